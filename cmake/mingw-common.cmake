@@ -1,0 +1,10 @@
+# Shared part of the MinGW-w64 toolchain files: compilers, search paths, static linking.
+set(CMAKE_C_COMPILER ${JOV_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${JOV_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${JOV_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${JOV_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

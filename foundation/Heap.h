@@ -1,0 +1,28 @@
+// The framework heap: every dynamic allocation of the system, global new and delete included.
+// Three tiers by size (small classes in 4 KB pages, medium blocks in 64 KB chunks, huge blocks
+// straight from the system). It never throws and never returns null: exhaustion panics.
+#pragma once
+
+#include "Types.h"
+
+namespace Jov {
+
+void* AllocMemory(size_t n);
+// Like AllocMemory, and replaces n with the size the caller may really use.
+void* AllocMemoryRounded(size_t& n);
+void  ReleaseMemory(void* p);
+
+// Pool blocks of exactly 32 and 48 bytes for the text types; release only blocks of that class.
+void* AllocSmall32();
+void* AllocSmall48();
+void  ReleaseSmall32(void* p);
+void  ReleaseSmall48(void* p);
+
+// Memory that lives until the process ends; never pass it to ReleaseMemory.
+void* AllocPermanent(size_t n);
+char* DuplicatePermanent(const char* s);
+
+// Kilobytes obtained from the system and not given back.
+int GetHeapKilobytes();
+
+}

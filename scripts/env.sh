@@ -1,0 +1,11 @@
+# Paths shared by the scripts; sourced, not run.
+# The cache keeps what is expensive and unchanging (libpng, the Wine prefix, ccache) outside the checkout.
+JOV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+JOV_CACHE=${JOV_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jov}
+WINE=/usr/lib/wine/wine64
+WINEARCH=win64
+WINEPREFIX=${WINEPREFIX_JOV:-$JOV_CACHE/wineprefix}
+WINEDEBUG=-all
+CCACHE_DIR=${CCACHE_DIR:-$JOV_CACHE/ccache}
+export JOV_ROOT JOV_CACHE WINE WINEARCH WINEPREFIX WINEDEBUG CCACHE_DIR
+mkdir -p "$JOV_CACHE"

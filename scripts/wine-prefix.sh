@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Creates the 64-bit Wine prefix the tests, benchmarks and the program run in: Wine's own fonts
+# copied in, the common face names mapped to the Liberation fonts, and the window manager
+# setting that makes hiding windows fast without a window manager.
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+
+stamp="$WINEPREFIX/.jov-ready"
+[ -f "$stamp" ] && exit 0
+
+echo "setup: creating the Wine prefix in $WINEPREFIX"
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+"$WINE" wineboot -i >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+mkdir -p "$fonts"
+for f in tahoma.ttf tahomabd.ttf symbol.ttf wingding.ttf marlett.ttf ms_sans_serif.ttf; do
+    src=$(find /usr/share/wine /usr/share/fonts -name "$f" 2>/dev/null | head -n 1)
+    [ -n "$src" ] && cp "$src" "$fonts/"
+done
+
+reg="$JOV_CACHE/jov-prefix.reg"
+cat > "$reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+"Courier New"="Liberation Mono"
+REG
+"$WINE" regedit "Z:${reg//\//\\}" >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+touch "$stamp"
