@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks: the framework against its baselines in the same run, under 64-bit
+# Wine, then the native Linux floor programs. Arguments name benchmark groups (all when none).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/setup.sh"
+source "$here/env.sh"
+
+"$here/build.sh" x86_64 --target CoreBench
+"$WINE" "$JOV_BUILD/x86_64/bench/CoreBench.exe" "$@"
+
+native="$JOV_BUILD/native"
+mkdir -p "$native"
+for src in "$JOV_ROOT"/bench/native/*.c; do
+    [ -f "$src" ] || continue
+    name=$(basename "$src" .c)
+    if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "${name%_native}"; then
+        continue
+    fi
+    gcc -O2 -o "$native/$name" "$src"
+    echo "$name (native Linux, glibc: the floor on this machine)"
+    "$native/$name"
+done

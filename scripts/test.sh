@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds every library, program and test for both targets (i686 is built and linked only: these
+# machines cannot run 32-bit code) and runs every test under 64-bit Wine, with a private Xvfb display.
+# Extra arguments go to ctest (for example -R CoreTests).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/setup.sh"
+source "$here/env.sh"
+source "$here/xvfb.sh"
+
+"$here/build.sh" i686
+"$here/build.sh" x86_64
+
+reports="$JOV_BUILD/x86_64/reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+jov_start_xvfb
+trap jov_stop_xvfb EXIT
+status=0
+(cd "$JOV_BUILD/x86_64" && ctest --output-on-failure "$@") || status=$?
+
+# One closing line over all test executables, counted from their reports.
+passed=0
+failed=0
+for f in "$reports"/*.xml; do
+    [ -f "$f" ] || continue
+    head=$(grep -m1 '<testsuites' "$f")
+    t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$head")
+    fl=$(sed -n 's/.* failures="\([0-9]*\)".*/\1/p' <<<"$head")
+    e=$(sed -n 's/.* errors="\([0-9]*\)".*/\1/p' <<<"$head")
+    d=$(sed -n 's/.* disabled="\([0-9]*\)".*/\1/p' <<<"$head")
+    passed=$((passed + t - fl - e - d))
+    failed=$((failed + fl + e))
+done
+echo "tests: $passed passed, $failed failed"
+exit $status
