@@ -25,4 +25,8 @@ char* DuplicatePermanent(const char* s);
 // Kilobytes obtained from the system and not given back.
 int GetHeapKilobytes();
 
+// Hands everything of the main heap (pages, chunks, cached blocks) to the shared heap and zeroes it;
+// it starts afresh on its next use. FinalHeapCheck (HeapStatistics.h) then finds what is still in use.
+void ShutdownMainHeap();
+
 }

@@ -1,0 +1,149 @@
+// The heap against msvcrt malloc/free and the Win32 process heap, on the same allocation patterns
+// (bench/native/heap_native.c runs them through glibc for the machine's floor).
+#include "Bench.h"
+
+#include "foundation/Heap.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace JovBench;
+
+const long long Pairs      = 10000000;   // allocate/release pairs of the small patterns
+const int       WorkingSet = 100000;     // live blocks of the random-order pattern
+const int       BatchSize  = 10000;      // blocks allocated before a batch is released
+const long long MediumOps  = 2000000;    // replacements of the medium pattern
+const int       MediumSet  = 10000;
+
+// xorshift32 with a fixed seed; the native program uses the same generator and seeds.
+struct Random {
+    unsigned s;
+    explicit Random(unsigned seed) : s(seed) {}
+    unsigned Next() { s ^= s << 13; s ^= s >> 17; s ^= s << 5; return s; }
+};
+
+size_t SmallSize(Random& r) { return 16 + r.Next() % 561; }          // 16..576
+size_t MediumSize(Random& r) { return 577 + r.Next() % 16000; }      // 577..16,576
+
+struct JovHeap {
+    static void* Alloc(size_t n) { return Jov::AllocMemory(n); }
+    static void  Free(void* p) { Jov::ReleaseMemory(p); }
+};
+
+struct Malloc {
+    static void* Alloc(size_t n) { return malloc(n); }
+    static void  Free(void* p) { free(p); }
+};
+
+struct ProcessHeap {
+    static void* Alloc(size_t n) { return HeapAlloc(GetProcessHeap(), 0, n); }
+    static void  Free(void* p) { HeapFree(GetProcessHeap(), 0, p); }
+};
+
+template <class A>
+void Lifo()
+{
+    Random r(1);
+    for (long long i = 0; i < Pairs; i++) {
+        void* p = A::Alloc(SmallSize(r));
+        *(char*)p = 1;
+        Keep(p);
+        A::Free(p);
+    }
+}
+
+// Replaces a random block of the working set Pairs times; returns the peak bytes requested.
+template <class A>
+size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned seed)
+{
+    Random r(seed);
+    std::vector<void*> set(setSize);
+    std::vector<size_t> sizes(setSize);
+    size_t live = 0, peak = 0;
+    for (int i = 0; i < setSize; i++) {
+        sizes[i] = size(r);
+        set[i] = A::Alloc(sizes[i]);
+        live += sizes[i];
+    }
+    peak = live;
+    for (long long i = 0; i < ops; i++) {
+        unsigned k = r.Next() % setSize;
+        A::Free(set[k]);
+        live -= sizes[k];
+        sizes[k] = size(r);
+        set[k] = A::Alloc(sizes[k]);
+        *(char*)set[k] = 1;
+        Keep(set[k]);
+        live += sizes[k];
+        if (live > peak)
+            peak = live;
+    }
+    for (void* p : set)
+        A::Free(p);
+    return peak;
+}
+
+template <class A>
+void Batches()
+{
+    Random r(3);
+    std::vector<void*> batch(BatchSize);
+    for (long long done = 0; done < Pairs; done += BatchSize) {
+        for (void*& p : batch) {
+            p = A::Alloc(SmallSize(r));
+            *(char*)p = 1;
+            Keep(p);
+        }
+        for (void* p : batch)
+            A::Free(p);
+    }
+}
+
+template <class F>
+void Compare(const char* name, long long ops, F jov, F crt, F win)
+{
+    double jovNs = NsPerOp(ops, jov);
+    double crtNs = NsPerOp(ops, crt);
+    double winNs = NsPerOp(ops, win);
+    char label[96];
+    snprintf(label, sizeof(label), "%s (vs malloc)", name);
+    Report(label, jovNs, "msvcrt malloc", crtNs);
+    snprintf(label, sizeof(label), "%s (vs HeapAlloc)", name);
+    Report(label, jovNs, "HeapAlloc", winNs);
+}
+
+typedef void (*Body)();
+
+}
+
+JOV_BENCH(heap)
+{
+    int kbStart = Jov::GetHeapKilobytes();
+
+    Compare<Body>("small LIFO alloc+free pair", Pairs, Lifo<JovHeap>, Lifo<Malloc>, Lifo<ProcessHeap>);
+
+    size_t requested = 0;
+    Compare<Body>("small random order, 10^5 live, pair", Pairs,
+                  [] { RandomOrder<JovHeap>(Pairs, WorkingSet, SmallSize, 2); },
+                  [] { RandomOrder<Malloc>(Pairs, WorkingSet, SmallSize, 2); },
+                  [] { RandomOrder<ProcessHeap>(Pairs, WorkingSet, SmallSize, 2); });
+    requested = RandomOrder<JovHeap>(0, WorkingSet, SmallSize, 2);
+    int kbSmall = Jov::GetHeapKilobytes();
+    Note("small random order: heap took %d KB from the system for %d KB requested (live set)",
+         kbSmall - kbStart, (int)(requested / 1024));
+
+    Compare<Body>("small batches of 10^4, pair", Pairs, Batches<JovHeap>, Batches<Malloc>,
+                  Batches<ProcessHeap>);
+
+    Compare<Body>("medium random order, 10^4 live, pair", MediumOps,
+                  [] { RandomOrder<JovHeap>(MediumOps, MediumSet, MediumSize, 4); },
+                  [] { RandomOrder<Malloc>(MediumOps, MediumSet, MediumSize, 4); },
+                  [] { RandomOrder<ProcessHeap>(MediumOps, MediumSet, MediumSize, 4); });
+    size_t mediumPeak = RandomOrder<JovHeap>(MediumOps, MediumSet, MediumSize, 4);
+    Note("medium random order: heap took %d KB more from the system; peak live request %d KB",
+         Jov::GetHeapKilobytes() - kbSmall, (int)(mediumPeak / 1024));
+    Note("heap kilobytes now %d", Jov::GetHeapKilobytes());
+}

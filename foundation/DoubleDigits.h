@@ -1,0 +1,35 @@
+// The exact decimal arithmetic behind the double formatting and scanning: the leading significant digits of
+// a finite positive double, rounded half up on its exact binary value. Private to the number text
+// code; unlike the C run time's conversion it never keeps more than 15 significant digits.
+// The scanner uses the exact comparison to round its floating result correctly.
+#pragma once
+
+#include "Types.h"
+
+namespace Jov {
+
+// Up to 15 generated digits; the digits past them (when more were requested and zeros are kept) are
+// zeros that are not stored.
+struct DecimalDigits {
+    char digit[16];
+    int  count;      // digits stored in digit[]
+    int  exponent;   // power of ten of the first digit
+    int  requested;  // digits requested (n), after a rounding carry
+};
+
+// a: finite and above 0. digits counts significant digits when significant is set, else decimals
+// (digits after the point). At least one and at most 15 digits are generated; trailing zeros stay.
+void GenerateDecimalDigits(double a, int digits, bool significant, DecimalDigits& out);
+
+// The exact power of ten of the first digit of a finite a > 0: floor(log10(a)).
+int ExactDecimalExponent(double a);
+
+// The sign of w * 10^s - m * 2^q, computed exactly; for |s| up to 400 and values of comparable size
+// (the scanner checks a rounded result against the decimal text with it).
+int CompareDecimalWithBinary(uint64 w, int s, uint64 m, int q);
+
+// floor(a / 10^exponent) for a finite a > 0 with exponent at least the first digit's power of ten
+// minus 1, so the result stays below 100.
+int TruncatedLeadingDigits(double a, int exponent);
+
+}

@@ -1,0 +1,267 @@
+// Private structures of the heap: the page and block headers, the size-class tables, MemoryHeap (one
+// allocator instance) and the system memory sources. Shared by the Heap*.cpp files and the heap tests.
+// Small blocks live in 4 KB pages (header first, blocks carved from the page end downwards); medium
+// blocks live in 64 KB chunks with a 16-byte header each; huge blocks are single system allocations.
+#pragma once
+
+#include "Heap.h"
+
+#include <climits>
+#include <cstdint>
+
+namespace Jov {
+
+struct MemoryHeap;
+struct HeapStatistics;
+
+// ---- Small tier ---------------------------------------------------------------------------------
+
+constexpr int SmallClassCount = 18;
+constexpr int SmallMax        = 576;
+constexpr int PageBytes       = 4096;
+
+// Block size of each small class: steps of 16 up to 224, then four wider classes.
+constexpr int SmallClassSize[SmallClassCount] = {
+    16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 288, 368, 448, 576
+};
+
+// Class of a request n <= 576, indexed by (n + 15) / 16.
+constexpr byte SmallClassOfIndex[37] = {
+    0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,   // n = 0 and 1..224
+    14, 14, 14, 14,                                     // 225..288
+    15, 15, 15, 15, 15,                                 // 289..368
+    16, 16, 16, 16, 16,                                 // 369..448
+    17, 17, 17, 17, 17, 17, 17, 17                      // 449..576
+};
+
+inline int SmallClass(size_t n) { return SmallClassOfIndex[(n + 15) >> 4]; }
+
+// Header at the start of every small-block page; also the shape of the list sentinels in MemoryHeap.
+struct HeapPage {
+    byte        sizeClass;
+    byte        usedCount;     // blocks handed out, cached ones included
+    byte        unused[2];
+    MemoryHeap* heap;          // owner
+    void*       freeList;      // first free block; each free block's first word links the next
+    HeapPage*   next;
+    HeapPage*   prev;
+};
+
+#if !defined(_WIN64)
+static_assert(sizeof(HeapPage) == 20, "HeapPage is 20 bytes");
+#endif
+
+// Blocks fill the page from its end down to the header, so the count depends on the header size.
+inline int BlocksPerPage(int c) { return (PageBytes - (int)sizeof(HeapPage)) / SmallClassSize[c]; }
+inline int InitialCacheRoom(int c) { return 3500 / SmallClassSize[c]; }
+
+// Carves a page into blocks of class c (none handed out); its free list runs from the lowest block up.
+void FormatPage(HeapPage* page, int c);
+
+inline HeapPage* PageOf(const void* p) { return (HeapPage*)((uintptr_t)p & ~(uintptr_t)(PageBytes - 1)); }
+
+// ---- Tier by address ------------------------------------------------------------------------------
+// i686: small blocks lie on 16-byte boundaries, medium and huge payloads 8 bytes past one (bit 3).
+// x86_64: every block is 16-byte aligned, so small pages come from one reserved address range and
+// a block is small when its address lies inside that range.
+
+#ifdef _WIN64
+constexpr uintptr_t SmallRangeBytes = uintptr_t(64) << 30;
+// Start of the small-page range; until the range is reserved it names addresses no user block has.
+extern uintptr_t smallRangeBase;
+inline bool IsSmallBlock(const void* p) { return (uintptr_t)p - smallRangeBase < SmallRangeBytes; }
+#else
+inline bool IsSmallBlock(const void* p) { return ((uintptr_t)p & 8) == 0; }
+#endif
+
+// ---- Medium and huge tiers ------------------------------------------------------------------------
+
+constexpr int MediumClassCount = 113;
+constexpr int MediumMax        = 65480;     // largest medium request; above it a block is huge
+constexpr int ChunkBytes       = 65536;
+
+// 16 bytes before every medium payload (and at the end of a huge block's header, with size 0).
+struct MediumBlockHeader {
+    byte        free;
+    byte        unused[3];
+    word        size;          // payload bytes; 0 marks a chunk end or a huge block
+    word        prevSize;      // payload bytes of the block before it in the chunk; 0 for the first
+    MemoryHeap* owner;
+#if !defined(_WIN64)
+    byte        unused2[4];
+#endif
+};
+
+static_assert(sizeof(MediumBlockHeader) == 16, "MediumBlockHeader is 16 bytes");
+
+// A free medium payload starts with the links of its free list; the lists' heads have the same shape.
+struct MediumFreeLink {
+    MediumFreeLink* next;
+    MediumFreeLink* prev;
+};
+
+// The first bytes of a chunk: the links of the list it is on (a heap's chunk list or the pool).
+struct ChunkLink {
+    ChunkLink* next;
+    ChunkLink* prev;
+};
+
+// Where the first block header of a chunk sits: far enough for the payloads to get their alignment
+// (8 past a 16-byte boundary on i686, 16-byte aligned on x86_64).
+#ifdef _WIN64
+constexpr int ChunkFirstHeader = 16;
+#else
+constexpr int ChunkFirstHeader = 24;
+#endif
+constexpr int ChunkEndHeader    = ChunkBytes - 16;
+constexpr int ChunkWholePayload = ChunkEndHeader - ChunkFirstHeader - (int)sizeof(MediumBlockHeader);
+
+struct HugeBlockHeader {
+    HugeBlockHeader*  next;
+    HugeBlockHeader*  prev;
+    size_t            size;    // usable payload bytes
+#ifdef _WIN64
+    byte              unused[24];
+#else
+    byte              unused[28];
+#endif
+    MediumBlockHeader block;   // free 0, size 0: tells a release that the block is huge
+};
+
+#if !defined(_WIN64)
+static_assert(sizeof(HugeBlockHeader) == 56, "HugeBlockHeader is 56 bytes");
+#else
+static_assert(sizeof(HugeBlockHeader) == 64, "HugeBlockHeader keeps payloads 16-byte aligned");
+#endif
+
+constexpr size_t HugeHeaderSize = sizeof(HugeBlockHeader);
+
+inline MediumBlockHeader* HeaderOf(void* payload) { return (MediumBlockHeader*)payload - 1; }
+inline MediumFreeLink* PayloadOf(MediumBlockHeader* h) { return (MediumFreeLink*)(h + 1); }
+inline MediumBlockHeader* NextHeader(MediumBlockHeader* h) { return (MediumBlockHeader*)((byte*)(h + 1) + h->size); }
+inline MediumBlockHeader* FirstHeader(ChunkLink* chunk) { return (MediumBlockHeader*)((byte*)chunk + ChunkFirstHeader); }
+
+// Medium size classes: payload sizes and the two constant-time lookups.
+struct MediumTables {
+    word size[MediumClassCount];
+    byte up[(MediumMax - 1) / 8 + 1];          // (n - 1) / 8 -> smallest class with size >= n
+    byte down[ChunkWholePayload / 8 + 1];      // S / 8 -> largest class with size <= S
+};
+
+extern MediumTables mediumTables;
+void BuildMediumTables();
+
+inline int MediumClassUp(size_t n) { return mediumTables.up[(n - 1) >> 3]; }
+inline int MediumClassDown(size_t s) { return mediumTables.down[s >> 3]; }
+
+// ---- The allocator instance -------------------------------------------------------------------------
+
+// Lives in zero-filled static storage and initialises itself on first use; Shutdown zeroes it again.
+struct MemoryHeap {
+    HeapPage        partial[SmallClassCount];    // sentinels: pages with a free block (when last looked at)
+    HeapPage        full[SmallClassCount];       // sentinels: pages without one
+    // Ordinary heap: the one wholly free page kept per class. Shared heap: a list (through next) of
+    // wholly free pages given up by other heaps.
+    HeapPage*       spare[SmallClassCount];
+    void*           cache[SmallClassCount];      // freed blocks kept for quick reuse
+    int32_t         cacheRoom[SmallClassCount];  // how many more blocks each cache may take
+    byte            initialised;
+    ChunkLink       chunkList;
+    int32_t         chunkCount;
+    MediumFreeLink  freeLists[MediumClassCount];
+    void*           remoteList;                  // blocks of this heap released into another one
+
+    void  Init();
+    void* AllocSmall(int c);
+    void  Free(void* p);
+    void  FreeSmall(void* p);
+    void* AllocLarge(size_t& n);
+    void  FreeLarge(void* p);
+    HeapPage* GetPage(int c);
+    void* AddChunk();
+    void  MoveChunk(MemoryHeap* to, ChunkLink* chunk);
+    void  ReleaseChunk(ChunkLink* chunk, MediumFreeLink* block);
+    void  FreeRemoteList();
+    void  PushRemoteFree(void* p);
+    void  Shutdown();
+    void  Check();
+    void  CollectStatistics(HeapStatistics& stats);
+
+    // Internal steps shared by the files of the heap.
+    void  FreeToPage(HeapPage* page, void* p);
+    void  GiveUpPage(HeapPage* page);
+    void  FileBlock(MediumBlockHeader* h);
+    MediumFreeLink* FindFree(int c);
+    void* Carve(MediumFreeLink* b, int sz);
+    void* AllocHuge(size_t& n);
+    void  LinkNewPage(HeapPage* page, int c);
+};
+
+extern MemoryHeap mainHeap;
+extern MemoryHeap sharedHeap;
+
+HeapPage* GetMainHeapPage(int c);
+
+// ---- Process-wide lists -------------------------------------------------------------------------------
+
+extern ChunkLink       freeChunkPool;    // wholly free chunks that belong to no heap
+extern HugeBlockHeader hugeBlockList;    // every huge block in use
+extern int             hugeBlockCount;
+
+// Sets up the huge list and the chunk pool once per process.
+void InitHeapGlobals();
+
+// ---- List helpers -----------------------------------------------------------------------------------
+
+template <class T>
+inline void ListInit(T* head) { head->next = head->prev = head; }
+
+template <class T>
+inline void ListUnlink(T* node) { node->prev->next = node->next; node->next->prev = node->prev; }
+
+template <class T>
+inline void ListLinkAfter(T* head, T* node)
+{
+    node->next = head->next;
+    node->prev = head;
+    head->next->prev = node;
+    head->next = node;
+}
+
+template <class T>
+inline bool ListEmpty(const T* head) { return head->next == head; }
+
+// ---- System sources (the only code that asks the system for memory) ------------------------------
+
+void* AllocPage4K();
+void* AllocChunk64K();
+void* SystemAllocHuge(size_t size);
+void  SystemFreeHuge(void* p, size_t size);
+
+// Panics with the text; ends the process itself when a panic is already on its way, so that no
+// allocation ever returns null and no check walks on through a damaged heap.
+[[noreturn]] void HeapFatal(const char* text);
+
+inline size_t RoundUpPage(size_t n) { return (n + PageBytes - 1) & ~(size_t)(PageBytes - 1); }
+
+// ---- Checks -----------------------------------------------------------------------------------------
+
+void AssertHeapIntact(bool ok);
+void AssertNoLeaks(bool ok);
+// Length of a list linked through the blocks' first words; stops counting past limit.
+int  CountFreeList(void* first, int limit = INT_MAX);
+
+// True when every node of the circular list has next->prev == node and prev->next == node.
+template <class T>
+bool CheckListLinks(T* head)
+{
+    T* node = head;
+    do {
+        if (!node->next || !node->prev || node->next->prev != node || node->prev->next != node)
+            return false;
+        node = node->next;
+    } while (node != head);
+    return true;
+}
+
+}

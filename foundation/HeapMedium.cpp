@@ -1,0 +1,225 @@
+// Medium blocks (segregated fit inside 64 KB chunks, split on allocation, coalesced on release) and
+// huge blocks (one system allocation each), with the process-wide chunk pool and huge-block list.
+#include "HeapInternal.h"
+
+#include <cstdint>
+
+namespace Jov {
+
+MediumTables    mediumTables;
+ChunkLink       freeChunkPool;
+HugeBlockHeader hugeBlockList;
+int             hugeBlockCount;
+
+static bool mediumTablesBuilt;
+static bool heapGlobalsReady;
+
+// Payload sizes grow by 32 bytes up to about 1 KB, then by steps proportional to the size (at most
+// 2 KB), so the waste of rounding up stays a few percent; the last class is a whole chunk.
+void BuildMediumTables()
+{
+    if (mediumTablesBuilt)
+        return;
+    MediumTables& t = mediumTables;
+    int k = 32;
+    int count = 0;
+    while (k <= MediumMax - 1) {
+        t.size[count++] = (word)k;
+        int step = 6 * k / 3200;
+        k += 32 * (step < 1 ? 1 : step > 64 ? 64 : step);
+    }
+    t.size[count] = (word)MediumMax;
+    int c = 0;
+    for (int i = 0; i < (int)sizeof(t.up); i++) {
+        int n = 8 * i + 1;
+        while (t.size[c] < n)
+            c++;
+        t.up[i] = (byte)c;
+    }
+    c = 0;
+    for (int i = 0; i < (int)sizeof(t.down); i++) {
+        int s = 8 * i;
+        while (c + 1 < MediumClassCount && t.size[c + 1] <= s)
+            c++;
+        t.down[i] = (byte)c;
+    }
+    mediumTablesBuilt = true;
+}
+
+void InitHeapGlobals()
+{
+    if (heapGlobalsReady)
+        return;
+    ListInit(&freeChunkPool);
+    ListInit(&hugeBlockList);
+    heapGlobalsReady = true;
+}
+
+void MemoryHeap::FileBlock(MediumBlockHeader* h)
+{
+    ListLinkAfter(&freeLists[MediumClassDown(h->size)], PayloadOf(h));
+}
+
+MediumFreeLink* MemoryHeap::FindFree(int c)
+{
+    for (; c < MediumClassCount; c++)
+        if (!ListEmpty(&freeLists[c]))
+            return freeLists[c].next;
+    return nullptr;
+}
+
+void* MemoryHeap::Carve(MediumFreeLink* b, int sz)
+{
+    MediumBlockHeader* h = HeaderOf(b);
+    ListUnlink(b);
+    h->free = 0;
+    int rest = h->size - sz - (int)sizeof(MediumBlockHeader);
+    if (rest < 32)
+        return b;
+    h->size = (word)sz;
+    MediumBlockHeader* split = NextHeader(h);
+    split->free = 1;
+    split->size = (word)rest;
+    split->prevSize = (word)sz;
+    split->owner = this;
+    NextHeader(split)->prevSize = (word)rest;
+    FileBlock(split);
+    return b;
+}
+
+void* MemoryHeap::AddChunk()
+{
+    ChunkLink* chunk;
+    if (!ListEmpty(&freeChunkPool)) {
+        chunk = freeChunkPool.next;
+        ListUnlink(chunk);
+    }
+    else
+        chunk = (ChunkLink*)AllocChunk64K();
+    chunkCount++;
+    if (!chunk)
+        return nullptr;
+    ListLinkAfter(&chunkList, chunk);
+    MediumBlockHeader* h = FirstHeader(chunk);
+    h->free = 1;
+    h->size = ChunkWholePayload;
+    h->prevSize = 0;
+    h->owner = this;
+    MediumBlockHeader* end = (MediumBlockHeader*)((byte*)chunk + ChunkEndHeader);
+    end->free = 0;
+    end->size = 0;
+    end->prevSize = ChunkWholePayload;
+    end->owner = this;
+    FileBlock(h);
+    return PayloadOf(h);
+}
+
+void* MemoryHeap::AllocHuge(size_t& n)
+{
+    // A size whose header or page rounding wraps around cannot be had.
+    if (n > SIZE_MAX - HugeHeaderSize - (PageBytes - 1))
+        HeapFatal("Out of memory!");
+    size_t total = n + HugeHeaderSize;
+    HugeBlockHeader* block = (HugeBlockHeader*)SystemAllocHuge(total);
+    ListLinkAfter(&hugeBlockList, block);
+    block->size = RoundUpPage(total) - HugeHeaderSize;
+    block->block.free = 0;
+    block->block.size = 0;
+    block->block.owner = this;
+    hugeBlockCount++;
+    n = block->size;
+    return block + 1;
+}
+
+void* MemoryHeap::AllocLarge(size_t& n)
+{
+    if (!initialised)
+        Init();
+    if (n > MediumMax)
+        return AllocHuge(n);
+    int c = MediumClassUp(n);
+    int sz = mediumTables.size[c];
+    n = sz;
+    MediumFreeLink* b = FindFree(c);
+    if (!b && remoteList) {
+        FreeRemoteList();
+        b = FindFree(c);
+    }
+    if (!b) {
+        sharedHeap.FreeRemoteList();
+        if (this != &sharedHeap)
+            while (!ListEmpty(&sharedHeap.chunkList))
+                sharedHeap.MoveChunk(this, sharedHeap.chunkList.next);
+        b = FindFree(c);
+    }
+    if (!b) {
+        b = (MediumFreeLink*)AddChunk();
+        if (!b)
+            HeapFatal("Out of memory!");
+    }
+    return Carve(b, sz);
+}
+
+void MemoryHeap::FreeLarge(void* p)
+{
+    MediumBlockHeader* h = HeaderOf(p);
+    if (h->size == 0) {
+        HugeBlockHeader* block = (HugeBlockHeader*)p - 1;
+        ListUnlink(block);
+        SystemFreeHuge(block, block->size + HugeHeaderSize);
+        hugeBlockCount--;
+        return;
+    }
+    if (h->owner != this) {
+        h->owner->PushRemoteFree(p);
+        return;
+    }
+    if (h->prevSize) {
+        MediumBlockHeader* before = (MediumBlockHeader*)((byte*)h - h->prevSize - sizeof(MediumBlockHeader));
+        if (before->free) {
+            ListUnlink(PayloadOf(before));
+            before->size += h->size + sizeof(MediumBlockHeader);
+            NextHeader(before)->prevSize = before->size;
+            h = before;
+        }
+    }
+    MediumBlockHeader* after = NextHeader(h);
+    if (after->free) {
+        ListUnlink(PayloadOf(after));
+        h->size += after->size + sizeof(MediumBlockHeader);
+        NextHeader(h)->prevSize = h->size;
+    }
+    h->free = 1;
+    FileBlock(h);
+    if (h->size != ChunkWholePayload || chunkCount <= 1)
+        return;
+    chunkCount--;
+    ReleaseChunk((ChunkLink*)((byte*)h - ChunkFirstHeader), PayloadOf(h));
+}
+
+void MemoryHeap::ReleaseChunk(ChunkLink* chunk, MediumFreeLink* block)
+{
+    ListUnlink(block);
+    ListUnlink(chunk);
+    ListLinkAfter(&freeChunkPool, chunk);
+    sharedHeap.chunkCount = 10000;
+}
+
+void MemoryHeap::MoveChunk(MemoryHeap* to, ChunkLink* chunk)
+{
+    to->chunkCount++;
+    ListUnlink(chunk);
+    ListLinkAfter(&to->chunkList, chunk);
+    for (MediumBlockHeader* h = FirstHeader(chunk);; h = NextHeader(h)) {
+        h->owner = to;
+        if (h->size == 0)
+            break;
+        if (h->free) {
+            ListUnlink(PayloadOf(h));
+            to->FileBlock(h);
+        }
+    }
+    sharedHeap.chunkCount = 10000;
+}
+
+}

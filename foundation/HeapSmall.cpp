@@ -1,0 +1,315 @@
+// The public allocation entry points, the small tier (pages, caches, spare pages), heap start-up,
+// the remote lists and the hand-over of a heap to the shared heap.
+#include "HeapInternal.h"
+
+#include <cstring>
+
+namespace Jov {
+
+// Zero-filled static storage: both heaps initialise themselves on first use.
+MemoryHeap mainHeap;
+MemoryHeap sharedHeap;
+
+static inline void* PopCache(MemoryHeap& h, int c)
+{
+    void* p = h.cache[c];
+    if (!p)
+        return nullptr;
+    h.cache[c] = *(void**)p;
+    h.cacheRoom[c]++;
+    return p;
+}
+
+static inline void* AllocMainSmall(int c)
+{
+    if (void* p = PopCache(mainHeap, c))
+        return p;
+    return mainHeap.AllocSmall(c);
+}
+
+static inline void ReleaseMainSmall(void* p, int c)
+{
+    MemoryHeap& h = mainHeap;
+    if (h.cacheRoom[c] > 0) {
+        h.cacheRoom[c]--;
+        *(void**)p = h.cache[c];
+        h.cache[c] = p;
+        return;
+    }
+    h.FreeSmall(p);
+}
+
+void* AllocMemory(size_t n)
+{
+    if (n <= SmallMax)
+        return AllocMainSmall(SmallClass(n));
+    return mainHeap.AllocLarge(n);
+}
+
+void* AllocMemoryRounded(size_t& n)
+{
+    if (n <= SmallMax) {
+        int c = SmallClass(n);
+        n = SmallClassSize[c];
+        return AllocMainSmall(c);
+    }
+    return mainHeap.AllocLarge(n);
+}
+
+void ReleaseMemory(void* p)
+{
+    if (!p)
+        return;
+    if (!IsSmallBlock(p)) {
+        mainHeap.FreeLarge(p);
+        return;
+    }
+    ReleaseMainSmall(p, PageOf(p)->sizeClass);
+}
+
+void* AllocSmall32() { return AllocMainSmall(1); }
+void* AllocSmall48() { return AllocMainSmall(2); }
+void  ReleaseSmall32(void* p) { ReleaseMainSmall(p, 1); }
+void  ReleaseSmall48(void* p) { ReleaseMainSmall(p, 2); }
+
+HeapPage* GetMainHeapPage(int c) { return mainHeap.GetPage(c); }
+
+void ShutdownMainHeap() { mainHeap.Shutdown(); }
+
+void MemoryHeap::Init()
+{
+    for (int c = 0; c < SmallClassCount; c++) {
+        ListInit(&partial[c]);
+        partial[c].sizeClass = (byte)c;
+        partial[c].freeList = nullptr;
+        ListInit(&full[c]);
+        full[c].sizeClass = (byte)c;
+        full[c].freeList = nullptr;
+        spare[c] = nullptr;
+        cache[c] = nullptr;
+        cacheRoom[c] = InitialCacheRoom(c);
+    }
+    BuildMediumTables();
+    for (MediumFreeLink& list : freeLists)
+        ListInit(&list);
+    ListInit(&chunkList);
+    chunkCount = 0;
+    if (this != &sharedHeap && !sharedHeap.initialised)
+        sharedHeap.Init();
+    InitHeapGlobals();
+    initialised = 1;
+}
+
+// Carves a page into blocks of class c from its end downwards; the free list runs upwards.
+void FormatPage(HeapPage* page, int c)
+{
+    int size = SmallClassSize[c];
+    page->sizeClass = (byte)c;
+    page->usedCount = 0;
+    byte* lowest = (byte*)page + PageBytes - BlocksPerPage(c) * size;
+    void* list = nullptr;
+    for (byte* block = (byte*)page + PageBytes - size; block >= lowest; block -= size) {
+        *(void**)block = list;
+        list = block;
+    }
+    page->freeList = list;
+}
+
+void MemoryHeap::LinkNewPage(HeapPage* page, int c)
+{
+    page->heap = this;
+    ListLinkAfter(&partial[c], page);
+}
+
+// Takes the spare page of class c (the head of the free-page list in the shared heap).
+static HeapPage* TakeSpare(MemoryHeap& h, int c)
+{
+    HeapPage* page = h.spare[c];
+    if (!page)
+        return nullptr;
+    h.spare[c] = &h == &sharedHeap ? page->next : nullptr;
+    return page;
+}
+
+static HeapPage* TakeAnySpare(MemoryHeap& h, int c)
+{
+    for (int k = 0; k < SmallClassCount; k++)
+        if (HeapPage* page = TakeSpare(h, k)) {
+            FormatPage(page, c);
+            return page;
+        }
+    return nullptr;
+}
+
+HeapPage* MemoryHeap::GetPage(int c)
+{
+    if (!initialised)
+        Init();
+    HeapPage* page = TakeSpare(*this, c);
+    if (!page) {
+        FreeRemoteList();
+        page = TakeSpare(*this, c);
+    }
+    if (!page)
+        page = TakeAnySpare(*this, c);
+    if (!page) {
+        sharedHeap.FreeRemoteList();
+        if (!ListEmpty(&sharedHeap.partial[c])) {
+            page = sharedHeap.partial[c].next;
+            ListUnlink(page);
+        }
+    }
+    if (!page)
+        page = TakeSpare(sharedHeap, c);
+    if (!page)
+        page = TakeAnySpare(sharedHeap, c);
+    if (!page) {
+        page = (HeapPage*)AllocPage4K();
+        FormatPage(page, c);
+    }
+    LinkNewPage(page, c);
+    return page;
+}
+
+void* MemoryHeap::AllocSmall(int c)
+{
+    if (!initialised)
+        Init();
+    HeapPage* head = &partial[c];
+    for (;;) {
+        HeapPage* page = head->next;
+        if (page == head)
+            page = GetPage(c);
+        if (void* p = page->freeList) {
+            page->freeList = *(void**)p;
+            page->usedCount++;
+            return p;
+        }
+        ListUnlink(page);
+        ListLinkAfter(&full[c], page);
+    }
+}
+
+// Hands a wholly free page to the shared heap's free-page list of its class.
+void MemoryHeap::GiveUpPage(HeapPage* page)
+{
+    int c = page->sizeClass;
+    page->heap = &sharedHeap;
+    page->next = sharedHeap.spare[c];
+    sharedHeap.spare[c] = page;
+}
+
+// Puts a block back on its page; a page that empties becomes the spare page of its class.
+void MemoryHeap::FreeToPage(HeapPage* page, void* p)
+{
+    int c = page->sizeClass;
+    if (!page->freeList) {
+        ListUnlink(page);
+        ListLinkAfter(&partial[c], page);
+        page->heap = this;
+    }
+    *(void**)p = page->freeList;
+    page->freeList = p;
+    if (--page->usedCount != 0)
+        return;
+    ListUnlink(page);
+    if (this == &sharedHeap) {
+        GiveUpPage(page);
+        return;
+    }
+    if (spare[c])
+        GiveUpPage(spare[c]);
+    spare[c] = page;
+    page->heap = this;
+}
+
+void MemoryHeap::FreeSmall(void* p)
+{
+    // A heap zeroed by Shutdown has empty sentinels: set it up before relinking pages into it.
+    if (!initialised)
+        Init();
+    FreeToPage(PageOf(p), p);
+}
+
+void MemoryHeap::Free(void* p)
+{
+    if (!p)
+        return;
+    if (!IsSmallBlock(p)) {
+        FreeLarge(p);
+        return;
+    }
+    if (!initialised)
+        Init();
+    int c = PageOf(p)->sizeClass;
+    if (cacheRoom[c] > 0) {
+        cacheRoom[c]--;
+        *(void**)p = cache[c];
+        cache[c] = p;
+        return;
+    }
+    FreeToPage(PageOf(p), p);
+}
+
+void MemoryHeap::PushRemoteFree(void* p)
+{
+    *(void**)p = remoteList;
+    remoteList = p;
+}
+
+void MemoryHeap::FreeRemoteList()
+{
+    void* p = remoteList;
+    remoteList = nullptr;
+    while (p) {
+        void* next = *(void**)p;
+        if (IsSmallBlock(p))
+            FreeSmall(p);
+        else
+            FreeLarge(p);
+        p = next;
+    }
+}
+
+// Moves every page of one list of this heap to a list of the shared heap.
+static void MovePages(HeapPage* from, int c)
+{
+    while (!ListEmpty(from)) {
+        HeapPage* page = from->next;
+        ListUnlink(page);
+        page->heap = &sharedHeap;
+        ListLinkAfter(page->freeList ? &sharedHeap.partial[c] : &sharedHeap.full[c], page);
+    }
+}
+
+void MemoryHeap::Shutdown()
+{
+    if (this == &sharedHeap)
+        return;
+    if (!initialised)
+        Init();
+    FreeRemoteList();
+    for (int c = 0; c < SmallClassCount; c++) {
+        while (cache[c]) {
+            void* p = cache[c];
+            cache[c] = *(void**)p;
+            FreeToPage(PageOf(p), p);
+        }
+        MovePages(&full[c], c);
+        MovePages(&partial[c], c);
+        if (spare[c])
+            GiveUpPage(spare[c]);
+        spare[c] = nullptr;
+    }
+    while (!ListEmpty(&chunkList)) {
+        ChunkLink* chunk = chunkList.next;
+        MediumBlockHeader* first = FirstHeader(chunk);
+        if (first->free && first->size == ChunkWholePayload)
+            ReleaseChunk(chunk, PayloadOf(first));
+        else
+            MoveChunk(&sharedHeap, chunk);
+    }
+    memset((void*)this, 0, sizeof(*this));
+}
+
+}

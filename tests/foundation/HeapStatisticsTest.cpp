@@ -1,0 +1,243 @@
+#include "foundation/HeapInternal.h"
+#include "foundation/HeapStatistics.h"
+
+#include "support/Child.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Jov;
+
+namespace {
+
+class StatisticsHeap : public testing::Test {
+protected:
+    static MemoryHeap heap;
+    std::unique_ptr<HeapStatistics> stats;
+
+    StatisticsHeap() : stats(new HeapStatistics) {}
+    void TearDown() override { heap.Shutdown(); }
+
+    HeapStatistics& Collect()
+    {
+        heap.CollectStatistics(*stats);
+        return *stats;
+    }
+};
+
+MemoryHeap StatisticsHeap::heap;
+
+int Sum(const int32_t* counts)
+{
+    int sum = 0;
+    for (int i = 0; i < 1024; i++)
+        sum += counts[i];
+    return sum;
+}
+
+TEST_F(StatisticsHeap, EmptyHeapCountsNoBlocks)
+{
+    HeapStatistics& s = Collect();
+    EXPECT_EQ(Sum(s.allocated), 0);
+    EXPECT_EQ(Sum(s.fragmented), 0);
+    EXPECT_EQ(s.largeCount, hugeBlockCount);
+    EXPECT_EQ(s.largeFreeCount, 0);
+    EXPECT_EQ(s.largeFreeTotal, 0);
+}
+
+TEST_F(StatisticsHeap, CachedBlocksCountAsAllocated)
+{
+    void* blocks[10];
+    for (void*& p : blocks)
+        p = heap.AllocSmall(0);
+    HeapPage* page = PageOf(blocks[0]);
+    for (void* p : blocks)
+        heap.Free(p);
+    EXPECT_EQ(CountFreeList(heap.cache[0]), 10);
+    HeapStatistics& s = Collect();
+    EXPECT_EQ(s.allocated[16 / 4], page->usedCount);
+    EXPECT_EQ(s.allocated[16 / 4], 10);
+    EXPECT_EQ(s.fragmented[16 / 4], BlocksPerPage(0) - 10);
+    for (void* p : blocks)
+        heap.FreeSmall(p);
+}
+
+TEST_F(StatisticsHeap, FullPagesAndMediumBlocksAreCounted)
+{
+    const int c = 17;
+    std::vector<void*> small = { heap.AllocSmall(c) };
+    while (PageOf(small[0])->freeList)
+        small.push_back(heap.AllocSmall(c));
+    small.push_back(heap.AllocSmall(c));              // files the first page as full
+    size_t n = 1000;
+    void* a = heap.AllocLarge(n);
+    void* b = heap.AllocLarge(n);
+    void* guard = heap.AllocLarge(n);
+    heap.FreeLarge(b);
+    HeapStatistics& s = Collect();
+    EXPECT_EQ(s.allocated[576 / 4], (int)small.size());
+    EXPECT_EQ(s.fragmented[576 / 4], BlocksPerPage(c) - 1);
+    EXPECT_EQ(s.largeCount, 2 + hugeBlockCount);
+    EXPECT_EQ(s.largeFreeCount, 2);                    // the released block and the chunk's rest
+    EXPECT_EQ(s.largeFreeSizes[0] + s.largeFreeSizes[1] + 16 * 3 + 1024 * 2, ChunkWholePayload);
+    EXPECT_EQ(s.largeFreeTotal, s.largeFreeSizes[0] + s.largeFreeSizes[1]);
+    for (void* p : small)
+        heap.FreeSmall(p);
+    heap.FreeLarge(a);
+    heap.FreeLarge(guard);
+}
+
+TEST_F(StatisticsHeap, MoreThan1024LargeBlocksAreCountedButListedOnlyUpTo1024)
+{
+    ASSERT_EQ(hugeBlockCount, 0);
+    std::vector<void*> blocks;
+    for (int i = 0; i < 1100; i++) {
+        size_t n = 600;
+        blocks.push_back(heap.AllocLarge(n));
+    }
+    HeapStatistics& s = Collect();
+    EXPECT_EQ(s.largeCount, 1100);
+    EXPECT_EQ(s.largeTotal, 1100 * 608);
+    for (int i = 0; i < 1024; i++)
+        ASSERT_EQ(s.largeSizes[i], 608) << i;
+    for (void* p : blocks)
+        heap.FreeLarge(p);
+    heap.Check();
+}
+
+TEST_F(StatisticsHeap, FreePagesCountSparePagesAndTheSharedFreePages)
+{
+    void* p = heap.AllocSmall(8);
+    heap.FreeSmall(p);
+    ASSERT_NE(heap.spare[8], nullptr);
+    int shared = Collect().freePages - 1;
+    int pooled = 0;
+    for (int c = 0; c < SmallClassCount; c++)
+        for (HeapPage* page = sharedHeap.spare[c]; page; page = page->next)
+            pooled++;
+    EXPECT_EQ(shared, pooled);
+}
+
+TEST(HeapCheck, HealthyMainHeapPassesTheCheck)
+{
+    std::vector<void*> blocks;
+    for (size_t n = 0; n < 70000; n = n * 3 / 2 + 7)
+        blocks.push_back(AllocMemory(n));
+    CheckMainHeap();
+    for (void* p : blocks)
+        ReleaseMemory(p);
+    CheckMainHeap();
+}
+
+TEST_CHILD(HeapPeakRecord)
+{
+    if (PeakHeapStatistics() != nullptr)
+        exit(10);
+    HeapStatistics* peak = PeakHeapStatistics();
+    if (!peak)
+        exit(11);
+    if (PeakHeapStatistics() != peak)
+        exit(12);
+    void* huge = AllocMemory(1 << 20);                // the refresh after a huge block sees it
+    if (peak->largeCount != hugeBlockCount)
+        exit(13);
+    ReleaseMemory(huge);
+}
+
+TEST(PeakStatistics, FirstCallMakesTheRecordAndReturnsNull)
+{
+    EXPECT_EQ(JovTest::RunChild("HeapPeakRecord").exitCode, 0u);
+}
+
+MemoryHeap damagedHeap;
+
+TEST_CHILD(HeapDamagedPageList)
+{
+    damagedHeap.AllocSmall(3);
+    damagedHeap.partial[3].next->prev = nullptr;
+    damagedHeap.Check();
+}
+
+TEST_CHILD(HeapDamagedChunk)
+{
+    size_t n = 1000;
+    void* p = damagedHeap.AllocLarge(n);
+    HeaderOf(p)->size = 65000;
+    damagedHeap.Check();
+}
+
+TEST_CHILD(HeapDamagedFreeListCount)
+{
+    void* p = damagedHeap.AllocSmall(2);
+    PageOf(p)->usedCount = 0;
+    CheckMainHeap();
+    damagedHeap.Check();
+}
+
+TEST_CHILD(HeapLeakAtFinalCheck)
+{
+    AllocMemory(100);
+    ShutdownMainHeap();
+    FinalHeapCheck();
+}
+
+TEST_CHILD(HeapHugeLeakAtFinalCheck)
+{
+    damagedHeap.Shutdown();
+    AllocMemory(1 << 20);
+    FinalHeapCheck();
+}
+
+// A heap used and emptied, then handed over, leaves nothing for the final check to find.
+TEST_CHILD(HeapCleanFinalCheck)
+{
+    std::vector<void*> small, medium;
+    for (int i = 0; i < 500; i++) {
+        small.push_back(damagedHeap.AllocSmall(i % SmallClassCount));
+        size_t n = 600 + 37 * i;
+        medium.push_back(damagedHeap.AllocLarge(n));
+    }
+    for (void* p : small)
+        damagedHeap.Free(p);
+    for (void* p : medium)
+        damagedHeap.Free(p);
+    damagedHeap.Shutdown();
+    FinalHeapCheck();
+}
+
+// Standard error of a child, with the text mode's line ends turned back into "\n".
+std::string ChildText(const JovTest::ChildResult& r)
+{
+    std::string text;
+    for (size_t i = 0; i < r.output.size(); i++)
+        if (!(r.output[i] == '\r' && i + 1 < r.output.size() && r.output[i + 1] == '\n'))
+            text += r.output[i];
+    return text;
+}
+
+struct CheckCase { const char* child; unsigned exitCode; const char* text; };
+
+const CheckCase checkCases[] = {
+    { "HeapDamagedPageList",      3, "Heap is corrupted!\n" },
+    { "HeapDamagedChunk",         3, "Heap is corrupted!\n" },
+    { "HeapDamagedFreeListCount", 3, "Heap is corrupted!\n" },
+    { "HeapLeakAtFinalCheck",     3, "Memory leaks detected! (final check)\n" },
+    { "HeapHugeLeakAtFinalCheck", 3, "Memory leaks detected! (final check)\n" },
+    { "HeapCleanFinalCheck",      0, "" },
+};
+
+TEST(HeapCheck, DamageAndLeaksEndTheProcessWithTheirText)
+{
+    for (const CheckCase& c : checkCases) {
+        JovTest::ChildResult r = JovTest::RunChild(c.child);
+        std::string text = ChildText(r);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.child << ": " << text;
+        EXPECT_EQ(text.rfind(c.text, 0), 0u) << c.child << ": " << text;
+    }
+}
+
+}
