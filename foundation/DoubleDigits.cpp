@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstring>
 
-// Sections: a fixed-size big integer; the scaled quotient a * 10^s; the exponent and the digits.
+// Sections: a fixed-size big integer; the scaled quotient a * 10^s; the comparison and the digits.
 
 namespace Jov {
 
 namespace {
 
-// --- A non-negative big integer with room for every scaled double (about 1100 bits at most) -------
+// --- A non-negative big integer of up to 2048 bits (the scaled doubles need about 1100) -------------
 
 class BigInt {
 public:
@@ -79,19 +79,10 @@ public:
         Trim();
     }
 
-    // The bits below position n (as a value); n < 64 only matters to the callers.
     bool BitSet(int n) const
     {
         int w = n / 32;
         return w < count_ && (word_[w] >> (n % 32) & 1);
-    }
-    bool AnyBitBelow(int n) const
-    {
-        int w = n / 32;
-        for (int i = 0; i < w && i < count_; i++)
-            if (word_[i])
-                return true;
-        return w < count_ && (word_[w] & ((1u << (n % 32)) - 1));
     }
     // The value shifted right by n bits; the result must fit 64 bits.
     uint64 ShiftedRight(int n) const
@@ -233,25 +224,7 @@ void Decompose(double a, uint64& f, int& p)
 
 }
 
-// --- The exponent and the digits -------------------------------------------------------------------
-
-int ExactDecimalExponent(double a)
-{
-    uint64 f;
-    int p;
-    Decompose(a, f, p);
-    int e = (int)std::floor(std::log10(a));
-    // log10 may be off by one next to a power of ten: check 10^e <= a < 10^(e+1) exactly.
-    for (;;) {
-        ScaledQuotient q = ScaleExactly(f, p, -e);
-        if (q.quotient >= 10)
-            e++;
-        else if (q.quotient < 1)
-            e--;
-        else
-            return e;
-    }
-}
+// --- The comparison and the digits -------------------------------------------------------------------
 
 int CompareDecimalWithBinary(uint64 w, int s, uint64 m, int q)
 {

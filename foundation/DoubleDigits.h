@@ -1,7 +1,7 @@
-// The exact decimal arithmetic behind the double formatting and scanning: the leading significant digits of
-// a finite positive double, rounded half up on its exact binary value. Private to the number text
-// code; unlike the C run time's conversion it never keeps more than 15 significant digits.
-// The scanner uses the exact comparison to round its floating result correctly.
+// Exact decimal arithmetic on doubles, private to the number text code: the leading significant
+// digits of a finite positive double, rounded half up on its exact binary value (unlike the C run
+// time, never more than 15 of them), and the exact comparison with which the scanner rounds its
+// floating result correctly.
 #pragma once
 
 #include "Types.h"
@@ -20,9 +20,6 @@ struct DecimalDigits {
 // a: finite and above 0. digits counts significant digits when significant is set, else decimals
 // (digits after the point). At least one and at most 15 digits are generated; trailing zeros stay.
 void GenerateDecimalDigits(double a, int digits, bool significant, DecimalDigits& out);
-
-// The exact power of ten of the first digit of a finite a > 0: floor(log10(a)).
-int ExactDecimalExponent(double a);
 
 // The sign of w * 10^s - m * 2^q, computed exactly; for |s| up to 400 and values of comparable size
 // (the scanner checks a rounded result against the decimal text with it).

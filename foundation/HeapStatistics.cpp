@@ -2,6 +2,7 @@
 #include "HeapStatistics.h"
 #include "HeapInternal.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -81,6 +82,48 @@ void CollectMainHeapStatistics(HeapStatistics& stats)
 HeapStatistics::HeapStatistics()
 {
     CollectMainHeapStatistics(*this);
+}
+
+// The report's lines are formatted by the platform run time's printf conversions.
+static void AppendFormat(String& text, const char* format, int a, int b, int c, int d, int e)
+{
+    char line[128];
+    int n = _snprintf(line, sizeof(line), format, a, b, c, d, e);
+    text.Append(line, n < 0 || n >= (int)sizeof(line) ? (int)sizeof(line) - 1 : n);
+}
+
+static int Kilobytes(int64_t bytes) { return (int)(bytes / 1024); }
+
+String HeapStatisticsToText(const HeapStatistics& s)
+{
+    String text;
+    int allocated = 0, fragmented = 0;
+    int64_t allocatedBytes = 0, fragmentedBytes = 0;
+    for (int i = 0; i < 1024; i++) {
+        if (!s.allocated[i])
+            continue;
+        int size = 4 * i;
+        int64_t a = (int64_t)s.allocated[i] * size;
+        int64_t f = (int64_t)s.fragmented[i] * size;
+        AppendFormat(text, "%4d B, %6d allocated (%5d KB), %6d fragmented (%5d KB)\n",
+                     size, s.allocated[i], Kilobytes(a), s.fragmented[i], Kilobytes(f));
+        allocated += s.allocated[i];
+        fragmented += s.fragmented[i];
+        allocatedBytes += a;
+        fragmentedBytes += f;
+    }
+    AppendFormat(text, " TOTAL, %6d allocated (%5d KB), %6d fragmented (%5d KB)\n",
+                 allocated, Kilobytes(allocatedBytes), fragmented, Kilobytes(fragmentedBytes), 0);
+    AppendFormat(text, "Free pages %d (%d KB)\n", s.freePages, s.freePages * 4, 0, 0, 0);
+    AppendFormat(text, "Large block count %d, total size %d KB\n", s.largeCount, s.largeTotal / 1024, 0, 0, 0);
+    AppendFormat(text, "Large fragments count %d, total size %d KB\n", s.largeFreeCount,
+                 s.largeFreeTotal / 1024, 0, 0, 0);
+    return text;
+}
+
+String HeapStatistics::ToString() const
+{
+    return HeapStatisticsToText(*this);
 }
 
 HeapStatistics* PeakHeapStatistics()

@@ -3,6 +3,7 @@
 // and consistency checks that panic when a list is damaged or, at exit, memory is still in use.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
 
 namespace Jov {
@@ -21,11 +22,18 @@ struct HeapStatistics {
 
     // Fills the record from the main heap.
     HeapStatistics();
+
+    // The text report, as HeapStatisticsToText gives it.
+    String ToString() const;
 };
 
 static_assert(sizeof(HeapStatistics) == 4101 * 4, "HeapStatistics is 4,101 32-bit counters");
 
 void CollectMainHeapStatistics(HeapStatistics& stats);
+
+// One line per block size in use (count and kilobytes allocated and fragmented), a TOTAL line, then
+// the free pages, the large blocks and the large fragments.
+String HeapStatisticsToText(const HeapStatistics& stats);
 
 // The peak record, made (zero-filled, with malloc) by the first call, which returns null; later
 // calls return it. RefreshPeakStatistics refills it from the main heap once it exists.

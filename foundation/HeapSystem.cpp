@@ -30,7 +30,7 @@ void HeapFatal(const char* text)
         ;
 }
 
-static void* Reserve(size_t bytes)
+static void* ReserveAndCommit(size_t bytes)
 {
     void* p = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
     if (!p)
@@ -66,7 +66,7 @@ static byte* CommitPages(int pages)
 #else
 static byte* CommitPages(int pages)
 {
-    return (byte*)Reserve((size_t)pages * PageBytes);
+    return (byte*)ReserveAndCommit((size_t)pages * PageBytes);
 }
 #endif
 
@@ -94,7 +94,7 @@ void* AllocChunk64K()
     Batch& b = chunkBatch;
     if (b.left == 0) {
         int chunks = b.counter / 32;
-        b.next = (byte*)Reserve((size_t)chunks * ChunkBytes);
+        b.next = (byte*)ReserveAndCommit((size_t)chunks * ChunkBytes);
         b.left = chunks;
         heapKilobytes += chunks * 64;
     }
@@ -110,7 +110,7 @@ void* AllocChunk64K()
 
 void* SystemAllocHuge(size_t size)
 {
-    void* p = Reserve(size);
+    void* p = ReserveAndCommit(size);
     heapKilobytes += (int)(RoundUpPage(size) / 1024);
     RefreshPeakStatistics();
     return p;

@@ -325,16 +325,28 @@ void MakeDigits(double x, int digits, int flags, Digits& d)
     d.total = g.count;
 }
 
+// Digit counts this large could only pad with zeros; the limit keeps the sums of digit counts and
+// exponents inside an int.
+int LimitDigits(int digits)
+{
+    const int limit = INT_MAX / 4;
+    return digits > limit ? limit : digits < -limit ? -limit : digits;
+}
+
+// Digits from..to of d: the stored ones, then the padding zeros.
 void PutDigits(TextOut& out, const Digits& d, int from, int to)
 {
-    for (int i = from; i < to; i++)
-        out.Put(d.At(i));
+    int stored = to < d.generated.count ? to : d.generated.count;
+    if (from < stored)
+        out.Put(d.generated.digit + from, stored - from);
+    out.Put('0', to - (from > stored ? from : stored));
 }
 
 }
 
 String DoubleToDigits(double x, int digits, int flags, int* exponent)
 {
+    digits = LimitDigits(digits);
     String special;
     if (SpecialDoubleText(x, special)) {
         *exponent = INT_MIN;
@@ -374,6 +386,7 @@ double NormalizeDecimal(double x, int* exponent)
 
 String FormatDoubleScientific(double x, int digits, int flags, int exponentWidth)
 {
+    digits = LimitDigits(digits);
     String special;
     if (SpecialDoubleText(x, special))
         return special;
@@ -397,6 +410,7 @@ String FormatDoubleScientific(double x, int digits, int flags, int exponentWidth
 
 String FormatDoubleFixed(double x, int digits, int flags)
 {
+    digits = LimitDigits(digits);
     String special;
     if (SpecialDoubleText(x, special))
         return special;
@@ -481,9 +495,12 @@ String FormatDouble(double x, int digits, int flags, int exponentWidth)
         exponential = flags & Exponential;
     else {
         exponential = a != 0 && (a <= 1e-15 || a >= 1e15);
-        if (flags & SignificantDigits)
+        if (flags & SignificantDigits) {
+            // Beyond +-1000 the power is 0 or infinite anyway; the clamp keeps 2 * digits in range.
+            int twice = digits > 500 ? 1000 : digits < -500 ? -1000 : 2 * digits;
             exponential = exponential ||
-                (a != 0 && (a * PowerOf10(2 * digits) <= 1 || a >= PowerOf10(2 * digits)));
+                (a != 0 && (a * PowerOf10(twice) <= 1 || a >= PowerOf10(twice)));
+        }
     }
     return exponential ? FormatDoubleScientific(x, digits, flags, exponentWidth)
                        : FormatDoubleFixed(x, digits, flags);
@@ -496,6 +513,7 @@ String FormatDouble(double x)
 
 String FormatDoubleDecimals(double x, int digits)
 {
+    digits = LimitDigits(digits);
     int flags = digits < 0 ? KeepZeros : 0;
     int n = digits < 0 ? -digits : digits;
     if (std::fabs(x) >= 1e15)

@@ -137,8 +137,10 @@ double RoundCorrectly(const ExactDecimal& d, double x)
 {
     if (d.w == 0)
         return 0;
-    if (!d.truncated && d.w < (1ull << 53) && d.exponent >= -22 && d.exponent <= 22)
-        // Both operands are exact doubles, so one floating operation rounds correctly.
+    // Both operands are exact doubles, so one floating operation rounds correctly; not so where
+    // the arithmetic runs in x87 extended precision (i686), which rounds twice.
+    if (FLT_EVAL_METHOD == 0 && !d.truncated && d.w < (1ull << 53) && d.exponent >= -22 &&
+        d.exponent <= 22)
         return d.exponent >= 0 ? (double)d.w * PowerTable[d.exponent]
                                : (double)d.w / PowerTable[-d.exponent];
     if (d.exponent + d.digits > 310)

@@ -35,8 +35,12 @@ void NewRange(void** first, void** last)
     }
 }
 
+// The marker chain ends in this type rather than EmptyClass: the pointer vector's own chain starts
+// with an EmptyClass at the same address, and two of those could not share it.
+struct OwningVectorMarkers {};
+
 template <class T>
-class OwningVector : public MoveableAndDeepCopyOption<OwningVector<T>> {
+class OwningVector : public MoveableAndDeepCopyOption<OwningVector<T>, OwningVectorMarkers> {
 public:
     OwningVector() {}
     OwningVector(const OwningVector& v) : ptrs_(v.ptrs_) {}

@@ -10,6 +10,8 @@ enum { ArenaBlockSize = 4096, ArenaBigRequest = 1024 };
 
 void* SmallArena::Alloc(int n)
 {
+    if (n < 0)
+        n = 0;   // a negative size must not move next back over pieces handed out before
     if (n >= ArenaBigRequest) {
         void* block = AllocMemory(size_t(n));
         bigBlocks_.Add(block);

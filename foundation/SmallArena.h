@@ -12,6 +12,7 @@ public:
     SmallArena() : next_(nullptr), end_(nullptr) {}
     ~SmallArena() { Clear(); }
 
+    // n bytes, not aligned; a negative n counts as 0.
     void* Alloc(int n);
     // Releases every block; pieces handed out before are invalid afterwards.
     void  Clear();

@@ -280,6 +280,16 @@ static int FirstByteDifference(const byte* a, const byte* b, int n)
     return 0;
 }
 
+bool String0::ContentDiffers(const String0& s) const
+{
+    int len = GetLength();
+    if (len != s.GetLength())
+        return true;
+    const byte* a = reinterpret_cast<const byte*>(Begin());
+    const byte* b = reinterpret_cast<const byte*>(s.Begin());
+    return a != b && FirstByteDifference(a, b, len) != 0;
+}
+
 int String0::Compare(const String0& s) const
 {
     if ((chr_[KIND] | s.chr_[KIND]) == 0) {

@@ -123,16 +123,6 @@ inline void String0::AppendChar(int c)
     AppendCharSlow(c);
 }
 
-inline bool String0::ContentDiffers(const String0& s) const
-{
-    int len = GetLength();
-    if (len != s.GetLength())
-        return true;
-    const char* a = Begin();
-    const char* b = s.Begin();
-    return a != b && memcmp(a, b, len) != 0;
-}
-
 inline bool String0::IsEqual(const String0& s) const
 {
     if ((chr_[KIND] | s.chr_[KIND]) == 0)

@@ -44,10 +44,10 @@ struct ProcessHeap {
 };
 
 template <class A>
-void Lifo()
+void Lifo(long long pairs)
 {
     Random r(1);
-    for (long long i = 0; i < Pairs; i++) {
+    for (long long i = 0; i < pairs; i++) {
         void* p = A::Alloc(SmallSize(r));
         *(char*)p = 1;
         Keep(p);
@@ -55,7 +55,7 @@ void Lifo()
     }
 }
 
-// Replaces a random block of the working set Pairs times; returns the peak bytes requested.
+// Replaces a random block of the working set ops times; returns the peak bytes requested.
 template <class A>
 size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned seed)
 {
@@ -87,11 +87,17 @@ size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned
 }
 
 template <class A>
-void Batches()
+void SmallRandom(long long ops) { RandomOrder<A>(ops, WorkingSet, SmallSize, 2); }
+
+template <class A>
+void MediumRandom(long long ops) { RandomOrder<A>(ops, MediumSet, MediumSize, 4); }
+
+template <class A>
+void Batches(long long pairs)
 {
     Random r(3);
     std::vector<void*> batch(BatchSize);
-    for (long long done = 0; done < Pairs; done += BatchSize) {
+    for (long long done = 0; done < pairs; done += BatchSize) {
         for (void*& p : batch) {
             p = A::Alloc(SmallSize(r));
             *(char*)p = 1;
@@ -102,12 +108,16 @@ void Batches()
     }
 }
 
-template <class F>
-void Compare(const char* name, long long ops, F jov, F crt, F win)
+typedef void (*Body)(long long ops);
+
+// The process heap under Wine takes microseconds per operation once many blocks are live, so the
+// baselines may run fewer operations (and once); the figures are per operation either way.
+void Compare(const char* name, long long ops, long long baselineOps, Body jov, Body crt, Body win)
 {
-    double jovNs = NsPerOp(ops, jov);
-    double crtNs = NsPerOp(ops, crt);
-    double winNs = NsPerOp(ops, win);
+    int baselineRuns = baselineOps < ops ? 1 : 3;
+    double jovNs = NsPerOp(ops, [&] { jov(ops); });
+    double crtNs = NsPerOp(baselineOps, [&] { crt(baselineOps); }, baselineRuns);
+    double winNs = NsPerOp(baselineOps, [&] { win(baselineOps); }, baselineRuns);
     char label[96];
     snprintf(label, sizeof(label), "%s (vs malloc)", name);
     Report(label, jovNs, "msvcrt malloc", crtNs);
@@ -115,35 +125,27 @@ void Compare(const char* name, long long ops, F jov, F crt, F win)
     Report(label, jovNs, "HeapAlloc", winNs);
 }
 
-typedef void (*Body)();
-
 }
 
 JOV_BENCH(heap)
 {
     int kbStart = Jov::GetHeapKilobytes();
 
-    Compare<Body>("small LIFO alloc+free pair", Pairs, Lifo<JovHeap>, Lifo<Malloc>, Lifo<ProcessHeap>);
+    Compare("small LIFO alloc+free pair", Pairs, Pairs, Lifo<JovHeap>, Lifo<Malloc>, Lifo<ProcessHeap>);
 
-    size_t requested = 0;
-    Compare<Body>("small random order, 10^5 live, pair", Pairs,
-                  [] { RandomOrder<JovHeap>(Pairs, WorkingSet, SmallSize, 2); },
-                  [] { RandomOrder<Malloc>(Pairs, WorkingSet, SmallSize, 2); },
-                  [] { RandomOrder<ProcessHeap>(Pairs, WorkingSet, SmallSize, 2); });
-    requested = RandomOrder<JovHeap>(0, WorkingSet, SmallSize, 2);
+    Compare("small random order, 10^5 live, pair", Pairs, Pairs / 100, SmallRandom<JovHeap>,
+            SmallRandom<Malloc>, SmallRandom<ProcessHeap>);
+    size_t requested = RandomOrder<JovHeap>(0, WorkingSet, SmallSize, 2);
     int kbSmall = Jov::GetHeapKilobytes();
     Note("small random order: heap took %d KB from the system for %d KB requested (live set)",
          kbSmall - kbStart, (int)(requested / 1024));
 
-    Compare<Body>("small batches of 10^4, pair", Pairs, Batches<JovHeap>, Batches<Malloc>,
-                  Batches<ProcessHeap>);
+    Compare("small batches of 10^4, pair", Pairs, Pairs / 10, Batches<JovHeap>, Batches<Malloc>,
+            Batches<ProcessHeap>);
 
-    Compare<Body>("medium random order, 10^4 live, pair", MediumOps,
-                  [] { RandomOrder<JovHeap>(MediumOps, MediumSet, MediumSize, 4); },
-                  [] { RandomOrder<Malloc>(MediumOps, MediumSet, MediumSize, 4); },
-                  [] { RandomOrder<ProcessHeap>(MediumOps, MediumSet, MediumSize, 4); });
+    Compare("medium random order, 10^4 live, pair", MediumOps, MediumOps / 10, MediumRandom<JovHeap>,
+            MediumRandom<Malloc>, MediumRandom<ProcessHeap>);
     size_t mediumPeak = RandomOrder<JovHeap>(MediumOps, MediumSet, MediumSize, 4);
     Note("medium random order: heap took %d KB more from the system; peak live request %d KB",
          Jov::GetHeapKilobytes() - kbSmall, (int)(mediumPeak / 1024));
-    Note("heap kilobytes now %d", Jov::GetHeapKilobytes());
 }

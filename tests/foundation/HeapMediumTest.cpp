@@ -215,10 +215,17 @@ TEST(GlobalNew, NothrowFormsReturnBlocks)
     delete[] p;
 }
 
-TEST_CHILD(HeapHugeSizeThatWraps) { AllocMemory(SIZE_MAX - 8); }
+// The sizes pass through a volatile so that the compiler does not reject them up front.
+volatile size_t hugeRequest;
+
+TEST_CHILD(HeapHugeSizeThatWraps) { hugeRequest = SIZE_MAX - 8; AllocMemory(hugeRequest); }
 TEST_CHILD(HeapRoundedHugeSizeThatWraps) { size_t n = SIZE_MAX - HugeHeaderSize + 1; AllocMemoryRounded(n); }
-TEST_CHILD(HeapSizeTheSystemRefuses) { AllocMemory(SIZE_MAX / 2); }
-TEST_CHILD(HeapAlignedSizeThatWraps) { ReleaseMemory(operator new(SIZE_MAX - 16, std::align_val_t(64))); }
+TEST_CHILD(HeapSizeTheSystemRefuses) { hugeRequest = SIZE_MAX / 2; AllocMemory(hugeRequest); }
+TEST_CHILD(HeapAlignedSizeThatWraps)
+{
+    hugeRequest = SIZE_MAX - 16;
+    ReleaseMemory(operator new(hugeRequest, std::align_val_t(64)));
+}
 
 // Standard error of a child, with the text mode's line ends turned back into "\n".
 std::string ChildText(const JovTest::ChildResult& r)

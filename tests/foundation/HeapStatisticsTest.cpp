@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,46 @@ TEST_F(StatisticsHeap, FreePagesCountSparePagesAndTheSharedFreePages)
         for (HeapPage* page = sharedHeap.spare[c]; page; page = page->next)
             pooled++;
     EXPECT_EQ(shared, pooled);
+}
+
+// A record with every counter zero, not collected from any heap.
+std::unique_ptr<HeapStatistics> ZeroStatistics()
+{
+    std::unique_ptr<HeapStatistics> s(new HeapStatistics);
+    memset((void*)s.get(), 0, sizeof(HeapStatistics));
+    return s;
+}
+
+TEST(HeapStatisticsText, EmptyRecordGivesTheTotalAndSummaryLinesOnly)
+{
+    EXPECT_EQ(HeapStatisticsToText(*ZeroStatistics()).ToStd(),
+              " TOTAL,      0 allocated (    0 KB),      0 fragmented (    0 KB)\n"
+              "Free pages 0 (0 KB)\n"
+              "Large block count 0, total size 0 KB\n"
+              "Large fragments count 0, total size 0 KB\n");
+}
+
+TEST(HeapStatisticsText, SizesInUseGetALineAndTheTotalsSumThem)
+{
+    std::unique_ptr<HeapStatistics> s = ZeroStatistics();
+    s->allocated[16 / 4] = 10;
+    s->fragmented[16 / 4] = 244;
+    s->fragmented[32 / 4] = 99;          // no block of this size in use: no line, not in the total
+    s->allocated[576 / 4] = 2000;
+    s->fragmented[576 / 4] = 5;
+    s->freePages = 3;
+    s->largeCount = 2;
+    s->largeTotal = 70000;
+    s->largeFreeCount = 1;
+    s->largeFreeTotal = 2048;
+    EXPECT_EQ(HeapStatisticsToText(*s).ToStd(),
+              "  16 B,     10 allocated (    0 KB),    244 fragmented (    3 KB)\n"
+              " 576 B,   2000 allocated ( 1125 KB),      5 fragmented (    2 KB)\n"
+              " TOTAL,   2010 allocated ( 1125 KB),    249 fragmented (    6 KB)\n"
+              "Free pages 3 (12 KB)\n"
+              "Large block count 2, total size 68 KB\n"
+              "Large fragments count 1, total size 2 KB\n");
+    EXPECT_EQ(s->ToString(), HeapStatisticsToText(*s));
 }
 
 TEST(HeapCheck, HealthyMainHeapPassesTheCheck)

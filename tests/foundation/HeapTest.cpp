@@ -295,4 +295,17 @@ TEST_F(SmallHeap, RemoteBlocksAreFreedWhenTheHeapNeedsAPage)
     EXPECT_EQ(heap.spare[c], page);
 }
 
+TEST(SharedHeap, PageEmptiedInTheSharedHeapGoesToItsOwnFreePageList)
+{
+    const int c = 12;
+    void* p = sharedHeap.AllocSmall(c);
+    HeapPage* page = PageOf(p);
+    EXPECT_EQ(page->heap, &sharedHeap);
+    ASSERT_EQ(page->usedCount, 1);
+    sharedHeap.FreeSmall(p);
+    EXPECT_EQ(sharedHeap.spare[c], page);
+    EXPECT_EQ(page->usedCount, 0);
+    sharedHeap.Check();
+}
+
 }

@@ -1,4 +1,5 @@
 #include <foundation/NumberFormat.h>
+#include <foundation/NumericHelpers.h>
 #include <foundation/NumberScan.h>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,17 @@ TEST(NumberFormat, FormatDoubleFollowsChooseNotation)
     EXPECT_EQ(Std(FormatDouble(0.25, 2, 0)), "0.25");
 }
 
+TEST(NumberFormat, ExtremeDigitCountsStayInRange)
+{
+    EXPECT_EQ(Std(FormatDoubleFixed(1.5, INT_MIN, 0)), "0");
+    EXPECT_EQ(Std(FormatDoubleFixed(1.5, INT_MAX, 0)), "1.5");
+    EXPECT_EQ(Std(FormatDouble(1.5, INT_MAX, SignificantDigits)), "1.5");
+    EXPECT_EQ(Std(FormatDouble(1.5, INT_MIN, SignificantDigits)), "2e0");
+    EXPECT_EQ(Std(FormatDoubleScientific(1.5, INT_MIN, 0)), "2e0");
+    int e;
+    EXPECT_EQ(Std(DoubleToDigits(1.5, INT_MAX, 0, &e)), "15");
+}
+
 TEST(NumberFormat, DecimalsHelperAndDigits)
 {
     EXPECT_EQ(Std(FormatDoubleDecimals(2.0, -2)), "2.00");
@@ -325,6 +337,28 @@ TEST(NumberFormat, RandomDoublesMatchTheRunTimeAndScanBack)
     }
     printf("compared %d, skipped near half-way %d, scan differs from strtod %d\n", compared, skipped,
            scanDiffers);
+}
+
+TEST(NumberFormat, RandomFixedTextsMatchTheRunTime)
+{
+    const unsigned seed = 777;
+    printf("random fixed texts, seed %u\n", seed);
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> mantissa(-1, 1);
+    int compared = 0;
+    for (int i = 0; i < 20000; i++) {
+        int decimals = (int)(random() % 7);
+        double x = mantissa(random) * PowerOf10((int)(random() % (12 - decimals)));
+        // Away from half a unit of the last decimal, where the run time's 17 digits could mislead.
+        double scaled = fabs(x) * PowerOf10(decimals);
+        if (fabs(scaled - floor(scaled) - 0.5) < 1e-3)
+            continue;
+        char expected[64];
+        _snprintf(expected, sizeof(expected), "%.*f", decimals, x);
+        EXPECT_EQ(Std(FormatDoubleFixed(x, decimals, KeepZeros)), expected) << x << " " << decimals;
+        compared++;
+    }
+    printf("compared %d\n", compared);
 }
 
 }

@@ -16,6 +16,9 @@ TEST(SmallArena, CutsSmallRequestsFromOneBlockAndGivesBigOnesTheirOwn)
     EXPECT_TRUE(big + 1024 <= a || big >= a + 4096);
     char* c = static_cast<char*>(arena.Alloc(1));
     EXPECT_EQ(c, b + 1023);                          // byte granularity, no alignment
+    char* d = static_cast<char*>(arena.Alloc(-8));   // taken as 0: earlier pieces stay intact
+    EXPECT_EQ(d, c + 1);
+    EXPECT_EQ(arena.Alloc(1), static_cast<void*>(c + 1));
     memset(big, 1, 1024);
     memset(a, 2, 2047);
 }
