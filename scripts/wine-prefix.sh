@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Creates the 64-bit Wine prefix the tests, benchmarks and the program run in: Wine's own fonts
 # copied in, the common face names mapped to the Liberation fonts, and the window manager
-# setting that makes hiding windows fast without a window manager.
+# setting that makes hiding windows fast without a window manager; a crashing program ends at once
+# instead of starting the Wine debugger (tests crash programs on purpose).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 
-stamp="$WINEPREFIX/.jov-ready"
+# The stamp names the version of these settings: a change here makes older prefixes be made anew.
+stamp="$WINEPREFIX/.jov-ready-2"
 [ -f "$stamp" ] && exit 0
 
 echo "setup: creating the Wine prefix in $WINEPREFIX"
@@ -32,6 +34,9 @@ REGEDIT4
 "Arial"="Liberation Sans"
 "Times New Roman"="Liberation Serif"
 "Courier New"="Liberation Mono"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]
+"Debugger"=-
 REG
 "$WINE" regedit "Z:${reg//\//\\}" >/dev/null 2>&1
 /usr/lib/wine/wineserver -w
