@@ -2,6 +2,7 @@
 #include "HashIndex.h"
 
 #include "services/Panic.h"
+#include "services/Stream.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -267,6 +268,25 @@ void HashCore::Swap(HashCore& other)
     memcpy(tmp, static_cast<void*>(this), sizeof(HashCore));
     memcpy(static_cast<void*>(this), static_cast<void*>(&other), sizeof(HashCore));
     memcpy(static_cast<void*>(&other), tmp, sizeof(HashCore));
+}
+
+void HashCore::Serialize(Stream& s)
+{
+    if (s.IsError())
+        return;
+    dword version = 1;
+    s.SerializeCompact(version);
+    if (s.IsLoading())
+        ClearIndex();
+    // The index is rebuilt whatever the outcome, also when the load throws.
+    try {
+        SerializeContainer(s, hashes_);
+    }
+    catch (LoadingError&) {
+        Reindex();
+        throw;
+    }
+    Reindex();
 }
 
 }

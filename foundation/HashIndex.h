@@ -11,6 +11,8 @@
 
 namespace Jov {
 
+class Stream;
+
 // The marker chains of the hash containers end in tags of their own rather than in EmptyClass: a
 // first member (a Vector) that also derives from EmptyClass would otherwise force padding.
 struct HashCoreTag {};
@@ -86,8 +88,9 @@ public:
     void Shrink();
     void Swap(HashCore& other);
 
-    // FIXME: Serialize(Stream&) (version 1, the stored hashes as a counted container, then a
-    // rebuild) waits for the stream classes.
+    // Version 1, then the stored hashes (bit 31 included) as a counted container, then a rebuild.
+    // Loading fails a count that the remaining data cannot hold and keeps the old hashes then.
+    void Serialize(Stream& s);
 
 private:
     struct ChainLink {

@@ -110,7 +110,7 @@ void FinalHeapCheck()
         for (HeapPage* page = s.spare[c]; page; page = page->next)
             CheckFreePage(s, page, c);
     }
-    AssertNoLeaks(ListEmpty(&s.chunkList) && ListEmpty(&hugeBlockList));
+    AssertNoLeaks(ListEmpty(&s.chunkList) && ListEmpty(&HugeBlockList));
 }
 
 }

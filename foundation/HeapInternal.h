@@ -204,8 +204,8 @@ HeapPage* GetMainHeapPage(int c);
 
 // ---- Process-wide lists -------------------------------------------------------------------------------
 
-extern ChunkLink       freeChunkPool;    // wholly free chunks that belong to no heap
-extern HugeBlockHeader hugeBlockList;    // every huge block in use
+extern ChunkLink       FreeChunkPool;    // wholly free chunks that belong to no heap
+extern HugeBlockHeader HugeBlockList;    // every huge block in use
 extern int             hugeBlockCount;
 
 // Sets up the huge list and the chunk pool once per process.

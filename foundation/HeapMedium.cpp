@@ -7,8 +7,8 @@
 namespace Jov {
 
 MediumTables    mediumTables;
-ChunkLink       freeChunkPool;
-HugeBlockHeader hugeBlockList;
+ChunkLink       FreeChunkPool;
+HugeBlockHeader HugeBlockList;
 int             hugeBlockCount;
 
 static bool mediumTablesBuilt;
@@ -50,8 +50,8 @@ void InitHeapGlobals()
 {
     if (heapGlobalsReady)
         return;
-    ListInit(&freeChunkPool);
-    ListInit(&hugeBlockList);
+    ListInit(&FreeChunkPool);
+    ListInit(&HugeBlockList);
     heapGlobalsReady = true;
 }
 
@@ -90,8 +90,8 @@ void* MemoryHeap::Carve(MediumFreeLink* b, int sz)
 void* MemoryHeap::AddChunk()
 {
     ChunkLink* chunk;
-    if (!ListEmpty(&freeChunkPool)) {
-        chunk = freeChunkPool.next;
+    if (!ListEmpty(&FreeChunkPool)) {
+        chunk = FreeChunkPool.next;
         ListUnlink(chunk);
     }
     else
@@ -121,7 +121,7 @@ void* MemoryHeap::AllocHuge(size_t& n)
         HeapFatal("Out of memory!");
     size_t total = n + HugeHeaderSize;
     HugeBlockHeader* block = (HugeBlockHeader*)SystemAllocHuge(total);
-    ListLinkAfter(&hugeBlockList, block);
+    ListLinkAfter(&HugeBlockList, block);
     block->size = RoundUpPage(total) - HugeHeaderSize;
     block->block.free = 0;
     block->block.size = 0;
@@ -201,7 +201,7 @@ void MemoryHeap::ReleaseChunk(ChunkLink* chunk, MediumFreeLink* block)
 {
     ListUnlink(block);
     ListUnlink(chunk);
-    ListLinkAfter(&freeChunkPool, chunk);
+    ListLinkAfter(&FreeChunkPool, chunk);
     sharedHeap.chunkCount = 10000;
 }
 

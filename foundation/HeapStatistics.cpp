@@ -60,7 +60,7 @@ void MemoryHeap::CollectStatistics(HeapStatistics& s)
         for (HeapPage* page = full[c].next; page != &full[c]; page = page->next)
             s.allocated[index] += page->usedCount;
     }
-    for (HugeBlockHeader* block = hugeBlockList.next; block != &hugeBlockList; block = block->next)
+    for (HugeBlockHeader* block = HugeBlockList.next; block != &HugeBlockList; block = block->next)
         AddLarge(s, block->size);
     for (ChunkLink* chunk = chunkList.next; chunk != &chunkList; chunk = chunk->next)
         for (MediumBlockHeader* h = FirstHeader(chunk); h->size; h = NextHeader(h)) {

@@ -3,6 +3,7 @@
 #include "DoubleDigits.h"
 #include "Heap.h"
 #include "NumericHelpers.h"
+#include "OwningVector.h"
 #include "StringInternal.h"
 
 #include <climits>
@@ -581,6 +582,20 @@ String ToTextOf(const wchar* s, int count)
 String ToTextOf(const wchar* s)
 {
     return s ? ToTextOf(s, s + SafeStrLen(s)) : String();
+}
+
+String ToTextOf(const IntPairRecord& r)
+{
+    TextOut out;
+    char buffer[24];
+    int n = PutSignedDecimal(r.first, buffer + sizeof(buffer));
+    out.Put('[');
+    out.Put(buffer + sizeof(buffer) - n, n);
+    out.Put(", ", 2);
+    n = PutSignedDecimal(r.second, buffer + sizeof(buffer));
+    out.Put(buffer + sizeof(buffer) - n, n);
+    out.Put(']');
+    return out.Get();
 }
 
 String& operator<<(String& s, int value)

@@ -10,6 +10,8 @@
 
 namespace Jov {
 
+struct IntPairRecord;
+
 // Flags of the double formatters.
 enum DoubleFormatFlags {
     AlwaysSign        = 0x01,   // '+' before numbers that are not negative
@@ -68,6 +70,8 @@ String ToTextOf(double x, int digits);
 String ToTextOf(const wchar* s);
 String ToTextOf(const wchar* begin, const wchar* end);
 String ToTextOf(const wchar* s, int count);
+// "[a, b]", each number in full (INT_MIN included).
+String ToTextOf(const IntPairRecord& r);
 
 String& operator<<(String& s, int value);             // Null appends nothing
 String& operator<<(String& s, unsigned value);

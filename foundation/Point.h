@@ -11,6 +11,8 @@
 namespace Jov {
 
 class String;
+class Stream;
+class Value;
 
 // Keeps the scalar operand of the geometry operators out of template deduction, so that
 // Sizef(1, 2) * 2 and Size16(1, 2) + 1 take the int as the pair's own type.
@@ -36,6 +38,12 @@ struct Size_ : Moveable<Size_<T>> {
 
     // "(" cx ", " cy ")".
     String ToString() const;
+    // cx, then cy, each as its scalar (defined with Stream).
+    void Serialize(Stream& s);
+    // The Value of this type's number, and back: a Null Value or one of another type gives the Null
+    // (defined with Value, for the int, double and int64 forms).
+    Size_(const Value& v);
+    operator Value() const;
 };
 
 template <class T>
@@ -56,6 +64,12 @@ struct Point_ : Moveable<Point_<T>> {
 
     // "[" x ", " y "]".
     String ToString() const;
+    // x, then y, each as its scalar (defined with Stream).
+    void Serialize(Stream& s);
+    // The Value of this type's number, and back: a Null Value or one of another type gives the Null
+    // (defined with Value, for the int, double and int64 forms).
+    Point_(const Value& v);
+    operator Value() const;
 };
 
 typedef Point_<int>    Point;

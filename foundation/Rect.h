@@ -87,6 +87,12 @@ struct Rect_ : Moveable<Rect_<T>> {
 
     // The top-left point text, " - ", the bottom-right point text, " : ", the size text.
     String ToString() const;
+    // left, top, right, bottom, each as its scalar (defined with Stream).
+    void Serialize(Stream& s);
+    // The Value of this type's number, and back: a Null Value or one of another type gives the Null
+    // (defined with Value, for the int, double and int64 forms).
+    Rect_(const Value& v);
+    operator Value() const;
 
 private:
     static T Half(T v)

@@ -2,12 +2,12 @@
 # Creates the 64-bit Wine prefix the tests, benchmarks and the program run in: Wine's own fonts
 # copied in, the common face names mapped to the Liberation fonts, and the window manager
 # setting that makes hiding windows fast without a window manager; a crashing program ends at once
-# instead of starting the Wine debugger (tests crash programs on purpose).
+# instead of starting the Wine debugger (an empty debugger command; tests crash programs on purpose).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 
 # The stamp names the version of these settings: a change here makes older prefixes be made anew.
-stamp="$WINEPREFIX/.jov-ready-2"
+stamp="$WINEPREFIX/.jov-ready-3"
 [ -f "$stamp" ] && exit 0
 
 echo "setup: creating the Wine prefix in $WINEPREFIX"
@@ -36,7 +36,7 @@ REGEDIT4
 "Courier New"="Liberation Mono"
 
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]
-"Debugger"=-
+"Debugger"=""
 REG
 "$WINE" regedit "Z:${reg//\//\\}" >/dev/null 2>&1
 /usr/lib/wine/wineserver -w

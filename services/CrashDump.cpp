@@ -58,8 +58,9 @@ static void WriteBytes(HANDLE file, const void* data, size_t size)
 
 static void BuildCrashFileName(const SYSTEMTIME& t)
 {
+    // Room for the longest path kept and its terminator; a longer path is cut to 512 characters.
     char exe[maxExePathLength + 1];
-    DWORD length = GetModuleFileNameA(nullptr, exe, maxExePathLength);
+    DWORD length = GetModuleFileNameA(nullptr, exe, sizeof(exe));
     exe[length < (DWORD)maxExePathLength ? length : maxExePathLength] = '\0';
     FormatBounded(crashFileName, sizeof(crashFileName), "%s.%d-%02d-%02d-%02d-%02d-%02d%s.crash", exe,
                   t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, crashSuffix);

@@ -1,7 +1,9 @@
-// The type-name registry: a function-local index of names, built on first use.
+// The type registries: the type-name index and the Value type number -> loading factory map, each a
+// function-local static built on first use.
 #include "TypeRegistry.h"
 
-#include "foundation/HashIndex.h"
+#include "Value.h"
+#include "foundation/Maps.h"
 
 namespace Jov {
 
@@ -24,6 +26,24 @@ String CleanTypeName(const char* name)
     if (n > 7 && memcmp(name, "struct ", 7) == 0)
         return String(name + 7, n - 7);
     return String(name, n);
+}
+
+HashMap<dword, Value::CreateFn>& Value::TypeRegistry()
+{
+    static HashMap<dword, Value::CreateFn> factories;
+    return factories;
+}
+
+void Value::RegisterType(dword type, CreateFn factory)
+{
+    HashMap<dword, CreateFn>& factories = TypeRegistry();
+    if (factories.Find(type) < 0)
+        factories.Add(type, factory);
+}
+
+Value::CreateFn Value::GetFactory(dword type)
+{
+    return TypeRegistry().Get(type, nullptr);
 }
 
 }

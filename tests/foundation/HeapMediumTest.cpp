@@ -123,7 +123,7 @@ TEST_F(MediumHeap, WhollyFreeSecondChunkGoesToThePoolAndComesBackFirst)
     ChunkLink* chunk = (ChunkLink*)((byte*)HeaderOf(y) - ChunkFirstHeader);
     heap.FreeLarge(y);
     EXPECT_EQ(heap.chunkCount, 1);
-    EXPECT_EQ(freeChunkPool.next, chunk);
+    EXPECT_EQ(FreeChunkPool.next, chunk);
     EXPECT_EQ(sharedHeap.chunkCount, 10000);
 
     int kb = GetHeapKilobytes();
@@ -182,7 +182,7 @@ TEST(HugeBlock, ReleaseGivesBackWhatTheAllocationTook)
     EXPECT_EQ(GetHeapKilobytes() - before, (int)(RoundUpPage(n + HugeHeaderSize) / 1024));
     EXPECT_EQ(hugeBlockCount, count + 1);
     EXPECT_EQ(HeaderOf(p)->size, 0);
-    EXPECT_EQ(hugeBlockList.next, (HugeBlockHeader*)p - 1);
+    EXPECT_EQ(HugeBlockList.next, (HugeBlockHeader*)p - 1);
     memset(p, 0x33, usable);
     ReleaseMemory(p);
     EXPECT_EQ(GetHeapKilobytes(), before);

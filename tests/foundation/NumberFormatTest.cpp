@@ -1,6 +1,7 @@
 #include <foundation/NumberFormat.h>
 #include <foundation/NumericHelpers.h>
 #include <foundation/NumberScan.h>
+#include <foundation/OwningVector.h>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +270,7 @@ TEST(NumberFormat, TextOfValuesAndAppenders)
     EXPECT_EQ(Std(ToTextOf((const wchar*)nullptr)), "");
     EXPECT_EQ(Std(ToTextOf(2.5)), "2.5");
     EXPECT_EQ(Std(ToTextOf(2.0, -1)), "2.0");
+    EXPECT_EQ(Std(ToTextOf(IntPairRecord{ INT_MIN, 42 })), "[-2147483648, 42]");
     String s;
     s << 5 << " " << INT_MIN << "|" << 7u << " " << (long)INT_MIN << " " << 4294967295ul << " " << 0.5
       << " " << -1e308 << ".";

@@ -373,3 +373,141 @@ TEST(SortHelpers, SwapsAndSum)
     v.Add(-5);
     EXPECT_EQ(Sum(v), INT_MAX - 4);
 }
+
+namespace {
+
+// The in-place sort written out plainly, step by step, as a reference for the optimised one: the
+// pivot is followed by position through the swaps, and the short-range pass keeps its two
+// shortcuts. Results are compared on records whose second byte is never compared, so any
+// difference in the sequence of swaps shows.
+template <class T, class Less>
+void ReferencePartition(T* lo, T* hi, T* pivot, Less less, T*& l, T*& r)
+{
+    l = lo;
+    r = hi;
+    for (;;) {
+        --r;
+        while (less(*pivot, *r))
+            --r;
+        while (less(*l, *pivot))
+            ++l;
+        if (!(l < r))
+            return;
+        std::swap(*l, *r);
+        if (pivot == l)
+            pivot = r;
+        else if (pivot == r)
+            pivot = l;
+        ++l;
+    }
+}
+
+template <class T, class Less>
+void ReferenceSelection(T* first, T* last, Less less)
+{
+    int front = 0;
+    int n = int(last - first);
+    while (n - front >= 2) {
+        int candidate = n - 1;
+        int before = candidate;          // the candidate replaced by the last one taken
+        int lastGreater = -1;
+        bool frontAfterGreater = false;  // the step that took front came right after a greater one
+        bool previousWasGreater = false;
+        for (int p = n - 2; p >= front; p--) {
+            if (!less(first[candidate], first[p])) {
+                before = candidate;
+                candidate = p;
+                frontAfterGreater = previousWasGreater;
+                previousWasGreater = false;
+            }
+            else {
+                lastGreater = p;
+                previousWasGreater = true;
+            }
+        }
+        if (candidate != front) {
+            std::swap(first[front], first[candidate]);
+            front++;
+        }
+        else if (lastGreater < 0)
+            return;
+        else if (frontAfterGreater) {
+            std::swap(first[front + 1], first[before]);
+            front += 2;
+        }
+        else
+            front = lastGreater;
+    }
+}
+
+template <class T, class Less>
+void ReferenceSort(T* first, T* last, Less less)
+{
+    for (;;) {
+        int n = int(last - first);
+        if (n < 17)
+            break;
+        T* l;
+        T* r;
+        ReferencePartition(first, last, first + n / 2, less, l, r);
+        int nl = int(l - first);
+        if (nl <= n / 512 || nl >= 2 * (n / 2) - n / 512) {
+            T* subFirst = nl <= n / 512 ? l : first;
+            T* subLast = nl <= n / 512 ? last : l;
+            unsigned m = unsigned(subLast - subFirst);
+            T* pivot = subFirst + 1 + unsigned(rand()) % (m - 2);
+            ReferencePartition(subFirst, subLast, pivot, less, l, r);
+            nl = int(l - first);
+        }
+        if (nl < last - r) {
+            ReferenceSort(first, l, less);
+            first = l;
+        }
+        else {
+            ReferenceSort(l, last, less);
+            last = l;
+        }
+    }
+    ReferenceSelection(first, last, less);
+}
+
+}
+
+TEST(QuickSortRecords, MovesEveryRecordAsTheStepByStepAlgorithm)
+{
+    const unsigned seed = 1071;
+    printf("QuickSortRecords reference seed %u\n", seed);
+    std::mt19937 rng(seed);
+    auto less = [](const IntKeyRecord& a, const IntKeyRecord& b) {
+        return a.key < b.key || (a.key == b.key && a.minor < b.minor);
+    };
+    for (int round = 0; round < 600; round++) {
+        int n = int(rng() % (round < 400 ? 40 : 8000));
+        int keys = 1 + int(rng() % (round % 3 == 0 ? 4 : 50));
+        std::vector<IntKeyRecord> fast(n);
+        for (int i = 0; i < n; i++) {
+            int key = int(rng() % unsigned(keys));
+            switch (round % 5) {
+            case 1: key = i < n / 2 ? i : n - i; break;        // organ pipe
+            case 2: if (i % 97 == 50) key = 1000000; break;     // outliers: extreme splits
+            case 3: key = i / 3; break;                         // sorted runs of equal keys
+            case 4: key = (n - i) / 2; break;                   // reversed with pairs
+            }
+            fast[i] = IntKeyRecord{ key, byte(rng() % 2), byte(i) };
+        }
+        std::vector<IntKeyRecord> reference = fast;
+        unsigned randomSeed = rng();
+        srand(randomSeed);
+        QuickSortRecords(fast.data(), fast.data() + n);
+        int nextFast = rand();
+        srand(randomSeed);
+        ReferenceSort(reference.data(), reference.data() + n, less);
+        EXPECT_EQ(nextFast, rand()) << "round " << round;
+        for (int i = 0; i < n; i++) {
+            ASSERT_EQ(fast[i].key, reference[i].key) << "round " << round << " at " << i;
+            ASSERT_EQ(fast[i].minor, reference[i].minor) << "round " << round << " at " << i;
+            ASSERT_EQ(fast[i].payload, reference[i].payload) << "round " << round << " at " << i;
+        }
+    }
+}
+
