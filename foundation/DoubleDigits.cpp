@@ -9,7 +9,8 @@ namespace Jov {
 
 namespace {
 
-// --- A non-negative big integer of up to 2048 bits (the scaled doubles need about 1100) -------------
+// --- A non-negative big integer of up to 6144 bits (the scaled doubles need about 1100, the scanner's
+// comparison of 800 decimal digits with a half-way point about 2800) ---------------------------------
 
 class BigInt {
 public:
@@ -33,6 +34,18 @@ public:
         uint64 carry = 0;
         for (int i = 0; i < count_; i++) {
             uint64 t = (uint64)word_[i] * m + carry;
+            word_[i] = (dword)t;
+            carry = t >> 32;
+        }
+        if (carry)
+            word_[count_++] = (dword)carry;
+    }
+
+    void AddSmall(dword a)
+    {
+        uint64 carry = a;
+        for (int i = 0; i < count_ && carry; i++) {
+            uint64 t = (uint64)word_[i] + carry;
             word_[i] = (dword)t;
             carry = t >> 32;
         }
@@ -141,7 +154,7 @@ private:
             count_--;
     }
 
-    dword word_[64];
+    dword word_[192];
     int   count_;
 };
 
@@ -226,11 +239,13 @@ void Decompose(double a, uint64& f, int& p)
 
 // --- The comparison and the digits -------------------------------------------------------------------
 
-int CompareDecimalWithBinary(uint64 w, int s, uint64 m, int q)
+namespace {
+
+// left * 10^s against m * 2^q: the powers of five go to the side where they are positive, the
+// powers of two are shifted onto the side with the smaller exponent.
+int CompareScaled(BigInt& left, int s, uint64 m, int q)
 {
-    // w * 5^s * 2^s against m * 2^q: the powers of five go to the side where they are positive,
-    // the powers of two are shifted onto the side with the smaller exponent.
-    BigInt left(w), right(m);
+    BigInt right(m);
     if (s >= 0)
         left.MultiplyPow5(s);
     else
@@ -240,6 +255,24 @@ int CompareDecimalWithBinary(uint64 w, int s, uint64 m, int q)
     else
         right.ShiftLeft(q - s);
     return left.Compare(right);
+}
+
+}
+
+int CompareDecimalWithBinary(uint64 w, int s, uint64 m, int q)
+{
+    BigInt left(w);
+    return CompareScaled(left, s, m, q);
+}
+
+int CompareDigitsWithBinary(const char* digits, int count, int s, uint64 m, int q)
+{
+    BigInt left;
+    for (int i = 0; i < count; i++) {
+        left.MultiplySmall(10);
+        left.AddSmall(dword(digits[i] - '0'));
+    }
+    return CompareScaled(left, s, m, q);
 }
 
 int TruncatedLeadingDigits(double a, int exponent)

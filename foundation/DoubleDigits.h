@@ -24,6 +24,8 @@ void GenerateDecimalDigits(double a, int digits, bool significant, DecimalDigits
 // The sign of w * 10^s - m * 2^q, computed exactly; for |s| up to 400 and values of comparable size
 // (the scanner checks a rounded result against the decimal text with it).
 int CompareDecimalWithBinary(uint64 w, int s, uint64 m, int q);
+// The same for the decimal whose digits ('0'-'9', at most 800) are given, times 10^s.
+int CompareDigitsWithBinary(const char* digits, int count, int s, uint64 m, int q);
 
 // floor(a / 10^exponent) for a finite a > 0 with exponent at least the first digit's power of ten
 // minus 1, so the result stays below 100.

@@ -144,6 +144,13 @@ private:
     template <class T, class V> friend class HashIndexBase;
 };
 
+// a <<= b through the core's own deep copy, so that assigning a core to itself rebuilds it.
+inline HashCore& operator<<=(HashCore& a, const HashCore& b)
+{
+    a.DeepCopyAssign(b);
+    return a;
+}
+
 #if !defined(_WIN64)
 static_assert(sizeof(HashCore) == 36, "HashCore: two vectors, map, mapsize, unlinked");
 #endif

@@ -154,6 +154,10 @@ String UnsignedText(uint64 v, unsigned base)
 
 String FormatIntegerBase(dword value, int base, int width, char fill, int signMode, bool upper)
 {
+    // Outside 2..36 the digits could not be written (division by zero, an endless loop with base
+    // 1, reads past the digit table); such a base gives the empty String.
+    if (base < 2 || base > 36)
+        return String();
     TextOut out;
     if (!PutInteger(out, value, base, width, fill, signMode, upper))
         return String();

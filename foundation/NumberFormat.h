@@ -25,7 +25,8 @@ enum DoubleFormatFlags {
 
 // signMode below 0: the 32 bits as unsigned; 0: '-' for negative values; above 0: always a sign.
 // A '0' fill goes between the sign and the digits and the width then counts the digits only.
-// In the signed modes INT_MIN is Null and gives the empty String. base: 2 to 36.
+// In the signed modes INT_MIN is Null and gives the empty String. base: 2 to 36 (any other base
+// gives the empty String).
 String FormatIntegerBase(dword value, int base, int width = 0, char fill = ' ', int signMode = 0,
                          bool upper = false);
 String FormatInt(int value);

@@ -86,29 +86,29 @@ S ScanSignedT(const C* text, const C** end, unsigned base, Skip skip)
     return (S)(negative ? (U)0 - value : value);
 }
 
-// Mantissa digits are gathered only while the mantissa is far below the double range; the rest only
-// move the decimal exponent, so a text of hundreds of digits cannot push the mantissa to infinity.
-const double MANTISSA_LIMIT = 1e300;
-
-// The first 19 significant digits of the text as an exact integer w with its decimal exponent, and
-// whether any non-zero digit past them was dropped.
+// The significant digits of the text, exactly: the first 800 of them (enough to decide the
+// rounding of any double), whether a non-zero digit past them was dropped, and the decimal exponent
+// of the last one kept.
 struct ExactDecimal {
-    uint64 w = 0;
-    int    digits = 0;
-    int64  exponent = 0;
-    bool   truncated = false;
+    enum { MAX_DIGITS = 800 };
+    char  digit[MAX_DIGITS];
+    int   count = 0;
+    int64 exponent = 0;
+    bool  truncated = false;
 
     void Add(int d, bool fraction)
     {
-        if (digits < 19) {
-            w = w * 10 + d;
-            digits += w != 0;
+        if (count == 0 && d == 0) {
             exponent -= fraction;
+            return;
         }
-        else {
-            exponent += !fraction;
-            truncated |= d != 0;
+        if (count < MAX_DIGITS) {
+            digit[count++] = char('0' + d);
+            exponent -= fraction;
+            return;
         }
+        exponent += !fraction;
+        truncated |= d != 0;
     }
 };
 
@@ -130,24 +130,52 @@ void Decompose(double x, uint64& f, int& p)
         p = -1074;
 }
 
-// The double nearest to the decimal value (ties to even), starting from a floating estimate x that
-// lies a few units in the last place from it: each step compares the decimal exactly with the
-// half-way points next to the current candidate.
-double RoundCorrectly(const ExactDecimal& d, double x)
+// w * 10^s within a few units in the last place. The scaling is split where a single power of ten
+// would leave the double range although the value does not (the callers keep w * 10^s between
+// about 10^-331 and 10^310).
+double Estimate(uint64 w, int s)
 {
-    if (d.w == 0)
+    double x = (double)w;
+    if (s > 308)
+        return HUGE_VAL;
+    if (s >= 0)
+        return x * PowerOf10(s);
+    if (s >= -308)
+        return x / PowerOf10(-s);
+    return x / 1e300 / PowerOf10(-s - 300);
+}
+
+// The double nearest to the decimal value (ties to even): starting from an estimate a few units in
+// the last place away, each step compares the decimal exactly with the half-way points next to the
+// current candidate.
+double RoundCorrectly(const ExactDecimal& d)
+{
+    if (d.count == 0)
         return 0;
+    // The first 19 digits as an integer w * 10^s19, for the estimate and the short texts.
+    int n = d.count < 19 ? d.count : 19;
+    uint64 w = 0;
+    for (int i = 0; i < n; i++)
+        w = w * 10 + (d.digit[i] - '0');
+    int64 s19 = d.exponent + (d.count - n);
+    bool exact19 = !d.truncated;
+    for (int i = n; i < d.count && exact19; i++)
+        exact19 = d.digit[i] == '0';
     // Both operands are exact doubles, so one floating operation rounds correctly; not so where
     // the arithmetic runs in x87 extended precision (i686), which rounds twice.
-    if (FLT_EVAL_METHOD == 0 && !d.truncated && d.w < (1ull << 53) && d.exponent >= -22 &&
-        d.exponent <= 22)
-        return d.exponent >= 0 ? (double)d.w * PowerTable[d.exponent]
-                               : (double)d.w / PowerTable[-d.exponent];
-    if (d.exponent + d.digits > 310)
+    if (FLT_EVAL_METHOD == 0 && exact19 && w < (1ull << 53) && s19 >= -22 && s19 <= 22)
+        return s19 >= 0 ? (double)w * PowerTable[s19] : (double)w / PowerTable[-s19];
+    if (s19 + n > 310)
         return HUGE_VAL;
-    if (d.exponent + d.digits < -330)
+    if (s19 + n < -330)
         return 0;
     int s = (int)d.exponent;
+    // The value against m * 2^q, exactly (the stored digits; dropped ones only break ties).
+    auto compare = [&](uint64 m, int q) {
+        return d.count <= 19 ? CompareDecimalWithBinary(w, s, m, q)
+                             : CompareDigitsWithBinary(d.digit, d.count, s, m, q);
+    };
+    double x = Estimate(w, (int)s19);
     if (!(x < HUGE_VAL))
         x = DBL_MAX;
     for (int step = 0; step < 64; step++) {
@@ -155,8 +183,8 @@ double RoundCorrectly(const ExactDecimal& d, double x)
         int p;
         Decompose(x, f, p);
         // Above the half-way point to the next double (a tie goes to the even one; dropped digits
-        // make the text a little larger than w * 10^s).
-        int up = CompareDecimalWithBinary(d.w, s, 2 * f + 1, p - 1);
+        // make the text a little larger than the stored ones).
+        int up = compare(2 * f + 1, p - 1);
         if (up > 0 || (up == 0 && (d.truncated || (f & 1)))) {
             if (x == DBL_MAX)
                 return HUGE_VAL;
@@ -168,8 +196,7 @@ double RoundCorrectly(const ExactDecimal& d, double x)
         // Below the half-way point to the previous double; next to a power of two that one is
         // half as far away.
         bool boundary = f == (1ull << 52) && p > -1074;
-        int down = boundary ? CompareDecimalWithBinary(d.w, s, 4 * f - 1, p - 2)
-                            : CompareDecimalWithBinary(d.w, s, 2 * f - 1, p - 1);
+        int down = boundary ? compare(4 * f - 1, p - 2) : compare(2 * f - 1, p - 1);
         if (down < 0 || (down == 0 && !d.truncated && (f & 1))) {
             x = NextDown(x);
             continue;
@@ -194,40 +221,14 @@ double ScanDoubleT(const C* text, const C** end, bool acceptComma, bool leadingS
             *end = text;
         return -1e308;
     }
-    double m = 0;
-    int exponent = 0;   // decimal exponent s of the value m * 10^s
+    // The digits are gathered exactly, so the result is the double nearest to the text however
+    // many digits it has.
     ExactDecimal exact;
-    // Integer part: zeros stay pending in the exponent until a non-zero digit needs them.
-    for (; IsDecimal(*s); s++) {
+    for (; IsDecimal(*s); s++)
         exact.Add(*s - '0', false);
-        if (*s == '0' || m >= MANTISSA_LIMIT) {
-            exponent++;
-            continue;
-        }
-        if (exponent) {
-            m *= PowerOf10(exponent);
-            exponent = 0;
-        }
-        m = m * 10 + (*s - '0');
-    }
-    if (isSeparator(*s)) {
-        s++;
-        int zeros = exponent;
-        for (; IsDecimal(*s); s++) {
+    if (isSeparator(*s))
+        for (s++; IsDecimal(*s); s++)
             exact.Add(*s - '0', true);
-            if (*s == '0' || m >= MANTISSA_LIMIT) {
-                zeros += *s == '0';
-                continue;
-            }
-            if (zeros) {
-                m *= PowerOf10(zeros);
-                exponent -= zeros;
-                zeros = 0;
-            }
-            m = m * 10 + (*s - '0');
-            exponent--;
-        }
-    }
     if (*s == 'e' || *s == 'E') {
         s++;
         while (IsScanSpace(*s))
@@ -238,29 +239,11 @@ double ScanDoubleT(const C* text, const C** end, bool acceptComma, bool leadingS
         unsigned e = 0;
         for (; IsDecimal(*s); s++)
             e = e * 10 + (*s - '0');
-        int value = (int)(negativeExponent ? 0u - e : e);
-        exponent = (int)((unsigned)exponent + (unsigned)value);
-        exact.exponent += value;
+        exact.exponent += (int)(negativeExponent ? 0u - e : e);
     }
     if (end)
         *end = s;
-    double x;
-    if (m == 0)
-        x = 0;   // a zero mantissa stays zero whatever the exponent (no 0 * infinity)
-    else if (exponent > 0)
-        x = m * PowerOf10(exponent > 1000 ? 1000 : exponent);
-    else if (exponent == 0)
-        x = m;
-    else if (exponent >= -308)
-        x = m / PowerOf10(-exponent);
-    else if (exponent >= -1000)
-        // 10^-exponent itself would overflow: divide in two steps so that small values (subnormals
-        // included) do not collapse to zero.
-        x = m / 1e300 / PowerOf10(-exponent - 300);
-    else
-        x = 0;
-    // The floating arithmetic above may miss the nearest double by a few units in the last place.
-    x = RoundCorrectly(exact, x);
+    double x = RoundCorrectly(exact);
     return negative ? -x : x;
 }
 

@@ -267,6 +267,16 @@ TEST_F(HashCoreSet, DeepCopyRebuildsAndMoveLeavesTheSourceEmpty)
     EXPECT_EQ(moved.Find(0), 1);
 }
 
+TEST_F(HashCoreSet, DeepCopyAssignmentToItselfRebuildsInIndexOrder)
+{
+    core.SetUnordered(0, 0);
+    ASSERT_EQ(Chain(0), (std::vector<int> { 1, 4, 9, 0 }));
+    HashCore& alias = core;
+    core <<= alias;
+    EXPECT_EQ(core.GetCount(), 10);
+    EXPECT_EQ(Chain(0), (std::vector<int> { 0, 1, 4, 9 }));
+}
+
 TEST(HashCore, ClearIndexKeepsHashesUntilReindex)
 {
     HashCore core;

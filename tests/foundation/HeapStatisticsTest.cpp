@@ -63,8 +63,7 @@ TEST_F(StatisticsHeap, CachedBlocksCountAsAllocated)
     EXPECT_EQ(s.allocated[16 / 4], page->usedCount);
     EXPECT_EQ(s.allocated[16 / 4], 10);
     EXPECT_EQ(s.fragmented[16 / 4], BlocksPerPage(0) - 10);
-    for (void* p : blocks)
-        heap.FreeSmall(p);
+    // The blocks stay in the cache: the shutdown in TearDown returns them to their page.
 }
 
 TEST_F(StatisticsHeap, FullPagesAndMediumBlocksAreCounted)
@@ -183,8 +182,13 @@ TEST_CHILD(HeapPeakRecord)
         exit(11);
     if (PeakHeapStatistics() != peak)
         exit(12);
-    void* huge = AllocMemory(1 << 20);                // the refresh after a huge block sees it
-    if (peak->largeCount != hugeBlockCount)
+    // The system source refills the record as it hands out the huge block, before the heap links
+    // it: the record then shows every other large block, whatever the process holds besides.
+    peak->largeCount = -1;
+    size_t n = 1 << 20;
+    void* huge = AllocMemoryRounded(n);
+    HeapStatistics now;
+    if (peak->largeCount != now.largeCount - 1 || peak->largeTotal != now.largeTotal - (int)n)
         exit(13);
     ReleaseMemory(huge);
 }

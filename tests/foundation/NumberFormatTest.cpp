@@ -53,6 +53,14 @@ TEST(NumberFormat, IntegerBaseHonoursAnyWidth)
     EXPECT_EQ(s[4999], '7');
 }
 
+TEST(NumberFormat, IntegerBaseOutsideTwoToThirtySixGivesEmptyText)
+{
+    for (int base : { -16, 0, 1, 37, 1000 })
+        EXPECT_EQ(Std(FormatIntegerBase(12345, base, 4, '0', 0, false)), "") << base;
+    EXPECT_EQ(Std(FormatIntegerBase(35, 36, 0, ' ', 0, true)), "Z");
+    EXPECT_EQ(Std(FormatIntegerBase(5, 2, 0, ' ', 0, false)), "101");
+}
+
 TEST(NumberFormat, IntegerShortcuts)
 {
     EXPECT_EQ(Std(FormatInt(-123)), "-123");

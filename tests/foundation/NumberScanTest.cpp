@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 using namespace Jov;
 
@@ -198,6 +199,20 @@ TEST(NumberScan, ScanDoubleRoundsToTheNearestDoubleTiesToEven)
     EXPECT_EQ(ScanDouble("1e23"), 1e23);
     EXPECT_EQ(ScanDouble("8.98846567431158e307"), 8.98846567431158e307);
     EXPECT_EQ(ScanDouble("123456789012345678901234567890"), 123456789012345678901234567890.0);
+}
+
+TEST(NumberScan, ScanDoubleRoundsLongTextsToTheNearestDouble)
+{
+    // Hundreds of digits whose value lies in the subnormal range.
+    std::string ones(400, '1');
+    EXPECT_EQ(ScanDouble((ones + "e-716").c_str()), 1.111111e-317);
+    EXPECT_EQ(ScanDouble((ones + "e-699").c_str()), 1.1111111111111111e-300);
+    // The half-way point between 1 and the next double has 54 digits: exactly it is a tie (to the
+    // even 1), a digit past it decides upward.
+    EXPECT_EQ(ScanDouble("1.00000000000000011102230246251565404236316680908203125"), 1.0);
+    EXPECT_EQ(ScanDouble("1.000000000000000111022302462515654042363166809082031250001"),
+              1.0000000000000002);
+    EXPECT_EQ(ScanDouble("1.000000000000000111022302462515654042363166809082031249999"), 1.0);
 }
 
 TEST(NumberScan, ScanDoubleExponentWrapsWithoutCrashing)

@@ -1,0 +1,145 @@
+// StringStream against std::string on the same serialized data: mixed ints and short texts stored
+// and loaded back, and reading a large text line by line against the C run time's fgets on a file.
+#include "Bench.h"
+
+#include "services/MemStream.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace JovBench;
+using Jov::String;
+using Jov::StringStream;
+
+const int Megabyte = 1 << 20;
+const int Records  = 100 * Megabyte / 13;   // 4 bytes of int and 9 of text each: about 100 MB
+
+struct Record { int value; std::string text; };
+
+std::vector<Record> Sources()
+{
+    std::vector<Record> v(Records);
+    unsigned x = 12345;   // xorshift32, fixed seed
+    for (Record& r : v) {
+        x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+        r.value = int(x);
+        r.text.assign(8, char('a' + x % 26));
+    }
+    return v;
+}
+
+void SerializedRecords()
+{
+    std::vector<Record> src = Sources();
+    std::vector<String> texts;
+    texts.reserve(src.size());
+    for (const Record& r : src)
+        texts.push_back(String(r.text.data(), int(r.text.size())));
+
+    String stored;
+    double storeNs = NsPerOp(Records, [&] {
+        StringStream s;
+        for (int i = 0; i < Records; i++) {
+            int v = src[i].value;
+            s.SerializeScalar(v);
+            s.SerializeString(texts[i]);
+        }
+        stored = s.GetText();
+    });
+    std::string plain;
+    double plainStoreNs = NsPerOp(Records, [&] {
+        std::string out;
+        for (const Record& r : src) {
+            out.append(reinterpret_cast<const char*>(&r.value), 4);
+            out.push_back(char(r.text.size()));
+            out.append(r.text);
+        }
+        plain = std::move(out);
+    });
+    Report("store int + String (StringStream)", storeNs, "std::string", plainStoreNs);
+
+    long long sum = 0;
+    double loadNs = NsPerOp(Records, [&] {
+        StringStream s(stored);
+        int v = 0;
+        String t;
+        for (int i = 0; i < Records; i++) {
+            s.SerializeScalar(v);
+            s.SerializeString(t);
+            sum += v + t.GetLength();
+        }
+    });
+    double plainLoadNs = NsPerOp(Records, [&] {
+        const char* p = plain.data();
+        int v = 0;
+        std::string t;
+        for (int i = 0; i < Records; i++) {
+            memcpy(&v, p, 4);
+            int n = (unsigned char)p[4];
+            t.assign(p + 5, n);
+            p += 5 + n;
+            sum += v + int(t.size());
+        }
+    });
+    Keep(sum);
+    Report("load int + String (StringStream)", loadNs, "std::string", plainLoadNs);
+    Note("%d records, %d bytes stored", Records, stored.GetLength());
+}
+
+void Lines()
+{
+    // Lines of 20 to 100 characters, CR LF ended, 100 MB in all.
+    std::string text;
+    text.reserve(100 * Megabyte + 200);
+    unsigned x = 777;
+    int lines = 0;
+    while (text.size() < size_t(100 * Megabyte)) {
+        x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+        text.append(20 + x % 81, char('a' + x % 26));
+        text.append("\r\n");
+        lines++;
+    }
+    String data(text.data(), int(text.size()));
+    char path[MAX_PATH];
+    GetTempPathA(MAX_PATH, path);
+    strcat(path, "jov-stream-bench.txt");
+    FILE* f = fopen(path, "wb");
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+    text.clear();
+    text.shrink_to_fit();
+
+    long long total = 0;
+    double getLineNs = NsPerOp(lines, [&] {
+        StringStream s(data);
+        for (;;) {
+            String line = s.GetLine();
+            if (line.IsVoid())
+                break;
+            total += line.GetLength();
+        }
+    });
+    double fgetsNs = NsPerOp(lines, [&] {
+        FILE* in = fopen(path, "rb");
+        char buffer[4096];
+        while (fgets(buffer, sizeof(buffer), in))
+            total += strlen(buffer);
+        fclose(in);
+    });
+    Keep(total);
+    remove(path);
+    Report("GetLine over 100 MB in memory (per line)", getLineNs, "fgets on a file", fgetsNs);
+    Note("%d lines", lines);
+}
+
+}
+
+JOV_BENCH(stream)
+{
+    SerializedRecords();
+    Lines();
+}

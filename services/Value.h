@@ -1,0 +1,181 @@
+// Value: the dynamically typed value every widget, converter, display and formatter passes around.
+// It is exactly one pointer to a reference-counted rep (a Value::Void), never null: the default
+// Value points at the shared void rep. Unlike std::any it copies by sharing the rep, compares and
+// hashes across numeric and text types (1 == 1.0 == true), has a Null in every type, and serializes
+// by a fixed type number. The reps themselves are in ValueRep.h.
+#pragma once
+
+#include "foundation/Hash.h"
+#include "foundation/String.h"
+#include "foundation/WString.h"
+#include "services/Null.h"
+#include "services/TypeRegistry.h"
+
+namespace Jov {
+
+class Stream;
+template <class K, class T> class HashMap;
+struct Date;
+struct Time;
+
+// The fixed type numbers; every other type held in a Value has its RawTypeNumber.
+enum : dword {
+    VOID_VALUE       = 0,
+    INT_VALUE        = 1,
+    DOUBLE_VALUE     = 2,
+    STRING_VALUE     = 3,
+    DATE_VALUE       = 4,
+    TIME_VALUE       = 5,
+    ERROR_VALUE      = 6,
+    VALUEREF_VALUE   = 7,
+    WSTRING_VALUE    = 8,
+    VALUEARRAY_VALUE = 9,
+    INT64_VALUE      = 10,
+    BOOL_VALUE       = 11,
+    VALUEMAP_VALUE   = 12,
+    COLOR_VALUE      = 39,
+    FONT_VALUE       = 40,
+    PAINTING_VALUE   = 48,
+    DRAWING_VALUE    = 49,
+    UUID_VALUE       = 50,
+    SIZE_VALUE       = 70,
+    SIZEF_VALUE      = 72,
+    POINT_VALUE      = 73,
+    POINTF_VALUE     = 75,
+    RECT_VALUE       = 76,
+    RECTF_VALUE      = 78,
+    SIZE64_VALUE     = 79,
+    POINT64_VALUE    = 80,
+    RECT64_VALUE     = 81,
+    IMAGE_VALUE      = 150,
+};
+
+class Value : public Moveable<Value> {
+public:
+    // The base of every rep: the reference count, then the payload of the derived rep. The void rep
+    // is a Void itself: type 0, Null, hash 0, no text, equal to nothing but itself.
+    class Void {
+    public:
+        Void() : refs_(1) {}
+
+        virtual dword    TypeNumber() const                       { return VOID_VALUE; }
+        virtual bool     IsNull() const                           { return true; }
+        virtual void     Serialize(Stream& s)                     {}
+        virtual unsigned Hash() const                             { return 0; }
+        // other is a rep of the same type number.
+        virtual bool     EqualsSameType(const Void* other) const  { return false; }
+        virtual bool     EqualsOtherType(const Value& other) const { return false; }
+        virtual String   ToText() const                           { return String(); }
+        virtual ~Void() {}
+
+        void Retain()  { refs_++; }
+        // Deletes the rep with its last reference.
+        void Release() { if (--refs_ == 0) delete this; }
+        int  GetRefCount() const { return refs_; }
+
+    private:
+        int refs_;   // a plain count: values live on one thread
+
+        Void(const Void&) = delete;
+        Void& operator=(const Void&) = delete;
+    };
+
+    // Allocates a rep with reference count 1 and loads its payload from the stream.
+    typedef Void* (*CreateFn)(Stream& s);
+
+    Value() : rep_(VoidRep()) {}
+    Value(int x);
+    Value(NullTag);
+    Value(double x);
+    Value(bool x);
+    Value(int64 x);
+    Value(const String& s);
+    // A null pointer gives the empty String.
+    Value(const char* s);
+    Value(const WString& s);
+    Value(const wchar* s);
+    Value(Date d);
+    Value(Time t);
+    Value(const Value& v) : rep_(v.rep_) { rep_->Retain(); }
+    ~Value()                             { rep_->Release(); }
+
+    // Takes the new reference before dropping the old one, so a source held inside the old content
+    // stays alive.
+    Value& operator=(const Value& v)
+    {
+        if (&v == this)
+            return *this;
+        v.rep_->Retain();
+        rep_->Release();
+        rep_ = v.rep_;
+        return *this;
+    }
+
+    // A Value over a new rep (reference count 1), which it takes over.
+    static Value AdoptRep(Void* rep)     { return Value(rep, 0); }
+    const Void*  GetRep() const          { return rep_; }
+
+    dword    TypeNumber() const          { return rep_->TypeNumber(); }
+    bool     IsNull() const              { return rep_->IsNull(); }
+    bool     IsError() const             { return TypeNumber() == ERROR_VALUE; }
+    bool     IsVoidOrError() const       { dword t = TypeNumber(); return t == VOID_VALUE || t == ERROR_VALUE; }
+    // 0 for every Null, so that all Nulls, equal to each other, hash alike.
+    unsigned Hash() const                { return IsNull() ? 0 : rep_->Hash(); }
+    String   ToText() const              { return rep_->ToText(); }
+
+    // Conversions of the plain types; a Null value of any type gives the target's Null. A value of
+    // a type the conversion does not take gives the Null too.
+    int     ToInt() const;
+    int64   ToInt64() const;
+    double  ToDouble() const;
+    bool    ToBool() const;
+    String  ToString() const;
+    WString ToWString() const;
+    Date    ToDate() const;
+    Time    ToTime() const;
+
+    bool operator==(const Value& v) const;
+    bool operator!=(const Value& v) const { return !(*this == v); }
+
+    // Stores the type number + 1 as a compact dword, then the payload; loading looks the number up
+    // in the type registry. An unknown number loads void and marks a load error (but a stored void
+    // or error value loads void quietly).
+    void Serialize(Stream& s);
+
+    // The shared void rep, with one more reference.
+    static Void* VoidRep();
+    // Adds the factory of a type number; a number already registered keeps its first factory.
+    static void  RegisterType(dword type, CreateFn factory);
+    // The factory of a type number, or null.
+    static CreateFn GetFactory(dword type);
+    // Type number -> loading factory, built on first use.
+    static HashMap<dword, CreateFn>& TypeRegistry();
+
+private:
+    Void* rep_;
+
+    Value(Void* rep, int) : rep_(rep) {}
+};
+
+static_assert(sizeof(Value) == sizeof(void*), "a Value is one pointer");
+
+// The factories of the standard types (1, 10, 11, 2, 3, 8, 4, 5); runs its body only once.
+void RegisterStandardValueTypes();
+
+inline bool IsNull(const Value& v)     { return v.IsNull(); }
+inline unsigned HashOf(const Value& v) { return v.Hash(); }
+
+// The display text of the value.
+inline String ToTextOf(const Value& v) { return v.ToText(); }
+String& operator<<(String& s, const Value& v);
+// Value::ToString of v: the render function of clipboard entries made from a String.
+String RenderValueAsString(const Value& v);
+
+inline bool IsVoidValue(const Value& v)      { return v.TypeNumber() == VOID_VALUE; }
+inline bool IsStringValue(const Value& v)    { dword t = v.TypeNumber(); return t == STRING_VALUE || t == WSTRING_VALUE; }
+inline bool IsValueContainer(const Value& v) { dword t = v.TypeNumber(); return t == VALUEARRAY_VALUE || t == VALUEMAP_VALUE; }
+
+// a unless it is Null, else b.
+inline const Value& FirstNonNull(const Value& a, const Value& b) { return a.IsNull() ? b : a; }
+
+}

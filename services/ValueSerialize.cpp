@@ -1,0 +1,72 @@
+// The binary form of a Value: the compact dword of its type number + 1, then the payload in the
+// type's own stream form; loading creates the rep through the factory registered for the number.
+#include "ValueRep.h"
+
+#include "Date.h"
+#include "Stream.h"
+#include "Uuid.h"
+
+namespace Jov {
+
+void Value::Serialize(Stream& s)
+{
+    RegisterStandardValueTypes();
+    if (s.IsStoring()) {
+        dword type = TypeNumber() + 1;
+        s.SerializeCompact(type);
+        rep_->Serialize(s);
+        return;
+    }
+    // A stream already in error reads nothing and leaves 1: the value becomes void quietly.
+    dword stored = 1;
+    s.SerializeCompact(stored);
+    *this = Value();
+    dword type = stored - 1;
+    CreateFn factory = GetFactory(type);
+    if (!factory) {
+        if (type != VOID_VALUE && type != ERROR_VALUE)
+            s.FailLoad();
+        return;
+    }
+    // A factory that throws frees its rep; the value stays void.
+    Void* rep = factory(s);
+    rep_->Release();
+    rep_ = rep;
+}
+
+void RichValueTraits<int>::Serialize(Stream& s, int& x)         { s.SerializeScalar(x); }
+void RichValueTraits<double>::Serialize(Stream& s, double& x)   { s.SerializeScalar(x); }
+void RichValueTraits<bool>::Serialize(Stream& s, bool& x)       { s.SerializeScalar(x); }
+void RichValueTraits<int64>::Serialize(Stream& s, int64& x)     { s.SerializeScalar(x); }
+void RichValueTraits<String>::Serialize(Stream& s, String& x)   { s.SerializeString(x); }
+void RichValueTraits<WString>::Serialize(Stream& s, WString& x) { s.SerializeWString(x); }
+
+// Day, month, then the year as a 16-bit little-endian int: 4 bytes.
+void RichValueTraits<Date>::Serialize(Stream& s, Date& x)
+{
+    s.SerializeScalar(x.day);
+    s.SerializeScalar(x.month);
+    s.SerializeScalar(x.year);
+}
+
+// The date part, then hour, minute and second bytes: 7 bytes.
+void RichValueTraits<Time>::Serialize(Stream& s, Time& x)
+{
+    RichValueTraits<Date>::Serialize(s, x);
+    s.SerializeScalar(x.hour);
+    s.SerializeScalar(x.minute);
+    s.SerializeScalar(x.second);
+}
+
+// A version 1 as a compact dword (read and ignored on load), then the four words: 17 bytes.
+void RichValueTraits<Uuid>::Serialize(Stream& s, Uuid& x)
+{
+    dword version = 1;
+    s.SerializeCompact(version);
+    s.SerializeScalar(x.w0);
+    s.SerializeScalar(x.w1);
+    s.SerializeScalar(x.w2);
+    s.SerializeScalar(x.w3);
+}
+
+}
