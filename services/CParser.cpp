@@ -445,6 +445,8 @@ void CParser::SkipToken()
     AutoSkip();
 }
 
+// FIXME: the "(%d,%d): " prefix goes through the value formatting engine once that exists; the text
+// stays the same.
 void CParser::ThrowError(const char* message)
 {
     String text = fileName_;

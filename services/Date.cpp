@@ -1,5 +1,8 @@
-// Calendar arithmetic of Date and Time: day numbers, second counts, validity, order and the shifts.
+// Calendar arithmetic of Date and Time: day numbers, second counts, validity, order, the shifts and
+// the stream forms.
 #include "Date.h"
+
+#include "Stream.h"
 
 namespace Jov {
 
@@ -175,6 +178,28 @@ Date ShiftMonths(Date d, int n)
 Date ShiftYears(Date d, int n)
 {
     return ClampedDate(int(int64(d.year) + n), d.month, d.day);
+}
+
+// Loaded into a copy, so that a short read leaves the whole date as it was.
+void Date::Serialize(Stream& s)
+{
+    Date d = *this;
+    s.SerializeScalar(d.day);
+    s.SerializeScalar(d.month);
+    s.SerializeScalar(d.year);
+    if (s.IsOK())
+        *this = d;
+}
+
+void Time::Serialize(Stream& s)
+{
+    Time t = *this;
+    t.Date::Serialize(s);
+    s.SerializeScalar(t.hour);
+    s.SerializeScalar(t.minute);
+    s.SerializeScalar(t.second);
+    if (s.IsOK())
+        *this = t;
 }
 
 }

@@ -10,6 +10,8 @@ struct _FILETIME;
 
 namespace Jov {
 
+class Stream;
+
 bool IsLeapYear(int year);
 // Days of the month in that year; 0 for a month outside 1-12.
 int  DaysInMonth(int month, int year);
@@ -31,6 +33,9 @@ struct Date : Moveable<Date> {
 
     // -1, 0 or 1 by year, month, day.
     int  Compare(Date other) const;
+
+    // Day byte, month byte, then the year as 2 bytes little-endian: 4 bytes.
+    void Serialize(Stream& s);
 
     Date& operator+=(int days) { SetDayNumber(DayNumber() + days); return *this; }
     Date& operator-=(int days) { SetDayNumber(DayNumber() - days); return *this; }
@@ -56,6 +61,9 @@ struct Time : Date {
 
     // A local Time becomes a UTC file time; a Time the system rejects gives the zero file time.
     _FILETIME ToFileTime() const;
+
+    // The date's 4 bytes, then hour, minute and second bytes: 7 bytes.
+    void Serialize(Stream& s);
 
     Time& operator+=(int64 s) { SetSeconds(Seconds() + s); return *this; }
     Time& operator-=(int64 s) { SetSeconds(Seconds() - s); return *this; }

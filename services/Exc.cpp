@@ -1,8 +1,9 @@
 #include "Exc.h"
 
+#include "Translate.h"
+
 namespace Jov {
 
-// FIXME: the text goes through the translation tables once they exist, so it follows the language.
-AbortExc::AbortExc() : Exc("Aborted by user.") {}
+AbortExc::AbortExc() : Exc(Translate("Aborted by user.")) {}
 
 }

@@ -119,5 +119,8 @@ struct GateForkAction : GateAction {
 Gate MakeGateFork(const Gate& a, const Gate& b);
 
 static_assert(sizeof(Gate) == sizeof(void*), "a gate is one pointer");
+#if !defined(_WIN64)
+static_assert(sizeof(GateAction) == 8, "a gate action base is its vptr and its count");
+#endif
 
 }

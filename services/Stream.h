@@ -249,28 +249,38 @@ void EndianSwap(int* v, int count);
 void EndianSwap(uint64* v, int count);
 void EndianSwap(int64* v, int count);
 
-// The geometry forms: every field as its scalar, in declaration order.
+// The geometry forms: every field as its scalar, in declaration order. They load into a copy, so that
+// a short read leaves the whole object as it was.
 template <class T>
 void Point_<T>::Serialize(Stream& s)
 {
-    s.SerializeScalar(x);
-    s.SerializeScalar(y);
+    Point_<T> p = *this;
+    s.SerializeScalar(p.x);
+    s.SerializeScalar(p.y);
+    if (s.IsOK())
+        *this = p;
 }
 
 template <class T>
 void Size_<T>::Serialize(Stream& s)
 {
-    s.SerializeScalar(cx);
-    s.SerializeScalar(cy);
+    Size_<T> z = *this;
+    s.SerializeScalar(z.cx);
+    s.SerializeScalar(z.cy);
+    if (s.IsOK())
+        *this = z;
 }
 
 template <class T>
 void Rect_<T>::Serialize(Stream& s)
 {
-    s.SerializeScalar(left);
-    s.SerializeScalar(top);
-    s.SerializeScalar(right);
-    s.SerializeScalar(bottom);
+    Rect_<T> r = *this;
+    s.SerializeScalar(r.left);
+    s.SerializeScalar(r.top);
+    s.SerializeScalar(r.right);
+    s.SerializeScalar(r.bottom);
+    if (s.IsOK())
+        *this = r;
 }
 
 }

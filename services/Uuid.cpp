@@ -1,7 +1,8 @@
-// Uuid generation, text forms and parsing.
+// Uuid generation, text forms, parsing and the stream form.
 #include "Uuid.h"
 
 #include "Random.h"
+#include "Stream.h"
 
 #include "foundation/NumberFormat.h"
 
@@ -70,6 +71,20 @@ Uuid ParseUuid(const char* text)
     if (digits < 32)
         return Uuid();
     return Uuid(words[0], words[1], words[2], words[3]);
+}
+
+// Loaded into a copy, so that a short read leaves the whole identifier as it was.
+void Uuid::Serialize(Stream& s)
+{
+    dword version = 1;
+    s.SerializeCompact(version);
+    Uuid u = *this;
+    s.SerializeScalar(u.w0);
+    s.SerializeScalar(u.w1);
+    s.SerializeScalar(u.w2);
+    s.SerializeScalar(u.w3);
+    if (s.IsOK())
+        *this = u;
 }
 
 }

@@ -8,6 +8,8 @@
 
 namespace Jov {
 
+class Stream;
+
 struct Uuid : Moveable<Uuid> {
     dword w0, w1, w2, w3;
 
@@ -22,6 +24,10 @@ struct Uuid : Moveable<Uuid> {
 
     bool operator==(const Uuid& u) const { return w0 == u.w0 && w1 == u.w1 && w2 == u.w2 && w3 == u.w3; }
     bool operator!=(const Uuid& u) const { return !(*this == u); }
+
+    // A version 1 as a compact dword (read and ignored on load), then the four words little-endian:
+    // 17 bytes.
+    void Serialize(Stream& s);
 
     // 32 upper-case hexadecimal digits.
     String ToText() const;

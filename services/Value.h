@@ -158,8 +158,11 @@ private:
 };
 
 static_assert(sizeof(Value) == sizeof(void*), "a Value is one pointer");
+#if !defined(_WIN64)
+static_assert(sizeof(Value::Void) == 8, "a rep starts with its vptr and its reference count");
+#endif
 
-// The factories of the standard types (1, 10, 11, 2, 3, 8, 4, 5); runs its body only once.
+// The factories of the standard types (1, 10, 11, 2, 3, 8, 4, 5, 9, 12); runs its body only once.
 void RegisterStandardValueTypes();
 
 inline bool IsNull(const Value& v)     { return v.IsNull(); }

@@ -92,8 +92,10 @@ bool Value::ToBool() const
         return x != INT64_MIN && int(x) != 0;
     }
     case DOUBLE_VALUE: {
+        // Null is false; otherwise the truncated value is 0 only strictly between -1 and 1, so a NaN,
+        // whose truncation is no 0, is true.
         double x = Payload<double>(rep_);
-        return x >= -1e307 && (x >= 1 || x <= -1);
+        return !(x < -1e307) && !(x > -1 && x < 1);
     }
     default:
         return false;

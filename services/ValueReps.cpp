@@ -5,6 +5,7 @@
 
 #include "Date.h"
 #include "Uuid.h"
+#include "ValueMap.h"
 #include "foundation/Charset.h"
 #include "foundation/NumberFormat.h"
 
@@ -137,7 +138,8 @@ void RegisterStandardValueTypes()
     RegisterValueFactory<WString>();
     RegisterValueFactory<Date>();
     RegisterValueFactory<Time>();
-    // ValueArray (9) and ValueMap (12) follow here when they join.
+    Value::RegisterType(VALUEARRAY_VALUE, &ValueArray::Data::Create);
+    Value::RegisterType(VALUEMAP_VALUE, &ValueMap::Data::Create);
 }
 
 // The core registers the rest of its types at start-up; the standard ones again, so that loading

@@ -41,32 +41,8 @@ void RichValueTraits<int64>::Serialize(Stream& s, int64& x)     { s.SerializeSca
 void RichValueTraits<String>::Serialize(Stream& s, String& x)   { s.SerializeString(x); }
 void RichValueTraits<WString>::Serialize(Stream& s, WString& x) { s.SerializeWString(x); }
 
-// Day, month, then the year as a 16-bit little-endian int: 4 bytes.
-void RichValueTraits<Date>::Serialize(Stream& s, Date& x)
-{
-    s.SerializeScalar(x.day);
-    s.SerializeScalar(x.month);
-    s.SerializeScalar(x.year);
-}
-
-// The date part, then hour, minute and second bytes: 7 bytes.
-void RichValueTraits<Time>::Serialize(Stream& s, Time& x)
-{
-    RichValueTraits<Date>::Serialize(s, x);
-    s.SerializeScalar(x.hour);
-    s.SerializeScalar(x.minute);
-    s.SerializeScalar(x.second);
-}
-
-// A version 1 as a compact dword (read and ignored on load), then the four words: 17 bytes.
-void RichValueTraits<Uuid>::Serialize(Stream& s, Uuid& x)
-{
-    dword version = 1;
-    s.SerializeCompact(version);
-    s.SerializeScalar(x.w0);
-    s.SerializeScalar(x.w1);
-    s.SerializeScalar(x.w2);
-    s.SerializeScalar(x.w3);
-}
+void RichValueTraits<Date>::Serialize(Stream& s, Date& x) { x.Serialize(s); }
+void RichValueTraits<Time>::Serialize(Stream& s, Time& x) { x.Serialize(s); }
+void RichValueTraits<Uuid>::Serialize(Stream& s, Uuid& x) { x.Serialize(s); }
 
 }

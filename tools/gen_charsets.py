@@ -105,7 +105,7 @@ CHARSETS = [
     ("MacCyrillic", "glibc", "MAC-CYRILLIC"),
     ("MacGreek", "perl", "MacGreek"),
     ("MacHebrew", "perl", "MacHebrew"),
-    ("MacIceland", "glibc", "MAC-IS"),
+    ("MacIceland", "perl", "MacIcelandic"),   # glibc's MAC-IS lacks Y and y acute and swaps the dashes
     ("MacRoman", "glibc", "MACINTOSH"),
     ("MacRomania", "perl", "MacRomanian"),
     ("MacThai", "perl", "MacThai"),

@@ -20,7 +20,7 @@ String Bytes(const char* s, int n)  { return String(s, n); }
 enum {
     ISO8859_1 = 1, ISO8859_5 = 5, ISO8859_7 = 7, WINDOWS_1250 = 15, WINDOWS_1251 = 16,
     WINDOWS_1252 = 17, KOI8_R = 24, MJK = 26, CP1250 = 37, CP1251 = 38, CP437 = 46,
-    MAC_ROMAN = 77, TIS_620 = 87, JIS_X0201 = 88,
+    MAC_ICELAND = 76, MAC_ROMAN = 77, TIS_620 = 87, JIS_X0201 = 88,
 };
 
 }
@@ -66,6 +66,8 @@ TEST(CharsetTables, TellingRowsHoldTheSystemsEditions)
         { KOI8_R, 0x9A, 0xEE9A }, { KOI8_R, 0xC1, 0x0430 },
         { MAC_ROMAN, 0xBD, 0x2126 }, { MAC_ROMAN, 0xDB, 0x00A4 }, { MAC_ROMAN, 0xF0, 0xEEF0 },
         { MAC_ROMAN, 0x80, 0x00C4 },
+        { MAC_ICELAND, 0xA0, 0x00DD }, { MAC_ICELAND, 0xDC, 0x00D0 }, { MAC_ICELAND, 0xDD, 0x00F0 },
+        { MAC_ICELAND, 0xE0, 0x00FD }, { MAC_ICELAND, 0xD0, 0x2013 }, { MAC_ICELAND, 0xD1, 0x2014 },
         { TIS_620, 0x80, 0xEE80 }, { TIS_620, 0x9F, 0xEE9F }, { TIS_620, 0xA1, 0x0E01 },
         { JIS_X0201, 0xA1, 0xFF61 }, { JIS_X0201, 0xDF, 0xFF9F }, { JIS_X0201, 0xA0, 0xEEA0 },
         { JIS_X0201, 0xE0, 0xEEE0 }, { JIS_X0201, 0x80, 0xEE80 },
@@ -234,12 +236,25 @@ TEST(CharsetCodePages, TablesAgreeWithWin32OnEveryDefinedByte)
     }
 }
 
+// Exactly the bytes the published code page leaves undefined are escapes; the comparison with Win32
+// above skips escapes, so a defined byte missing from a table is caught here.
 TEST(CharsetCodePages, UndefinedBytesOfAPublishedCodePageAreEscapesHere)
 {
-    const int undefined1250[] = { 0x81, 0x83, 0x88, 0x90, 0x98 };
-    for (int b : undefined1250)
-        EXPECT_EQ(ToUnicode(b, WINDOWS_1250), 0xEE00 + b);
-    EXPECT_EQ(ToUnicode(0x98, WINDOWS_1251), 0xEE98);
+    struct Case { int charset; std::vector<int> undefined; };
+    const Case cases[] = {
+        { WINDOWS_1250, { 0x81, 0x83, 0x88, 0x90, 0x98 } },
+        { WINDOWS_1251, { 0x98 } },
+        { CP437, {} },
+    };
+    for (const Case& c : cases) {
+        std::vector<int> escaped;
+        for (int b = 0x80; b < 0x100; b++)
+            if (IsRawByteEscape(ToUnicode(b, byte(c.charset))))
+                escaped.push_back(b);
+        EXPECT_EQ(escaped, c.undefined) << CharsetName(byte(c.charset));
+        for (int b : escaped)
+            EXPECT_EQ(ToUnicode(b, byte(c.charset)), 0xEE00 + b);
+    }
 }
 
 TEST(CodePageBridges, ConvertFromExplicitCodePagesToTheDefaultCharset)

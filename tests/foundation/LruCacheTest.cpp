@@ -2,9 +2,6 @@
 #include "foundation/NumberFormat.h"
 
 #include <gtest/gtest.h>
-#include <vector>
-#include "foundation/HeapStatistics.h"
-#include "foundation/HeapInternal.h"
 
 using namespace Jov;
 
@@ -218,69 +215,6 @@ TEST_F(LruCacheTest, ObjectsStayInPlaceWhileTheCacheGrows)
         Get(FormatInt(i));
     EXPECT_EQ(&Get("a"), &a);
     EXPECT_EQ(a.name, "a");
-    CheckMainHeap();
-    sharedHeap.Check();
-}
-TEST(ZZ, Check) { CheckMainHeap(); sharedHeap.Check(); }
-TEST(ZZPlain, AllocPattern)
-{
-    std::vector<String*> v;
-    for (int i = 0; i < 1000; i++)
-        v.push_back(new String(FormatInt(i) + "-----------------"));
-    for (String* s : v)
-        delete s;
-}
-TEST(ZZPlain2, VectorGrowth)
-{
-    Vector<int> a, b;
-    for (int i = 0; i < 6000; i++) { a.Add(i); b.Add(i); }
-}
-TEST(ZZPlain4, HashIndexGrowth)
-{
-    HashIndex<String> h;
-    for (int i = 0; i < 1001; i++) h.Add(FormatInt(i));
-}
-TEST(ZZPlain5, HashIndexPut)
-{
-    HashIndex<int> h;
-    for (int i = 0; i < 1001; i++) h.Put(i);
-}
-TEST(ZZPlain6, OneMade)
-{
-    Vector<One<Made>> v;
-    for (int i = 0; i < 1001; i++) v.AddNew().CreateNew();
-}
-TEST(ZZPlain7, IntCache1000)
-{
-    IntCache cache; int makes = 0;
-    for (int i = 0; i < 1001; i++) cache.Get(NumberMaker(i, &makes));
-}
-TEST(ZZPlain8, AtGrowing)
-{
-    Vector<IntCache::Item> v;
-    for (int i = 0; i < 1001; i++) v.AtGrowing(i).data.CreateNew();
-}
-TEST(ZZPlain9, AtGrowingNoData)
-{
-    Vector<IntCache::Item> v;
-    for (int i = 0; i < 1001; i++) v.AtGrowing(i);
-}
-TEST(ZZPlainA, MediumChunkFreed)
-{
-    std::vector<void*> v;
-    for (int i = 0; i < 400; i++) v.push_back(AllocMemory(600));
-    for (void* p : v) ReleaseMemory(p);
-}
-TEST(ZZPlainB, ManySmall)
-{
-    std::vector<int*> v;
-    for (int i = 0; i < 30001; i++) v.push_back(new int(i));
-    for (int* p : v) delete p;
-}
-TEST(ZZPlain3, StringGrowth)
-{
-    String s;
-    for (int i = 0; i < 1000; i++) s << "abcd ";
 }
 
 // A maker may use the cache for the parts of its result.

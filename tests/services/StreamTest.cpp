@@ -383,6 +383,12 @@ TEST(StreamSerialize, GeometryFieldsInOrder)
     EXPECT_EQ(sz2, sz);
     EXPECT_EQ(pt2, pt);
     EXPECT_EQ(s162, s16);
+    // Cut inside the third field: the whole rectangle stays as it was.
+    StringStream cut(text.Left(10));
+    Rect r3(7, 7, 7, 7);
+    r3.Serialize(cut);
+    EXPECT_EQ(cut.GetError(), Stream::ERR_LOAD);
+    EXPECT_EQ(r3, Rect(7, 7, 7, 7));
 }
 
 TEST(StreamSerialize, ContainersAndTheirCounts)

@@ -268,6 +268,7 @@ TEST(Value, NumberConversionsFollowTheTable)
     EXPECT_EQ(Value(nan).ToInt(), INT_MIN);
     EXPECT_EQ(Value(nan).ToInt64(), INT64_MIN);
     EXPECT_TRUE(std::isnan(Value(nan).ToDouble()));
+    EXPECT_TRUE(Value(nan).ToBool());   // a NaN is no Null, and its truncation is not 0
 }
 
 TEST(Value, TextConversionsWidenAndNarrowThroughTheDefaultCharset)

@@ -1,0 +1,442 @@
+// The standard formatters of the formatting engine and their registration.
+// Sections: printf conversions; numbers, numerals and choices; names, dates and any value;
+// registration.
+
+#include "services/Format.h"
+
+#include "foundation/CharClass.h"
+#include "foundation/NumberFormat.h"
+#include "services/FormatInternal.h"
+#include "services/LanguageProfile.h"
+#include "services/Translate.h"
+
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+
+namespace Jov {
+
+namespace {
+
+// --- printf conversions ----------------------------------------------------------------------------
+
+// A decimal number at s, saturating at FormatWidthLimit; s moves past the digits.
+int ReadLimited(const char*& s)
+{
+    int n = 0;
+    for (; *s >= '0' && *s <= '9'; s++)
+        if (n < FormatWidthLimit)
+            n = 10 * n + (*s - '0');
+    return n < FormatWidthLimit ? n : int(FormatWidthLimit);
+}
+
+char* PutDecimal(char* p, int n)
+{
+    char digits[12];
+    int k = 0;
+    do
+        digits[k++] = char('0' + n % 10);
+    while (n /= 10);
+    while (k)
+        *p++ = digits[--k];
+    return p;
+}
+
+enum { CONVERSION_SIZE = 32 };
+
+// Rebuilds the format text of an item as a printf conversion: '%', the flags (each once), the width
+// and the precision, both capped, then length and conversion. Templates come from translation files,
+// so anything else (a '*', a length, a second conversion, a '%n') refuses the item: false.
+bool MakeConversion(const String& format, const char* length, char conversion, char* out)
+{
+    static const char flagChars[] = "-+ #0";
+    bool seen[5] = {};
+    const char* s = format.Begin();
+    const char* end = format.End();
+    for (; s < end && *s; s++) {
+        const char* f = strchr(flagChars, *s);
+        if (!f)
+            break;
+        seen[f - flagChars] = true;
+    }
+    char* p = out;
+    *p++ = '%';
+    for (int i = 0; i < 5; i++)
+        if (seen[i])
+            *p++ = flagChars[i];
+    if (*s >= '0' && *s <= '9')
+        p = PutDecimal(p, ReadLimited(s));
+    if (*s == '.') {
+        s++;
+        *p++ = '.';
+        p = PutDecimal(p, ReadLimited(s));
+    }
+    if (s != end)
+        return false;
+    while (*length)
+        *p++ = *length++;
+    *p++ = conversion;
+    *p = 0;
+    return true;
+}
+
+// The platform run time's conversion: a stack buffer first, measured and exact beyond it.
+String CPrintf(const char* conversion, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, conversion);
+    va_list first;
+    va_copy(first, args);
+    int n = _vsnprintf(buffer, sizeof(buffer) - 1, conversion, first);
+    va_end(first);
+    String s = n >= 0 && n < int(sizeof(buffer)) - 1 ? String(buffer, n)
+                                                      : VPrintfToString(conversion, args);
+    va_end(args);
+    return s;
+}
+
+String NotAvailable(const FormatItem& item)
+{
+    return FormatNotAvailable(item.id, int(item.arg.TypeNumber()));
+}
+
+// Splits an id such as "lx" into its length prefix and conversion letter; false when the letter
+// is not among the allowed ones.
+bool SplitId(const String& id, const char* allowed, String& length, char& conversion)
+{
+    if (id.IsEmpty() || id.GetLength() > 3)
+        return false;
+    conversion = id[id.GetLength() - 1];
+    if (!strchr(allowed, conversion))
+        return false;
+    length = id.Left(id.GetLength() - 1);
+    return true;
+}
+
+String IntPrintfFormatter(const FormatItem& item)
+{
+    String length;
+    char conversion;
+    char text[CONVERSION_SIZE];
+    if (!SplitId(item.id, "cdioxX", length, conversion) || (length != "" && length != "l") ||
+        !MakeConversion(item.format, length, conversion, text))
+        return NotAvailable(item);
+    int v = item.arg.ToInt();
+    // The common plain decimal skips the run time.
+    if (item.format.IsEmpty() && (conversion == 'd' || conversion == 'i'))
+        return v == INT_MIN ? String("-2147483648") : FormatIntDecimal(v);
+    return CPrintf(text, v);
+}
+
+String Int64PrintfFormatter(const FormatItem& item)
+{
+    String length;
+    char conversion;
+    char text[CONVERSION_SIZE];
+    // msvcrt spells the 64-bit length "I64" ("ll" is missing from its older versions).
+    if (!SplitId(item.id, "dioxX", length, conversion) || length != "ll" ||
+        !MakeConversion(item.format, "I64", conversion, text))
+        return NotAvailable(item);
+    return CPrintf(text, item.arg.ToInt64());
+}
+
+String DoublePrintfFormatter(const FormatItem& item)
+{
+    String length;
+    char conversion;
+    char text[CONVERSION_SIZE];
+    if (!SplitId(item.id, "eEfgG", length, conversion) || !length.IsEmpty() ||
+        !MakeConversion(item.format, "", conversion, text))
+        return NotAvailable(item);
+    return CPrintf(text, item.arg.ToDouble());
+}
+
+String TextPrintfFormatter(const FormatItem& item)
+{
+    char text[CONVERSION_SIZE];
+    if (!MakeConversion(item.format, "", 's', text))
+        return NotAvailable(item);
+    String s = item.arg.ToString();
+    // "%s" alone copies up to the first zero byte, as the run time would.
+    if (item.format.IsEmpty()) {
+        int n = int(strlen(s.Begin()));
+        return n == s.GetLength() ? s : s.Left(n);
+    }
+    return CPrintf(text, s.Begin());
+}
+
+// --- numbers, numerals and choices -----------------------------------------------------------------
+
+String FormatIntDefault(const FormatItem& item)
+{
+    return FormatInt(item.arg.ToInt());
+}
+
+// The options in the format text: [+] [digits | -digits] [!] [^ [+] [width]]; the id names the
+// digit kind (n decimals, v significant), the language conventions (l) and the notation (f fixed,
+// e exponential, none by magnitude).
+String NumberFormatter(const FormatItem& item)
+{
+    if (item.arg.IsNull())
+        return String();
+    double x = item.arg.ToDouble();
+    const char* s = item.format;
+    const char* id = item.id;
+    int flags = 0;
+    if (*s == '+') {
+        flags |= AlwaysSign;
+        s++;
+    }
+    if (*id == 'v')
+        flags |= SignificantDigits;
+    int digits = 6;
+    int exponentWidth = 0;
+    bool options = true;
+    if (*s >= '0' && *s <= '9')
+        digits = ReadLimited(s);
+    else if (*s == '-') {
+        s++;
+        if (*s >= '0' && *s <= '9')
+            digits = -ReadLimited(s);
+        else
+            options = false;
+    }
+    if (options && *s == '!') {
+        flags |= KeepZeros;
+        s++;
+    }
+    if (options && *s == '^') {
+        s++;
+        if (*s == '+') {
+            flags |= ExponentSign;
+            s++;
+        }
+        exponentWidth = ReadLimited(s);
+    }
+    if (*id)
+        id++;
+    bool language = *id == 'l';
+    if (language)
+        id++;
+    if (*id == 'f')
+        flags |= ChooseNotation;
+    else if (*id == 'e')
+        flags |= ChooseNotation | Exponential;
+    if (language)
+        return GetLanguageProfile(item.language).FormatNumber(x, digits, flags, exponentWidth);
+    return FormatDouble(x, digits, flags, exponentWidth);
+}
+
+String AlphabeticFormatter(const FormatItem& item)
+{
+    return FormatAlphabetic(item.arg.ToInt(), item.id == "A");
+}
+
+String RomanFormatter(const FormatItem& item)
+{
+    return FormatRoman(item.arg.ToInt(), item.id == "R");
+}
+
+String TwelveHourFormatter(const FormatItem& item)
+{
+    int h = item.arg.ToInt() % 12;
+    String text = FormatIntDecimal(h == 0 ? 12 : h);
+    if (*item.format.Begin() == '0' && text.GetLength() < 2)
+        text.Insert(0, "0");
+    return text;
+}
+
+// An unsigned decimal number at s, saturating below INT_MAX; s moves past the digits.
+int ReadChoiceNumber(const char*& s)
+{
+    int n = 0;
+    for (; *s >= '0' && *s <= '9'; s++)
+        if (n < 100000000)
+            n = 10 * n + (*s - '0');
+    return n;
+}
+
+// The text after a matching ':' up to the next ';' or the end.
+String ChoiceText(const char* s)
+{
+    const char* e = strchr(s, ';');
+    return e ? String(s, e) : String(s);
+}
+
+// Entries "n:text;", alternatives "n,m:text;", a modulus "n%" applied to the value for the entries
+// after it, and a default text; see the id "s" of the numbers.
+String ChoiceFormatter(const FormatItem& item)
+{
+    int v = item.arg.ToInt();
+    int b = v;
+    const char* s = item.format;
+    for (;;) {
+        int n = ReadChoiceNumber(s);
+        int c = *s;
+        if (c == 0)
+            return String();
+        if (c == '%') {
+            b = v % (n == 0 ? 1 : n);
+            s++;
+            continue;
+        }
+        if (c == ',') {
+            if (b != n) {
+                s++;
+                continue;
+            }
+            s = strchr(s, ':');
+            if (!s)
+                return String();
+            return ChoiceText(s + 1);
+        }
+        if (c == ':') {
+            if (b == n)
+                return ChoiceText(s + 1);
+            s = strchr(s, ';');
+            if (!s)
+                return String();
+            s++;
+            continue;
+        }
+        return String(s);
+    }
+}
+
+// --- names, dates and any value --------------------------------------------------------------------
+
+// FIXME: the translated names (MonthFullName, MonthAbbrev, WeekdayFullName, WeekdayAbbrev) come with
+// the date and time texts; until then every name is empty.
+String MonthName(int i, bool abbreviated, int language)
+{
+    return String();
+}
+
+String WeekdayName(int i, bool abbreviated, int language)
+{
+    return String();
+}
+
+// The letter case the id asks for: "month" lower case, "MONTH" upper case, "Month" as translated.
+String NameInIdCase(const String& name, const FormatItem& item)
+{
+    const String& id = item.id;
+    if (id.GetLength() < 2 || name.IsEmpty())
+        return name;
+    byte charset = LanguageCharset(item.language);
+    if (id[0] >= 'a' && id[0] <= 'z')
+        return ToLower(name, charset);
+    if (id[1] >= 'A' && id[1] <= 'Z')
+        return ToUpper(name, charset);
+    return name;
+}
+
+// Months 1-12; the range is tested before the number is made an index (the Null int included).
+String MonthNameFormatter(const FormatItem& item)
+{
+    int month = item.arg.ToInt();
+    if (month < 1 || month > 12)
+        return String();
+    bool abbreviated = item.id.GetLength() == 3;
+    return NameInIdCase(MonthName(month - 1, abbreviated, item.language), item);
+}
+
+// Weekdays 0-6, 0 = Sunday.
+String WeekdayNameFormatter(const FormatItem& item)
+{
+    int day = item.arg.ToInt();
+    if (day < 0 || day > 6)
+        return String();
+    bool abbreviated = item.id.GetLength() == 2;
+    return NameInIdCase(WeekdayName(day, abbreviated, item.language), item);
+}
+
+// FIXME: LanguageProfile::FormatDate and FormatTime come with the date pattern texts; until then
+// these formatters give the empty text.
+String LanguageDateFormatter(const FormatItem& item)
+{
+    return String();
+}
+
+String LanguageTimeFormatter(const FormatItem& item)
+{
+    return String();
+}
+
+// FIXME: FormatValue (the default converter's text) comes with the converters; until then the
+// value's own text form stands in for it.
+String AnyValueFormatter(const FormatItem& item)
+{
+    String text = item.arg.ToText();
+    return text.IsEmpty() ? item.format : text;
+}
+
+}
+
+// --- registration ----------------------------------------------------------------------------------
+
+void RegisterNumberFormatters(int type)
+{
+    struct Entry {
+        const char*    id;
+        ValueFormatter fn;
+    };
+    static const Entry entries[] = {
+        { "", FormatIntDefault },
+        { "c", IntPrintfFormatter }, { "d", IntPrintfFormatter }, { "i", IntPrintfFormatter },
+        { "o", IntPrintfFormatter }, { "x", IntPrintfFormatter }, { "X", IntPrintfFormatter },
+        { "ld", IntPrintfFormatter }, { "li", IntPrintfFormatter }, { "lo", IntPrintfFormatter },
+        { "lx", IntPrintfFormatter }, { "lX", IntPrintfFormatter },
+        { "lld", Int64PrintfFormatter }, { "lli", Int64PrintfFormatter },
+        { "llo", Int64PrintfFormatter }, { "llx", Int64PrintfFormatter },
+        { "llX", Int64PrintfFormatter },
+        { "e", DoublePrintfFormatter }, { "E", DoublePrintfFormatter },
+        { "f", DoublePrintfFormatter }, { "g", DoublePrintfFormatter },
+        { "G", DoublePrintfFormatter },
+        { "s", ChoiceFormatter },
+        { "month", MonthNameFormatter }, { "Month", MonthNameFormatter },
+        { "MONTH", MonthNameFormatter }, { "mon", MonthNameFormatter },
+        { "Mon", MonthNameFormatter }, { "MON", MonthNameFormatter },
+        { "Day", WeekdayNameFormatter }, { "DAY", WeekdayNameFormatter },
+        { "day", WeekdayNameFormatter }, { "Dy", WeekdayNameFormatter },
+        { "DY", WeekdayNameFormatter }, { "dy", WeekdayNameFormatter },
+        { "tw", TwelveHourFormatter },
+    };
+    for (const Entry& e : entries)
+        RegisterFormatter(type, e.id, e.fn);
+}
+
+void RegisterStandardFormatters()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static const int numberTypes[] = { BOOL_VALUE, INT_VALUE, INT64_VALUE, DOUBLE_VALUE };
+    for (int type : numberTypes)
+        RegisterNumberFormatters(type);
+    static const int textTypes[] = { WSTRING_VALUE, STRING_VALUE, VOID_VALUE, ERROR_VALUE };
+    for (int type : textTypes)
+        RegisterFormatter(type, "s", TextPrintfFormatter);
+    RegisterFormatter(VOID_VALUE, "", LanguageDateFormatter);
+    RegisterFormatter(ERROR_VALUE, "", LanguageDateFormatter);
+    RegisterFormatter(DATE_VALUE, "", LanguageDateFormatter);
+    RegisterFormatter(TIME_VALUE, "", LanguageTimeFormatter);
+    static const char* const numberIds[] = {
+        "n", "ne", "nf", "nl", "nle", "nlf", "v", "ve", "vf", "vl", "vle", "vlf",
+    };
+    for (const char* id : numberIds)
+        RegisterFormatterForNumbers(id, NumberFormatter);
+    RegisterFormatterForNumbers("a", AlphabeticFormatter);
+    RegisterFormatterForNumbers("A", AlphabeticFormatter);
+    RegisterFormatterForNumbers("r", RomanFormatter);
+    RegisterFormatterForNumbers("R", RomanFormatter);
+    RegisterFormatterForAny("vt", AnyValueFormatter);
+    RegisterFormatterForAny("", AnyValueFormatter);
+}
+
+// Registers the standard formatters before the program's main function runs.
+[[maybe_unused]] static const bool standardFormattersRegistered = (RegisterStandardFormatters(), true);
+
+}

@@ -1,0 +1,221 @@
+// The driver of the hostile-input run: feeds each reader its seeds and then mutated inputs, times
+// every input from a watchdog thread (which also samples the heap size, so that a large allocation
+// freed before the input ends is still seen) and checks the heap after each one.
+#include "Hostile.h"
+#include "Mutate.h"
+
+#include "foundation/Heap.h"
+#include "foundation/HeapStatistics.h"
+#include "services/Exc.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace JovHostile {
+
+using namespace Jov;
+
+namespace {
+
+// What is being run, for the watchdog and the crash and panic reports. The sequence is odd while an
+// input runs.
+const char*        currentReader;
+const String*      currentInput;
+int                currentIndex;
+volatile LONG      sequence;
+volatile LONG      peakKilobytes;
+volatile LONG      stopWatchdog;
+int                hangLimitMs;
+int                readerFailures;
+
+const int failuresShownPerReader = 10;
+
+void NotePeak()
+{
+    LONG kb = GetHeapKilobytes();
+    if (kb > peakKilobytes)
+        peakKilobytes = kb;
+}
+
+DWORD WINAPI Watchdog(void*)
+{
+    LONG seen = -1;
+    ULONGLONG since = GetTickCount64();
+    while (!stopWatchdog) {
+        Sleep(1);
+        NotePeak();
+        LONG seq = sequence;
+        ULONGLONG now = GetTickCount64();
+        if (seq != seen) {
+            seen = seq;
+            since = now;
+            continue;
+        }
+        if (!(seq & 1) || now - since < ULONGLONG(hangLimitMs))
+            continue;
+        fprintf(stderr, "HANG: one input ran longer than %d ms\n", hangLimitMs);
+        PrintCurrentInput();
+        fflush(stderr);
+        fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
+    return 0;
+}
+
+void PrintHex(FILE* f, const String& s)
+{
+    const int shown = s.GetLength() < 4096 ? s.GetLength() : 4096;
+    for (int i = 0; i < shown; i++)
+        fprintf(f, "%02x", byte(s[i]));
+    if (shown < s.GetLength())
+        fputs("...", f);
+    fputc('\n', f);
+}
+
+unsigned NameHash(const char* s)
+{
+    unsigned h = 2166136261u;
+    for (; *s; s++)
+        h = (h ^ byte(*s)) * 16777619u;
+    return h;
+}
+
+bool RunOne(const Reader& reader, const String& input, int index)
+{
+    currentInput = &input;
+    currentIndex = index;
+    int failuresBefore = readerFailures;
+    LONG before = GetHeapKilobytes();
+    peakKilobytes = before;
+    InterlockedIncrement(&sequence);
+    try {
+        reader.run(input);
+    }
+    catch (const Exc& e) {
+        String what = "unexpected exception: ";
+        what << e;
+        HostileFail(what);
+    }
+    catch (const StreamError&) {
+        HostileFail("unexpected stream exception");
+    }
+    catch (...) {
+        HostileFail("unexpected exception of an unknown type");
+    }
+    InterlockedIncrement(&sequence);
+    NotePeak();
+    CheckMainHeap();
+    LONG bound = 1024 + LONG(int64(reader.expansion) * input.GetLength() / 1024);
+    LONG growth = peakKilobytes - before;
+    if (growth > bound) {
+        char what[128];
+        sprintf(what, "the heap grew by %ld KB for %d input bytes (bound %ld KB)", long(growth), input.GetLength(),
+                long(bound));
+        HostileFail(what);
+    }
+    currentInput = nullptr;
+    return readerFailures == failuresBefore;
+}
+
+struct ReaderRun {
+    const Reader*  reader;
+    Vector<String> seeds;
+    Random         rng;
+    int            inputs = 0;
+    int            failures = 0;
+
+    ReaderRun(const Reader& r, unsigned seed) : reader(&r), rng(uint64(seed) << 32 ^ NameHash(r.name)) {}
+
+    // The seeds come first, unchanged, then mutations.
+    void RunBatch(int count)
+    {
+        currentReader = reader->name;
+        readerFailures = failures;
+        for (int i = 0; i < count; i++, inputs++) {
+            String input = inputs < seeds.GetCount() ? seeds[inputs] : MutateInput(rng, seeds, reader->dictionary);
+            RunOne(*reader, input, inputs);
+        }
+        failures = readerFailures;
+        currentReader = nullptr;
+    }
+};
+
+}
+
+void HostileFail(const char* what)
+{
+    readerFailures++;
+    if (readerFailures > failuresShownPerReader)
+        return;
+    printf("FAIL %s, input %d: %s\n  input (%d bytes): ", currentReader ? currentReader : "?", currentIndex, what,
+           currentInput ? currentInput->GetLength() : 0);
+    if (currentInput)
+        PrintHex(stdout, *currentInput);
+    else
+        putchar('\n');
+    fflush(stdout);
+}
+
+void PrintCurrentInput()
+{
+    if (!currentReader || !currentInput)
+        return;
+    fprintf(stderr, "reader %s, input %d (%d bytes): ", currentReader, currentIndex, currentInput->GetLength());
+    PrintHex(stderr, *currentInput);
+}
+
+Result RunHostile(const Options& options)
+{
+    int count;
+    const Reader* readers = GetReaders(count);
+    Vector<ReaderRun*> runs;
+    for (int i = 0; i < count; i++) {
+        if (options.onlyReader && strcmp(options.onlyReader, readers[i].name) != 0)
+            continue;
+        ReaderRun* run = new ReaderRun(readers[i], options.seed);
+        readers[i].makeSeeds(run->seeds);
+        runs.Add(run);
+    }
+    if (options.seconds > 0)
+        printf("HostileInput: seed %u, %d seconds over %d readers\n", options.seed, options.seconds, runs.GetCount());
+    else
+        printf("HostileInput: seed %u, %d inputs per reader, %d readers\n", options.seed, options.inputsPerReader,
+               runs.GetCount());
+    fflush(stdout);
+
+    hangLimitMs = options.inputSeconds * 1000;
+    stopWatchdog = 0;
+    HANDLE watchdog = CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr);
+
+    if (options.seconds > 0) {
+        // Round robin in small batches, so that every reader gets an even share of the time.
+        ULONGLONG end = GetTickCount64() + ULONGLONG(options.seconds) * 1000;
+        while (GetTickCount64() < end)
+            for (ReaderRun* run : runs)
+                run->RunBatch(50);
+    }
+    else {
+        for (ReaderRun* run : runs)
+            run->RunBatch(options.inputsPerReader);
+    }
+
+    stopWatchdog = 1;
+    WaitForSingleObject(watchdog, INFINITE);
+    CloseHandle(watchdog);
+
+    Result result;
+    for (ReaderRun* run : runs) {
+        if (!options.quiet)
+            printf("  %-16s %8d inputs %4d failures\n", run->reader->name, run->inputs, run->failures);
+        result.inputs += run->inputs;
+        result.failures += run->failures;
+        delete run;
+    }
+    printf("HostileInput: %d inputs, %d failures\n", result.inputs, result.failures);
+    fflush(stdout);
+    return result;
+}
+
+}

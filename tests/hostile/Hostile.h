@@ -1,0 +1,47 @@
+// The hostile-input run: every reader of outside data in the core gets its own valid inputs (made by
+// the library), mutated and truncated, and must end each in its error path or a valid result. A
+// reader is one table entry: a name, the seeds, the run function and the bytes of memory it may take
+// per input byte. Run functions call HostileFail for a result that breaks the reader's promise;
+// crashes, hangs and heap damage are caught by the driver.
+#pragma once
+
+#include "foundation/String.h"
+#include "foundation/Vector.h"
+
+namespace JovHostile {
+
+struct Reader {
+    const char*        name;
+    void             (*makeSeeds)(Jov::Vector<Jov::String>& seeds);
+    void             (*run)(const Jov::String& input);
+    const char* const* dictionary;   // tokens worth inserting, null-terminated; may be null
+    int                expansion;    // heap bytes the reader may take per input byte
+};
+
+// The reader table, in run order.
+const Reader* GetReaders(int& count);
+
+// Records a broken promise of the reader being run; the driver prints it with the input.
+void HostileFail(const char* what);
+
+struct Options {
+    unsigned    seed = 20261212;
+    int         inputsPerReader = 300;   // used when seconds is 0
+    int         seconds = 0;             // a time budget over all readers instead of a count
+    int         inputSeconds = 5;        // the hang limit of one input
+    const char* onlyReader = nullptr;    // run this reader alone
+    bool        quiet = false;           // no line per reader
+};
+
+struct Result {
+    int inputs = 0;
+    int failures = 0;
+};
+
+// Runs the readers; the watchdog ends the process when one input runs past the hang limit.
+Result RunHostile(const Options& options);
+
+// Prints the reader and input being run to standard error (for crash and panic reports).
+void PrintCurrentInput();
+
+}

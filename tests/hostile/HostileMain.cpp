@@ -1,0 +1,66 @@
+// HostileInput: runs every reader of outside data against mutated inputs and reports what broke.
+//   HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME] [--input-seconds N]
+// The exit code is 0 when nothing failed, 1 otherwise; a crash, hang or heap damage ends the process
+// after naming the reader and the input.
+#include "Hostile.h"
+
+#include "services/Panic.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* info)
+{
+    fprintf(stderr, "CRASH: exception 0x%08lx\n", (unsigned long)info->ExceptionRecord->ExceptionCode);
+    JovHostile::PrintCurrentInput();
+    fflush(stderr);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void ReportFatal(const char* title, const char* text)
+{
+    fprintf(stderr, "FATAL: %s: %s\n", title ? title : "", text ? text : "");
+    JovHostile::PrintCurrentInput();
+    fflush(stderr);
+}
+
+int Usage()
+{
+    fputs("usage: HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME] [--input-seconds N]\n", stderr);
+    return 2;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    JovHostile::Options options;
+    for (int i = 1; i < argc; i++) {
+        const char* a = argv[i];
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!next)
+            return Usage();
+        if (strcmp(a, "--seconds") == 0)
+            options.seconds = atoi(next);
+        else if (strcmp(a, "--inputs") == 0)
+            options.inputsPerReader = atoi(next);
+        else if (strcmp(a, "--seed") == 0)
+            options.seed = unsigned(strtoul(next, nullptr, 10));
+        else if (strcmp(a, "--reader") == 0)
+            options.onlyReader = next;
+        else if (strcmp(a, "--input-seconds") == 0)
+            options.inputSeconds = atoi(next);
+        else
+            return Usage();
+        i++;
+    }
+    SetUnhandledExceptionFilter(ReportCrash);
+    Jov::SetFatalMessageHook(ReportFatal);
+    JovHostile::Result r = JovHostile::RunHostile(options);
+    return r.failures ? 1 : 0;
+}

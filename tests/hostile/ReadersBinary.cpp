@@ -1,0 +1,395 @@
+// The binary loaders: Value and every standard rep, the checked block, the text forms of the stream,
+// the counted containers, the hash index and the geometry forms. Seeds are what the library stores.
+#include "Hostile.h"
+#include "ReadersInternal.h"
+
+#include "foundation/HashIndex.h"
+#include "services/Date.h"
+#include "services/Framed.h"
+#include "services/MemStream.h"
+#include "services/Uuid.h"
+#include "services/ValueMap.h"
+#include "services/ValueRep.h"
+
+namespace JovHostile {
+
+using namespace Jov;
+
+namespace {
+
+template <class T>
+String Stored(T& x)
+{
+    StringStream s;
+    x.Serialize(s);
+    return s.GetText();
+}
+
+// One value of every type the registry loads, Nulls included, and nested containers.
+Vector<Value> SampleValues()
+{
+    const Value plain[] = {
+        0, -123456, int(Null), 2.5, -1e308, true, int64(1) << 40, String(), "short", String('x', 300),
+        WString(L"wide \x20AC text"), Date(2026, 12, 12), Date(), Time(2026, 12, 12, 10, 44, 34),
+        MakeRichValueRep(Uuid(1, 2, 3, 0xFFFFFFFF)), Point_<int>(3, -4), Size_<double>(1.5, 2), Rect_<int64>(1, 2, 3, 4),
+        Rect_<int>(-1, -2, 30, 40), Point_<double>(0.5, -0.5), Size_<int>(7, 8),
+    };
+    Vector<Value> v;
+    for (const Value& x : plain)
+        v.Add(x);
+    ValueArray inner;
+    inner.Add(1);
+    inner.Add("two");
+    inner.Add(Value());
+    ValueArray outer;
+    outer.Add(inner);
+    outer.Add(3.0);
+    ValueMap map;
+    map.Add("a", 1);
+    map.Add(2, inner);
+    map.Add("a", "duplicate key");
+    map.Add(Value(Date(2000, 1, 1)), outer);
+    v.Add(inner);
+    v.Add(outer);
+    v.Add(map);
+    v.Add(ValueArray());
+    v.Add(ValueMap());
+    return v;
+}
+
+void ValueSeeds(Vector<String>& seeds)
+{
+    for (Value& v : SampleValues())
+        seeds.Add(Stored(v));
+}
+
+void CheckedValueSeeds(Vector<String>& seeds)
+{
+    for (Value& v : SampleValues())
+        seeds.Add(StoreToString(v));
+}
+
+// A loaded value must be usable as any other: text, hash, comparison, and a store that loads again
+// to the same text.
+void ExerciseValue(const Value& v)
+{
+    String text = v.ToText();
+    v.Hash();
+    Value copy = v;
+    (void)(copy == v);
+    Value stored = v;
+    StringStream out;
+    stored.Serialize(out);
+    StringStream in(out.GetText());
+    in.SetLoading();
+    Value again;
+    again.Serialize(in);
+    if (in.IsError())
+        HostileFail("a loaded value does not load again after storing");
+    else if (again.ToText() != text)
+        HostileFail("a loaded value gives another text after storing and loading");
+}
+
+void RunValue(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    Value v;
+    v.Serialize(s);
+    if (s.IsOK())
+        ExerciseValue(v);
+}
+
+void RunValueThrowing(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    s.SetThrowing();
+    Value v;
+    try {
+        v.Serialize(s);
+    }
+    catch (const LoadingError&) {
+        if (!s.IsError())
+            HostileFail("LoadingError thrown by a stream not in error");
+        return;
+    }
+    if (s.IsOK())
+        ExerciseValue(v);
+}
+
+void RunValueChecked(const String& input)
+{
+    Value v("the value before the load");
+    if (LoadFromString(v, input))
+        ExerciseValue(v);
+    else if (v != Value("the value before the load"))
+        HostileFail("a failed checked load changed the value");
+}
+
+void RunValueArray(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    ValueArray a;
+    a.Serialize(s);
+    if (s.IsOK())
+        ExerciseValue(a);
+}
+
+void RunValueMap(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    ValueMap m;
+    m.Serialize(s);
+    if (s.IsOK())
+        ExerciseValue(m);
+}
+
+void ValueArraySeeds(Vector<String>& seeds)
+{
+    for (Value& v : SampleValues())
+        if (v.TypeNumber() == VALUEARRAY_VALUE) {
+            ValueArray a(v);
+            seeds.Add(Stored(a));
+        }
+}
+
+void ValueMapSeeds(Vector<String>& seeds)
+{
+    for (Value& v : SampleValues())
+        if (v.TypeNumber() == VALUEMAP_VALUE) {
+            ValueMap m(v);
+            seeds.Add(Stored(m));
+        }
+}
+
+// The text forms: lengths on both sides of the small form and of the compact count's byte widths.
+const int textLengths[] = { 0, 1, 14, 15, 16, 31, 32, 254, 255, 256, 1000, 70000 };
+
+String SampleText(int n)
+{
+    String s;
+    for (int i = 0; i < n; i++)
+        s += char(i % 7 == 0 ? ' ' : 'a' + i % 23);
+    return s;
+}
+
+enum TextForm { PLAIN, WIDE, PACKED, PACKED_WIDE };
+
+void SerializeForm(Stream& s, TextForm form, String& a, WString& w)
+{
+    switch (form) {
+    case PLAIN:       s.SerializeString(a); break;
+    case WIDE:        s.SerializeWString(w); break;
+    case PACKED:      s.SerializePackedString(a); break;
+    case PACKED_WIDE: s.SerializePackedWString(w); break;
+    }
+}
+
+template <TextForm form>
+void TextSeeds(Vector<String>& seeds)
+{
+    for (int n : textLengths) {
+        String a = SampleText(n);
+        WString w = WString(a);
+        StringStream s;
+        SerializeForm(s, form, a, w);
+        seeds.Add(s.GetText());
+    }
+}
+
+template <TextForm form>
+void RunText(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    String a = "before";
+    WString w = L"before";
+    SerializeForm(s, form, a, w);
+    if (s.IsError())
+        return;
+    // A loaded text owns its characters up to its length.
+    String copy = a;
+    copy += '!';
+    WString wcopy = w;
+    wcopy.Append(L"!");
+}
+
+// The stream's small forms in one record.
+void SerializePrimitives(Stream& s, dword& compact, int& packed, Rect_<int>& small, bool (&flags)[8], int& version,
+                         Point_<double>& p, Size_<int64>& z, Rect_<int>& r)
+{
+    s.SerializeCompact(compact);
+    s.SerializePackedInt(packed);
+    s.SerializeSmallInt(small);
+    s.SerializeFlags(flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], flags[7]);
+    version = s.SerializeTaggedVersion(version, 1, 3, "HOSTILE");
+    s.SerializeMarker(0x12345678);
+    p.Serialize(s);
+    z.Serialize(s);
+    r.Serialize(s);
+}
+
+void PrimitiveSeeds(Vector<String>& seeds)
+{
+    const dword compacts[] = { 0, 254, 255, 65535, 65536, 0xFFFFFFFF };
+    for (dword c : compacts) {
+        dword compact = c;
+        int packed = -int(c);
+        Rect_<int> small(int(c), -1, 127, -129);
+        bool flags[8] = { true, false, true, true, false, false, true, bool(c & 1) };
+        int version = 2;
+        Point_<double> p(1.5, -2);
+        Size_<int64> z(int64(c) << 20, -1);
+        Rect_<int> r(1, 2, 3, int(c));
+        StringStream s;
+        SerializePrimitives(s, compact, packed, small, flags, version, p, z, r);
+        seeds.Add(s.GetText());
+    }
+}
+
+void RunPrimitives(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    dword compact = 0;
+    int packed = 0;
+    Rect_<int> small;
+    bool flags[8] = {};
+    int version = 2;
+    Point_<double> p;
+    Size_<int64> z;
+    Rect_<int> r;
+    SerializePrimitives(s, compact, packed, small, flags, version, p, z, r);
+    MemReadStream m(input.Begin(), input.GetLength());
+    while (!m.IsEof()) {
+        m.Get64BE();
+        m.Get32LE();
+        m.Get16BE();
+        m.GetByteOrFail();
+    }
+}
+
+// The counted containers, one after another; each keeps its old content when its load fails.
+struct Containers {
+    Vector<String> texts;
+    Vector<dword>  words;
+    Vector<Value>  values;
+};
+
+void SerializeContainers(Stream& s, Containers& c, bool (&ok)[3])
+{
+    SerializeContainer(s, c.texts);
+    ok[0] = s.IsOK();
+    SerializeContainer(s, c.words);
+    ok[1] = s.IsOK();
+    SerializeContainer(s, c.values);
+    ok[2] = s.IsOK();
+}
+
+void ContainerSeeds(Vector<String>& seeds)
+{
+    for (int n : { 0, 1, 3, 40 }) {
+        Containers c;
+        for (int i = 0; i < n; i++) {
+            c.texts.Add(SampleText(i * 3));
+            c.words.Add(dword(i) * 0x01010101);
+            c.values.Add(SampleValues()[i % 20]);
+        }
+        StringStream s;
+        bool ok[3];
+        SerializeContainers(s, c, ok);
+        seeds.Add(s.GetText());
+    }
+}
+
+void RunContainers(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    Containers c;
+    c.texts.Add("old");
+    c.words.Add(7);
+    c.values.Add("old");
+    bool ok[3];
+    SerializeContainers(s, c, ok);
+    if (!ok[0] && (c.texts.GetCount() != 1 || c.texts[0] != "old"))
+        HostileFail("a failed container load changed Vector<String>");
+    if (!ok[1] && (c.words.GetCount() != 1 || c.words[0] != 7))
+        HostileFail("a failed container load changed Vector<dword>");
+    if (!ok[2] && (c.values.GetCount() != 1 || c.values[0] != Value("old")))
+        HostileFail("a failed container load changed Vector<Value>");
+    for (const Value& v : c.values)
+        v.ToText();
+}
+
+void HashCoreSeeds(Vector<String>& seeds)
+{
+    for (int n : { 0, 1, 5, 100 }) {
+        HashCore h;
+        for (int i = 0; i < n; i++)
+            h.Add(unsigned(i * 2654435761u) % (i % 3 ? 7u : 0xFFFFFFu));
+        if (n > 3)
+            h.Unlink(2);
+        seeds.Add(Stored(h));
+    }
+}
+
+// Every chain of a loaded index must end within the item count.
+void RunHashCore(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    HashCore h;
+    h.Add(1);
+    h.Serialize(s);
+    int n = h.GetCount();
+    for (int i = 0; i < n; i++) {
+        if (h.IsUnlinked(i))
+            continue;
+        int steps = 0;
+        for (int j = h.Find(h.GetHash(i)); j >= 0; j = h.FindNext(j))
+            if (++steps > n) {
+                HostileFail("a chain of the loaded hash index does not end");
+                return;
+            }
+    }
+    h.Add(12345);
+    h.Find(12345);
+}
+
+const char* const lengthTokens[] = { "\xFF\xFF\xFF\xFF", "\xFF", "\xFE", "\x7F\xFF\xFF\xFF", "\x80", "\x00", nullptr };
+
+}
+
+void AddBinaryReaders(Vector<Reader>& readers)
+{
+    RegisterValueFactory<Uuid>();
+    RegisterValueFactory<Point_<int>>();
+    RegisterValueFactory<Point_<double>>();
+    RegisterValueFactory<Point_<int64>>();
+    RegisterValueFactory<Size_<int>>();
+    RegisterValueFactory<Size_<double>>();
+    RegisterValueFactory<Size_<int64>>();
+    RegisterValueFactory<Rect_<int>>();
+    RegisterValueFactory<Rect_<double>>();
+    RegisterValueFactory<Rect_<int64>>();
+    RegisterStandardValueTypes();
+
+    readers.Add({ "value",          ValueSeeds,              RunValue,           lengthTokens, 64 });
+    readers.Add({ "value-throwing", ValueSeeds,              RunValueThrowing,   lengthTokens, 64 });
+    readers.Add({ "checked-block",  CheckedValueSeeds,       RunValueChecked,    lengthTokens, 64 });
+    readers.Add({ "valuearray",     ValueArraySeeds,         RunValueArray,      lengthTokens, 64 });
+    readers.Add({ "valuemap",       ValueMapSeeds,           RunValueMap,        lengthTokens, 64 });
+    readers.Add({ "string",         TextSeeds<PLAIN>,        RunText<PLAIN>,     lengthTokens, 64 });
+    readers.Add({ "wstring",        TextSeeds<WIDE>,         RunText<WIDE>,      lengthTokens, 64 });
+    readers.Add({ "packed-string",  TextSeeds<PACKED>,       RunText<PACKED>,    lengthTokens, 1100 });
+    readers.Add({ "packed-wstring", TextSeeds<PACKED_WIDE>,  RunText<PACKED_WIDE>, lengthTokens, 2200 });
+    readers.Add({ "primitives",     PrimitiveSeeds,          RunPrimitives,      lengthTokens, 64 });
+    readers.Add({ "containers",     ContainerSeeds,          RunContainers,      lengthTokens, 64 });
+    readers.Add({ "hashindex",      HashCoreSeeds,           RunHashCore,        lengthTokens, 64 });
+}
+
+}

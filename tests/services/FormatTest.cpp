@@ -1,0 +1,271 @@
+#include "services/Format.h"
+
+#include "foundation/Heap.h"
+#include "foundation/NumberFormat.h"
+#include "services/Translate.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+using namespace Jov;
+
+namespace {
+
+String FormatList(const char* text, const std::vector<Value>& args)
+{
+    std::vector<const Value*> pointers;
+    for (const Value& v : args)
+        pointers.push_back(&v);
+    return FormatCore(0, text, pointers.data(), int(pointers.size()));
+}
+
+// Shows what the engine hands a formatter: <format|id>.
+String EchoFormatter(const FormatItem& item)
+{
+    String s = "<";
+    s << item.format << "|" << item.id << ">";
+    return s;
+}
+
+String FirstFormatter(const FormatItem&)  { return "first"; }
+String SecondFormatter(const FormatItem&) { return "second"; }
+String LanguageFormatter(const FormatItem& item) { return FormatIntDecimal(item.language); }
+
+struct EngineCase {
+    const char*        text;
+    std::vector<Value> args;
+    const char*        expected;
+};
+
+void CheckCases(const std::vector<EngineCase>& cases)
+{
+    for (const EngineCase& c : cases)
+        EXPECT_EQ(FormatList(c.text, c.args), c.expected) << "template: " << c.text;
+}
+
+class FormatEngine : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterFormatter(INT_VALUE, "echo", EchoFormatter);
+        RegisterFormatter(INT_VALUE, "once", FirstFormatter);
+        RegisterFormatter(INT_VALUE, "once", SecondFormatter);
+        RegisterFormatter(INT_VALUE, "nofn", nullptr);
+        RegisterFormatterForAny("lang", LanguageFormatter);
+    }
+};
+
+}
+
+TEST_F(FormatEngine, PositionsPercentAndMissingArguments)
+{
+    CheckCases({
+        { "%d%%", { 5 }, "5%" },
+        { "%2:d %1:d", { 1, 2 }, "2 1" },
+        { "%2$d %1$d", { 1, 2 }, "2 1" },
+        { "%d %d", { 1 }, "1 !!ARGPOS=1" },
+        { "%3:d", { 1, 2 }, "!!ARGPOS=2" },
+        { "%0:d|", { 1 }, "!!ARGPOS=-1|" },
+        { "%3:d`x", { 1 }, "!!ARGPOS=2x" },
+        { "%d %d %1:d", { 7, 8 }, "7 8 7" },
+        { "plain text", {}, "plain text" },
+        { "", { 1 }, "" },
+        { "%", { 5 }, "5" },
+        { "%d", {}, "!!ARGPOS=0" },
+        { "%99999999999:d", { 1 }, "!!ARGPOS=999999998" },
+    });
+}
+
+TEST_F(FormatEngine, NullTemplateGivesEmptyText)
+{
+    EXPECT_EQ(FormatList(nullptr, { 1 }), "");
+}
+
+TEST_F(FormatEngine, AlignsToWidthAndCutsLongerTexts)
+{
+    CheckCases({
+        { "%5>d|", { 42 }, "   42|" },
+        { "%5<d|", { 42 }, "42   |" },
+        { "%5=d|", { 42 }, " 42  |" },
+        { "%7=d|", { 42 }, "  42   |" },
+        { "%2>s", { "abcdef" }, "ab" },
+        { "%2<s", { "ab" }, "ab" },
+        { "%0>d|", { 42 }, "|" },
+        { "%*>d", { 6, 42 }, "    42" },
+        { "%*<d|", { -3, 42 }, "|" },
+        { "%2:*>d", { 42, 4, 7 }, "   7" },
+    });
+}
+
+TEST_F(FormatEngine, HugeAlignmentWidthIsCapped)
+{
+    String s = FormatList("%999999999999>d", { 5 });
+    ASSERT_EQ(s.GetLength(), 4096);
+    EXPECT_EQ(s.Right(2), " 5");
+    // Cutting never pads: a longer text keeps its width when the limit is below it.
+    String longText(int('x'), 5000);
+    EXPECT_EQ(FormatList("%999999>s", { longText }).GetLength(), 5000);
+}
+
+TEST_F(FormatEngine, StarTakesAnIntForTheFormatPositionOrWidth)
+{
+    CheckCases({
+        { "%*echo", { 5, 42 }, "<5|echo>" },
+        { "%-*echo", { 5, 42 }, "<-5|echo>" },
+        { "%*:d", { 2, 7, 8 }, "7" },
+        { "%*$d", { 3, 7, 8 }, "8" },
+        { "%*echo", { Value(Null), 42 }, "<-2147483648|echo>" },
+        { "%*:d", { Value(Null) }, "!!ARGPOS=-2147483648" },
+    });
+}
+
+TEST_F(FormatEngine, StarWithoutArgumentGivesMissingArgumentTextAndConsumesNothing)
+{
+    CheckCases({
+        { "%*d", {}, "!!ARGPOS=0" },
+        { "%d %*d", { 1 }, "1 !!ARGPOS=1" },
+        { "%*d %*d", {}, "!!ARGPOS=0 !!ARGPOS=0" },
+        { "%5:*d %d", { 1 }, "!!ARGPOS=4 !!ARGPOS=4" },
+        { "%*d %d", {}, "!!ARGPOS=0 !!ARGPOS=0" },
+        { "%*>d`x", {}, "!!ARGPOS=0x" },
+        { "%*:d", {}, "!!ARGPOS=0" },
+    });
+}
+
+TEST_F(FormatEngine, CollectsFormatTextForTheFormatter)
+{
+    CheckCases({
+        { "%-5echo", { 1 }, "<-5|echo>" },
+        { "%.2echo", { 1 }, "<.2|echo>" },
+        { "%+#08.3echo", { 1 }, "<+#08.3|echo>" },
+        { "%[abc]echo", { 1 }, "<abc|echo>" },
+        { "%1:-5echo", { 1 }, "<-5|echo>" },
+        { "%5>-2echo|", { 1 }, "<-2|e|" },
+        { "%.[y]echo", { 1 }, "<.y|echo>" },
+        { "%-[y]z[w]echo", { 1 }, "1z[w]echo" },
+        { "%[a:b;c]echo", { 1 }, "<a:b;c|echo>" },
+    });
+}
+
+TEST_F(FormatEngine, BracketEndsItemUnlessLetterOrTildeFollows)
+{
+    CheckCases({
+        { "%[x]5d", { 5 }, "55d" },
+        { "%[x]`d", { 5 }, "5d" },
+        { "%[abc", { 5 }, "5" },
+        { "%[abc", { String("t") }, "t" },
+        { "%[n]~echo", { Value(Null) }, "n" },
+        { "%[n]~[f]echo", { 1 }, "<f|echo>" },
+    });
+}
+
+TEST_F(FormatEngine, NullTextReplacesNullArguments)
+{
+    CheckCases({
+        { "%[none]~d", { Value(Null) }, "none" },
+        { "%[none]~d", { 5 }, "5" },
+        { "%~d|", { Value(Null) }, "|" },
+        { "%[-]~5>d|", { Value(Null) }, "    -|" },
+        { "%[none]~s", { String() }, "none" },
+        { "%[none]~d", { Value() }, "none" },
+    });
+}
+
+TEST_F(FormatEngine, UnknownIdLettersAreCopiedAsText)
+{
+    CheckCases({
+        { "%dx", { 5 }, "5x" },
+        { "%d`x", { 5 }, "5x" },
+        { "%dx`y", { 5 }, "5x`y" },
+        { "%2:02d/%3:02d/%1:4d", { 2011, 9, 16 }, "09/16/2011" },
+        { "%q", { String("ab") }, "abq" },
+        { "%`", { Value(Null) }, "" },
+        { "%echos", { 1 }, "<|echo>s" },
+    });
+}
+
+TEST_F(FormatEngine, EntryWithoutFunctionGivesNotAvailableText)
+{
+    CheckCases({
+        { "%nofn", { 1 }, "<N/A 'nofn' for type 1>" },
+    });
+}
+
+TEST_F(FormatEngine, FirstRegistrationOfAKeyWins)
+{
+    CheckCases({ { "%once", { 1 }, "first" } });
+}
+
+TEST_F(FormatEngine, AnyTypeEntryIsTheFallback)
+{
+    CheckCases({
+        { "%lang", { 1 }, "0" },
+        { "%lang", { String("x") }, "0" },
+    });
+}
+
+TEST_F(FormatEngine, WrappersPassArgumentsAndLanguage)
+{
+    EXPECT_EQ(Format("%d-%s", 1, "two"), "1-two");
+    EXPECT_EQ(Format("%d", Value(3)), "3");
+    EXPECT_EQ(Format("%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d",
+                     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20),
+              "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
+    EXPECT_EQ(FormatValues("%2:d%1:d", 1, 2), "21");
+    EXPECT_EQ(FormatInLanguage(178867, "%lang", 1), "178867");
+    EXPECT_EQ(FormatValuesInLanguage(5, "%lang", 1), "5");
+    EXPECT_EQ(Format("%lang", 1), FormatIntDecimal(CurrentLanguage()));
+
+    Vector<Value> args;
+    args.Add(Value(4));
+    args.Add(Value("x"));
+    EXPECT_EQ(Format("%d%s", args), "4x");
+    EXPECT_EQ(FormatValues("%2:s%1:d", args), "x4");
+    EXPECT_EQ(FormatInLanguage(7, "%lang", args), "7");
+    EXPECT_EQ(FormatValueVector(9, "%d %lang", args), "4 9");
+    EXPECT_EQ(Format("%d", Vector<Value>()), "!!ARGPOS=0");
+}
+
+TEST_F(FormatEngine, AppendingAValueAppendsItsText)
+{
+    String s = "n=";
+    s << Value(5);
+    EXPECT_EQ(s, "n=5");
+}
+
+// Random templates made of the characters that mean something to the reader (and some arbitrary
+// bytes), over arguments of every plain type: nothing crashes and every result stays bounded.
+TEST_F(FormatEngine, RandomTemplatesStayBounded)
+{
+    const unsigned seed = 20261212;
+    printf("random template seed %u\n", seed);
+    std::mt19937 random(seed);
+    static const char alphabet[] = "%%%%*:$<>=[]~`0123456789999.-+# !^,;dsxXfegEGcoilnvtaAMrRmonthDayDYw";
+    std::vector<Value> args = { 5, Value(Null), 3.25, String("text"), int64(1) << 40, true, Value(),
+                                -1e308, WString(L"wide"), -7 };
+    int longest = 0;
+    for (int i = 0; i < 5000; i++) {
+        char text[40];
+        int n = int(random() % 39);
+        // Every fourth template mixes in arbitrary bytes.
+        bool anyBytes = i % 4 == 0;
+        for (int k = 0; k < n; k++)
+            text[k] = anyBytes && random() % 2 ? char(1 + random() % 255)
+                                               : alphabet[random() % (sizeof(alphabet) - 1)];
+        text[n] = 0;
+        int count = int(random() % (args.size() + 1));
+        std::vector<Value> some(args.begin(), args.begin() + count);
+        int before = GetHeapKilobytes();
+        String s = FormatList(text, some);
+        // Each of at most 20 items gives at most the width limit plus a number's digits.
+        ASSERT_LE(s.GetLength(), 20 * (4096 + 400)) << text;
+        ASSERT_LE(GetHeapKilobytes() - before, 4096) << text;
+        if (s.GetLength() > longest)
+            longest = s.GetLength();
+    }
+    printf("longest result %d\n", longest);
+}

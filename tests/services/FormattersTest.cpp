@@ -1,0 +1,273 @@
+#include "services/Format.h"
+
+#include "services/LanguageProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+using namespace Jov;
+
+namespace {
+
+String FormatOne(const char* text, const Value& arg)
+{
+    const Value* args[] = { &arg };
+    return FormatCore(0, text, args, 1);
+}
+
+struct FormatterCase {
+    const char* text;
+    Value       arg;
+    const char* expected;
+};
+
+void CheckCases(const std::vector<FormatterCase>& cases)
+{
+    for (const FormatterCase& c : cases)
+        EXPECT_EQ(FormatOne(c.text, c.arg), c.expected)
+            << "template: " << c.text << " argument: " << c.arg.ToText();
+}
+
+}
+
+TEST(StandardFormatters, IntPrintfConversions)
+{
+    CheckCases({
+        { "%d", 42, "42" },
+        { "%05d", 42, "00042" },
+        { "%-5d|", 42, "42   |" },
+        { "%+d", 5, "+5" },
+        { "% d", 5, " 5" },
+        { "%x", 255, "ff" },
+        { "%X", 255, "FF" },
+        { "%#x", 255, "0xff" },
+        { "%o", 8, "10" },
+        { "%i", -3, "-3" },
+        { "%c", 65, "A" },
+        { "%.3d", 7, "007" },
+        { "%ld", 42, "42" },
+        { "%li", 42, "42" },
+        { "%lo", 8, "10" },
+        { "%lx", 255, "ff" },
+        { "%lX", 255, "FF" },
+        { "%d", Value(Null), "-2147483648" },
+        { "%d", INT_MIN + 1, "-2147483647" },
+        { "%d", 3.7, "3" },
+        { "%d", true, "1" },
+        { "%d", int64(12), "12" },
+        { "%x", -1, "ffffffff" },
+    });
+}
+
+TEST(StandardFormatters, Int64PrintfConversions)
+{
+    CheckCases({
+        { "%lld", int64(1) << 40, "1099511627776" },
+        { "%lli", -(int64(1) << 40), "-1099511627776" },
+        { "%llx", int64(1) << 40, "10000000000" },
+        { "%llX", int64(0xABCDEF) << 20, "ABCDEF00000" },
+        { "%llo", int64(8), "10" },
+        { "%020lld", int64(5), "00000000000000000005" },
+        { "%lld", 42, "42" },
+    });
+}
+
+TEST(StandardFormatters, DoublePrintfConversionsUseThePlatformRunTime)
+{
+    CheckCases({
+        { "%.2f", 3.14159, "3.14" },
+        { "%.2f", 0.125, "0.13" },
+        { "%e", 1.0, "1.000000e+000" },
+        { "%E", 1.0, "1.000000E+000" },
+        { "%g", 0.5, "0.5" },
+        { "%G", 1e-10, "1E-010" },
+        { "%f", 2, "2.000000" },
+        { "%8.3f|", 3.14159, "   3.142|" },
+        { "%-8.1f|", 3.14159, "3.1     |" },
+    });
+    String big = FormatOne("%f", 1e300);
+    EXPECT_EQ(big.GetLength(), 308);
+    EXPECT_EQ(big.Right(7), ".000000");
+}
+
+TEST(StandardFormatters, TextPrintfConversion)
+{
+    String longText(int('y'), 300);
+    CheckCases({
+        { "%s", "abc", "abc" },
+        { "%-5s|", "abc", "abc  |" },
+        { "%5s|", "abc", "  abc|" },
+        { "%.2s", "abc", "ab" },
+        { "%s", WString(L"wide"), "wide" },
+        { "%s", Value(), "" },
+        { "%s", longText, longText },
+        { "%-301s|", longText, longText + " |" },
+    });
+}
+
+TEST(StandardFormatters, HostileConversionTextsGiveNotAvailable)
+{
+    CheckCases({
+        { "%[x%n]d", 5, "<N/A 'd' for type 1>" },
+        { "%[s]d", 5, "<N/A 'd' for type 1>" },
+        { "%[%s]d", 5, "<N/A 'd' for type 1>" },
+        { "%[*]d", 5, "<N/A 'd' for type 1>" },
+        { "%[l]d", 5, "<N/A 'd' for type 1>" },
+        { "%[I64]d", 5, "<N/A 'd' for type 1>" },
+        { "%[5.2.1]d", 5, "<N/A 'd' for type 1>" },
+        { "%[%n]s", "abc", "<N/A 's' for type 3>" },
+        { "%[*]s", "abc", "<N/A 's' for type 3>" },
+        { "%[.5x]f", 1.0, "<N/A 'f' for type 2>" },
+        { "%[ll]lld", int64(1), "<N/A 'lld' for type 10>" },
+        { "%!d", 5, "<N/A 'd' for type 1>" },
+        { "%^e", 1.0, "<N/A 'e' for type 2>" },
+    });
+}
+
+TEST(StandardFormatters, HugeWidthsAndPrecisionsAreCapped)
+{
+    EXPECT_EQ(FormatOne("%999999999999d", 5).GetLength(), 4096);
+    EXPECT_EQ(FormatOne("%[99999999999999999999]d", 5).GetLength(), 4096);
+    EXPECT_EQ(FormatOne("%-99999s", "a").GetLength(), 4096);
+    EXPECT_EQ(FormatOne("%.99999s", "abc"), "abc");
+    EXPECT_EQ(FormatOne("%99999lld", int64(1)).GetLength(), 4096);
+    EXPECT_EQ(FormatOne("%99999.1f", 1.0).GetLength(), 4096);
+    EXPECT_LE(FormatOne("%.99999f", 1.0).GetLength(), 4098);
+    EXPECT_LE(FormatOne("%.99999d", 1).GetLength(), 4096);
+    // Repeated flags are passed once.
+    EXPECT_EQ(FormatOne("%[------------------------------------------5]d|", 1), "1    |");
+}
+
+TEST(StandardFormatters, DefaultIdOfNumbersIsTheIntOrEmptyForNull)
+{
+    CheckCases({
+        { "%`", 42, "42" },
+        { "%`", Value(Null), "" },
+        { "%`", 3.9, "3" },
+        { "%`", true, "1" },
+        { "%`", int64(77), "77" },
+    });
+}
+
+TEST(StandardFormatters, NumberFormatterOptions)
+{
+    CheckCases({
+        { "%2n", 3.14159, "3.14" },
+        { "%2!n", 3, "3.00" },
+        { "%+n", 5, "+5" },
+        { "%n", -1e308, "" },
+        { "%n", Value(Null), "" },
+        { "%n", Value(), "" },
+        { "%n", 1.5, "1.5" },
+        { "%0n", 2.5, "3" },
+        { "%3v", 3.14159, "3.14" },
+        { "%3!v", 2, "2.00" },
+        { "%2nf", 1e20, "100000000000000000000" },
+        { "%2n", 1e20, "1e20" },
+        { "%2ne", 1234.5, "1.2e3" },
+        { "%2^+3ne", 1234.5, "1.2e+003" },
+        { "%3ve", 0.5, "5e-1" },
+        { "%2nl", 1234567.891, "1234567.89" },
+        { "%-!2n", 3.14159, "3.14159" },
+    });
+}
+
+TEST(StandardFormatters, NumberFormatterHugeDigitCountsAreCapped)
+{
+    EXPECT_LE(FormatOne("%999999999!nf", 1.0).GetLength(), 4098);
+    EXPECT_LE(FormatOne("%999999999!v", 1.0).GetLength(), 4098);
+    EXPECT_LE(FormatOne("%2^99999999ne", 1.0).GetLength(), 4200);
+}
+
+TEST(StandardFormatters, LanguageNumberFormUsesTheProfileSeparators)
+{
+    const int language = 0x3FFFF;   // a code of no known language, private to this test
+    LanguageProfile profile;
+    profile.thousandSeparator = ",";
+    profile.decimalPoint = ".";
+    SetLanguageProfile(language, profile);
+    EXPECT_EQ(FormatInLanguage(language, "%3nl", 1234567.891), "1,234,567.891");
+    EXPECT_EQ(FormatInLanguage(language, "%2nlf", -1234.5), "-1,234.5");
+    EXPECT_EQ(FormatInLanguage(language, "%2n", 1234.5), "1234.5");
+}
+
+TEST(StandardFormatters, AlphabeticAndRomanNumerals)
+{
+    CheckCases({
+        { "%A", 28, "BB" },
+        { "%a", 1, "a" },
+        { "%R", 1994, "MCMXCIV" },
+        { "%r", 4, "iv" },
+        { "%R", Value(Null), "" },
+        { "%a", Value(), "" },
+    });
+}
+
+TEST(StandardFormatters, TwelveHourClock)
+{
+    CheckCases({
+        { "%tw", 0, "12" },
+        { "%tw", 12, "12" },
+        { "%tw", 13, "1" },
+        { "%tw", 23, "11" },
+        { "%0tw", 9, "09" },
+        { "%0tw", 21, "09" },
+        { "%0tw", 11, "11" },
+    });
+}
+
+TEST(StandardFormatters, ChoiceTexts)
+{
+    CheckCases({
+        { "%[1:one;2,3:few;many]s", 1, "one" },
+        { "%[1:one;2,3:few;many]s", 2, "few" },
+        { "%[1:one;2,3:few;many]s", 3, "few" },
+        { "%[1:one;2,3:few;many]s", 0, "many" },
+        { "%[10%1:st;2:nd;3:rd;th]s", 1, "st" },
+        { "%[10%1:st;2:nd;3:rd;th]s", 21, "st" },
+        { "%[10%1:st;2:nd;3:rd;th]s", 31, "st" },
+        { "%[10%1:st;2:nd;3:rd;th]s", 2, "nd" },
+        { "%[10%1:st;2:nd;3:rd;th]s", 22, "nd" },
+        { "%[10%1:st;2:nd;3:rd;th]s", 4, "th" },
+        { "%[1:one;many]s", 0, "many" },
+        { "%[1:one;]s", 2, "" },
+        { "%[1:one]s", 2, "" },
+        { "%[1,2]s", 2, "" },
+        { "%[0%1:x;y]s", 1, "y" },
+        { "%[1:one;many]s", Value(Null), "many" },
+        { "%[99999999999:big;small]s", 5, "small" },
+        { "%s", 5, "" },
+    });
+}
+
+TEST(StandardFormatters, AnyValueFormatterFallsBackToTheFormatText)
+{
+    CheckCases({
+        { "%[none]vt", "", "none" },
+        { "%[none]vt", 5, "5" },
+        { "%vt", "abc", "abc" },
+    });
+}
+
+TEST(StandardFormatters, MonthAndWeekdayNumbersOutsideTheirRangeGiveEmptyText)
+{
+    CheckCases({
+        { "%mon", 13, "" },
+        { "%Month", 0, "" },
+        { "%MONTH", Value(Null), "" },
+        { "%day", 7, "" },
+        { "%Dy", -1, "" },
+        { "%DY", Value(Null), "" },
+    });
+}
+
+TEST(StandardFormatters, VoidAndErrorArgumentsReachTheNumberFormatters)
+{
+    CheckCases({
+        { "%n", Value(), "" },
+        { "%A", Value(), "" },
+        { "%s", Value(), "" },
+    });
+}
