@@ -18,6 +18,8 @@ jov_start_xvfb
 trap jov_stop_xvfb EXIT
 status=0
 (cd "$JOV_BUILD/x86_64" && ctest --output-on-failure "$@") || status=$?
+# Test children that panic on purpose leave bug logs next to the executable.
+rm -f "$JOV_BUILD"/x86_64/tests/*.buglog "$JOV_BUILD"/x86_64/tests/*.buglog.old
 
 # One closing line over all test executables, counted from their reports.
 passed=0

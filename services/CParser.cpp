@@ -1,7 +1,7 @@
 #include "CParser.h"
 
+#include "Format.h"
 #include "foundation/CharClass.h"
-#include "foundation/NumberFormat.h"
 #include "foundation/NumberScan.h"
 #include "foundation/StringBuilder.h"
 
@@ -445,16 +445,10 @@ void CParser::SkipToken()
     AutoSkip();
 }
 
-// FIXME: the "(%d,%d): " prefix goes through the value formatting engine once that exists; the text
-// stays the same.
 void CParser::ThrowError(const char* message)
 {
     String text = fileName_;
-    text += '(';
-    text += FormatInt(line_);
-    text += ',';
-    text += FormatInt(GetColumn(4));
-    text += "): ";
+    text += Format("(%d,%d): ", line_, GetColumn(4));
     text += message;
     throw Error(text);
 }

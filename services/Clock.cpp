@@ -1,6 +1,8 @@
 // The platform side of Date and Time: the system clocks, FILETIME conversion and the tick counter.
 #include "Clock.h"
 
+#include "Format.h"
+
 #include <windows.h>
 
 namespace Jov {
@@ -72,6 +74,13 @@ Stopwatch::Stopwatch() : start_(GetTickCount()) {}
 void Stopwatch::Reset()
 {
     start_ = GetTickCount();
+}
+
+// The difference is taken in 32 bits, so it stays right when the tick counter wraps.
+String Stopwatch::ToText() const
+{
+    dword elapsed = GetTickCount() - start_;
+    return Format("%d.%03d", int(elapsed / 1000), int(elapsed % 1000));
 }
 
 }

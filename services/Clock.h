@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Date.h"
+#include "foundation/String.h"
 
 namespace Jov {
 
@@ -22,7 +23,8 @@ class Stopwatch {
 public:
     Stopwatch();
     void Reset();
-    // FIXME: ToText ("seconds.milliseconds" of the elapsed time) needs the Format engine.
+    // The elapsed time as seconds and milliseconds: 12034 ms gives "12.034".
+    String ToText() const;
 
 private:
     dword start_;

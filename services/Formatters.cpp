@@ -6,6 +6,8 @@
 
 #include "foundation/CharClass.h"
 #include "foundation/NumberFormat.h"
+#include "services/Convert.h"
+#include "services/DateText.h"
 #include "services/FormatInternal.h"
 #include "services/LanguageProfile.h"
 #include "services/Translate.h"
@@ -306,18 +308,6 @@ String ChoiceFormatter(const FormatItem& item)
 
 // --- names, dates and any value --------------------------------------------------------------------
 
-// FIXME: the translated names (MonthFullName, MonthAbbrev, WeekdayFullName, WeekdayAbbrev) come with
-// the date and time texts; until then every name is empty.
-String MonthName(int i, bool abbreviated, int language)
-{
-    return String();
-}
-
-String WeekdayName(int i, bool abbreviated, int language)
-{
-    return String();
-}
-
 // The letter case the id asks for: "month" lower case, "MONTH" upper case, "Month" as translated.
 String NameInIdCase(const String& name, const FormatItem& item)
 {
@@ -339,7 +329,9 @@ String MonthNameFormatter(const FormatItem& item)
     if (month < 1 || month > 12)
         return String();
     bool abbreviated = item.id.GetLength() == 3;
-    return NameInIdCase(MonthName(month - 1, abbreviated, item.language), item);
+    String name = abbreviated ? MonthAbbrev(month - 1, item.language)
+                              : MonthFullName(month - 1, item.language);
+    return NameInIdCase(name, item);
 }
 
 // Weekdays 0-6, 0 = Sunday.
@@ -349,26 +341,25 @@ String WeekdayNameFormatter(const FormatItem& item)
     if (day < 0 || day > 6)
         return String();
     bool abbreviated = item.id.GetLength() == 2;
-    return NameInIdCase(WeekdayName(day, abbreviated, item.language), item);
+    String name = abbreviated ? WeekdayAbbrev(day, item.language)
+                              : WeekdayFullName(day, item.language);
+    return NameInIdCase(name, item);
 }
 
-// FIXME: LanguageProfile::FormatDate and FormatTime come with the date pattern texts; until then
-// these formatters give the empty text.
 String LanguageDateFormatter(const FormatItem& item)
 {
-    return String();
+    return GetLanguageProfile(item.language).FormatDate(item.arg.ToDate());
 }
 
 String LanguageTimeFormatter(const FormatItem& item)
 {
-    return String();
+    return GetLanguageProfile(item.language).FormatTime(item.arg.ToTime());
 }
 
-// FIXME: FormatValue (the default converter's text) comes with the converters; until then the
-// value's own text form stands in for it.
+// The value's display text; the format text stands in for an empty one.
 String AnyValueFormatter(const FormatItem& item)
 {
-    String text = item.arg.ToText();
+    String text = FormatValue(item.arg);
     return text.IsEmpty() ? item.format : text;
 }
 

@@ -1,5 +1,6 @@
 #include "Framed.h"
 
+#include "services/ConfigFile.h"
 #include "services/FileStream.h"
 
 namespace Jov {
@@ -48,11 +49,10 @@ bool Load(Callback1<Stream&> serialize, Stream& s, int version)
     return false;
 }
 
-// FIXME: a null file name is to mean the default configuration file (the executable's title with
-// ".cfg"), which the start-up services name; until then a null name fails to open.
+// For both file forms a null file name means the default configuration file.
 bool StoreToFile(Callback1<Stream&> serialize, const char* file, int version)
 {
-    FileOut out(file);
+    FileOut out(ConfigFileNameOrDefault(file));
     if (!out)
         return false;
     out.SetStoring();
@@ -63,7 +63,7 @@ bool StoreToFile(Callback1<Stream&> serialize, const char* file, int version)
 
 bool LoadFromFile(Callback1<Stream&> serialize, const char* file, int version)
 {
-    FileIn in(file);
+    FileIn in(ConfigFileNameOrDefault(file));
     if (!in)
         return false;
     return Load(serialize, in, version);

@@ -8,6 +8,7 @@
 #include "foundation/CodePage.h"
 #include "foundation/Maps.h"
 #include "foundation/NumberFormat.h"
+#include "services/DateText.h"
 #include "services/Language.h"
 #include "services/SystemInfo.h"
 #include "services/Translate.h"
@@ -98,6 +99,16 @@ const char* GroupDigits(const char* s, String& out, const String& sep)
         out.Append(q, 3);
     }
     return p;
+}
+
+String LanguageProfile::FormatDate(Date d) const
+{
+    return DatePatternText(d, datePattern, language);
+}
+
+String LanguageProfile::FormatTime(Time t) const
+{
+    return TimePatternText(t, timePattern);
 }
 
 String LanguageProfile::FormatNumber(double x, int digits, int flags, int expwidth) const

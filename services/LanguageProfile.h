@@ -7,6 +7,7 @@
 
 #include "foundation/String.h"
 #include "foundation/WString.h"
+#include "services/Date.h"
 
 namespace Jov {
 
@@ -39,8 +40,9 @@ struct LanguageProfile {
     // Fills the profile from the known-language list and the locale data; a language that is not
     // in the list leaves every field but the code as it was.
     void   Set(int lang);
-    // FIXME: FormatDate(Date) and FormatTime(Time) format with the date and time patterns through
-    // the date pattern texts, which come with the formatting engine.
+    // The date and time through the profile's patterns; an empty pattern gives the standard text.
+    String FormatDate(Date d) const;
+    String FormatTime(Time t) const;
     // Number text with the profile's thousands separator and decimal point ("." when the profile
     // has none); the empty String for Null.
     String FormatNumber(double x, int digits, int flags, int expwidth) const;

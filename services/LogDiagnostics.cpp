@@ -8,6 +8,8 @@
 
 #include <windows.h>
 #include <mmsystem.h>
+#include <cstdarg>
+#include <cstdio>
 
 namespace Jov {
 

@@ -1,11 +1,13 @@
 // Text to Value: the integer and double scans and ScanValue by type number, with their error values.
 #include "ErrorValue.h"
 
-#include "Date.h"
+#include "CParser.h"
+#include "DateText.h"
 #include "Translate.h"
 #include "foundation/NumberScan.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Jov {
 
@@ -52,6 +54,54 @@ Value TextToDoubleValue(const char* text)
     return Value(x);
 }
 
+// A date followed by more digits is no date: the digits would be silently dropped.
+static Value TextToDateValue(const String& text, const Value& base)
+{
+    if (text.IsEmpty())
+        return Value(Date());
+    Date d;
+    const char* rest = ParseDate(d, text, base.ToDate());
+    if (!rest || strpbrk(rest, "0123456789"))
+        return TranslatedError("Invalid date !");
+    return Value(d);
+}
+
+// The date, then "hour[:minute[:second]]"; the parts the text leaves out come from base.
+static Value TextToTimeValue(const String& text, const Value& base)
+{
+    if (text.IsEmpty())
+        return Value(Time());
+    Date d;
+    const char* rest = ParseDate(d, text, base.ToDate());
+    if (!rest)
+        return TranslatedError("Invalid time !");
+    Time b = base.ToTime();
+    Time t(d);
+    t.hour = b.hour;
+    t.minute = b.minute;
+    t.second = b.second;
+    try {
+        CParser p(rest);
+        if (p.IsEof())
+            return Value(t);
+        t.hour = byte(p.ReadIntInRange(0, 23));
+        if (p.IsEof())
+            return Value(t);
+        p.ExpectChar(':');
+        t.minute = byte(p.ReadIntInRange(0, 59));
+        if (p.IsEof())
+            return Value(t);
+        p.ExpectChar(':');
+        t.second = byte(p.ReadIntInRange(0, 59));
+        if (!p.IsEof())
+            return TranslatedError("Invalid time !");
+        return Value(t);
+    }
+    catch (const CParser::Error&) {
+        return TranslatedError("Invalid time !");
+    }
+}
+
 Value ScanValue(dword type, const String& text, const Value& base)
 {
     switch (type) {
@@ -65,16 +115,9 @@ Value ScanValue(dword type, const String& text, const Value& base)
     case WSTRING_VALUE:
         return Value(text);
     case DATE_VALUE:
-        if (text.IsEmpty())
-            return Value(Date());
-        // FIXME: parse the date with ParseDate, base giving the missing parts, once it lands.
-        return TranslatedError("Invalid date !");
+        return TextToDateValue(text, base);
     case TIME_VALUE:
-        if (text.IsEmpty())
-            return Value(Time());
-        // FIXME: parse the date with ParseDate and the time of day with CParser, base giving the
-        // missing parts, once ParseDate lands.
-        return TranslatedError("Invalid time !");
+        return TextToTimeValue(text, base);
     default:
         return Value(Null);
     }

@@ -4,6 +4,7 @@
 #include "ValueRep.h"
 
 #include "Date.h"
+#include "DateText.h"
 #include "Uuid.h"
 #include "ValueMap.h"
 #include "foundation/Charset.h"
@@ -100,9 +101,7 @@ bool RichValueTraits<Date>::EqualOther(const Date& x, const Value& v)
     return v.TypeNumber() == TIME_VALUE && Time(x) == v.ToTime();
 }
 
-// FIXME: the text of Date and Time values is DateText and TimeText with seconds, which need the
-// formatting engine; until it joins, their text is empty.
-String RichValueTraits<Date>::Text(const Date&)                  { return String(); }
+String RichValueTraits<Date>::Text(const Date& x)                { return DateText(x); }
 
 bool RichValueTraits<Time>::TestNull(const Time& x)              { return x.IsNull(); }
 bool RichValueTraits<Time>::Equal(const Time& a, const Time& b)  { return a == b; }
@@ -115,7 +114,7 @@ unsigned RichValueTraits<Time>::HashValue(const Time& x)
            x.second;
 }
 
-String RichValueTraits<Time>::Text(const Time&)                  { return String(); }
+String RichValueTraits<Time>::Text(const Time& x)                { return TimeText(x, true); }
 
 bool     RichValueTraits<Uuid>::TestNull(const Uuid& x)             { return x == Uuid(); }
 unsigned RichValueTraits<Uuid>::HashValue(const Uuid& x)            { return x.Hash(); }

@@ -7,6 +7,9 @@
 #include "foundation/Heap.h"
 #include "foundation/HeapStatistics.h"
 #include "services/Exc.h"
+#include "foundation/TextEncode.h"
+#include "services/FileSystem.h"
+#include "services/Panic.h"
 
 #include <windows.h>
 
@@ -64,14 +67,27 @@ DWORD WINAPI Watchdog(void*)
     return 0;
 }
 
+// The whole input, so that it can be replayed (--replay) from the printed line.
 void PrintHex(FILE* f, const String& s)
 {
-    const int shown = s.GetLength() < 4096 ? s.GetLength() : 4096;
-    for (int i = 0; i < shown; i++)
+    for (int i = 0; i < s.GetLength(); i++)
         fprintf(f, "%02x", byte(s[i]));
-    if (shown < s.GetLength())
-        fputs("...", f);
     fputc('\n', f);
+}
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* info)
+{
+    fprintf(stderr, "CRASH: exception 0x%08lx\n", (unsigned long)info->ExceptionRecord->ExceptionCode);
+    PrintCurrentInput();
+    fflush(stderr);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void ReportFatal(const char* title, const char* text)
+{
+    fprintf(stderr, "FATAL: %s: %s\n", title ? title : "", text ? text : "");
+    PrintCurrentInput();
+    fflush(stderr);
 }
 
 unsigned NameHash(const char* s)
@@ -82,16 +98,17 @@ unsigned NameHash(const char* s)
     return h;
 }
 
+// True when the reader accepted the input.
 bool RunOne(const Reader& reader, const String& input, int index)
 {
     currentInput = &input;
     currentIndex = index;
-    int failuresBefore = readerFailures;
     LONG before = GetHeapKilobytes();
     peakKilobytes = before;
     InterlockedIncrement(&sequence);
+    bool accepted = false;
     try {
-        reader.run(input);
+        accepted = reader.run(input);
     }
     catch (const Exc& e) {
         String what = "unexpected exception: ";
@@ -116,7 +133,7 @@ bool RunOne(const Reader& reader, const String& input, int index)
         HostileFail(what);
     }
     currentInput = nullptr;
-    return readerFailures == failuresBefore;
+    return accepted;
 }
 
 struct ReaderRun {
@@ -124,6 +141,7 @@ struct ReaderRun {
     Vector<String> seeds;
     Random         rng;
     int            inputs = 0;
+    int            accepted = 0;
     int            failures = 0;
 
     ReaderRun(const Reader& r, unsigned seed) : reader(&r), rng(uint64(seed) << 32 ^ NameHash(r.name)) {}
@@ -135,7 +153,7 @@ struct ReaderRun {
         readerFailures = failures;
         for (int i = 0; i < count; i++, inputs++) {
             String input = inputs < seeds.GetCount() ? seeds[inputs] : MutateInput(rng, seeds, reader->dictionary);
-            RunOne(*reader, input, inputs);
+            accepted += RunOne(*reader, input, inputs);
         }
         failures = readerFailures;
         currentReader = nullptr;
@@ -156,6 +174,26 @@ void HostileFail(const char* what)
     else
         putchar('\n');
     fflush(stdout);
+}
+
+void InstallFatalReports()
+{
+    SetUnhandledExceptionFilter(ReportCrash);
+    SetFatalMessageHook(ReportFatal);
+}
+
+String HostileFolder()
+{
+    static String folder;
+    if (folder.IsEmpty()) {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        char name[MAX_PATH + 40];
+        sprintf(name, "%sJovHostile-%lu", temp, (unsigned long)GetCurrentProcessId());
+        folder = name;
+        MakeFolder(folder);
+    }
+    return folder;
 }
 
 void PrintCurrentInput()
@@ -189,7 +227,16 @@ Result RunHostile(const Options& options)
     stopWatchdog = 0;
     HANDLE watchdog = CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr);
 
-    if (options.seconds > 0) {
+    if (options.replayFile) {
+        String hex = LoadFileText(options.replayFile);
+        String input = HexToBytes(hex.Begin(), hex.End());
+        for (ReaderRun* run : runs) {
+            run->seeds.Clear();
+            run->seeds.Add(input);
+            run->RunBatch(1);
+        }
+    }
+    else if (options.seconds > 0) {
         // Round robin in small batches, so that every reader gets an even share of the time.
         ULONGLONG end = GetTickCount64() + ULONGLONG(options.seconds) * 1000;
         while (GetTickCount64() < end)
@@ -205,11 +252,15 @@ Result RunHostile(const Options& options)
     WaitForSingleObject(watchdog, INFINITE);
     CloseHandle(watchdog);
 
+    RemoveFolderTree(HostileFolder());
+
     Result result;
     for (ReaderRun* run : runs) {
         if (!options.quiet)
-            printf("  %-16s %8d inputs %4d failures\n", run->reader->name, run->inputs, run->failures);
+            printf("  %-16s %8d inputs %8d accepted %4d failures\n", run->reader->name, run->inputs, run->accepted,
+                   run->failures);
         result.inputs += run->inputs;
+        result.accepted += run->accepted;
         result.failures += run->failures;
         delete run;
     }

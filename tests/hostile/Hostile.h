@@ -13,7 +13,8 @@ namespace JovHostile {
 struct Reader {
     const char*        name;
     void             (*makeSeeds)(Jov::Vector<Jov::String>& seeds);
-    void             (*run)(const Jov::String& input);
+    // True for a valid result, false when the input took the reader's error path.
+    bool             (*run)(const Jov::String& input);
     const char* const* dictionary;   // tokens worth inserting, null-terminated; may be null
     int                expansion;    // heap bytes the reader may take per input byte
 };
@@ -30,11 +31,13 @@ struct Options {
     int         seconds = 0;             // a time budget over all readers instead of a count
     int         inputSeconds = 5;        // the hang limit of one input
     const char* onlyReader = nullptr;    // run this reader alone
+    const char* replayFile = nullptr;    // run onlyReader on the input in this file (hex, as printed)
     bool        quiet = false;           // no line per reader
 };
 
 struct Result {
     int inputs = 0;
+    int accepted = 0;   // inputs that gave a valid result
     int failures = 0;
 };
 
@@ -43,5 +46,10 @@ Result RunHostile(const Options& options);
 
 // Prints the reader and input being run to standard error (for crash and panic reports).
 void PrintCurrentInput();
+// Reports a crash or a panic with the reader and input being run, before the process ends.
+void InstallFatalReports();
+
+// A folder of the run's own for readers of files; RunHostile removes it with everything in it.
+Jov::String HostileFolder();
 
 }

@@ -1,12 +1,8 @@
 // HostileInput: runs every reader of outside data against mutated inputs and reports what broke.
-//   HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME] [--input-seconds N]
+//   HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE]] [--input-seconds N]
 // The exit code is 0 when nothing failed, 1 otherwise; a crash, hang or heap damage ends the process
 // after naming the reader and the input.
 #include "Hostile.h"
-
-#include "services/Panic.h"
-
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,24 +10,9 @@
 
 namespace {
 
-LONG WINAPI ReportCrash(EXCEPTION_POINTERS* info)
-{
-    fprintf(stderr, "CRASH: exception 0x%08lx\n", (unsigned long)info->ExceptionRecord->ExceptionCode);
-    JovHostile::PrintCurrentInput();
-    fflush(stderr);
-    return EXCEPTION_EXECUTE_HANDLER;
-}
-
-void ReportFatal(const char* title, const char* text)
-{
-    fprintf(stderr, "FATAL: %s: %s\n", title ? title : "", text ? text : "");
-    JovHostile::PrintCurrentInput();
-    fflush(stderr);
-}
-
 int Usage()
 {
-    fputs("usage: HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME] [--input-seconds N]\n", stderr);
+    fputs("usage: HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE]] [--input-seconds N]\n", stderr);
     return 2;
 }
 
@@ -53,14 +34,15 @@ int main(int argc, char** argv)
             options.seed = unsigned(strtoul(next, nullptr, 10));
         else if (strcmp(a, "--reader") == 0)
             options.onlyReader = next;
+        else if (strcmp(a, "--replay") == 0)
+            options.replayFile = next;
         else if (strcmp(a, "--input-seconds") == 0)
             options.inputSeconds = atoi(next);
         else
             return Usage();
         i++;
     }
-    SetUnhandledExceptionFilter(ReportCrash);
-    Jov::SetFatalMessageHook(ReportFatal);
+    JovHostile::InstallFatalReports();
     JovHostile::Result r = JovHostile::RunHostile(options);
     return r.failures ? 1 : 0;
 }

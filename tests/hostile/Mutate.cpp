@@ -102,12 +102,15 @@ void ApplyEdit(Random& rng, std::string& s, const Vector<String>& seeds, const c
 
 }
 
-String MutateInput(Random& rng, const Vector<String>& seeds, const char* const* dictionary, int maxLength)
+String MutateInput(Random& rng, const Vector<String>& seeds, const char* const* dictionary)
 {
     std::string s;
+    int maxLength = 4096;
     if (!seeds.IsEmpty()) {
         const String& seed = seeds[rng.Below(seeds.GetCount())];
         s.assign(seed.Begin(), seed.GetLength());
+        if (2 * seed.GetLength() > maxLength)
+            maxLength = 2 * seed.GetLength();
     }
     int edits = 1 + rng.Below(4);
     for (int i = 0; i < edits; i++)

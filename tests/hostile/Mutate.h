@@ -20,8 +20,8 @@ private:
 
 // A seed with one to four edits: bit flips, special bytes, inserted, deleted and repeated runs,
 // truncation, huge length fields, a splice with another seed and dictionary tokens. Inputs stay
-// below maxLength bytes.
-Jov::String MutateInput(Random& rng, const Jov::Vector<Jov::String>& seeds, const char* const* dictionary,
-                        int maxLength = 4096);
+// below 4096 bytes or twice the seed's length, whichever is more, so that a splice of a long seed
+// with itself can double what it nests.
+Jov::String MutateInput(Random& rng, const Jov::Vector<Jov::String>& seeds, const char* const* dictionary);
 
 }

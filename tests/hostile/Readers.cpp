@@ -10,6 +10,8 @@ const Reader* GetReaders(int& count)
         AddBinaryReaders(readers);
         AddTextReaders(readers);
         AddCompressReaders(readers);
+        AddSettingsReaders(readers);
+        AddConvertReaders(readers);
     }
     count = readers.GetCount();
     return readers.Begin();

@@ -2,8 +2,11 @@
 // the counted containers, the hash index and the geometry forms. Seeds are what the library stores.
 #include "Hostile.h"
 #include "ReadersInternal.h"
+#include "SlowStream.h"
 
 #include "foundation/HashIndex.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/Utf8.h"
 #include "services/Date.h"
 #include "services/Framed.h"
 #include "services/MemStream.h"
@@ -90,17 +93,63 @@ void ExerciseValue(const Value& v)
         HostileFail("a loaded value gives another text after storing and loading");
 }
 
-void RunValue(const String& input)
+// Loads the input through a StringStream and again through a stream with a window of a few bytes.
+// The load gives whether it succeeded and a text of what it loaded; both streams must give the same,
+// and a successful load must end at the same position.
+template <class Load>
+bool LoadBoth(const String& input, Load load)
 {
-    StringStream s(input);
-    s.SetLoading();
-    Value v;
-    v.Serialize(s);
-    if (s.IsOK())
-        ExerciseValue(v);
+    StringStream fast(input);
+    fast.SetLoading();
+    String fastText;
+    bool fastOk = load(fast, fastText);
+    SlowStream slow(input, SlowWindowFor(input));
+    String slowText;
+    bool slowOk = load(slow, slowText);
+    if (fastOk != slowOk)
+        HostileFail("the load succeeds through one stream window and fails through another");
+    else if (fastOk && (fastText != slowText || fast.GetPos() != slow.GetPos()))
+        HostileFail("the load gives another result through a small stream window");
+    return fastOk;
 }
 
-void RunValueThrowing(const String& input)
+template <class T>
+bool LoadValueLike(Stream& s, String& text)
+{
+    T v;
+    v.Serialize(s);
+    if (s.IsError())
+        return false;
+    ExerciseValue(v);
+    text = Value(v).ToText();
+    return true;
+}
+
+bool RunValue(const String& input)
+{
+    return LoadBoth(input, LoadValueLike<Value>);
+}
+
+// Arrays and maps nested deeper than any program builds, as the library stores them.
+void NestedSeeds(Vector<String>& seeds)
+{
+    Value array = 1;
+    for (int i = 0; i < 4000; i++) {
+        ValueArray a;
+        a.Add(array);
+        array = a;
+    }
+    seeds.Add(Stored(array));
+    Value map = "leaf";
+    for (int i = 0; i < 3000; i++) {
+        ValueMap m;
+        m.Add(i, map);
+        map = m;
+    }
+    seeds.Add(Stored(map));
+}
+
+bool RunValueThrowing(const String& input)
 {
     StringStream s(input);
     s.SetLoading();
@@ -112,39 +161,34 @@ void RunValueThrowing(const String& input)
     catch (const LoadingError&) {
         if (!s.IsError())
             HostileFail("LoadingError thrown by a stream not in error");
-        return;
+        return false;
     }
-    if (s.IsOK())
-        ExerciseValue(v);
+    if (s.IsError())
+        return false;
+    ExerciseValue(v);
+    return true;
 }
 
-void RunValueChecked(const String& input)
+bool RunValueChecked(const String& input)
 {
     Value v("the value before the load");
-    if (LoadFromString(v, input))
+    if (LoadFromString(v, input)) {
         ExerciseValue(v);
-    else if (v != Value("the value before the load"))
+        return true;
+    }
+    if (v != Value("the value before the load"))
         HostileFail("a failed checked load changed the value");
+    return false;
 }
 
-void RunValueArray(const String& input)
+bool RunValueArray(const String& input)
 {
-    StringStream s(input);
-    s.SetLoading();
-    ValueArray a;
-    a.Serialize(s);
-    if (s.IsOK())
-        ExerciseValue(a);
+    return LoadBoth(input, LoadValueLike<ValueArray>);
 }
 
-void RunValueMap(const String& input)
+bool RunValueMap(const String& input)
 {
-    StringStream s(input);
-    s.SetLoading();
-    ValueMap m;
-    m.Serialize(s);
-    if (s.IsOK())
-        ExerciseValue(m);
+    return LoadBoth(input, LoadValueLike<ValueMap>);
 }
 
 void ValueArraySeeds(Vector<String>& seeds)
@@ -201,20 +245,26 @@ void TextSeeds(Vector<String>& seeds)
 }
 
 template <TextForm form>
-void RunText(const String& input)
+bool LoadText(Stream& s, String& text)
 {
-    StringStream s(input);
-    s.SetLoading();
     String a = "before";
     WString w = L"before";
     SerializeForm(s, form, a, w);
     if (s.IsError())
-        return;
+        return false;
     // A loaded text owns its characters up to its length.
     String copy = a;
     copy += '!';
     WString wcopy = w;
     wcopy.Append(L"!");
+    text = form == PLAIN || form == PACKED ? a : ToUtf8(w);
+    return true;
+}
+
+template <TextForm form>
+bool RunText(const String& input)
+{
+    return LoadBoth(input, LoadText<form>);
 }
 
 // The stream's small forms in one record.
@@ -250,10 +300,8 @@ void PrimitiveSeeds(Vector<String>& seeds)
     }
 }
 
-void RunPrimitives(const String& input)
+bool LoadPrimitives(Stream& s, String& text)
 {
-    StringStream s(input);
-    s.SetLoading();
     dword compact = 0;
     int packed = 0;
     Rect_<int> small;
@@ -263,6 +311,18 @@ void RunPrimitives(const String& input)
     Size_<int64> z;
     Rect_<int> r;
     SerializePrimitives(s, compact, packed, small, flags, version, p, z, r);
+    if (s.IsError())
+        return false;
+    text << FormatUnsigned(compact) << " " << FormatInt(packed) << " " << small.ToString() << " "
+         << FormatInt(version) << " " << p.ToString() << " " << z.ToString() << " " << r.ToString();
+    for (bool f : flags)
+        text += f ? '1' : '0';
+    return true;
+}
+
+bool RunPrimitives(const String& input)
+{
+    bool ok = LoadBoth(input, LoadPrimitives);
     MemReadStream m(input.Begin(), input.GetLength());
     while (!m.IsEof()) {
         m.Get64BE();
@@ -270,6 +330,7 @@ void RunPrimitives(const String& input)
         m.Get16BE();
         m.GetByteOrFail();
     }
+    return ok;
 }
 
 // The counted containers, one after another; each keeps its old content when its load fails.
@@ -305,10 +366,8 @@ void ContainerSeeds(Vector<String>& seeds)
     }
 }
 
-void RunContainers(const String& input)
+bool LoadContainers(Stream& s, String& text)
 {
-    StringStream s(input);
-    s.SetLoading();
     Containers c;
     c.texts.Add("old");
     c.words.Add(7);
@@ -321,8 +380,18 @@ void RunContainers(const String& input)
         HostileFail("a failed container load changed Vector<dword>");
     if (!ok[2] && (c.values.GetCount() != 1 || c.values[0] != Value("old")))
         HostileFail("a failed container load changed Vector<Value>");
+    for (const String& t : c.texts)
+        text << t << "|";
+    for (dword w : c.words)
+        text << FormatUnsigned(w) << "|";
     for (const Value& v : c.values)
-        v.ToText();
+        text << v.ToText() << "|";
+    return ok[2];
+}
+
+bool RunContainers(const String& input)
+{
+    return LoadBoth(input, LoadContainers);
 }
 
 void HashCoreSeeds(Vector<String>& seeds)
@@ -338,26 +407,32 @@ void HashCoreSeeds(Vector<String>& seeds)
 }
 
 // Every chain of a loaded index must end within the item count.
-void RunHashCore(const String& input)
+bool LoadHashCore(Stream& s, String& text)
 {
-    StringStream s(input);
-    s.SetLoading();
     HashCore h;
     h.Add(1);
     h.Serialize(s);
+    bool loaded = s.IsOK();
     int n = h.GetCount();
     for (int i = 0; i < n; i++) {
+        text << FormatUnsigned(h.GetHash(i)) << " ";
         if (h.IsUnlinked(i))
             continue;
         int steps = 0;
         for (int j = h.Find(h.GetHash(i)); j >= 0; j = h.FindNext(j))
             if (++steps > n) {
                 HostileFail("a chain of the loaded hash index does not end");
-                return;
+                return loaded;
             }
     }
     h.Add(12345);
     h.Find(12345);
+    return loaded;
+}
+
+bool RunHashCore(const String& input)
+{
+    return LoadBoth(input, LoadHashCore);
 }
 
 const char* const lengthTokens[] = { "\xFF\xFF\xFF\xFF", "\xFF", "\xFE", "\x7F\xFF\xFF\xFF", "\x80", "\x00", nullptr };
@@ -379,6 +454,7 @@ void AddBinaryReaders(Vector<Reader>& readers)
     RegisterStandardValueTypes();
 
     readers.Add({ "value",          ValueSeeds,              RunValue,           lengthTokens, 64 });
+    readers.Add({ "value-nested",   NestedSeeds,             RunValue,           lengthTokens, 64 });
     readers.Add({ "value-throwing", ValueSeeds,              RunValueThrowing,   lengthTokens, 64 });
     readers.Add({ "checked-block",  CheckedValueSeeds,       RunValueChecked,    lengthTokens, 64 });
     readers.Add({ "valuearray",     ValueArraySeeds,         RunValueArray,      lengthTokens, 64 });

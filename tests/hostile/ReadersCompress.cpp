@@ -1,6 +1,7 @@
 // The compressed-data readers: zlib, raw deflate and gzip members, as the library writes them.
 #include "Hostile.h"
 #include "ReadersInternal.h"
+#include "SlowStream.h"
 
 #include "services/Compress.h"
 #include "services/MemStream.h"
@@ -54,7 +55,7 @@ void GzipSeeds(Vector<String>& seeds)
 
 const int limit = 1 << 20;
 
-void RunZlib(const String& input)
+bool RunZlib(const String& input)
 {
     String limited = ZlibDecompressLimit(input, limit);
     if (limited.GetLength() > limit)
@@ -64,9 +65,17 @@ void RunZlib(const String& input)
     int n = ZlibDecompress(out, in, input.GetLength());
     if (n >= 0 && n != out.GetSize())
         HostileFail("ZlibDecompress counts other bytes than it wrote");
+    // The same data read through a small window must inflate alike.
+    SizeStream slowOut;
+    SlowStream slowIn(input, SlowWindowFor(input));
+    if (ZlibDecompress(slowOut, slowIn, input.GetLength()) != n)
+        HostileFail("ZlibDecompress gives another result through a small stream window");
+    if (n >= 0 && n <= limit && limited.GetLength() != n)
+        HostileFail("ZlibDecompressLimit gives another length than ZlibDecompress");
+    return n >= 0;
 }
 
-void RunRaw(const String& input)
+bool RunRaw(const String& input)
 {
     SizeStream out;
     MemReadStream in(input.Begin(), input.GetLength());
@@ -74,19 +83,25 @@ void RunRaw(const String& input)
     int n = ZlibDecompress(out, in, input.GetLength(), Gate2<int, int>(), true, &crc);
     if (n >= 0 && n != out.GetSize())
         HostileFail("raw ZlibDecompress counts other bytes than it wrote");
+    return n >= 0;
 }
 
-void RunGzip(const String& input)
+bool RunGzip(const String& input)
 {
     SizeStream out;
     MemReadStream in(input.Begin(), input.GetLength());
     int n = GzipDecompress(out, in, input.GetLength());
     if (n >= 0 && n != out.GetSize())
         HostileFail("GzipDecompress counts other bytes than it wrote");
+    SizeStream slowOut;
+    SlowStream slowIn(input, SlowWindowFor(input));
+    if (GzipDecompress(slowOut, slowIn, input.GetLength()) != n)
+        HostileFail("GzipDecompress gives another result through a small stream window");
     // The String form keeps what it wrote; a small input can fill at most about a thousand times
     // its size.
     if (input.GetLength() < 1024)
         GzipDecompress(input);
+    return n >= 0;
 }
 
 const char* const deflateTokens[] = { "\x78\x9C", "\x1F\x8B\x08", "\x00\x00\xFF\xFF", "\x03\x00", "\xFF\xFF\xFF\xFF",

@@ -8,5 +8,7 @@ namespace JovHostile {
 void AddBinaryReaders(Jov::Vector<Reader>& readers);
 void AddTextReaders(Jov::Vector<Reader>& readers);
 void AddCompressReaders(Jov::Vector<Reader>& readers);
+void AddSettingsReaders(Jov::Vector<Reader>& readers);
+void AddConvertReaders(Jov::Vector<Reader>& readers);
 
 }

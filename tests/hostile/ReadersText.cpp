@@ -3,6 +3,7 @@
 // library formats itself, except Format templates, which only a program writes.
 #include "Hostile.h"
 #include "ReadersInternal.h"
+#include "SlowStream.h"
 
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberScan.h"
@@ -60,7 +61,7 @@ void LexerSeeds(Vector<String>& seeds)
 
 // Reads whatever token the cursor stands on until the end or the first lexer error; every step must
 // move the cursor.
-void RunLexer(const String& input)
+bool RunLexer(const String& input)
 {
     CParser p(input.Begin(), "hostile.txt", 1);
     int mode = input.GetLength();
@@ -91,17 +92,18 @@ void RunLexer(const String& input)
         catch (const CParser::Error& e) {
             if (e.Find('(') < 0)
                 HostileFail("a lexer error without its position");
-            return;
+            return false;
         }
         if (p.GetPosition().cur == before) {
             HostileFail("the lexer did not move");
-            return;
+            return false;
         }
         if (p.GetPosition().cur > input.End()) {
             HostileFail("the lexer read past the end of the text");
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void Utf8Seeds(Vector<String>& seeds)
@@ -113,7 +115,7 @@ void Utf8Seeds(Vector<String>& seeds)
 }
 
 // Decoding is lossless for any bytes, and the counts agree with the conversions.
-void RunUtf8(const String& input)
+bool RunUtf8(const String& input)
 {
     int n = input.GetLength();
     WString w = FromUtf8(input.Begin(), n);
@@ -124,8 +126,8 @@ void RunUtf8(const String& input)
         HostileFail("ToUtf8(FromUtf8(x)) is not x");
     if (Utf8ByteCount(w.Begin(), w.GetLength()) != n)
         HostileFail("Utf8ByteCount differs from the bytes ToUtf8 gives");
-    IsValidUtf8(input.Begin(), n);
     FromUtf8(input.Begin());
+    return IsValidUtf8(input.Begin(), n);
 }
 
 void LineSeeds(Vector<String>& seeds)
@@ -136,8 +138,10 @@ void LineSeeds(Vector<String>& seeds)
     Utf8Seeds(seeds);
 }
 
-void ReadLines(Stream& s, int n)
+// The lines joined with their count; every stream over the same bytes must give the same.
+String ReadLines(Stream& s, int n)
 {
+    String all;
     int lines = 0;
     int64 total = 0;
     for (;;) {
@@ -147,31 +151,47 @@ void ReadLines(Stream& s, int n)
         total += line.GetLength();
         if (++lines > n + 1 || total > n) {
             HostileFail("GetLine gives more than the stream holds");
-            return;
+            break;
         }
+        all << FormatInt(line.GetLength()) << ":" << line;
     }
+    return all;
 }
 
-void RunGetLine(const String& input)
+bool RunGetLine(const String& input)
 {
     StringStream s(input);
-    ReadLines(s, input.GetLength());
+    String lines = ReadLines(s, input.GetLength());
     MemReadStream m(input.Begin(), input.GetLength());
-    ReadLines(m, input.GetLength());
+    SlowStream slow(input, SlowWindowFor(input));
+    if (ReadLines(m, input.GetLength()) != lines || ReadLines(slow, input.GetLength()) != lines)
+        HostileFail("GetLine gives other lines through another stream window");
+    return true;
 }
 
 // Continuation bytes are taken as they come, so any int may result; each call must consume a byte.
-void RunGetUtf8Char(const String& input)
+String ReadUtf8Chars(Stream& s)
 {
-    MemReadStream s(input.Begin(), input.GetLength());
+    String all;
     while (!s.IsEof()) {
         int64 before = s.GetPos();
-        s.GetUtf8Char();
+        all << FormatInt(s.GetUtf8Char()) << (s.IsError() ? "E " : " ");
         if (s.GetPos() == before) {
             HostileFail("GetUtf8Char did not move");
-            return;
+            break;
         }
     }
+    return all;
+}
+
+bool RunGetUtf8Char(const String& input)
+{
+    MemReadStream m(input.Begin(), input.GetLength());
+    String chars = ReadUtf8Chars(m);
+    SlowStream slow(input, SlowWindowFor(input));
+    if (ReadUtf8Chars(slow) != chars)
+        HostileFail("GetUtf8Char gives other characters through another stream window");
+    return m.IsOK();
 }
 
 template <class C>
@@ -184,7 +204,7 @@ void CheckEnd(const C* text, const C* end, int length, const char* scanner)
     }
 }
 
-void RunNumbers(const String& input)
+bool RunNumbers(const String& input)
 {
     const char* t = input.Begin();
     int n = int(strlen(t));
@@ -199,8 +219,10 @@ void RunNumbers(const String& input)
         ScanInt64(t, &end, base);
         CheckEnd(t, end, n, "ScanInt64");
     }
+    bool number = false;
     for (bool comma : { false, true }) {
         double x = ScanDouble(t, &end, comma);
+        number = x != -1e308;
         CheckEnd(t, end, n, "ScanDouble");
         if (x == -1e308 && end != t)
             HostileFail("ScanDouble found no number but moved its end pointer");
@@ -218,6 +240,7 @@ void RunNumbers(const String& input)
     CheckEnd(wt, wend, w.GetLength(), "ScanDouble (16-bit)");
     for (int i = 0; i < n; i++)
         CharDigitValue(byte(t[i]));
+    return number;
 }
 
 void UuidSeeds(Vector<String>& seeds)
@@ -229,11 +252,12 @@ void UuidSeeds(Vector<String>& seeds)
     seeds.Add(FormatUuidDashed(Uuid(0, 0, 0, 1)));
 }
 
-void RunUuid(const String& input)
+bool RunUuid(const String& input)
 {
     Uuid u = ParseUuid(input.Begin());
     if (ParseUuid(u.ToDashedText()) != u)
         HostileFail("a parsed Uuid does not parse back from its text");
+    return u != Uuid();
 }
 
 void HexSeeds(Vector<String>& seeds)
@@ -244,12 +268,13 @@ void HexSeeds(Vector<String>& seeds)
     seeds.Add(BytesToHex(String('\xA5', 200), 4));
 }
 
-void RunHex(const String& input)
+bool RunHex(const String& input)
 {
     String bytes = HexToBytes(input.Begin(), input.End());
     if (bytes.GetLength() > input.GetLength() / 2)
         HostileFail("HexToBytes gives more bytes than the digit pairs");
     ParseHex8(input.Begin());
+    return !bytes.IsEmpty();
 }
 
 void PrintableSeeds(Vector<String>& seeds)
@@ -260,11 +285,12 @@ void PrintableSeeds(Vector<String>& seeds)
     seeds.Add(EncodePrintable(String('\x80', 300)));
 }
 
-void RunPrintable(const String& input)
+bool RunPrintable(const String& input)
 {
     String out = DecodePrintable(input);
     if (out.GetLength() > input.GetLength())
         HostileFail("DecodePrintable gives more bytes than its text");
+    return out != input;
 }
 
 void LanguageSeeds(Vector<String>& seeds)
@@ -276,12 +302,13 @@ void LanguageSeeds(Vector<String>& seeds)
     seeds.Add("ENUS");
 }
 
-void RunLanguage(const String& input)
+bool RunLanguage(const String& input)
 {
     int code = ParseLanguageCode(input.Begin());
     if (code & ~0x0FFFFFFF)
         HostileFail("ParseLanguageCode sets bits above the charset");
     LanguageCodeText(code);
+    return code != 0;
 }
 
 void ScanValueSeeds(Vector<String>& seeds)
@@ -293,20 +320,23 @@ void ScanValueSeeds(Vector<String>& seeds)
     seeds.Add("");
 }
 
-void RunScanValue(const String& input)
+bool RunScanValue(const String& input)
 {
     const dword types[] = { INT_VALUE, INT64_VALUE, DOUBLE_VALUE, BOOL_VALUE, STRING_VALUE, WSTRING_VALUE,
                             DATE_VALUE, TIME_VALUE, VALUEMAP_VALUE };
     const Value bases[] = { Value(), Value(Date(2026, 12, 12)), Value(Time(2000, 2, 29, 23, 59, 59)) };
+    bool accepted = false;
     for (dword type : types)
         for (const Value& base : bases) {
             Value v = ScanValue(type, input, base);
+            accepted |= type == INT64_VALUE && !v.IsVoidOrError();
             if (IsValueContainer(v))
                 HostileFail("ScanValue gives a container");
             v.ToText();
         }
     TextToInt64Value(input.Begin()).ToText();
     TextToDoubleValue(input.Begin()).ToText();
+    return accepted;
 }
 
 void FormatSeeds(Vector<String>& seeds)
@@ -319,13 +349,13 @@ void FormatSeeds(Vector<String>& seeds)
         seeds.Add(t);
 }
 
-void RunFormat(const String& input)
+bool RunFormat(const String& input)
 {
     const char* t = input.Begin();
     Format(t, 12, -3.5, "text", Date(2026, 12, 12), Value(), int64(1) << 40, true).GetLength();
     FormatValues(t, Value(), 7).GetLength();
     Vector<Value> none;
-    Format(t, none).GetLength();
+    return Format(t, none).Find('!') < 0;
 }
 
 const char* const lexerTokens[] = { "\"", "'", "\\", "\\x", "\\u", "\\0", "/*", "*/", "//", "0x", "1e", "e-", ".",

@@ -1,5 +1,6 @@
 #include "services/Format.h"
 
+#include "services/Date.h"
 #include "services/LanguageProfile.h"
 
 #include <gtest/gtest.h>
@@ -242,13 +243,48 @@ TEST(StandardFormatters, ChoiceTexts)
     });
 }
 
+TEST(StandardFormatters, DatesAndTimesUseTheLanguagePatterns)
+{
+    const int language = 0x3FFFE;   // a code of no known language, private to this test
+    LanguageProfile profile;
+    profile.datePattern = "DD.MM.YYYY";
+    profile.timePattern = "YYYY-MM-DD hh:mm";
+    SetLanguageProfile(language, profile);
+    EXPECT_EQ(FormatInLanguage(language, "%", Date(2011, 9, 16)), "16.09.2011");
+    EXPECT_EQ(FormatInLanguage(language, "%`", Time(2011, 9, 16, 14, 5, 9)), "2011-09-16 14:05");
+    EXPECT_EQ(FormatInLanguage(language, "[%`]", Date()), "[]");
+    EXPECT_EQ(FormatInLanguage(language, "[%`]", Value()), "[]");
+}
+
 TEST(StandardFormatters, AnyValueFormatterFallsBackToTheFormatText)
 {
     CheckCases({
+        { "%vt", 2.5, "2.5" },
+        { "%vt", int64(1) << 40, "1099511627776" },
         { "%[none]vt", "", "none" },
         { "%[none]vt", 5, "5" },
         { "%vt", "abc", "abc" },
     });
+}
+
+TEST(StandardFormatters, MonthAndWeekdayNamesInThreeLetterCases)
+{
+    CheckCases({
+        { "%month", 1, "january" },
+        { "%Month", 1, "January" },
+        { "%MONTH", 1, "JANUARY" },
+        { "%mon", 12, "dec" },
+        { "%Mon", 12, "Dec" },
+        { "%MON", 12, "DEC" },
+        { "%day", 0, "sunday" },
+        { "%Day", 6, "Saturday" },
+        { "%DAY", 3, "WEDNESDAY" },
+        { "%dy", 1, "mo" },
+        { "%Dy", 0, "Su" },
+        { "%DY", 5, "FR" },
+        { "%Month", 9.5, "September" },
+    });
+    EXPECT_EQ(Format("%4:Dy %3:d. %2:Month %1:d", 2011, 9, 16, 5), "Fr 16. September 2011");
 }
 
 TEST(StandardFormatters, MonthAndWeekdayNumbersOutsideTheirRangeGiveEmptyText)

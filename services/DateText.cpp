@@ -1,0 +1,296 @@
+// Date and time text: the translated names, the date text, the letter patterns and the scans of typed
+// dates and times.
+// Sections: names; date and time text; letter patterns; scanning.
+#include "DateText.h"
+
+#include "Clock.h"
+#include "DateSettings.h"
+#include "Format.h"
+#include "Translate.h"
+#include "foundation/CharClass.h"
+
+#include <cstring>
+
+namespace Jov {
+
+namespace {
+
+// ---- Names ----
+
+const char* const weekdayAbbrevKeys[7] = {
+    "date\vSu", "date\vMo", "date\vTu", "date\vWe", "date\vTh", "date\vFr", "date\vSa",
+};
+const char* const weekdayKeys[7] = {
+    "date\vSunday", "date\vMonday", "date\vTuesday", "date\vWednesday", "date\vThursday",
+    "date\vFriday", "date\vSaturday",
+};
+const char* const monthAbbrevKeys[12] = {
+    "sdate\vJan", "sdate\vFeb", "sdate\vMar", "sdate\vApr", "sdate\vMay", "sdate\vJun",
+    "sdate\vJul", "sdate\vAug", "sdate\vSep", "sdate\vOct", "sdate\vNov", "sdate\vDec",
+};
+const char* const monthKeys[12] = {
+    "date\vJanuary", "date\vFebruary", "date\vMarch", "date\vApril", "date\vMay", "date\vJune",
+    "date\vJuly", "date\vAugust", "date\vSeptember", "date\vOctober", "date\vNovember",
+    "date\vDecember",
+};
+
+// The index is tested before it is used, so any int (the Null int included) is safe.
+String NameOf(const char* const* keys, int count, int i, int language)
+{
+    if (i < 0 || i >= count)
+        return String();
+    const char* key = keys[i];
+    String text = language == 0 ? String(Translate(key)) : GetTranslation(language, key);
+    if (text.IsEmpty())
+        return String(DefaultTextOf(key));
+    return String(FindLanguagePart(text));
+}
+
+}
+
+String WeekdayAbbrev(int i, int language)
+{
+    return NameOf(weekdayAbbrevKeys, 7, i, language);
+}
+
+String WeekdayFullName(int i, int language)
+{
+    return NameOf(weekdayKeys, 7, i, language);
+}
+
+String MonthAbbrev(int i, int language)
+{
+    return NameOf(monthAbbrevKeys, 12, i, language);
+}
+
+String MonthFullName(int i, int language)
+{
+    return NameOf(monthKeys, 12, i, language);
+}
+
+// ---- Date and time text ----
+
+String DateText(Date d)
+{
+    if (d.IsNull())
+        return String();
+    return Format(CurrentDateFormat(), int(d.year), int(d.month), int(d.day), WeekdayOf(d));
+}
+
+String TimeText(Time t, bool seconds)
+{
+    if (t.IsNull())
+        return String();
+    String text = DateText(t);
+    if (seconds)
+        text += Format(" %02d:%02d:%02d", int(t.hour), int(t.minute), int(t.second));
+    else
+        text += Format(" %02d:%02d", int(t.hour), int(t.minute));
+    return text;
+}
+
+// ---- Letter patterns ----
+
+namespace {
+
+void AppendNumber(String& out, int n, bool twoDigits)
+{
+    out += Format(twoDigits ? "%02d" : "%d", n);
+}
+
+}
+
+String TimePatternText(Time t, const char* pattern)
+{
+    if (t.IsNull())
+        return String();
+    if (!pattern || !*pattern)
+        return TimeText(t, true);
+    String out;
+    const char* p = pattern;
+    while (*p) {
+        char c = *p;
+        int run = 1;
+        while (p[run] == c)
+            run++;
+        bool two = run >= 2;
+        switch (c) {
+        case 'D': AppendNumber(out, t.day, two); break;
+        case 'M': AppendNumber(out, t.month, two); break;
+        case 'Y':
+            if (run >= 3)
+                AppendNumber(out, t.year, false);
+            else
+                AppendNumber(out, t.year % 100, two);
+            break;
+        case 'h': AppendNumber(out, t.hour, two); break;
+        case 'H': AppendNumber(out, (t.hour + 11) % 12 + 1, two); break;
+        case 'm': AppendNumber(out, t.minute, two); break;
+        case 's': AppendNumber(out, t.second, two); break;
+        case '<': {
+            // A choice cut short by the end of the pattern ends the text where it starts.
+            const char* slash = strchr(p + 1, '/');
+            const char* close = slash ? strchr(slash + 1, '>') : nullptr;
+            if (!close)
+                return out;
+            if (t.hour <= 12)
+                out.Append(p + 1, int(slash - p - 1));
+            else
+                out.Append(slash + 1, int(close - slash - 1));
+            p = close + 1;
+            continue;
+        }
+        case '`':
+            if (p[1]) {
+                out += p[1];
+                p += 2;
+            }
+            else {
+                out += '`';
+                p++;
+            }
+            continue;
+        default:
+            out += c;
+            p++;
+            continue;
+        }
+        p += run;
+    }
+    return out;
+}
+
+String DatePatternText(Date d, const char* pattern, int language)
+{
+    if (d.IsNull())
+        return String();
+    if (!pattern || !*pattern)
+        return DateText(d);
+    return TimePatternText(Time(d), pattern);
+}
+
+// ---- Scanning ----
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A month name: ASCII letters and bytes 0x80-0xFF (the letters of other charsets and of UTF-8).
+bool IsWordByte(char c)
+{
+    return IsAlpha(c) || byte(c) >= 0x80;
+}
+
+// Larger than any field takes; a longer run of digits stays there instead of wrapping into range.
+const int numberCap = 100000;
+
+const char* ReadNumber(const char* s, int& n)
+{
+    n = 0;
+    for (; IsDigit(*s); s++)
+        if (n < numberCap)
+            n = n * 10 + (*s - '0');
+    return s;
+}
+
+// 1-12 for a month's name or abbreviation in any letter case, 0 for any other word.
+int MonthOfWord(const String& word)
+{
+    String w = ToUpper(word);
+    for (int i = 0; i < 12; i++)
+        if (w == ToUpper(MonthFullName(i, 0)) || w == ToUpper(MonthAbbrev(i, 0)))
+            return i + 1;
+    return 0;
+}
+
+}
+
+// The fields are gathered in a copy, so a failed scan leaves date as it was.
+const char* ParseDate(Date& date, const char* text, Date base)
+{
+    if (!text)
+        return nullptr;
+    if (!*text) {
+        date = Date();
+        return text;
+    }
+    Date d = base.IsNull() ? LocalDateNow() : base;
+    const char* s = text;
+    const char* end = text;
+    for (const char* order = CurrentDateScan(); *order; order++) {
+        while (*s && !IsDigit(*s) && !IsAlpha(*s) && byte(*s) < 0x80)
+            s++;
+        if (!*s)
+            break;
+        int n;
+        if (IsDigit(*s))
+            s = ReadNumber(s, n);
+        else {
+            if (*order != 'm')
+                return nullptr;
+            const char* word = s;
+            while (IsWordByte(*s))
+                s++;
+            n = MonthOfWord(String(word, s));
+            if (n == 0)
+                return nullptr;
+        }
+        end = s;
+        switch (*order) {
+        case 'm':
+            if (n < 1 || n > 12)
+                return nullptr;
+            d.month = byte(n);
+            break;
+        case 'd':
+            if (n < 1 || n > 31)
+                return nullptr;
+            d.day = byte(n);
+            break;
+        case 'y':
+            // The year is 16 bits: a larger number is no year rather than one cut to 16 bits.
+            if (n > 32767)
+                return nullptr;
+            d.year = short(n < 20 ? n + 2000 : n < 100 ? n + 1900 : n);
+            break;
+        }
+    }
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.month, d.year))
+        return nullptr;
+    date = d;
+    return end;
+}
+
+const char* ParseDate(Date& date, const char* text)
+{
+    return ParseDate(date, text, Date());
+}
+
+const char* ParseTime(Time& time, const char* text)
+{
+    Date d;
+    const char* s = ParseDate(d, text, Date());
+    if (!s)
+        return nullptr;
+    Time t(d);
+    byte* const fields[3] = { &t.hour, &t.minute, &t.second };
+    static const int maxima[3] = { 23, 59, 59 };
+    for (int i = 0; i < 3; i++) {
+        while (*s == ' ' || *s == ':')
+            s++;
+        if (!IsDigit(*s))
+            break;
+        int n;
+        s = ReadNumber(s, n);
+        if (n > maxima[i])
+            return nullptr;
+        *fields[i] = byte(n);
+    }
+    time = t;
+    return s;
+}
+
+}

@@ -1,0 +1,88 @@
+// Runs a child routine (TEST_CHILD) in a copy of the test executable placed in a scratch folder of
+// its own, for code that reads or writes next to the executable or ends the process. Unlike
+// JovTest::RunChild the child can get extra arguments, an environment of the caller's choice and a
+// time limit. The folder and everything in it are removed when the object ends.
+#pragma once
+
+#include "support/Child.h"
+
+#include "services/FileSystem.h"
+#include "services/Path.h"
+
+#include <windows.h>
+#include <string>
+
+namespace JovTest {
+
+class CopiedExe {
+public:
+    CopiedExe()
+    {
+        folder_ = Jov::TempFileName("jovexe");
+        exe_ = Jov::JoinPath(folder_, Jov::FileNamePart(Jov::ExecutablePath()));
+        ready_ = Jov::MakeFolder(folder_) && Jov::CopyFileTo(Jov::ExecutablePath(), exe_);
+    }
+    ~CopiedExe()                                 { Jov::RemoveFolderTree(folder_); }
+    CopiedExe(const CopiedExe&) = delete;
+    CopiedExe& operator=(const CopiedExe&) = delete;
+
+    bool        IsReady() const                  { return ready_; }
+    Jov::String Folder() const                   { return folder_; }
+    Jov::String File(const char* name) const     { return Jov::JoinPath(folder_, name); }
+
+    // Starts the copy as "--child NAME ARGS". environment, when given, is a complete Win32 block of
+    // "name=value" entries, each ended by a zero, the whole ended by another. A child still running
+    // after timeoutMs is ended and reported with the exit code ~1u.
+    ChildResult Run(const char* child, const char* args = "", const wchar_t* environment = nullptr,
+                    DWORD timeoutMs = 60000) const
+    {
+        ChildResult result;
+        result.exitCode = ~0u;
+        std::string line = std::string("\"") + exe_.Begin() + "\" --child " + child;
+        if (*args)
+            line += std::string(" ") + args;
+        SECURITY_ATTRIBUTES sa = { sizeof(sa), nullptr, TRUE };
+        HANDLE readEnd, writeEnd;
+        // Room for everything a child writes: the output is read only after the child ended.
+        if (!CreatePipe(&readEnd, &writeEnd, &sa, 1 << 20))
+            return result;
+        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        si.hStdOutput = writeEnd;
+        si.hStdError = writeEnd;
+        PROCESS_INFORMATION pi = {};
+        DWORD flags = environment ? CREATE_UNICODE_ENVIRONMENT : 0;
+        BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, flags,
+                                      const_cast<wchar_t*>(environment), nullptr, &si, &pi);
+        CloseHandle(writeEnd);
+        if (!started) {
+            CloseHandle(readEnd);
+            return result;
+        }
+        if (WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_TIMEOUT) {
+            TerminateProcess(pi.hProcess, ~1u);
+            WaitForSingleObject(pi.hProcess, INFINITE);
+        }
+        char buffer[4096];
+        DWORD got;
+        while (ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+            result.output.append(buffer, got);
+        CloseHandle(readEnd);
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        result.exitCode = code;
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+        return result;
+    }
+
+private:
+    Jov::String folder_;
+    Jov::String exe_;
+    bool        ready_ = false;
+};
+
+}
