@@ -31,6 +31,12 @@ static String ReplaceTwoInts(const char* message, const String& a, const String&
     return out;
 }
 
+// FormatInt64 gives the empty text for the int64 Null; a limit is written in full whatever it is.
+static String FullDecimal64(int64 n)
+{
+    return n == INT64_MIN ? String("-9223372036854775808") : FormatInt64(n);
+}
+
 Value ConvertInt::Parse(const Value& v) const
 {
     Value r = ScanValue(INT_VALUE, v.ToString(), Value());
@@ -41,7 +47,7 @@ Value ConvertInt::Parse(const Value& v) const
     int64 n = r.ToInt64();
     if (n < minval_ || n > maxval_)
         return MakeErrorValue(ReplaceTwoInts(Translate("Number must be between %d and %d."),
-                                             FormatInt64(minval_), FormatInt64(maxval_)));
+                                             FullDecimal64(minval_), FullDecimal64(maxval_)));
     // INT_MIN is the int Null: it stays an int64 so that the number typed is not lost.
     if (n > INT_MIN && n <= INT_MAX)
         return Value(int(n));

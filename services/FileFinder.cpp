@@ -14,10 +14,11 @@ static_assert(sizeof(WIN32_FIND_DATAW) == 592, "the wide find data is 592 bytes"
 FileFinder::FileFinder()
     : dataA_(nullptr), dataW_(nullptr), handle_(INVALID_HANDLE_VALUE)
 {
+    // Zeroed, so that the accessors of a finder that never found anything read an empty entry.
     if (IsWindowsNT())
-        dataW_ = new WIN32_FIND_DATAW;
+        dataW_ = new WIN32_FIND_DATAW();
     else
-        dataA_ = new WIN32_FIND_DATAA;
+        dataA_ = new WIN32_FIND_DATAA();
 }
 
 FileFinder::FileFinder(const char* path)

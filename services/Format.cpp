@@ -25,6 +25,13 @@ FormatterMap& FormatterRegistry()
     return registry;
 }
 
+// The length of the longest registered id: letters of an item's id beyond it can match nothing.
+int& LongestFormatterId()
+{
+    static int longest = 0;
+    return longest;
+}
+
 void RegisterForTypes(const int* types, int count, const char* id, ValueFormatter fn)
 {
     for (int i = 0; i < count; i++)
@@ -158,6 +165,13 @@ String CallFormatter(FormatItem& item, const char*& s)
 {
     const FormatterMap& map = FormatterRegistry();
     int type = int(item.arg.TypeNumber());
+    // A template's run of letters can be as long as the template; the letters no id can reach are
+    // dropped at once rather than one lookup at a time.
+    int excess = item.id.GetLength() - LongestFormatterId();
+    if (excess > 0) {
+        item.id.Truncate(LongestFormatterId());
+        s -= excess;
+    }
     for (;;) {
         const ValueFormatter* fn = map.Lookup(FormatterKey { item.id, type });
         if (!fn)
@@ -212,8 +226,12 @@ void RegisterFormatter(int type, const char* id, ValueFormatter fn)
 {
     FormatterMap& map = FormatterRegistry();
     FormatterKey key { String(id), type };
-    if (map.Find(key) < 0)
-        map.Add(key, fn);
+    if (map.Find(key) >= 0)
+        return;
+    map.Add(key, fn);
+    int& longest = LongestFormatterId();
+    if (key.id.GetLength() > longest)
+        longest = key.id.GetLength();
 }
 
 void RegisterFormatterForNumbers(const char* id, ValueFormatter fn)

@@ -5,6 +5,7 @@
 #include "FileSystem.h"
 #include "LogDiagnostics.h"
 #include "PanicInternal.h"
+#include "foundation/CodePage.h"
 #include "services/MemStream.h"
 
 #include <windows.h>
@@ -192,7 +193,9 @@ bool LogStream::Delete()
     Close();
     if (!fileName_[0])
         return true;
-    if (RemoveFile(fileName_)) {
+    // The name is ANSI text (it was opened with CreateFileA); RemoveFile takes the default charset.
+    String name = FromSystemCodePage(String(fileName_));
+    if (RemoveFile(name)) {
         fileName_[0] = '\0';
         return true;
     }

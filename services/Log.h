@@ -33,7 +33,8 @@ public:
     ~LogStream() override;
 
     // Opens the file afresh: an existing file is moved to name + ".old" first (replacing an older
-    // one); with append the existing file is continued instead. Writes the header line.
+    // one); with append the existing file is continued instead. Writes the header line. The name is
+    // ANSI text, as LogFileName makes it.
     void  Create(const char* name, bool append);
 
     void  PutByteSlow(int c) override;
@@ -100,6 +101,7 @@ void    CloseUserLog();
 // The standard log, opened on first use (with the default name unless one was set).
 LogStream& StandardLog();
 void    OpenStdLog(LogStream& log);
+// The name in the default charset; reopens the standard log under it.
 void    SetStdLogFile(const String& name);
 // Later openings continue the file instead of starting a new one.
 void    SetStdLogAppend();

@@ -1,10 +1,10 @@
 // The process's logs: the bug log, the user log and the standard log, and the writers through which
-// the fatal paths reach the first two.
+// the fatal paths reach the first two (Panic.cpp installs them as its defaults).
 #include "Log.h"
 
 #include "PanicInternal.h"
+#include "foundation/CodePage.h"
 #include "services/MemStream.h"
-#include "services/Panic.h"
 #include "services/Path.h"
 
 #include <windows.h>
@@ -165,9 +165,12 @@ LogStream& StandardLog()
 
 void SetStdLogFile(const String& name)
 {
+    // The file is opened through the ANSI call.
     stdLogName[0] = '\0';
-    strncat(stdLogName, name.Begin(), sizeof(stdLogName) - 1);
-    OpenStdLog(StandardLog());
+    strncat(stdLogName, ToSystemCodePage(name).Begin(), sizeof(stdLogName) - 1);
+    // Opened once, here: StandardLog would open an unnamed log with the default name first.
+    bool created;
+    OpenStdLog(stdLogSlot.Get(created));
 }
 
 void SetStdLogAppend()
@@ -202,30 +205,25 @@ void SetDebugLog(Stream* stream)
     debugLog = stream;
 }
 
-static void WriteBugLogText(const char* text)
+void WriteBugLogText(const char* text)
 {
     BugLogStream().PutText(text);
 }
 
-static void WriteUserLogLine(int indent, const char* text)
+void WriteUserLogLine(int indent, const char* text)
 {
     UserLogLine(indent, text);
 }
 
-// Connects the fatal paths to the logs at start-up and flushes the logs' unfinished lines at exit.
-// Made during static initialisation, it is destroyed after every log user made later.
-static struct LogProcessHooks {
-    LogProcessHooks()
-    {
-        SetBugLogWriter(WriteBugLogText);
-        SetUserLogWriter(WriteUserLogLine);
-    }
-    ~LogProcessHooks()
+// Flushes the logs' unfinished lines at exit. Made during static initialisation, it is destroyed
+// after every log user made later.
+static struct LogExitFlush {
+    ~LogExitFlush()
     {
         bugLogSlot.Flush();
         userLogSlot.Flush();
         stdLogSlot.Flush();
     }
-} logProcessHooks;
+} logExitFlush;
 
 }

@@ -13,8 +13,8 @@ namespace Jov {
 static unsigned char panicFlag;
 static void (*assertFailedHook)(const char* text);
 static void (*fatalMessageHook)(const char* title, const char* text);
-static void (*bugLogWriter)(const char* text);
-static void (*userLogWriter)(int indent, const char* text);
+static void (*bugLogWriter)(const char* text) = WriteBugLogText;
+static void (*userLogWriter)(int indent, const char* text) = WriteUserLogLine;
 
 // Claims the one-shot flag; false when a fatal report is already on its way.
 static bool BeginFatal()

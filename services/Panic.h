@@ -21,7 +21,7 @@ void SetFatalMessageHook(void (*hook)(const char* title, const char* text));
 void ShowFatalMessage(const char* title, const char* text);
 
 // Where the fatal paths write to the bug log (pieces of text, written in order) and the user log
-// (one call per line); the logging services install these. Null, the start value, writes nothing.
+// (one call per line); at start the process's own logs. Null writes nothing.
 void SetBugLogWriter(void (*writer)(const char* text));
 void SetUserLogWriter(void (*writer)(int indent, const char* text));
 

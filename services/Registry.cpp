@@ -91,6 +91,9 @@ bool WriteRegistryExpandString(const String& data, const char* value, const char
 
 void DeleteRegistryKeyTree(const String& subkey, HKEY root)
 {
+    // An empty subkey opens the root itself: everything below it would go.
+    if (subkey.IsEmpty())
+        return;
     Vector<String> children;
     {
         RegistryKey k;

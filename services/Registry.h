@@ -20,7 +20,8 @@ String ReadRegistryString(const char* value, const char* subkey, HKEY root);
 bool   WriteRegistryString(const String& data, const char* value, const char* subkey, HKEY root);
 bool   WriteRegistryExpandString(const String& data, const char* value, const char* subkey, HKEY root);
 
-// Removes the key and every key below it; nothing when the key cannot be opened.
+// Removes the key and every key below it; nothing when the key cannot be opened or subkey is empty
+// (which would name the root itself).
 void   DeleteRegistryKeyTree(const String& subkey, HKEY root);
 
 }

@@ -8,6 +8,8 @@
 
 namespace Jov {
 
+static const int MaxLoadNesting = 1000;
+
 void Value::Serialize(Stream& s)
 {
     RegisterStandardValueTypes();
@@ -17,6 +19,18 @@ void Value::Serialize(Stream& s)
         rep_->Serialize(s);
         return;
     }
+    // Arrays and maps load their elements through here, one call deeper per level: a stored value
+    // nested deeper than any real data fails the load instead of overflowing the stack.
+    static int loadDepth;
+    if (loadDepth >= MaxLoadNesting) {
+        *this = Value();
+        s.FailLoad();
+        return;
+    }
+    struct DepthGuard {
+        DepthGuard()  { ++loadDepth; }
+        ~DepthGuard() { --loadDepth; }
+    } depthGuard;
     // A stream already in error reads nothing and leaves 1: the value becomes void quietly.
     dword stored = 1;
     s.SerializeCompact(stored);

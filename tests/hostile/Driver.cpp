@@ -6,8 +6,8 @@
 
 #include "foundation/Heap.h"
 #include "foundation/HeapStatistics.h"
-#include "services/Exc.h"
 #include "foundation/TextEncode.h"
+#include "services/Exc.h"
 #include "services/FileSystem.h"
 #include "services/Panic.h"
 
@@ -30,6 +30,7 @@ int                currentIndex;
 volatile LONG      sequence;
 volatile LONG      peakKilobytes;
 volatile LONG      stopWatchdog;
+volatile LONG      crashCode;         // set by the crash filter; the watchdog reports it
 int                hangLimitMs;
 int                readerFailures;
 
@@ -42,13 +43,32 @@ void NotePeak()
         peakKilobytes = kb;
 }
 
+// From the watchdog: only while the same input still runs, so that a reading taken during one input
+// never lands in the next one's peak.
+void SamplePeak()
+{
+    LONG seq = sequence;
+    if (!(seq & 1))
+        return;
+    LONG kb = GetHeapKilobytes();
+    if (sequence == seq && kb > peakKilobytes)
+        peakKilobytes = kb;
+}
+
 DWORD WINAPI Watchdog(void*)
 {
     LONG seen = -1;
     ULONGLONG since = GetTickCount64();
     while (!stopWatchdog) {
         Sleep(1);
-        NotePeak();
+        SamplePeak();
+        if (crashCode) {
+            fprintf(stderr, "CRASH: exception 0x%08lx\n", (unsigned long)crashCode);
+            PrintCurrentInput();
+            fflush(stderr);
+            fflush(stdout);
+            TerminateProcess(GetCurrentProcess(), 5);
+        }
         LONG seq = sequence;
         ULONGLONG now = GetTickCount64();
         if (seq != seen) {
@@ -58,7 +78,8 @@ DWORD WINAPI Watchdog(void*)
         }
         if (!(seq & 1) || now - since < ULONGLONG(hangLimitMs))
             continue;
-        fprintf(stderr, "HANG: one input ran longer than %d ms\n", hangLimitMs);
+        // Wine reports no stack overflow: the overflowing thread stops, and it ends here too.
+        fprintf(stderr, "HANG: one input ran longer than %d ms (or overflowed the stack)\n", hangLimitMs);
         PrintCurrentInput();
         fflush(stderr);
         fflush(stdout);
@@ -75,9 +96,14 @@ void PrintHex(FILE* f, const String& s)
     fputc('\n', f);
 }
 
+// The crashed thread may have no stack left (a stack overflow): the watchdog thread writes the report
+// and ends the process. Without a watchdog running, the report is written here.
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* info)
 {
-    fprintf(stderr, "CRASH: exception 0x%08lx\n", (unsigned long)info->ExceptionRecord->ExceptionCode);
+    crashCode = LONG(info->ExceptionRecord->ExceptionCode);
+    if (sequence & 1)
+        Sleep(INFINITE);
+    fprintf(stderr, "CRASH: exception 0x%08lx\n", (unsigned long)crashCode);
     PrintCurrentInput();
     fflush(stderr);
     return EXCEPTION_EXECUTE_HANDLER;
@@ -211,6 +237,8 @@ Result RunHostile(const Options& options)
     Vector<ReaderRun*> runs;
     for (int i = 0; i < count; i++) {
         if (options.onlyReader && strcmp(options.onlyReader, readers[i].name) != 0)
+            continue;
+        if (options.skipReader && strcmp(options.skipReader, readers[i].name) == 0)
             continue;
         ReaderRun* run = new ReaderRun(readers[i], options.seed);
         readers[i].makeSeeds(run->seeds);

@@ -31,6 +31,7 @@ struct Options {
     int         seconds = 0;             // a time budget over all readers instead of a count
     int         inputSeconds = 5;        // the hang limit of one input
     const char* onlyReader = nullptr;    // run this reader alone
+    const char* skipReader = nullptr;    // run every reader but this one
     const char* replayFile = nullptr;    // run onlyReader on the input in this file (hex, as printed)
     bool        quiet = false;           // no line per reader
 };

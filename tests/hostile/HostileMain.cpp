@@ -1,5 +1,5 @@
 // HostileInput: runs every reader of outside data against mutated inputs and reports what broke.
-//   HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE]] [--input-seconds N]
+//   HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE] | --skip NAME] [--input-seconds N]
 // The exit code is 0 when nothing failed, 1 otherwise; a crash, hang or heap damage ends the process
 // after naming the reader and the input.
 #include "Hostile.h"
@@ -12,7 +12,7 @@ namespace {
 
 int Usage()
 {
-    fputs("usage: HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE]] [--input-seconds N]\n", stderr);
+    fputs("usage: HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE] | --skip NAME] [--input-seconds N]\n", stderr);
     return 2;
 }
 
@@ -34,6 +34,8 @@ int main(int argc, char** argv)
             options.seed = unsigned(strtoul(next, nullptr, 10));
         else if (strcmp(a, "--reader") == 0)
             options.onlyReader = next;
+        else if (strcmp(a, "--skip") == 0)
+            options.skipReader = next;
         else if (strcmp(a, "--replay") == 0)
             options.replayFile = next;
         else if (strcmp(a, "--input-seconds") == 0)

@@ -12,6 +12,7 @@ const Reader* GetReaders(int& count)
         AddCompressReaders(readers);
         AddSettingsReaders(readers);
         AddConvertReaders(readers);
+        AddStartupReaders(readers);
     }
     count = readers.GetCount();
     return readers.Begin();

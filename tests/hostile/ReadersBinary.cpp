@@ -78,6 +78,7 @@ void ExerciseValue(const Value& v)
 {
     String text = v.ToText();
     v.Hash();
+    // Comparing walks the whole loaded structure; the result may be false (a NaN is unequal to itself).
     Value copy = v;
     (void)(copy == v);
     Value stored = v;
@@ -130,23 +131,39 @@ bool RunValue(const String& input)
     return LoadBoth(input, LoadValueLike<Value>);
 }
 
-// Arrays and maps nested deeper than any program builds, as the library stores them.
+// Arrays and maps nested deeper than any program builds, as the library stores them; splices of a
+// seed with itself nest twice as deep.
 void NestedSeeds(Vector<String>& seeds)
 {
     Value array = 1;
-    for (int i = 0; i < 4000; i++) {
+    for (int i = 0; i < 6000; i++) {
         ValueArray a;
         a.Add(array);
         array = a;
     }
     seeds.Add(Stored(array));
     Value map = "leaf";
-    for (int i = 0; i < 3000; i++) {
+    for (int i = 0; i < 4000; i++) {
         ValueMap m;
         m.Add(i, map);
         map = m;
     }
     seeds.Add(Stored(map));
+}
+
+// Only what takes time in proportion to the depth: the text of a deep value costs its square.
+bool RunNested(const String& input)
+{
+    StringStream s(input);
+    s.SetLoading();
+    Value v;
+    v.Serialize(s);
+    if (s.IsError())
+        return false;
+    v.Hash();
+    StringStream out;
+    v.Serialize(out);
+    return true;
 }
 
 bool RunValueThrowing(const String& input)
@@ -454,7 +471,7 @@ void AddBinaryReaders(Vector<Reader>& readers)
     RegisterStandardValueTypes();
 
     readers.Add({ "value",          ValueSeeds,              RunValue,           lengthTokens, 64 });
-    readers.Add({ "value-nested",   NestedSeeds,             RunValue,           lengthTokens, 64 });
+    readers.Add({ "value-nested",   NestedSeeds,             RunNested,          lengthTokens, 64 });
     readers.Add({ "value-throwing", ValueSeeds,              RunValueThrowing,   lengthTokens, 64 });
     readers.Add({ "checked-block",  CheckedValueSeeds,       RunValueChecked,    lengthTokens, 64 });
     readers.Add({ "valuearray",     ValueArraySeeds,         RunValueArray,      lengthTokens, 64 });

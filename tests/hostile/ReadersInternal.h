@@ -10,5 +10,6 @@ void AddTextReaders(Jov::Vector<Reader>& readers);
 void AddCompressReaders(Jov::Vector<Reader>& readers);
 void AddSettingsReaders(Jov::Vector<Reader>& readers);
 void AddConvertReaders(Jov::Vector<Reader>& readers);
+void AddStartupReaders(Jov::Vector<Reader>& readers);
 
 }

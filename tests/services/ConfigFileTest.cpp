@@ -1,6 +1,6 @@
 #include "services/ConfigFile.h"
 
-#include "CopiedChild.h"
+#include "support/CopiedChild.h"
 #include "support/Child.h"
 #include "foundation/CodePage.h"
 #include "foundation/NumberFormat.h"

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace Jov;
 
 namespace {
@@ -40,6 +42,7 @@ struct ParseCase {
 
 const ConvertInt64   int64Full;
 const ConvertInt64   int64Upto5G(0, 5000000000LL, false);
+const ConvertInt64   int64FromMin(INT64_MIN, 5, false);
 const ConvertDouble  doubleUnit(0, 1, false);
 const ConvertString  upTo3(3);
 const ConvertString  upTo3Trimmed = ConvertString(3).SetTrimBoth();
@@ -68,6 +71,7 @@ const ParseCase numberParseCases[] = {
     { &int64Full, "-9223372036854775808", "error:Invalid number !" },
     { &int64Upto5G, "6000000000", "error:Number must be between 0 and 5000000000." },
     { &int64Upto5G, "5000000000", "int64:5000000000" },
+    { &int64FromMin, "6", "error:Number must be between -9223372036854775808 and 5." },   // no empty limit
     { &DoubleConvertInstance(), "1.5", "double:1.5" },
     { &DoubleConvertInstance(), "-2.5e3x", "double:-2500" },
     { &DoubleConvertInstance(), "", "int:null" },

@@ -99,6 +99,9 @@ TEST_F(FileSystemTree, FinderReportsTheEntry)
     EXPECT_FALSE(flagged.IsSystem());
     SetFileAttributesA(Path("data.bin"), FILE_ATTRIBUTE_NORMAL);
     EXPECT_FALSE(FileFinder(Path("missing")).IsOpen());
+    FileFinder none;                                   // found nothing: an empty entry
+    EXPECT_EQ(none.GetName(), "");
+    EXPECT_EQ(none.GetLength(), 0);
 }
 
 // Saves a shell link to target through the shell's own link object; false when COM refuses.

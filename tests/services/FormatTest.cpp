@@ -188,6 +188,15 @@ TEST_F(FormatEngine, UnknownIdLettersAreCopiedAsText)
     });
 }
 
+// The letters of a long run are dropped from the id one by one until a formatter matches: a long
+// run from a translation file must not cost one lookup of the whole run per letter.
+TEST_F(FormatEngine, LongLetterRunAfterItemIsCopiedAsText)
+{
+    String letters(int('q'), 300000);
+    EXPECT_EQ(FormatList("%" + letters + "|", { 5 }), "5" + letters + "|");
+    EXPECT_EQ(FormatList("%echo" + letters, { 5 }), "<|echo>" + letters);
+}
+
 TEST_F(FormatEngine, EntryWithoutFunctionGivesNotAvailableText)
 {
     CheckCases({

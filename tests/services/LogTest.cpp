@@ -2,6 +2,7 @@
 #include "services/LogDiagnostics.h"
 
 #include "foundation/CharClass.h"
+#include "foundation/CodePage.h"
 #include "foundation/NumberFormat.h"
 #include "services/FileSystem.h"
 #include "services/MemStream.h"
@@ -198,6 +199,18 @@ TEST_F(LogFolder, DeleteRemovesTheFile)
     EXPECT_TRUE(log.Delete());
 }
 
+// The log opens its name through the ANSI call; deleting must find the same file.
+TEST_F(LogFolder, DeleteFindsAFileWithAnAnsiName)
+{
+    String name = JoinPath(root_, "caf\xC3\xA9.log");
+    LogStream log;
+    log.Create(ToSystemCodePage(name), false);
+    ASSERT_TRUE(log.IsOpen());
+    EXPECT_TRUE(IsExistingFile(name));
+    EXPECT_TRUE(log.Delete());
+    EXPECT_FALSE(IsExistingFile(name));
+}
+
 TEST_F(LogFolder, FileOptionOffAndUnopenableFileWriteNothing)
 {
     LogStream quiet;
@@ -331,7 +344,8 @@ std::string NameAt(const std::string& output, int index)
 
 String TestStdLogName()
 {
-    return JoinPath(GetTempDirectory(), "jov-logtest-standard.log");
+    // A letter outside ASCII: the name is given in the default charset.
+    return JoinPath(GetTempDirectory(), "jov-logtest-standard-\xC3\xA9.log");
 }
 
 TEST_CHILD(LogPanicToBugLog)
@@ -454,7 +468,7 @@ TEST(StandardLog, SetFileTakesDebugOutputAndFlushesAtExit)
     String name = TestStdLogName();
     JovTest::ChildResult r = JovTest::RunChild("LogStandardLogSetFileAndExitFlush");
     EXPECT_EQ(r.exitCode, 0u);
-    EXPECT_EQ(NameAt(r.output, 0), name.ToStd());
+    EXPECT_EQ(NameAt(r.output, 0), ToSystemCodePage(name).ToStd());
     std::string text = LoadFileText(name).ToStd();
     RemoveFile(name);
     RemoveFile(name + ".old");

@@ -139,6 +139,17 @@ TEST_F(RegistryTest, DeleteTreeRemovesNestedKeysAndIgnoresMissingOnes)
     EXPECT_TRUE(KeyExists(key + "\\e"));
 }
 
+// The test key itself stands as the root, so a fault could only empty that key.
+TEST_F(RegistryTest, DeleteTreeOfAnEmptySubkeyLeavesTheRootAlone)
+{
+    ASSERT_TRUE(WriteRegistryInt(1, "n", key + "\\child\\grandchild", HKEY_CURRENT_USER));
+    HKEY root;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_ALL_ACCESS, &root), ERROR_SUCCESS);
+    DeleteRegistryKeyTree("", root);
+    RegCloseKey(root);
+    EXPECT_TRUE(KeyExists(key + "\\child\\grandchild"));
+}
+
 TEST_F(RegistryTest, AnInvalidRootFailsEveryOperation)
 {
     HKEY bad = reinterpret_cast<HKEY>(uintptr_t(0x12345));

@@ -1,6 +1,6 @@
 #include "services/Startup.h"
 
-#include "CopiedChild.h"
+#include "support/CopiedChild.h"
 #include "foundation/Charset8.h"
 #include "foundation/CodePage.h"
 #include "services/CommandLine.h"

@@ -145,3 +145,28 @@ TEST(ValueSerialize, ThrowingStreamLeavesTheValueVoid)
 }
 
 }
+
+TEST(ValueSerialize, NestingDeeperThanAnyRealDataFailsTheLoadInsteadOfTheStack)
+{
+    // 9,000 arrays each holding the next one, innermost an int: enough to overflow the stack.
+    String data;
+    for (int i = 0; i < 9000; i++)
+        data.Append("\x0A\x02", 2);
+    data.AppendChar(1);
+    StringStream in(data);
+    Value v;
+    v.Serialize(in);
+    EXPECT_TRUE(in.IsError());
+    EXPECT_EQ(in.GetError(), Stream::ERR_LOAD);
+
+    // Nesting a real program stores loads as before.
+    String shallow;
+    for (int i = 0; i < 100; i++)
+        shallow.Append("\x0A\x02", 2);
+    shallow.Append("\x02\x07\x00\x00\x00", 5);
+    StringStream ok(shallow);
+    Value w;
+    w.Serialize(ok);
+    EXPECT_FALSE(ok.IsError());
+    EXPECT_EQ(w.TypeNumber(), 9u);
+}

@@ -4,7 +4,7 @@
 // time limit. The folder and everything in it are removed when the object ends.
 #pragma once
 
-#include "support/Child.h"
+#include "Child.h"
 
 #include "services/FileSystem.h"
 #include "services/Path.h"
