@@ -221,20 +221,6 @@ const uint64 pow10u[17] = {
     100000000000000ull, 1000000000000000ull, 10000000000000000ull,
 };
 
-void Decompose(double a, uint64& f, int& p)
-{
-    uint64 bits;
-    memcpy(&bits, &a, sizeof(bits));
-    int biased = (int)(bits >> 52 & 0x7FF);
-    f = bits & 0xFFFFFFFFFFFFFull;
-    if (biased) {
-        f |= 1ull << 52;
-        p = biased - 1075;
-    }
-    else
-        p = -1074;
-}
-
 }
 
 // --- The comparison and the digits -------------------------------------------------------------------
@@ -279,7 +265,7 @@ int TruncatedLeadingDigits(double a, int exponent)
 {
     uint64 f;
     int p;
-    Decompose(a, f, p);
+    DecomposeDouble(a, f, p);
     return (int)ScaleExactly(f, p, -exponent).quotient;
 }
 
@@ -287,7 +273,7 @@ void GenerateDecimalDigits(double a, int digits, bool significant, DecimalDigits
 {
     uint64 f;
     int p;
-    Decompose(a, f, p);
+    DecomposeDouble(a, f, p);
     int e = (int)std::floor(std::log10(a));
     for (;;) {
         int n = significant ? digits : digits + e + 1;

@@ -6,6 +6,8 @@
 
 #include "Types.h"
 
+#include <cstring>
+
 namespace Jov {
 
 // Up to 15 generated digits; the digits past them (when more were requested and zeros are kept) are
@@ -30,5 +32,20 @@ int CompareDigitsWithBinary(const char* digits, int count, int s, uint64 m, int 
 // floor(a / 10^exponent) for a finite a > 0 with exponent at least the first digit's power of ten
 // minus 1, so the result stays below 100.
 int TruncatedLeadingDigits(double a, int exponent);
+
+// x = f * 2^p with f below 2^53 (finite x >= 0).
+inline void DecomposeDouble(double x, uint64& f, int& p)
+{
+    uint64 bits;
+    memcpy(&bits, &x, sizeof(bits));
+    int biased = (int)(bits >> 52 & 0x7FF);
+    f = bits & 0xFFFFFFFFFFFFFull;
+    if (biased) {
+        f |= 1ull << 52;
+        p = biased - 1075;
+    }
+    else
+        p = -1074;
+}
 
 }

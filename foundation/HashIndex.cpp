@@ -145,28 +145,28 @@ void HashCore::LinkOrdered(int i, int& head)
     InsertBefore(i, j);
 }
 
-void HashCore::Set(int i, unsigned h)
+int* HashCore::Rehash(int i, unsigned h)
 {
     h &= HASH_MASK;
     if (!map_ || !IsLinked(i)) {
         hashes_[i] = h;
-        return;
+        return nullptr;
     }
     UnlinkFrom(i, RingOf(i));
     hashes_[i] = h;
-    LinkOrdered(i, BucketOf(h));
+    return &BucketOf(h);
+}
+
+void HashCore::Set(int i, unsigned h)
+{
+    if (int* head = Rehash(i, h))
+        LinkOrdered(i, *head);
 }
 
 void HashCore::SetUnordered(int i, unsigned h)
 {
-    h &= HASH_MASK;
-    if (!map_ || !IsLinked(i)) {
-        hashes_[i] = h;
-        return;
-    }
-    UnlinkFrom(i, RingOf(i));
-    hashes_[i] = h;
-    LinkAtTail(i, BucketOf(h));
+    if (int* head = Rehash(i, h))
+        LinkAtTail(i, *head);
 }
 
 Vector<int> HashCore::GetUnlinked() const

@@ -137,6 +137,9 @@ private:
     }
     void UnlinkFrom(int i, int& head);
     void LinkOrdered(int i, int& head);
+    // Stores the new hash of i. When i is filed in a bucket it is first taken out of its ring, and the
+    // head of its new bucket is returned for the caller to link it in; otherwise null.
+    int* Rehash(int i, unsigned h);
     bool IsLinked(int i) const       { return i < links_.GetCount(); }
     void FreeMapBlock();
     void Take(HashCore& src);

@@ -115,21 +115,6 @@ struct ExactDecimal {
 double NextUp(double x)   { return std::nextafter(x, HUGE_VAL); }
 double NextDown(double x) { return std::nextafter(x, 0.0); }
 
-// x = f * 2^p with f below 2^53 (finite x >= 0).
-void Decompose(double x, uint64& f, int& p)
-{
-    uint64 bits;
-    memcpy(&bits, &x, sizeof(bits));
-    int biased = (int)(bits >> 52 & 0x7FF);
-    f = bits & 0xFFFFFFFFFFFFFull;
-    if (biased) {
-        f |= 1ull << 52;
-        p = biased - 1075;
-    }
-    else
-        p = -1074;
-}
-
 // w * 10^s within a few units in the last place. The scaling is split where a single power of ten
 // would leave the double range although the value does not (the callers keep w * 10^s between
 // about 10^-331 and 10^310).
@@ -181,7 +166,7 @@ double RoundCorrectly(const ExactDecimal& d)
     for (int step = 0; step < 64; step++) {
         uint64 f;
         int p;
-        Decompose(x, f, p);
+        DecomposeDouble(x, f, p);
         // Above the half-way point to the next double (a tie goes to the even one; dropped digits
         // make the text a little larger than the stored ones).
         int up = compare(2 * f + 1, p - 1);

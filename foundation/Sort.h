@@ -165,7 +165,7 @@ struct ValuePivot {
     T value;
     explicit ValuePivot(const T* p) : value(*p) {}
     const T& Get() const { return value; }
-    void Swapped(const T*, const T*) {}
+    void Swapped(const T*, const T*) const {}
 };
 
 template <class T>
@@ -174,7 +174,7 @@ struct PairValuePivot {
     int index;
     explicit PairValuePivot(PairIterator<T> p) : value(*p.element), index(*p.index) {}
     SortPair<const T> Get() const { return SortPair<const T>{ value, index }; }
-    void Swapped(PairIterator<T>, PairIterator<T>) {}
+    void Swapped(PairIterator<T>, PairIterator<T>) const {}
 };
 
 template <class T>
@@ -183,7 +183,7 @@ struct IndexPivot {
     int      index;
     explicit IndexPivot(IndexIterator<T> p) : data(p.data), index(*p.index) {}
     SortPair<const T> Get() const { return SortPair<const T>{ data[index], index }; }
-    void Swapped(IndexIterator<T>, IndexIterator<T>) {}
+    void Swapped(IndexIterator<T>, IndexIterator<T>) const {}
 };
 
 template <class T>
@@ -210,11 +210,12 @@ struct PivotOf<IndexIterator<T>> {
     using Type = IndexPivot<T>;
 };
 
-// One partition pass of [l, r); returns the split point, stop gets where the right scan ended.
-template <class I, class Less>
-inline I Partition(I l, I r, I pivotAt, const Less& less, I& stop)
+// The partition loop over [l, r) (or resumed from a state between two of its steps); returns the
+// split point, stop gets where the right scan ended. A pivot held by value is const, so that the
+// swaps cannot be taken to change it.
+template <class I, class Pivot, class Less>
+inline I PartitionScalar(I l, I r, Pivot& pivot, const Less& less, I& stop)
 {
-    typename PivotOf<I>::Type pivot(pivotAt);
     for (;;) {
         --r;
         while (less(pivot.Get(), *r))
@@ -229,6 +230,14 @@ inline I Partition(I l, I r, I pivotAt, const Less& less, I& stop)
     }
     stop = r;
     return l;
+}
+
+// One partition pass of [l, r) around the element at pivotAt.
+template <class I, class Less>
+inline I Partition(I l, I r, I pivotAt, const Less& less, I& stop)
+{
+    typename PivotOf<I>::Type pivot(pivotAt);
+    return PartitionScalar(l, r, pivot, less, stop);
 }
 
 // Selection pass for short ranges: the minimum of the rest (of equal minima the leftmost) goes
@@ -306,25 +315,6 @@ void SelectionPass(T* front, T* last, const Less& less)
 template <class I>
 constexpr bool ValuePivotOf = !std::is_same<typename PivotOf<I>::Type, PositionPivot<I>>::value;
 
-// The scalar partition loop resumed from a state between two of its steps.
-template <class I, class Pivot, class Less>
-inline I FinishPartition(I l, I r, const Pivot& pivot, const Less& less, I& stop)
-{
-    for (;;) {
-        --r;
-        while (less(pivot.Get(), *r))
-            --r;
-        while (less(*l, pivot.Get()))
-            ++l;
-        if (!(l < r))
-            break;
-        SortSwap(l, r);
-        ++l;
-    }
-    stop = r;
-    return l;
-}
-
 // Partition for pivots held by value, done in blocks: the positions that stop each scan are
 // collected branch-free 64 at a time and paired in scan order, which is exactly the pairing of
 // the scalar scans (the k-th stop from the left is swapped with the k-th stop from the right);
@@ -356,7 +346,7 @@ I BlockPartition(I l, I r, I pivotAt, const Less& less, I& stop)
     }
     int scanned = (l - probeL) + (probeR - r);
     if (swaps * 16 < scanned || swaps * 16 > scanned * 7)
-        return FinishPartition(l, r, pivot, less, stop);
+        return PartitionScalar(l, r, pivot, less, stop);
 
     unsigned char offsetL[Block], offsetR[Block];
     int startL = 0, countL = 0, startR = 0, countR = 0;
@@ -397,7 +387,7 @@ I BlockPartition(I l, I r, I pivotAt, const Less& less, I& stop)
     // Resume the scalar scans at the first stop not yet used on each side.
     l = countL ? baseL + offsetL[startL] : scanL;
     r = countR ? baseR + (-offsetR[startR]) : scanR;
-    return FinishPartition(l, r, pivot, less, stop);
+    return PartitionScalar(l, r, pivot, less, stop);
 }
 
 template <class I, class Less>
@@ -439,6 +429,16 @@ void Sort(I first, I last, const Less& less)
         }
     }
     SelectionPass(first, last, less);
+}
+
+// The element numbers 0 .. n-1 in order: the starting indexes of the stable sorts.
+inline Vector<int> IdentityIndexes(int n)
+{
+    Vector<int> index;
+    index.Resize(n);
+    for (int i = 0; i < n; i++)
+        index[i] = i;
+    return index;
 }
 
 }
@@ -519,12 +519,8 @@ void StableSort(Vector<T>& v)
 template <class T, class Less>
 Vector<int> StableOrderIndexes(const Vector<T>& v, const Less& less)
 {
-    int n = v.GetCount();
-    Vector<int> result;
-    result.Resize(n);
-    for (int i = 0; i < n; i++)
-        result[i] = i;
-    if (n > 0)
+    Vector<int> result = SortDetail::IdentityIndexes(v.GetCount());
+    if (result.GetCount() > 0)
         QuickSortIndexes(IndexIterator<T>{ v.Begin(), result.Begin() },
                          IndexIterator<T>{ v.Begin(), result.End() }, less);
     return result;

@@ -5,6 +5,37 @@
 
 namespace Jov {
 
+// ---- What both builders share ----
+
+template <class B, class C>
+void TextBuilder<B, C>::Grow(int count, const C* src, int n)
+{
+    int length = GetLength();
+    static_cast<B*>(this)->Reallocate(GrownTextCapacity(length, CheckedTextSize(length, count)), src, n);
+}
+
+template <class B, class C>
+void TextBuilder<B, C>::Expand()
+{
+    Grow(1, nullptr, 0);
+}
+
+template <class B, class C>
+void TextBuilder<B, C>::Append(const C* p, int n)
+{
+    if (n <= 0)
+        return;
+    if (n > limit_ - end_) {
+        Grow(n, p, n);
+        return;
+    }
+    memcpy(end_, p, n * sizeof(C));
+    end_ += n;
+}
+
+template class TextBuilder<StringBuilder, char>;
+template class TextBuilder<WStringBuilder, wchar>;
+
 // ---- StringBuilder ----
 
 char* StringBuilder::AllocBuffer(int n, int& capacity)
@@ -50,12 +81,6 @@ void StringBuilder::Reallocate(int capacity, const char* src, int n)
     limit_ = b + got;
 }
 
-void StringBuilder::Expand()
-{
-    int length = GetLength();
-    Reallocate(GrownTextCapacity(length, CheckedTextSize(length, 1)), nullptr, 0);
-}
-
 void StringBuilder::SetLength(int n)
 {
     if (n < 0)
@@ -64,27 +89,12 @@ void StringBuilder::SetLength(int n)
     end_ = begin_ + n;
 }
 
-void StringBuilder::Append(const char* p, int n)
-{
-    if (n <= 0)
-        return;
-    if (n > limit_ - end_) {
-        int length = GetLength();
-        Reallocate(GrownTextCapacity(length, CheckedTextSize(length, n)), p, n);
-        return;
-    }
-    memcpy(end_, p, n);
-    end_ += n;
-}
-
 void StringBuilder::Append(int c, int count)
 {
     if (count <= 0)
         return;
-    if (count > limit_ - end_) {
-        int length = GetLength();
-        Reallocate(GrownTextCapacity(length, CheckedTextSize(length, count)), nullptr, 0);
-    }
+    if (count > limit_ - end_)
+        Grow(count, nullptr, 0);
     memset(end_, c, count);
     end_ += count;
 }
@@ -169,12 +179,6 @@ void WStringBuilder::Reallocate(int capacity, const wchar* src, int n)
     limit_ = b + got;
 }
 
-void WStringBuilder::Expand()
-{
-    int length = GetLength();
-    Reallocate(GrownTextCapacity(length, CheckedTextSize(length, 1)), nullptr, 0);
-}
-
 void WStringBuilder::SetLength(int n)
 {
     if (n < 0)
@@ -184,27 +188,12 @@ void WStringBuilder::SetLength(int n)
     end_ = begin_ + n;
 }
 
-void WStringBuilder::Append(const wchar* p, int n)
-{
-    if (n <= 0)
-        return;
-    if (n > limit_ - end_) {
-        int length = GetLength();
-        Reallocate(GrownTextCapacity(length, CheckedTextSize(length, n)), p, n);
-        return;
-    }
-    memcpy(end_, p, n * sizeof(wchar));
-    end_ += n;
-}
-
 void WStringBuilder::Append(int c, int count)
 {
     if (count <= 0)
         return;
-    if (count > limit_ - end_) {
-        int length = GetLength();
-        Reallocate(GrownTextCapacity(length, CheckedTextSize(length, count)), nullptr, 0);
-    }
+    if (count > limit_ - end_)
+        Grow(count, nullptr, 0);
     wchar* p = end_;
     wchar* e = end_ + count;
     // Two characters at a time once p is 4-byte aligned.

@@ -9,28 +9,46 @@
 
 namespace Jov {
 
+// What both builders share: the window begin/end/limit over their buffer of C and its growth. B
+// supplies Reallocate(capacity, src, n), which moves the text (and n units from src after it) to a
+// buffer of at least capacity units.
+template <class B, class C>
+class TextBuilder : NoCopy {
+public:
+    C*       Begin()                          { return begin_; }
+    const C* Begin() const                    { return begin_; }
+    C*       End()                            { return end_; }
+    int      GetLength() const                { return int(end_ - begin_); }
+    int      GetCount() const                 { return GetLength(); }
+    bool     IsEmpty() const                  { return end_ == begin_; }
+    int      GetCapacity() const              { return int(limit_ - begin_); }
+    C&       operator[](int i)                { return begin_[i]; }
+
+    void Append(const C* p, int n);
+    void Append(int c)                        { if (end_ >= limit_) Expand(); *end_++ = C(c); }
+
+protected:
+    C* begin_;
+    C* end_;
+    C* limit_;   // below end_ only over a taken-over void WString (capacity -1)
+
+    void Expand();
+    // Reallocates for count more units, with the growth both builders use.
+    void Grow(int count, const C* src, int n);
+};
+
 // begin/end/limit over an inline buffer of 256 bytes, a 32-byte pool block (capacity 31) or a String
 // block {reference count 1; capacity} + capacity + 1 bytes.
-class StringBuilder : NoCopy {
+class StringBuilder : public TextBuilder<StringBuilder, char> {
 public:
     StringBuilder()                           { SetInline(); }
     explicit StringBuilder(int n)             { SetInline(); SetLength(n); }
     ~StringBuilder()                          { if (!IsInline()) ReleaseBuffer(); }
 
-    char*       Begin()                       { return begin_; }
-    const char* Begin() const                 { return begin_; }
-    char*       End()                         { return end_; }
-    int         GetLength() const             { return int(end_ - begin_); }
-    int         GetCount() const              { return GetLength(); }
-    bool        IsEmpty() const               { return end_ == begin_; }
-    int         GetCapacity() const           { return int(limit_ - begin_); }
-    char&       operator[](int i)             { return begin_[i]; }
-
+    using TextBuilder::Append;
     void SetLength(int n);
-    void Append(const char* p, int n);
     void Append(const char* s)                { Append(s, SafeStrLen(s)); }
     void Append(const String& s)              { Append(s.Begin(), s.GetLength()); }
-    void Append(int c)                        { if (end_ == limit_) Expand(); *end_++ = char(c); }
     void Append(int c, int count);
     void TakeOver(String& s);
 
@@ -39,17 +57,14 @@ public:
 private:
     enum { INLINE_SIZE = 256, POOL_CAPACITY = 31 };
 
-    char* begin_;
-    char* end_;
-    char* limit_;
     char  inline_[INLINE_SIZE];
 
     bool IsInline() const                     { return begin_ == inline_; }
     void SetInline()                          { begin_ = end_ = inline_; limit_ = inline_ + INLINE_SIZE - 1; }
     void ReleaseBuffer();
     void Reallocate(int capacity, const char* src, int n);
-    void Expand();
 
+    friend class TextBuilder<StringBuilder, char>;
     friend class String;
 };
 
@@ -59,25 +74,15 @@ static_assert(sizeof(StringBuilder) == 3 * 4 + 256, "begin, end, limit and the i
 
 // begin/end/limit in 16-bit units over the process-wide empty buffer (capacity 0), a 48-byte pool
 // block (capacity 23) or a WString block {reference count 1} + capacity + 1 units.
-class WStringBuilder : NoCopy {
+class WStringBuilder : public TextBuilder<WStringBuilder, wchar> {
 public:
     WStringBuilder()                          { SetEmpty(); }
     explicit WStringBuilder(int n)            { SetEmpty(); SetLength(n); }
     ~WStringBuilder()                         { ReleaseBuffer(); }
 
-    wchar*       Begin()                      { return begin_; }
-    const wchar* Begin() const                { return begin_; }
-    wchar*       End()                        { return end_; }
-    int          GetLength() const            { return int(end_ - begin_); }
-    int          GetCount() const             { return GetLength(); }
-    bool         IsEmpty() const              { return end_ == begin_; }
-    int          GetCapacity() const          { return int(limit_ - begin_); }
-    wchar&       operator[](int i)            { return begin_[i]; }
-
+    using TextBuilder::Append;
     void SetLength(int n);
-    void Append(const wchar* p, int n);
     void Append(const WString& s)             { Append(s.Begin(), s.GetLength()); }
-    void Append(int c)                        { if (end_ >= limit_) Expand(); *end_++ = wchar(c); }
     void Append(int c, int count);
     void TakeOver(WString& s);
 
@@ -86,15 +91,11 @@ public:
 private:
     enum { POOL_CAPACITY = 23 };
 
-    wchar* begin_;
-    wchar* end_;
-    wchar* limit_;
-
     void SetEmpty()                           { begin_ = end_ = limit_ = WStringCore::EmptyText(); }
     void ReleaseBuffer();
     void Reallocate(int capacity, const wchar* src, int n);
-    void Expand();
 
+    friend class TextBuilder<WStringBuilder, wchar>;
     friend class WString;
 };
 

@@ -7,6 +7,9 @@
 
 namespace Jov {
 
+// A language code is a plain int; the name says which ints are meant.
+typedef int LanguageCode;
+
 enum {
     LNG_ENGLISH_US   = 0x2BAB3,   // EN-US
     LNG_MASK_COUNTRY = 0xFFFFF,   // compares language and country

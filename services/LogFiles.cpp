@@ -61,7 +61,7 @@ static LogStream& TimedLog(LogSlot& slot, const char* suffix)
     return log;
 }
 
-static LogStream& UserLogObject()
+static LogStream& UserLogStream()
 {
     return TimedLog(userLogSlot, ".usrlog");
 }
@@ -80,14 +80,14 @@ void DisableBugLog()
 
 Stream& EnableUserLog()
 {
-    LogStream& log = UserLogObject();
+    LogStream& log = UserLogStream();
     userLogEnabled = true;
     return log;
 }
 
 Stream& EnablePersistentUserLog()
 {
-    LogStream& log = UserLogObject();
+    LogStream& log = UserLogStream();
     userLogEnabled = true;
     userLogPersistent = true;
     return log;
@@ -100,14 +100,14 @@ bool IsUserLogEnabled()
 
 Stream& UserLog()
 {
-    return userLogEnabled ? static_cast<Stream&>(UserLogObject()) : NilStream();
+    return userLogEnabled ? static_cast<Stream&>(UserLogStream()) : NilStream();
 }
 
 Stream& UserLog(const char* text)
 {
     if (!userLogEnabled)
         return NilStream();
-    LogStream& log = UserLogObject();
+    LogStream& log = UserLogStream();
     log.PutText(text);
     log.PutText("\r\n");
     return log;
@@ -117,7 +117,7 @@ Stream& UserLogLine(int indent, const char* text)
 {
     if (!userLogEnabled)
         return NilStream();
-    LogStream& log = UserLogObject();
+    LogStream& log = UserLogStream();
     SYSTEMTIME t;
     GetLocalTime(&t);
     char stamp[16];
@@ -138,12 +138,12 @@ void CloseUserLog()
 {
     if (!userLogPersistent) {
         if (userLogEnabled)
-            UserLogObject().Delete();
+            UserLogStream().Delete();
         userLogEnabled = false;
         return;
     }
     if (userLogEnabled)
-        UserLogObject().PutText("log is persistent");
+        UserLogStream().PutText("log is persistent");
 }
 
 void OpenStdLog(LogStream& log)

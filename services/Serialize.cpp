@@ -398,29 +398,10 @@ int Stream::SerializeTaggedVersion(int version, int min, int max, const char* ta
     return version;
 }
 
+// Each String takes at least its length byte.
 void SerializeContainer(Stream& s, Vector<String>& v)
 {
-    if (s.IsError())
-        return;
-    int n = v.GetCount();
-    s.SerializePackedInt(n);
-    if (s.IsError())
-        return;
-    if (s.IsStoring()) {
-        for (String& x : v)
-            s.SerializeString(x);
-        return;
-    }
-    // Each String takes at least its length byte.
-    if (n < 0 || n > s.GetRemaining()) {
-        s.FailLoad();
-        return;
-    }
-    Vector<String> loaded;
-    for (int i = 0; i < n && s.IsOK(); i++)
-        s.SerializeString(loaded.AddNew());
-    if (s.IsOK())
-        v = loaded;
+    StreamDetail::SerializeCounted(s, v, [](Stream& stream, String& x) { stream.SerializeString(x); });
 }
 
 void SerializeContainer(Stream& s, Vector<dword>& v)

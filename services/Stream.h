@@ -211,9 +211,12 @@ bool   SaveStream(Stream& s, const String& data);
 void SerializeContainer(Stream& s, Vector<String>& v);
 void SerializeContainer(Stream& s, Vector<dword>& v);
 
-// Elements with a Serialize(Stream&) member of their own (Value among them).
-template <class T>
-void SerializeContainer(Stream& s, Vector<T>& v)
+namespace StreamDetail {
+
+// The counted form shared by the element types that take at least one byte each; serializeOne(s, x)
+// stores or loads one element.
+template <class T, class SerializeOne>
+void SerializeCounted(Stream& s, Vector<T>& v, SerializeOne serializeOne)
 {
     if (s.IsError())
         return;
@@ -223,22 +226,30 @@ void SerializeContainer(Stream& s, Vector<T>& v)
         return;
     if (s.IsStoring()) {
         for (T& x : v) {
-            x.Serialize(s);
+            serializeOne(s, x);
             if (s.IsError())
                 return;
         }
         return;
     }
-    // Every element takes at least one byte.
     if (n < 0 || n > s.GetRemaining()) {
         s.FailLoad();
         return;
     }
     Vector<T> loaded;
     for (int i = 0; i < n && !s.IsError(); i++)
-        loaded.AddNew().Serialize(s);
+        serializeOne(s, loaded.AddNew());
     if (s.IsOK())
         v = loaded;
+}
+
+}
+
+// Elements with a Serialize(Stream&) member of their own (Value among them).
+template <class T>
+void SerializeContainer(Stream& s, Vector<T>& v)
+{
+    StreamDetail::SerializeCounted(s, v, [](Stream& stream, T& x) { x.Serialize(stream); });
 }
 
 // Reverses the byte order of each element in place.

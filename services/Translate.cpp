@@ -227,8 +227,11 @@ void SetTranslation(const char* key, int lang, const char* text, bool add)
         Vector<LngEntry>* entries = module->map.Lookup(TranslationIdKey(key));
         if (!entries)
             continue;
+        // Entries are matched by language and country, as the lookup matches them: every entry
+        // text is UTF-8 whatever charset its code names, and the English entry of a compiled key
+        // carries none, so an exact match would append an EN-US text that the lookup never reaches.
         for (LngEntry& e : *entries)
-            if (e.language == stored) {
+            if ((e.language & LNG_MASK_COUNTRY) == (stored & LNG_MASK_COUNTRY)) {
                 e.text = DuplicatePermanent(utf8.Begin());
                 return;
             }

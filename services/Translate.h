@@ -40,8 +40,9 @@ const char* Translate(const char* key);
 String      GetTranslation(int lang, const char* key);
 // GetTranslation in the translation language, remembered per key text.
 String      CachedTranslate(const char* key);
-// Stores text (in the charset of lang) as the translation of key into lang; adds the key to the
-// last module when no module has it and add is set.
+// Stores text (in the charset of lang) as the translation of key into lang, replacing the text of
+// the key's entry for the same language and country (whatever its charset) in the first module
+// that has the key; adds the key to the last module when no module has it and add is set.
 void        SetTranslation(const char* key, int lang, const char* text, bool add);
 // The first entry of key whose language equals lang under mask, modules in registration order.
 LngEntry*   FindTranslationEntry(const char* key, int lang, int mask);

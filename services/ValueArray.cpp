@@ -2,9 +2,8 @@
 #include "ValueArray.h"
 
 #include "ValueMap.h"
+#include "ValueContainerRep.h"
 #include "services/Stream.h"
-
-#include <new>
 
 namespace Jov {
 
@@ -41,25 +40,12 @@ String ValueArray::Data::ToText() const
 
 Value::Void* ValueArray::Data::Create(Stream& s)
 {
-    Data* d = new Data;
-    try {
-        d->Serialize(s);
-    }
-    catch (...) {
-        d->Release();
-        throw;
-    }
-    return d;
+    return LoadNewContainerRep<Data>(s);
 }
 
 ValueArray::Data* ValueArray::EmptyData()
 {
-    // Static storage holding one reference that is never dropped: the instance is never modified or
-    // freed, so arrays released by destructors running at exit still find it alive.
-    alignas(NullData) static byte storage[sizeof(NullData)];
-    static Data* empty = new (storage) NullData;
-    empty->Retain();
-    return empty;
+    return SharedEmptyContainerRep<Data, NullData>();
 }
 
 ValueArray::ValueArray() : data_(EmptyData()) {}

@@ -2,9 +2,8 @@
 #include "ValueMap.h"
 
 #include "ErrorValue.h"
+#include "ValueContainerRep.h"
 #include "services/Stream.h"
-
-#include <new>
 
 namespace Jov {
 
@@ -86,24 +85,12 @@ String ValueMap::Data::ToText() const
 
 Value::Void* ValueMap::Data::Create(Stream& s)
 {
-    Data* d = new Data;
-    try {
-        d->Serialize(s);
-    }
-    catch (...) {
-        d->Release();
-        throw;
-    }
-    return d;
+    return LoadNewContainerRep<Data>(s);
 }
 
 ValueMap::Data* ValueMap::EmptyData()
 {
-    // As the empty array: one reference that is never dropped, in storage that is never freed.
-    alignas(NullData) static byte storage[sizeof(NullData)];
-    static Data* empty = new (storage) NullData;
-    empty->Retain();
-    return empty;
+    return SharedEmptyContainerRep<Data, NullData>();
 }
 
 ValueMap::ValueMap() : data_(EmptyData()) {}

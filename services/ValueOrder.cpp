@@ -156,12 +156,8 @@ void QuickSortValueIndexes(IndexIterator<Value> first, IndexIterator<Value> last
 
 Vector<int> StableOrderValueIndexes(const Vector<Value>& v, const ValueOrder& order)
 {
-    int n = v.GetCount();
-    Vector<int> result;
-    result.Resize(n);
-    for (int i = 0; i < n; i++)
-        result[i] = i;
-    if (n > 0)
+    Vector<int> result = SortDetail::IdentityIndexes(v.GetCount());
+    if (result.GetCount() > 0)
         QuickSortValueIndexes(IndexIterator<Value>{ v.Begin(), result.Begin() },
                               IndexIterator<Value>{ v.Begin(), result.End() }, order);
     return result;
@@ -169,13 +165,9 @@ Vector<int> StableOrderValueIndexes(const Vector<Value>& v, const ValueOrder& or
 
 void StableSortValues(Vector<Value>& v, const ValueOrder& order)
 {
-    int n = v.GetCount();
-    if (n == 0)
+    if (v.GetCount() == 0)
         return;
-    Vector<int> index;
-    index.Resize(n);
-    for (int i = 0; i < n; i++)
-        index[i] = i;
+    Vector<int> index = SortDetail::IdentityIndexes(v.GetCount());
     SortByOrder(PairIterator<Value>{ v.Begin(), index.Begin() }, PairIterator<Value>{ v.End(), index.End() }, order);
 }
 

@@ -227,22 +227,12 @@ TEST_CHILD(HeapAlignedSizeThatWraps)
     ReleaseMemory(operator new(hugeRequest, std::align_val_t(64)));
 }
 
-// Standard error of a child, with the text mode's line ends turned back into "\n".
-std::string ChildText(const JovTest::ChildResult& r)
-{
-    std::string text;
-    for (size_t i = 0; i < r.output.size(); i++)
-        if (!(r.output[i] == '\r' && i + 1 < r.output.size() && r.output[i + 1] == '\n'))
-            text += r.output[i];
-    return text;
-}
-
 TEST(HeapOutOfMemory, WrappingOrRefusedSizesPanic)
 {
     for (const char* child : { "HeapHugeSizeThatWraps", "HeapRoundedHugeSizeThatWraps",
                                "HeapSizeTheSystemRefuses", "HeapAlignedSizeThatWraps" }) {
         JovTest::ChildResult r = JovTest::RunChild(child);
-        std::string text = ChildText(r);
+        std::string text = JovTest::ChildText(r);
         EXPECT_EQ(r.exitCode, 3u) << child;
         EXPECT_EQ(text.rfind("Out of memory!\n", 0), 0u) << child << ": " << text;
     }

@@ -254,16 +254,6 @@ TEST_CHILD(HeapCleanFinalCheck)
     FinalHeapCheck();
 }
 
-// Standard error of a child, with the text mode's line ends turned back into "\n".
-std::string ChildText(const JovTest::ChildResult& r)
-{
-    std::string text;
-    for (size_t i = 0; i < r.output.size(); i++)
-        if (!(r.output[i] == '\r' && i + 1 < r.output.size() && r.output[i + 1] == '\n'))
-            text += r.output[i];
-    return text;
-}
-
 struct CheckCase { const char* child; unsigned exitCode; const char* text; };
 
 const CheckCase checkCases[] = {
@@ -279,7 +269,7 @@ TEST(HeapCheck, DamageAndLeaksEndTheProcessWithTheirText)
 {
     for (const CheckCase& c : checkCases) {
         JovTest::ChildResult r = JovTest::RunChild(c.child);
-        std::string text = ChildText(r);
+        std::string text = JovTest::ChildText(r);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.child << ": " << text;
         EXPECT_EQ(text.rfind(c.text, 0), 0u) << c.child << ": " << text;
     }

@@ -1,6 +1,7 @@
 #include "services/CommandLine.h"
 
 #include "support/Child.h"
+#include "support/CrtVariable.h"
 #include "foundation/Charset.h"
 #include "foundation/Charset8.h"
 #include "services/ConfigFile.h"
@@ -65,29 +66,7 @@ TEST(SplitCommandLine, WidensThroughTheDefaultCharset)
     EXPECT_EQ(words, std::vector<std::wstring>{ L"\u00E9t\u00E9" });
 }
 
-namespace {
-
-// Sets a variable of the C run time's environment (the empty value removes it) for the life of the
-// object, then puts back what was there.
-class CrtVariable {
-public:
-    CrtVariable(const std::wstring& name, const std::wstring& value) : name_(name)
-    {
-        const wchar_t* old = _wgetenv(name.c_str());
-        hadOld_ = old != nullptr;
-        if (old)
-            old_ = old;
-        _wputenv((name + L"=" + value).c_str());
-    }
-    ~CrtVariable() { _wputenv((name_ + L"=" + (hadOld_ ? old_ : L"")).c_str()); }
-
-private:
-    std::wstring name_;
-    std::wstring old_;
-    bool         hadOld_;
-};
-
-}
+using JovTest::CrtVariable;
 
 TEST(GetEnv, ReadsTheVariableInTheDefaultCharset)
 {

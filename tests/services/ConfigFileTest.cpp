@@ -2,6 +2,7 @@
 
 #include "support/CopiedChild.h"
 #include "support/Child.h"
+#include "support/CrtVariable.h"
 #include "foundation/CodePage.h"
 #include "foundation/NumberFormat.h"
 #include "services/FileSystem.h"
@@ -118,27 +119,7 @@ TEST(SectionedSettings, MissingFileGivesOnlyTheEmptySection)
 
 // ---- File placement ----
 
-namespace {
-
-class CrtVariable {
-public:
-    CrtVariable(const std::wstring& name, const std::wstring& value) : name_(name)
-    {
-        const wchar_t* old = _wgetenv(name.c_str());
-        hadOld_ = old != nullptr;
-        if (old)
-            old_ = old;
-        _wputenv((name + L"=" + value).c_str());
-    }
-    ~CrtVariable() { _wputenv((name_ + L"=" + (hadOld_ ? old_ : L"")).c_str()); }
-
-private:
-    std::wstring name_;
-    std::wstring old_;
-    bool         hadOld_;
-};
-
-}
+using JovTest::CrtVariable;
 
 TEST(ConfigFile, NamesTheFileNextToTheExecutable)
 {

@@ -3,6 +3,7 @@
 #include "services/DateSettings.h"
 
 #include "support/Child.h"
+#include "support/ShowDate.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,7 @@
 
 using namespace Jov;
 
-namespace {
-
-std::string Show(Date d)
-{
-    char s[40];
-    snprintf(s, sizeof(s), "%d-%d-%d", d.year, d.month, d.day);
-    return s;
-}
-
-std::string Show(const Time& t)
-{
-    char s[60];
-    snprintf(s, sizeof(s), "%d-%d-%d %d:%d:%d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return s;
-}
-
-}
+using JovTest::Show;
 
 TEST(Date, DefaultIsNullAndNullTimeHasMidnight)
 {

@@ -7,6 +7,8 @@
 #include "services/LanguageProfile.h"
 #include "services/Translate.h"
 
+#include "support/ShowDate.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -18,6 +20,7 @@
 #include <windows.h>
 
 using namespace Jov;
+using JovTest::Show;
 
 namespace {
 
@@ -25,20 +28,6 @@ const int DE_DE = MakeLanguageCode('D', 'E', 'D', 'E', 255);
 const int HU_HU = MakeLanguageCode('H', 'U', 'H', 'U', 255);
 const int FR_FR = MakeLanguageCode('F', 'R', 'F', 'R', 255);
 const int CS_CZ = MakeLanguageCode('C', 'S', 'C', 'Z', 255);
-
-std::string Show(Date d)
-{
-    char s[40];
-    snprintf(s, sizeof(s), "%d-%d-%d", d.year, d.month, d.day);
-    return s;
-}
-
-std::string Show(const Time& t)
-{
-    char s[60];
-    snprintf(s, sizeof(s), "%d-%d-%d %d:%d:%d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return s;
-}
 
 // Each test starts and ends in English: no translation language, so the date settings are the
 // built-in ones.

@@ -79,11 +79,7 @@ void FatalMessageLength(const char* title, const char* text)
 JovTest::ChildResult RunFatalChild(const char* name)
 {
     JovTest::ChildResult r = JovTest::RunChild(name);
-    std::string text;
-    for (size_t i = 0; i < r.output.size(); i++)
-        if (!(r.output[i] == '\r' && i + 1 < r.output.size() && r.output[i + 1] == '\n'))
-            text += r.output[i];
-    r.output = text;
+    r.output = JovTest::ChildText(r);
     return r;
 }
 

@@ -43,6 +43,20 @@ String Stored(const std::function<void(Stream&)>& f)
     return s.GetText();
 }
 
+// Stores value with the member, checks the bytes against hex, then loads them back over a variable
+// that held 7; returns whether the load left the stream OK.
+template <class T>
+bool StoresAsAndLoadsBack(void (Stream::*serialize)(T&), T value, const char* hex)
+{
+    String text = Stored([&](Stream& s) { T v = value; (s.*serialize)(v); });
+    EXPECT_EQ(Hex(text), hex) << value;
+    StringStream in(text);
+    T back = 7;
+    (in.*serialize)(back);
+    EXPECT_EQ(back, value);
+    return in.IsOK();
+}
+
 // A stream without a window over a text: every byte goes through the slow operations, as with a
 // stream whose window is always exhausted.
 class TrickleStream : public Stream {
@@ -73,15 +87,8 @@ const CompactCase compactCases[] = {
 
 TEST(StreamSerialize, CompactDwordBytes)
 {
-    for (const CompactCase& c : compactCases) {
-        String text = Stored([&](Stream& s) { dword v = c.value; s.SerializeCompact(v); });
-        EXPECT_EQ(Hex(text), c.hex) << c.value;
-        StringStream in(text);
-        dword back = 7;
-        in.SerializeCompact(back);
-        EXPECT_EQ(back, c.value);
-        EXPECT_TRUE(in.IsOK());
-    }
+    for (const CompactCase& c : compactCases)
+        EXPECT_TRUE(StoresAsAndLoadsBack<dword>(&Stream::SerializeCompact, c.value, c.hex));
 }
 
 struct PackedCase { int value; const char* hex; };
@@ -96,14 +103,8 @@ const PackedCase packedCases[] = {
 
 TEST(StreamSerialize, PackedIntBytes)
 {
-    for (const PackedCase& c : packedCases) {
-        String text = Stored([&](Stream& s) { int v = c.value; s.SerializePackedInt(v); });
-        EXPECT_EQ(Hex(text), c.hex) << c.value;
-        StringStream in(text);
-        int back = 7;
-        in.SerializePackedInt(back);
-        EXPECT_EQ(back, c.value);
-    }
+    for (const PackedCase& c : packedCases)
+        StoresAsAndLoadsBack<int>(&Stream::SerializePackedInt, c.value, c.hex);
 }
 
 TEST(StreamSerialize, StringLengthFormsAt126And127)
@@ -296,14 +297,8 @@ const SmallIntCase smallIntCases[] = {
 
 TEST(StreamSerialize, SmallIntBytes)
 {
-    for (const SmallIntCase& c : smallIntCases) {
-        String text = Stored([&](Stream& s) { int v = c.value; s.SerializeSmallInt(v); });
-        EXPECT_EQ(Hex(text), c.hex) << c.value;
-        StringStream in(text);
-        int back = 7;
-        in.SerializeSmallInt(back);
-        EXPECT_EQ(back, c.value);
-    }
+    for (const SmallIntCase& c : smallIntCases)
+        StoresAsAndLoadsBack<int>(&Stream::SerializeSmallInt, c.value, c.hex);
     Rect r(1, -2, 70000, 4);
     String text = Stored([&](Stream& s) { s.SerializeSmallInt(r); });
     EXPECT_EQ(Hex(text), "01 00 FE FF 00 80 70 11 01 00 04 00");

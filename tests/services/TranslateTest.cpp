@@ -22,14 +22,41 @@ const int DE_AT = MakeLanguageCode('D', 'E', 'A', 'T', 255);
 const int CS_CZ = MakeLanguageCode('C', 'S', 'C', 'Z', 255);
 const int HU_HU = MakeLanguageCode('H', 'U', 'H', 'U', 255);
 
-// Each test starts and ends without a translation language.
+typedef HashMap<TranslationIdKey, Vector<LngEntry>> EntryMap;
+
+// Each test starts and ends without a translation language and leaves the translation modules as
+// it found them: modules it registers are dropped and the entries of the others restored, so that
+// the tests pass in any order.
 class Translation : public ::testing::Test {
 protected:
-    void SetUp() override { SetTranslationLanguage(0); }
-    void TearDown() override { SetTranslationLanguage(0); }
+    void SetUp() override
+    {
+        for (TranslationModule* m : TranslationModules()) {
+            modules_.Add(m);
+            maps_.Add(EntryMap(m->map, 0));
+        }
+        SetTranslationLanguage(0);
+    }
+    void TearDown() override
+    {
+        Vector<TranslationModule*>& modules = TranslationModules();
+        for (TranslationModule* m : modules)
+            if (FindInVector(modules_, m) < 0)
+                delete m;
+        modules.Clear();
+        for (int i = 0; i < modules_.GetCount(); i++) {
+            modules_[i]->map = maps_[i];
+            modules.Add(modules_[i]);
+        }
+        // Also empties the caches, which may point at the dropped entries.
+        SetTranslationLanguage(0);
+    }
+
+    Vector<TranslationModule*> modules_;
+    Vector<EntryMap>           maps_;
 };
 
-// A table of this test file's own keys, registered once under a name.
+// A table of this test file's own keys, registered under a name by the tests that use it.
 const LngEntry probeTable[] = {
     { DE_DE, "before any key" },          // belongs to no key: ignored
     { 1, "probe\vColor" },
@@ -45,11 +72,11 @@ const LngEntry probeTable[] = {
 
 TranslationModule* ProbeModule()
 {
-    static TranslationModule* module = [] {
-        RegisterTranslationTable(probeTable, "probe");
-        return TranslationModules().Top();
-    }();
-    return module;
+    for (TranslationModule* m : TranslationModules())
+        if (m->name == "probe")
+            return m;
+    RegisterTranslationTable(probeTable, "probe");
+    return TranslationModules().Top();
 }
 
 }
@@ -215,6 +242,21 @@ TEST_F(Translation, SetTranslationReplacesAppendsOrAddsKeys)
     EXPECT_NE(TranslationModules().Top()->map.Lookup(TranslationIdKey("probe\vadded key")), nullptr);
 }
 
+TEST_F(Translation, SetTranslationOfEnglishReplacesTheEnglishTextOfTheKey)
+{
+    ProbeModule();
+    SetTranslation("probe\vColor", EN_US, "Colour", false);
+    SetTranslationLanguage(EN_US);
+    EXPECT_STREQ(Translate("probe\vColor"), "Colour");
+    EXPECT_EQ(GetTranslation(EN_GB, "probe\vColor"), "Colour");
+    const Vector<LngEntry>& entries = *ProbeModule()->map.Lookup(TranslationIdKey("probe\vColor"));
+    ASSERT_EQ(entries.GetCount(), 3);
+    EXPECT_EQ(entries[0].language, EN_US);
+    EXPECT_STREQ(entries[0].text, "Colour");
+    SetTranslationLanguage(0);
+    EXPECT_STREQ(Translate("probe\vColor"), "Color");
+}
+
 TEST_F(Translation, SetTranslationConvertsFromTheLanguageCharset)
 {
     int cp1250 = CharsetByName("windows-1250");
@@ -246,8 +288,7 @@ TEST_F(Translation, AbortExcTextFollowsTheLanguage)
 
 TEST_F(Translation, KeyNameTableGivesNamesWithEnglishFallback)
 {
-    static bool registered = (RegisterKeyNameTranslations(), true);
-    (void)registered;
+    RegisterKeyNameTranslations();
     EXPECT_EQ(GetTranslation(0, "key\vCtrl+"), "Ctrl+");
     EXPECT_NE(GetTranslation(DE_DE, "key\vSpace"), "Space");
     // Czech has no key names: the English text.

@@ -225,6 +225,31 @@ TEST_F(TranslationFiles, SecondFileReplacesTheTextOfTheFirst)
     EXPECT_EQ(Module(0).map.Lookup(TranslationIdKey("Untranslated"))->GetCount(), 2);
 }
 
+TEST_F(TranslationFiles, EnglishBlockReplacesTheEnglishTextOfTheKey)
+{
+    const int EN_US = LNG_ENGLISH_US;
+    int languages = TranslationLanguages().GetCount();
+    EXPECT_TRUE(Load("LANGUAGE \"EN-US\"; \"Open\", \"Open...\"; \"msg-id\\aOld English text\", \"New text\";"));
+    SetTranslationLanguage(EN_US);
+    EXPECT_STREQ(Translate("Open"), "Open...");
+    EXPECT_STREQ(Translate("msg-id\aOld English text"), "New text");
+    EXPECT_EQ(Text(MakeLanguageCode('E', 'N', 'G', 'B'), "Open"), "Open...");
+    // Replaced in place: the key keeps one English entry, and no second EN-US code appears.
+    const Vector<LngEntry>& entries = *Module(0).map.Lookup(TranslationIdKey("Open"));
+    ASSERT_EQ(entries.GetCount(), 2);
+    EXPECT_EQ(entries[0].language, EN_US);
+    EXPECT_STREQ(entries[0].text, "Open...");
+    EXPECT_EQ(TranslationLanguages().GetCount(), languages);
+    // An exported English file loads back onto the same entries.
+    String file = Saved(EN_US);
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(Saved(EN_US), file);
+    EXPECT_EQ(TranslationLanguages().GetCount(), languages);
+    // Without a translation language the key's own text is shown.
+    SetTranslationLanguage(0);
+    EXPECT_STREQ(Translate("Open"), "Open");
+}
+
 TEST_F(TranslationFiles, SplitLiteralsAreReadAsOne)
 {
     String file = "LANGUAGE \"DE\" \"-DE\";\r\n"

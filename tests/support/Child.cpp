@@ -33,21 +33,32 @@ bool RunChildFromCommandLine(int argc, char** argv, int& exitCode)
     return true;
 }
 
+std::string ChildText(const ChildResult& r)
+{
+    std::string text;
+    for (size_t i = 0; i < r.output.size(); i++)
+        if (!(r.output[i] == '\r' && i + 1 < r.output.size() && r.output[i + 1] == '\n'))
+            text += r.output[i];
+    return text;
+}
+
 ChildResult RunChild(const char* name)
 {
-    ChildResult result;
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string cmd = std::string("\"") + exe + "\" --child " + name;
+    return RunProcess(std::string("\"") + exe + "\" --child " + name, 0, nullptr, INFINITE);
+}
 
+ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t* environment,
+                       unsigned timeoutMs)
+{
+    ChildResult result;
+    result.exitCode = ~0u;
     SECURITY_ATTRIBUTES sa = { sizeof(sa), nullptr, TRUE };
     HANDLE readEnd, writeEnd;
-    if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) {
-        result.exitCode = ~0u;
+    if (!CreatePipe(&readEnd, &writeEnd, &sa, pipeSize))
         return result;
-    }
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -55,13 +66,17 @@ ChildResult RunChild(const char* name)
     si.hStdOutput = writeEnd;
     si.hStdError = writeEnd;
     PROCESS_INFORMATION pi = {};
-    std::string line = cmd;
-    BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    DWORD flags = environment ? CREATE_UNICODE_ENVIRONMENT : 0;
+    BOOL started = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, flags,
+                                  const_cast<wchar_t*>(environment), nullptr, &si, &pi);
     CloseHandle(writeEnd);
     if (!started) {
         CloseHandle(readEnd);
-        result.exitCode = ~0u;
         return result;
+    }
+    if (timeoutMs != INFINITE && WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_TIMEOUT) {
+        TerminateProcess(pi.hProcess, ~1u);
+        WaitForSingleObject(pi.hProcess, INFINITE);
     }
     char buffer[4096];
     DWORD got;

@@ -14,6 +14,16 @@ struct ChildResult {
 // Starts this executable again as "--child NAME" and waits for it.
 ChildResult RunChild(const char* name);
 
+// Starts commandLine with standard output and error on one pipe of pipeSize bytes (0: the system's
+// default) and waits for it; exit code ~0u when it could not start. environment, when given, is a
+// complete Win32 block of wide "name=value" entries. Without a time limit (timeoutMs 0xFFFFFFFF) the
+// output is read while the child runs; with one, the child still running after timeoutMs is ended
+// with exit code ~1u and the output is read afterwards, so the pipe must hold all of it.
+ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t* environment,
+                       unsigned timeoutMs);
+// The child's output with the "\r\n" line ends of msvcrt's text-mode handles turned back into "\n".
+std::string ChildText(const ChildResult& r);
+
 // The routine registered under the name; runs in the child only.
 void RegisterChild(const char* name, void (*body)());
 // Runs the routine named on the command line, when there is one; returns false otherwise.

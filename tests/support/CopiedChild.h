@@ -36,47 +36,11 @@ public:
     ChildResult Run(const char* child, const char* args = "", const wchar_t* environment = nullptr,
                     DWORD timeoutMs = 60000) const
     {
-        ChildResult result;
-        result.exitCode = ~0u;
         std::string line = std::string("\"") + exe_.Begin() + "\" --child " + child;
         if (*args)
             line += std::string(" ") + args;
-        SECURITY_ATTRIBUTES sa = { sizeof(sa), nullptr, TRUE };
-        HANDLE readEnd, writeEnd;
         // Room for everything a child writes: the output is read only after the child ended.
-        if (!CreatePipe(&readEnd, &writeEnd, &sa, 1 << 20))
-            return result;
-        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        si.hStdOutput = writeEnd;
-        si.hStdError = writeEnd;
-        PROCESS_INFORMATION pi = {};
-        DWORD flags = environment ? CREATE_UNICODE_ENVIRONMENT : 0;
-        BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, flags,
-                                      const_cast<wchar_t*>(environment), nullptr, &si, &pi);
-        CloseHandle(writeEnd);
-        if (!started) {
-            CloseHandle(readEnd);
-            return result;
-        }
-        if (WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_TIMEOUT) {
-            TerminateProcess(pi.hProcess, ~1u);
-            WaitForSingleObject(pi.hProcess, INFINITE);
-        }
-        char buffer[4096];
-        DWORD got;
-        while (ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) && got > 0)
-            result.output.append(buffer, got);
-        CloseHandle(readEnd);
-        DWORD code = 0;
-        GetExitCodeProcess(pi.hProcess, &code);
-        result.exitCode = code;
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
-        return result;
+        return RunProcess(line, 1 << 20, environment, timeoutMs);
     }
 
 private:
