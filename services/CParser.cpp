@@ -244,20 +244,16 @@ String CParser::ReadTypeName()
     return name;
 }
 
-void CParser::ThrowAt(const char* token, const char* tokenLineStart, int tokenLine, const char* message)
+void CParser::ThrowAt(const TokenStart& token, const char* message)
 {
-    cur_ = token;
-    lineStart_ = tokenLineStart;
-    line_ = tokenLine;
+    cur_ = token.cur;
+    lineStart_ = token.lineStart;
+    line_ = token.line;
     ThrowError(message);
 }
 
-// Overflow is an error at the start of the number (its sign included), which stays unconsumed.
-int CParser::ReadInt()
+bool CParser::BeginSignedNumber()
 {
-    const char* token = cur_;
-    const char* tokenLineStart = lineStart_;
-    int tokenLine = line_;
     bool negative = *cur_ == '-';
     if (negative || *cur_ == '+')
         cur_++;
@@ -265,12 +261,20 @@ int CParser::ReadInt()
         SkipSpaces();
     if (!IsDecimal(*cur_))
         ThrowError("missing number");
+    return negative;
+}
+
+// Overflow is an error at the start of the number (its sign included), which stays unconsumed.
+int CParser::ReadInt()
+{
+    TokenStart token = Here();
+    bool negative = BeginSignedNumber();
     unsigned limit = negative ? 2147483648u : 2147483647u;
     unsigned n = 0;
     while (IsDecimal(*cur_)) {
         unsigned digit = *cur_ - '0';
         if (n > (limit - digit) / 10)
-            ThrowAt(token, tokenLineStart, tokenLine, "number is out of range");
+            ThrowAt(token, "number is out of range");
         n = n * 10 + digit;
         cur_++;
     }
@@ -288,7 +292,7 @@ int CParser::ReadIntInRange(int min, int max)
 
 uint64 CParser::ReadUnsigned(int base, uint64 max)
 {
-    const char* token = cur_;
+    TokenStart token = Here();
     if (unsigned(CharDigitValue(byte(*cur_))) >= unsigned(base))
         ThrowError("missing number");
     uint64 n = 0;
@@ -298,7 +302,7 @@ uint64 CParser::ReadUnsigned(int base, uint64 max)
             break;
         if (__builtin_mul_overflow(n, uint64(base), &n) || __builtin_add_overflow(n, uint64(digit), &n)
             || n > max)
-            ThrowAt(token, lineStart_, line_, "number is out of range");
+            ThrowAt(token, "number is out of range");
         cur_++;
     }
     AutoSkip();
@@ -317,16 +321,8 @@ int64 CParser::ReadNumber64(int base)
 
 double CParser::ReadDouble()
 {
-    const char* token = cur_;
-    const char* tokenLineStart = lineStart_;
-    int tokenLine = line_;
-    bool negative = *cur_ == '-';
-    if (negative || *cur_ == '+')
-        cur_++;
-    if (byte(*cur_) < 33 || *cur_ == '/')
-        SkipSpaces();
-    if (!IsDecimal(*cur_))
-        ThrowError("missing number");
+    TokenStart token = Here();
+    bool negative = BeginSignedNumber();
     double n = 0;
     while (IsDecimal(*cur_))
         n = n * 10 + (*cur_++ - '0');
@@ -346,7 +342,7 @@ double CParser::ReadDouble()
         n = ScaleByPowerOfTen(n, ReadInt());
     }
     if (!std::isfinite(n))
-        ThrowAt(token, tokenLineStart, tokenLine, "number is out of range");
+        ThrowAt(token, "number is out of range");
     AutoSkip();
     return negative ? -n : n;
 }

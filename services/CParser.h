@@ -102,9 +102,17 @@ private:
     void NewLineAt(const char* next)         { line_++; lineStart_ = next; }
     void ReadLiteral(StringBuilder& out, byte delimiter, bool checkEnd);
     void ReadEscape(StringBuilder& out, bool checkEnd);
+    // Where a number token starts, so that an error can point at it.
+    struct TokenStart {
+        const char* cur;
+        const char* lineStart;
+        int         line;
+    };
+    TokenStart Here() const                  { return { cur_, lineStart_, line_ }; }
+    // Takes an optional sign and the spaces after it; a missing digit is an error. True for '-'.
+    bool   BeginSignedNumber();
     uint64 ReadUnsigned(int base, uint64 max);
-    [[noreturn]] void ThrowAt(const char* token, const char* tokenLineStart, int tokenLine,
-                              const char* message);
+    [[noreturn]] void ThrowAt(const TokenStart& token, const char* message);
 };
 
 }
