@@ -1,0 +1,2 @@
+#include "Bench.h"
+JOV_BENCH(premultiply) {}
