@@ -36,14 +36,15 @@ void Image::Serialize(Stream& s)
     }
     // The sizes are checked against what the stream still holds before anything is allocated, so a
     // short stream that claims a huge image costs nothing.
-    int64 bytes = int64(size.cx) * size.cy * int64(sizeof(Pixel));
-    if (bytes > s.GetRemaining() || bytes > INT_MAX) {
+    // The pixel count of two int sides fits 63 bits; its byte count need not.
+    int64 pixels = int64(size.cx) * size.cy;
+    if (pixels > s.GetRemaining() / 4 || pixels > INT_MAX / 4) {
         s.FailLoad();
         return;
     }
     PixelBuffer b;
     b.CreateUnfilled(size.cx, size.cy);
-    if (!s.GetExact(b.Pixels(), int(bytes)))
+    if (!s.GetExact(b.Pixels(), int(pixels) * 4))
         return;
     b.SetHotSpot(hotSpot);
     b.SetPhysicalSize(dots);
