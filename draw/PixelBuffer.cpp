@@ -12,29 +12,43 @@
 
 namespace Jov {
 
-// Blocks of pixels are scanned with two accumulators and one flag per block, so that the loop has
-// no branch per pixel; the first partial alpha is still found within one block.
+// Two pixels at a time as one 64-bit word, without a branch per pixel: the alpha bytes are and-ed and
+// or-ed in place, and (a + 1) & 0xFE, which is 0 exactly for alphas 0 and 255, is or-ed into a flag
+// tested once per block, so the first partial alpha is still found within a block.
 ImageKind ScanPixelKind(const Pixel* pixels, int n)
 {
-    const int Block = 256;
-    int all = 255;
-    int any = 0;
-    for (int at = 0; at < n; at += Block) {
-        int end = n - at < Block ? n : at + Block;
-        int partial = 0;
+    const uint64 AlphaBytes = 0xFF000000FF000000ull;
+    const uint64 AlphaLows = 0x000000FF000000FFull;
+    const int Block = 512;
+    uint64 all = AlphaBytes;
+    uint64 any = 0;
+    int pairs = n / 2;
+    for (int at = 0; at < pairs; at += Block) {
+        int end = pairs - at < Block ? pairs : at + Block;
+        uint64 partial = 0;
         for (int i = at; i < end; i++) {
-            int a = pixels[i].a;
-            all &= a;
-            any |= a;
-            partial |= byte(a - 1) < 254;
+            uint64 q;
+            memcpy(&q, pixels + 2 * i, 8);
+            all &= q;
+            any |= q;
+            partial |= ((q >> 24 & AlphaLows) + 0x0000000100000001ull) & 0x000000FE000000FEull;
         }
         if (partial)
             return IMAGE_ALPHA;
     }
+    dword allAlpha = dword(all >> 24 & all >> 56 & 0xFF);
+    dword anyAlpha = dword((any >> 24 | any >> 56) & 0xFF);
+    if (n & 1) {
+        dword a = pixels[n - 1].a;
+        if ((a + 1) & 0xFE)
+            return IMAGE_ALPHA;
+        allAlpha &= a;
+        anyAlpha |= a;
+    }
     // Only 0 and 255 are left: any is 255 when some alpha was 255, all is 0 when some was 0.
-    if (any == 0)
+    if (anyAlpha == 0)
         return IMAGE_EMPTY;
-    return all == 0 ? IMAGE_MASK : IMAGE_OPAQUE;
+    return allAlpha == 0 ? IMAGE_MASK : IMAGE_OPAQUE;
 }
 
 PixelBuffer::PixelBuffer()

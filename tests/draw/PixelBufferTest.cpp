@@ -158,6 +158,9 @@ const KindCase kindCases[] = {
     { "F1",   1,   IMAGE_ALPHA },
     { "0e",   1,   IMAGE_ALPHA },
     { "FFFh", 100, IMAGE_ALPHA },
+    { "FFh",  1,   IMAGE_ALPHA },   // an odd count: the last pixel is read on its own
+    { "FF0",  1,   IMAGE_MASK },
+    { "F0F",  33,  IMAGE_MASK },
 };
 
 byte AlphaOf(char c)
