@@ -12,6 +12,8 @@
 
 namespace Jov {
 
+namespace {
+
 // Two pixels at a time as one 64-bit word, without a branch per pixel: the alpha bytes are and-ed and
 // or-ed in place, and (a + 1) & 0xFE, which is 0 exactly for alphas 0 and 255, is or-ed into a flag
 // tested once per block, so the first partial alpha is still found within a block.
@@ -49,6 +51,13 @@ ImageKind ScanPixelKind(const Pixel* pixels, int n)
     if (anyAlpha == 0)
         return IMAGE_EMPTY;
     return allAlpha == 0 ? IMAGE_MASK : IMAGE_OPAQUE;
+}
+
+}
+
+ImageKind PixelBuffer::ScanKind() const
+{
+    return ScanPixelKind(pixels_, GetPixelCount());
 }
 
 PixelBuffer::PixelBuffer()

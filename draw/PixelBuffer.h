@@ -22,9 +22,6 @@ enum ImageKind {
     IMAGE_OPAQUE  = 4,   // every alpha 255
 };
 
-// The kind of n pixels by their alpha bytes.
-ImageKind ScanPixelKind(const Pixel* pixels, int n);
-
 class PixelBuffer : NoCopy {
 public:
     PixelBuffer();
@@ -67,7 +64,8 @@ public:
 
     int    GetKind() const                  { return kind_; }
     void   SetKind(int kind)                { kind_ = kind; }
-    ImageKind ScanKind() const              { return ScanPixelKind(pixels_, GetPixelCount()); }
+    // The kind by the alpha bytes, whatever kind is set.
+    ImageKind ScanKind() const;
 
     Point  GetHotSpot() const               { return hotSpot_; }
     void   SetHotSpot(Point p)              { hotSpot_ = p; }
