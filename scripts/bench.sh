@@ -9,6 +9,14 @@ source "$here/env.sh"
 "$here/build.sh" x86_64 --target CoreBench
 "$WINE" "$JOV_BUILD/x86_64/bench/CoreBench.exe" "$@"
 
+# The drawing library's start-up needs a display.
+source "$here/xvfb.sh"
+"$here/build.sh" x86_64 --target DrawBench
+jov_start_xvfb
+trap jov_stop_xvfb EXIT
+"$WINE" "$JOV_BUILD/x86_64/bench/DrawBench.exe" "$@"
+jov_stop_xvfb
+
 native="$JOV_BUILD/native"
 mkdir -p "$native"
 for src in "$JOV_ROOT"/bench/native/*.c; do

@@ -240,6 +240,8 @@ Result RunHostile(const Options& options)
             continue;
         if (options.skipReader && strcmp(options.skipReader, readers[i].name) == 0)
             continue;
+        if (options.onlyGroup && strcmp(options.onlyGroup, GetReaderGroup(i)) != 0)
+            continue;
         ReaderRun* run = new ReaderRun(readers[i], options.seed);
         readers[i].makeSeeds(run->seeds);
         runs.Add(run);

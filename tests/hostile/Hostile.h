@@ -19,8 +19,17 @@ struct Reader {
     int                expansion;    // heap bytes the reader may take per input byte
 };
 
-// The reader table, in run order.
+// The reader table, in run order: the core's groups, then the groups added.
 const Reader* GetReaders(int& count);
+
+// The readers of a library above the core live in a group of their own (tests/hostile/<library>/),
+// which adds its entries to the table. The core's groups are always there; a program that links a
+// library adds that library's group once, before the run, with one call. A name added again is
+// ignored.
+typedef void (*ReaderGroup)(Jov::Vector<Reader>& readers);
+void AddReaderGroup(const char* name, ReaderGroup group);
+// The name of the group that added the table's entry ("core" for the core's own readers).
+const char* GetReaderGroup(int index);
 
 // Records a broken promise of the reader being run; the driver prints it with the input.
 void HostileFail(const char* what);
@@ -32,6 +41,7 @@ struct Options {
     int         inputSeconds = 5;        // the hang limit of one input
     const char* onlyReader = nullptr;    // run this reader alone
     const char* skipReader = nullptr;    // run every reader but this one
+    const char* onlyGroup = nullptr;     // run the readers of this group alone
     const char* replayFile = nullptr;    // run onlyReader on the input in this file (hex, as printed)
     bool        quiet = false;           // no line per reader
 };

@@ -1,8 +1,11 @@
 // HostileInput: runs every reader of outside data against mutated inputs and reports what broke.
-//   HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE] | --skip NAME] [--input-seconds N]
+//   HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE] | --skip NAME]
+//                [--group NAME] [--input-seconds N]
+// It links the libraries above the core and adds their reader groups.
 // The exit code is 0 when nothing failed, 1 otherwise; a crash, hang or heap damage ends the process
 // after naming the reader and the input.
 #include "Hostile.h"
+#include "hostile/draw/ReadersDraw.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +15,8 @@ namespace {
 
 int Usage()
 {
-    fputs("usage: HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE] | --skip NAME] [--input-seconds N]\n", stderr);
+    fputs("usage: HostileInput [--seconds N | --inputs N] [--seed S] [--reader NAME [--replay HEXFILE] | --skip NAME]"
+          " [--group NAME] [--input-seconds N]\n", stderr);
     return 2;
 }
 
@@ -36,6 +40,8 @@ int main(int argc, char** argv)
             options.onlyReader = next;
         else if (strcmp(a, "--skip") == 0)
             options.skipReader = next;
+        else if (strcmp(a, "--group") == 0)
+            options.onlyGroup = next;
         else if (strcmp(a, "--replay") == 0)
             options.replayFile = next;
         else if (strcmp(a, "--input-seconds") == 0)
@@ -44,6 +50,7 @@ int main(int argc, char** argv)
             return Usage();
         i++;
     }
+    JovHostile::AddReaderGroup("draw", JovHostile::AddDrawReaders);
     JovHostile::InstallFatalReports();
     JovHostile::Result r = JovHostile::RunHostile(options);
     return r.failures ? 1 : 0;

@@ -1,0 +1,96 @@
+// Each kernel runs in three phases: a copy while alphas are 255, exact handling while they are 0 or
+// 255, and the formula once a partial alpha was met. The phases give the same pixels as the per-pixel
+// rule everywhere; they only let opaque and mask runs skip the arithmetic.
+#include "Premultiply.h"
+
+namespace Jov {
+
+const int* ReciprocalTable()
+{
+    static int table[256];
+    if (!table[1])
+        for (int a = 1; a < 256; a++)
+            table[a] = 65536 / a;
+    return table;
+}
+
+namespace {
+
+inline Pixel Premultiplied(Pixel p)
+{
+    int m = p.a + (p.a >> 7);
+    return Pixel{ byte((p.b * m) >> 8), byte((p.g * m) >> 8), byte((p.r * m) >> 8), p.a };
+}
+
+// A channel equal to a power-of-two alpha (1 to 128) gives 256, hence the cap.
+inline byte Unmultiplied(int c, int t)
+{
+    int x = (c * t) >> 8;
+    return byte(x > 255 ? 255 : x);
+}
+
+inline Pixel Unpremultiplied(Pixel p, const int* table)
+{
+    int t = table[p.a];
+    return Pixel{ Unmultiplied(p.b, t), Unmultiplied(p.g, t), Unmultiplied(p.r, t), p.a };
+}
+
+// Phases 1 and 2 for both kernels, which agree on alphas 0 and 255: 255 copies, 0 gives the zero
+// pixel. The index of the first partial alpha, n when there is none; kind gets what was seen.
+int CopyOpaqueAndMask(Pixel* dst, const Pixel* src, int n, ImageKind& kind)
+{
+    int i = 0;
+    for (; i < n && src[i].a == 255; i++)
+        dst[i] = src[i];
+    kind = IMAGE_OPAQUE;
+    for (; i < n; i++) {
+        int a = src[i].a;
+        if (a == 255)
+            dst[i] = src[i];
+        else if (a == 0) {
+            dst[i] = ZeroPixel();
+            kind = IMAGE_MASK;
+        }
+        else {
+            kind = IMAGE_ALPHA;
+            break;
+        }
+    }
+    return i;
+}
+
+}
+
+ImageKind PremultiplyPixels(Pixel* dst, const Pixel* src, int n)
+{
+    ImageKind kind;
+    for (int i = CopyOpaqueAndMask(dst, src, n, kind); i < n; i++)
+        dst[i] = Premultiplied(src[i]);
+    return kind;
+}
+
+ImageKind UnpremultiplyPixels(Pixel* dst, const Pixel* src, int n)
+{
+    const int* table = ReciprocalTable();
+    ImageKind kind;
+    // The formula needs no case of its own for 0 (T[0] is 0) or 255 (T[255] is 257, which keeps c).
+    for (int i = CopyOpaqueAndMask(dst, src, n, kind); i < n; i++)
+        dst[i] = Unpremultiplied(src[i], table);
+    return kind;
+}
+
+void PremultiplyInPlace(PixelBuffer& b)
+{
+    int kind = b.GetKind();
+    if (kind != IMAGE_OPAQUE && kind != IMAGE_EMPTY)
+        PremultiplyPixels(b.Pixels(), b.Pixels(), b.GetPixelCount());
+}
+
+void UnpremultiplyInPlace(PixelBuffer& b)
+{
+    int kind = b.GetKind();
+    if (kind != IMAGE_OPAQUE && kind != IMAGE_EMPTY)
+        UnpremultiplyPixels(b.Pixels(), b.Pixels(), b.GetPixelCount());
+}
+
+}

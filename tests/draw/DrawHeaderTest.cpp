@@ -1,0 +1,13 @@
+// The umbrella header compiles on its own and brings the drawing library with the core under it.
+#include "Draw.h"
+
+#include <gtest/gtest.h>
+
+TEST(DrawHeader, BringsTheDrawingLibrary)
+{
+    Jov::Vector<Jov::Value> values;
+    values.Add(Jov::Value(Jov::White()));
+    values.Add(Jov::Value(Jov::Image()));
+    EXPECT_EQ(Jov::Color(values[0]), Jov::White());
+    EXPECT_TRUE(values[1].IsNull());
+}

@@ -1,0 +1,32 @@
+// The draw group of the hostile-input run in its short, fixed-seed form: each reader of the drawing
+// library gets its seeds and 500 mutations of them, in a child process so that a crash or hang fails
+// this test alone. Longer runs: HostileInput.exe --group draw --seconds N.
+#include "hostile/Hostile.h"
+#include "hostile/draw/ReadersDraw.h"
+#include "support/Child.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+TEST_CHILD(HostileDrawShortRun)
+{
+    JovHostile::AddReaderGroup("draw", JovHostile::AddDrawReaders);
+    JovHostile::InstallFatalReports();
+    JovHostile::Options options;
+    options.seed = 20261212;
+    options.inputsPerReader = 500;
+    options.onlyGroup = "draw";
+    if (JovHostile::RunHostile(options).failures)
+        exit(1);
+}
+
+TEST(HostileDraw, EveryDrawReaderEndsMutatedInputsInItsErrorPathOrAValidResult)
+{
+    JovTest::ChildResult r = JovTest::RunChild("HostileDrawShortRun");
+    fputs(r.output.c_str(), stdout);
+    // The closing line is written only when every input of every reader has run.
+    EXPECT_NE(r.output.find(", 0 failures"), std::string::npos) << "a failing reader and input are named above";
+    EXPECT_EQ(r.exitCode, 0u);
+}

@@ -1,0 +1,24 @@
+// The table of the draw group: one entry per reader of outside data in the drawing library.
+#include "ReadersDraw.h"
+#include "ReadersDrawInternal.h"
+
+namespace JovHostile {
+
+namespace {
+
+// Sides and lengths at the widths the image forms use (16-bit packed sides, 32-bit stream sides) and
+// the packed form's pixel widths; tokens are C texts, so none holds a zero byte.
+const char* const sizeTokens[] = {
+    "\xFF\xFF\xFF\xFF", "\xFF\xFF\xFF\x7F", "\x01\x80", "\xFF\xFF", "\xFF", "\x80", "\x03", "\x04", nullptr,
+};
+
+}
+
+void AddDrawReaders(Jov::Vector<Reader>& readers)
+{
+    readers.Add({ "image-stream", ImageStreamSeeds, RunImageStream, sizeTokens, 64 });
+    readers.Add({ "image-packed", ImagePackedSeeds, RunImagePacked, sizeTokens, 2500 });
+    readers.Add({ "draw-value",   DrawValueSeeds,   RunDrawValue,   sizeTokens, 64 });
+}
+
+}
