@@ -48,7 +48,7 @@ struct Font : Moveable<Font> {
     String FaceName() const;
     // The face found by FindFaceIndex (0, the standard face, when none matches).
     void   SetFaceByName(const String& name);
-    // The face table's flags of the face (FontFace::FIXED_PITCH ...); 0 for the Null font.
+    // The face table's flags of the face (FontFace::FIXED ...); 0 for the Null font.
     dword  FaceInfo() const;
 
     // The height, with STANDARD_HEIGHT resolved to the standard font's pixel height.

@@ -47,7 +47,7 @@ public:
         FontFace& face = faces_.GetAdd(f.rawName, FontFace(String(), FontFace::SCALABLE));
         face.name = name;
         if ((f.pitchAndFamily & 3) == 1)   // FIXED_PITCH
-            face.flags |= FontFace::FIXED_PITCH;
+            face.flags |= FontFace::FIXED;
         if (!f.trueType)
             face.flags &= ~dword(FontFace::SCALABLE);
         if (f.charSet == 255 || f.charSet == 2)   // OEM_CHARSET, SYMBOL_CHARSET

@@ -12,10 +12,10 @@ namespace Jov {
 
 struct FontFace : Moveable<FontFace> {
     String name;    // the family name, converted from the system code page
-    dword  flags;   // FIXED_PITCH, SCALABLE, SYMBOL
+    dword  flags;   // FIXED, SCALABLE, SYMBOL
 
     enum : dword {
-        FIXED_PITCH = 0x01,
+        FIXED       = 0x01,   // fixed pitch
         SCALABLE    = 0x02,   // TrueType
         SYMBOL      = 0x10,   // symbol or OEM character set
     };

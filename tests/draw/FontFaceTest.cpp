@@ -84,14 +84,14 @@ TEST(FontFaceTable, FixedFacesComeFirstThenEveryFamilyInEnumerationOrder)
         { "STDFONT", 0 },
         { "Times New Roman", FontFace::SCALABLE },
         { "Arial", FontFace::SCALABLE },
-        { "Courier New", FontFace::SCALABLE | FontFace::FIXED_PITCH },
+        { "Courier New", FontFace::SCALABLE | FontFace::FIXED },
         { "Symbol", FontFace::SCALABLE | FontFace::SYMBOL },
         { "Wingdings", FontFace::SCALABLE | FontFace::SYMBOL },   // looked up as "WingDings"
         { "Tahoma", FontFace::SCALABLE },
         { "Liberation Sans", FontFace::SCALABLE },
         { "MS Sans Serif", 0 },
-        { "Terminal", FontFace::FIXED_PITCH | FontFace::SYMBOL },
-        { "Lucida Console", FontFace::SCALABLE | FontFace::FIXED_PITCH },
+        { "Terminal", FontFace::FIXED | FontFace::SYMBOL },
+        { "Lucida Console", FontFace::SCALABLE | FontFace::FIXED },
     };
     ExpectTable(BuildFrom(families), expected);
 }
@@ -140,8 +140,8 @@ TEST(FontFaceTable, TheMachineHasTheSixFixedFacesByName)
     ASSERT_GT(FaceCount(), 7);
     for (int face = 0; face < 7; face++)
         EXPECT_EQ(FaceNameAt(face), names[face]) << face;
-    EXPECT_TRUE(FaceFlagsAt(3) & FontFace::FIXED_PITCH);
-    EXPECT_FALSE(FaceFlagsAt(2) & FontFace::FIXED_PITCH);
+    EXPECT_TRUE(FaceFlagsAt(3) & FontFace::FIXED);
+    EXPECT_FALSE(FaceFlagsAt(2) & FontFace::FIXED);
     EXPECT_TRUE(FaceFlagsAt(2) & FontFace::SCALABLE);
     EXPECT_TRUE(FaceFlagsAt(4) & FontFace::SYMBOL);
     EXPECT_EQ(FaceFlagsAt(0), 0u);
