@@ -1,7 +1,7 @@
 // Font: the 8-byte font description every text operation takes: a face number into the process-wide
 // face table (FontFace.h), style flags, a pixel height and a width. Unlike a LOGFONT it names no
 // device object: it is a plain value, compared and hashed as two 32-bit words, and realized into a GDI
-// handle only through the handle cache (FontMetrics.h). Face 0 and the height -32000 stand for the
+// handle only through the handle cache (FontHandle.h). Face 0 and the height -32000 stand for the
 // standard font (StandardFont.h); the Null font has face 0xFFFF.
 #pragma once
 

@@ -8,6 +8,8 @@
 
 #include "services/MemStream.h"
 
+#include <initializer_list>
+
 namespace JovHostile {
 
 using namespace Jov;
