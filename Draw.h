@@ -1,7 +1,7 @@
 #pragma once
 
-// The drawing library's one header: colours, images, fonts and the drawing targets, with the core
-// library under them. Included in dependency order.
+// The drawing library's one header: colours, images, fonts, glyph metrics and text measuring, with
+// the core library under them. Included in dependency order.
 #include "Core.h"
 
 #include "draw/Pixel.h"
@@ -14,3 +14,13 @@
 #include "draw/ImageStream.h"
 #include "draw/Premultiply.h"
 #include "draw/ImageAnalysis.h"
+#include "draw/Font.h"
+#include "draw/FontFace.h"
+#include "draw/StandardFont.h"
+#include "draw/ScreenContext.h"
+#include "draw/FontHandle.h"
+#include "draw/FontMetrics.h"
+#include "draw/GlyphCompose.h"
+#include "draw/FontFallback.h"
+#include "draw/TextMeasure.h"
+#include "draw/GlyphRender.h"

@@ -6,11 +6,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"
 source "$here/env.sh"
 
+source "$here/xvfb.sh"
+
 "$here/build.sh" x86_64 --target CoreBench
 "$WINE" "$JOV_BUILD/x86_64/bench/CoreBench.exe" "$@"
 
-# The drawing library's start-up needs a display.
-source "$here/xvfb.sh"
+# The drawing library builds its face table from the display's fonts when it starts.
 "$here/build.sh" x86_64 --target DrawBench
 jov_start_xvfb
 trap jov_stop_xvfb EXIT

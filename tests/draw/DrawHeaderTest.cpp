@@ -10,4 +10,8 @@ TEST(DrawHeader, BringsTheDrawingLibrary)
     values.Add(Jov::Value(Jov::Image()));
     EXPECT_EQ(Jov::Color(values[0]), Jov::White());
     EXPECT_TRUE(values[1].IsNull());
+
+    Jov::Font arial(2, Jov::Font::BOLD, 12, 0);
+    EXPECT_EQ(Jov::ToTextOf(arial), Jov::String("<Arial:12 Bold>"));
+    EXPECT_EQ(Jov::MeasureText(L"x", arial).cy, arial.CellHeight());
 }

@@ -18,6 +18,7 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
 {
     readers.Add({ "image-stream", ImageStreamSeeds, RunImageStream, sizeTokens, 64 });
     readers.Add({ "image-packed", ImagePackedSeeds, RunImagePacked, sizeTokens, 2500 });
+    readers.Add({ "font-stream",  FontSeeds,        RunFontStream,  fontTokens, 64 });
     readers.Add({ "draw-value",   DrawValueSeeds,   RunDrawValue,   sizeTokens, 64 });
 }
 

@@ -16,6 +16,11 @@ bool RunImageStream(const Jov::String& input);
 void ImagePackedSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunImagePacked(const Jov::String& input);
 
+// Stored fonts in both layouts, any face code and names of any length; face names and codes as tokens.
+extern const char* const fontTokens[];
+void FontSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunFontStream(const Jov::String& input);
+
 void DrawValueSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunDrawValue(const Jov::String& input);
 

@@ -5,6 +5,7 @@
 #include "hostile/SlowStream.h"
 
 #include "draw/Color.h"
+#include "draw/Font.h"
 #include "draw/ImageStream.h"
 #include "foundation/Geometry.h"
 #include "foundation/NumberFormat.h"
@@ -98,8 +99,21 @@ bool LoadImage(Stream& s, String& text)
     return true;
 }
 
-// A value of a drawing type: its text, hash and comparison work, and it stores and loads again to
-// the same text.
+// The value stored and loaded again; false when the stored form does not load.
+bool StoreAndLoad(const Value& v, Value& again)
+{
+    StringStream out;
+    Value copy = v;
+    copy.Serialize(out);
+    StringStream in(out.GetText());
+    in.SetLoading();
+    again.Serialize(in);
+    return !in.IsError();
+}
+
+// A value of a drawing type: its text, hash and comparison work, and what it stores loads again and
+// stays itself from then on. (One round trip may settle a value: a font whose face number lies beyond
+// the face table reads with an empty name, and stores by that name.)
 bool LoadDrawValue(Stream& s, String& text)
 {
     Value v;
@@ -110,16 +124,11 @@ bool LoadDrawValue(Stream& s, String& text)
     v.Hash();
     Value copy = v;
     (void)(copy == v);
-    StringStream out;
-    copy.Serialize(out);
-    StringStream in(out.GetText());
-    in.SetLoading();
-    Value again;
-    again.Serialize(in);
-    if (in.IsError())
+    Value once, twice;
+    if (!StoreAndLoad(v, once) || !StoreAndLoad(once, twice))
         HostileFail("a loaded value does not load again after storing");
-    else if (again.ToText() != text)
-        HostileFail("a loaded value gives another text after storing and loading");
+    else if (twice.ToText() != once.ToText())
+        HostileFail("a stored and loaded value gives another text after storing and loading again");
     return true;
 }
 
@@ -131,6 +140,9 @@ Vector<Value> SampleDrawValues()
         v.Add(c);
     for (const Image& img : SampleImages())
         v.Add(img);
+    const Font fonts[] = { Font(), Font(Null), DefaultFont(), Font(1, Font::BOLD | Font::ITALIC, 20, 0), Font(5, 0, -32000, 3) };
+    for (Font f : fonts)
+        v.Add(f);
     ValueArray mixed;
     mixed.Add(Color(10, 20, 30));
     mixed.Add(SampleImages()[2]);

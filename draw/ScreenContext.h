@@ -1,0 +1,19 @@
+// The process-wide screen contexts and the screen facts that fonts start from. The information
+// context measures (fonts and glyphs select into it); it is made on first use and kept for the life
+// of the process.
+#pragma once
+
+#include "foundation/String.h"
+
+#include <windows.h>
+
+namespace Jov {
+
+// CreateICA("DISPLAY"), made once.
+HDC ScreenIC();
+
+// The face name (from the system code page) and the absolute height of the menu font of the system's
+// non-client metrics; the standard font starts from it.
+void GetSystemMenuFont(String& face, int& height);
+
+}
