@@ -1,11 +1,9 @@
 // The chain threading of HashCore: linking, unlinking, ordered re-filing and rebuilds.
 #include "HashIndex.h"
 
-#include "services/Panic.h"
-#include "services/Stream.h"
+#include "Panic.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace Jov {
 
@@ -86,10 +84,8 @@ void HashCore::Reindex(int n)
         links_.Truncate(0);
     unlinked_ = -1;
     unsigned size = Pow2Bound(unsigned(n));
-    if (size > SIZE_MAX / sizeof(int)) {
-        Panic("Out of memory!");
-        abort();
-    }
+    if (size > SIZE_MAX / sizeof(int))
+        PanicOutOfMemory();
     if (!map_ || size != unsigned(mapsize_)) {
         FreeMapBlock();
         map_ = static_cast<int*>(AllocMemory(size * sizeof(int)));
@@ -268,25 +264,6 @@ void HashCore::Swap(HashCore& other)
     memcpy(tmp, static_cast<void*>(this), sizeof(HashCore));
     memcpy(static_cast<void*>(this), static_cast<void*>(&other), sizeof(HashCore));
     memcpy(static_cast<void*>(&other), tmp, sizeof(HashCore));
-}
-
-void HashCore::Serialize(Stream& s)
-{
-    if (s.IsError())
-        return;
-    dword version = 1;
-    s.SerializeCompact(version);
-    if (s.IsLoading())
-        ClearIndex();
-    // The index is rebuilt whatever the outcome, also when the load throws.
-    try {
-        SerializeContainer(s, hashes_);
-    }
-    catch (LoadingError&) {
-        Reindex();
-        throw;
-    }
-    Reindex();
 }
 
 }

@@ -90,6 +90,7 @@ public:
 
     // Version 1, then the stored hashes (bit 31 included) as a counted container, then a rebuild.
     // Loading fails a count that the remaining data cannot hold and keeps the old hashes then.
+    // Defined with the stream's container forms (services/ContainerSerialize.cpp).
     void Serialize(Stream& s);
 
 private:

@@ -18,7 +18,7 @@ wchar* WStringCore::AllocBuffer(int& n)
         return static_cast<wchar*>(AllocSmall48());
     }
     if (n > MaxTextCapacity)
-        TextOutOfMemory();
+        PanicOutOfMemory();
     int* block = static_cast<int*>(AllocMemory(2 * size_t(n) + 6));
     *block = 1;
     return reinterpret_cast<wchar*>(block + 1);

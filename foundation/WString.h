@@ -116,7 +116,7 @@ public:
 
     // The text in the current default charset; characters it cannot hold become byte 31.
     String ToNarrow() const;
-    // The text as a Value of type 8 (defined with Value). Not const, so that for a non-const WString
+    // The text as a WString Value (defined with Value). Not const, so that for a non-const WString
     // it is chosen over Value's own constructor from const WString& instead of being ambiguous with it.
     operator Value();
 

@@ -9,7 +9,7 @@
 #include "foundation/TextEncode.h"
 #include "services/Exc.h"
 #include "services/FileSystem.h"
-#include "services/Panic.h"
+#include "foundation/Panic.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 #include "foundation/NumberFormat.h"
 #include "services/FileSystem.h"
 #include "services/MemStream.h"
-#include "services/Panic.h"
+#include "foundation/Panic.h"
 #include "services/ShellFolders.h"
 #include "services/Uuid.h"
 #include "support/Child.h"
