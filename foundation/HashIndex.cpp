@@ -66,8 +66,8 @@ void HashCore::LinkPending()
         return;
     int count = hashes_.GetCount();
     int from = links_.GetCount();
-    if (links_.GetAlloc() < hashes_.GetAlloc())
-        links_.Reserve(hashes_.GetAlloc());
+    if (links_.GetCapacity() < hashes_.GetCapacity())
+        links_.Reserve(hashes_.GetCapacity());
     links_.Resize(count);
     for (int i = from; i < count; i++)
         LinkAtTail(i, RingOf(i));
@@ -78,7 +78,7 @@ void HashCore::LinkPending()
 // of two, and fresh large blocks cost their page faults again.
 void HashCore::Reindex(int n)
 {
-    if (links_.IsPicked())
+    if (links_.IsMovedFrom())
         links_.Clear();
     else
         links_.Truncate(0);

@@ -216,7 +216,7 @@ public:
     const T& operator[](int i) const { return keys_[i]; }
     const V& GetKeys() const         { return keys_; }
     // Takes the keys out; the index is left empty.
-    V        PickKeys()              { V keys(keys_); hash_.Clear(); keys_.Clear(); return keys; }
+    V        TakeKeys()              { V keys(keys_); hash_.Clear(); keys_.Clear(); return keys; }
 
     const HashCore& GetHashCore() const { return hash_; }
     HashCore&       GetHashCore()       { return hash_; }

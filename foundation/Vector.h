@@ -52,10 +52,10 @@ public:
     // Destroys the elements and releases the block: the vector is empty again.
     void Clear();
 
-    int  GetCount() const { return count_; }
-    int  GetAlloc() const { return capacity_; }
-    bool IsEmpty() const  { return count_ == 0; }
-    bool IsPicked() const { return count_ < 0; }
+    int  GetCount() const    { return count_; }
+    int  GetCapacity() const { return capacity_; }
+    bool IsEmpty() const     { return count_ == 0; }
+    bool IsMovedFrom() const { return count_ < 0; }
 
     T&       operator[](int i)       { return data_[i]; }
     const T& operator[](int i) const { return data_[i]; }

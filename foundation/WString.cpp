@@ -5,6 +5,8 @@
 #include "StringBuilder.h"
 #include "StringInternal.h"
 
+#include <string>
+
 namespace Jov {
 
 wchar WStringCore::emptyBuffer_[3];
@@ -242,6 +244,16 @@ WString::WString(const char* s, int n)
 {
     if (s)
         *this = ToUnicode(s, n, CHARSET_DEFAULT);
+}
+
+WString::WString(const std::wstring& s)
+{
+    InitFrom(s.data(), int(s.size()));
+}
+
+WString::operator std::wstring() const
+{
+    return std::wstring(Begin(), GetLength());
 }
 
 String WString::ToNarrow() const

@@ -1,4 +1,5 @@
 #include "services/CrashDump.h"
+
 #include "foundation/Panic.h"
 
 #include "support/Child.h"
