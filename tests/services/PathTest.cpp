@@ -3,6 +3,7 @@
 #include "foundation/CharClass.h"
 #include "foundation/Charset.h"
 #include "services/ShellFolders.h"
+#include "support/CrtVariable.h"
 #include "support/StdString.h"
 
 #include <gtest/gtest.h>
@@ -315,9 +316,19 @@ TEST(TempFileName, PrefixThirtyTwoHexDigitsAndTmp)
     EXPECT_NE(TempFileName("abc"), name);
 }
 
-TEST(HomeFile, JoinsTheHomeFolder)
+TEST(HomeFile, JoinsTheNameToTheHomeFolderWithOneBackslash)
 {
-    EXPECT_EQ(HomeFile("a.ini"), JoinPath(HomeFolder(), "a.ini"));
+    struct HomeCase { const wchar_t* path; const char* name; const char* file; };
+    const HomeCase cases[] = {
+        { L"\\Users\\someone",   "a.ini",   "C:\\Users\\someone\\a.ini" },
+        { L"\\Users\\someone\\", "a.ini",   "C:\\Users\\someone\\a.ini" },
+        { L"\\Users\\someone",   "\\a.ini", "C:\\Users\\someone\\a.ini" },
+    };
+    JovTest::CrtVariable drive(L"HOMEDRIVE", L"C:");
+    for (const HomeCase& c : cases) {
+        JovTest::CrtVariable path(L"HOMEPATH", c.path);
+        EXPECT_EQ(HomeFile(c.name), c.file) << c.name;
+    }
 }
 
 }
