@@ -32,13 +32,20 @@ may[tests/hostile]=" ${libraries[*]} tests/support tests/hostile"
 may[bench]=" foundation services bench"
 may[bench/native]=" bench/native"
 
-# The umbrella header of each library, at the root, counts as a file of the library's top folder.
-declare -A umbrella=([Core.h]=services)
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">]'
+
+# The umbrella headers at the root count as files of the highest library they include, so that a
+# folder may include the umbrella header of its own library or of one below it.
+declare -A rank umbrella
+for i in "${!libraries[@]}"; do
+    rank[${libraries[$i]}]=$i
+done
 
 # row: the row of file $1, the longest folder prefix that has one; empty when none has.
 row_of() {
     if [[ $1 != */* ]]; then
-        row=${umbrella[$1]-}
+        [ -n "${umbrella[$1]+x}" ] || umbrella_row "$1"
+        row=${umbrella[$1]}
         return
     fi
     row=${1%/*}
@@ -46,6 +53,21 @@ row_of() {
         [[ $row == */* ]] || { row=""; return; }
         row=${row%/*}
     done
+}
+
+umbrella_row() {
+    local file=$1 text best=-1
+    umbrella[$file]=""
+    while IFS= read -r text; do
+        [[ $text =~ $include_re ]] || continue
+        normalize "${BASH_REMATCH[1]}"
+        [ -f "$path" ] || continue
+        row_of "$path"
+        if [ -n "$row" ] && [ -n "${rank[$row]+x}" ] && [ "${rank[$row]}" -gt "$best" ]; then
+            best=${rank[$row]}
+        fi
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file")
+    [ "$best" -ge 0 ] && umbrella[$file]=${libraries[$best]}
 }
 
 # path: $1 with "." and ".." steps resolved.
@@ -63,7 +85,6 @@ normalize() {
     path="${out[*]}"
 }
 
-include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">]'
 status=0
 cd "$root" || exit 1
 while IFS= read -r file; do

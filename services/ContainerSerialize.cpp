@@ -1,6 +1,6 @@
-// The counted containers of the binary format for the foundation's own types: vectors of texts and
-// of 32-bit words, and the stored hashes of a hash index. Each sits here, above the foundation, because
-// it needs the stream.
+// The binary forms of the foundation's containers: vectors of texts and of 32-bit words, and the
+// stored hashes of a hash index. HashCore declares its Serialize in the foundation, which cannot
+// include the stream, so the body lives here with the stream's other serialization.
 #include "Stream.h"
 
 #include "foundation/HashIndex.h"
