@@ -12,19 +12,26 @@ root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 libraries=(foundation services draw draw/plugin/png richtext widgetcore widgets app)
 
 # folder -> the folders its files may include (itself among them). tests/<library> and
-# bench/<library> follow their library, with the shared test support and the benchmark frame.
+# bench/<library> follow their library: its folders and their tests or benchmarks, with the shared
+# test support and the benchmark frame.
 declare -A may
+add_rows() {
+    local lib=$1 uses=$2 tests="" bench="" l
+    for l in $uses; do
+        tests="$tests tests/$l"
+        bench="$bench bench/$l"
+    done
+    may[$lib]=" $uses"
+    may[tests/$lib]=" $uses$tests tests/support tests/hostile"
+    may[bench/$lib]=" $uses$bench bench"
+}
 below=""
 for lib in "${libraries[@]}"; do
-    below="$below $lib"
-    may[$lib]=$below
-    may[tests/$lib]="$below tests/$lib tests/support tests/hostile"
-    may[bench/$lib]="$below bench/$lib bench"
+    below="${below:+$below }$lib"
+    add_rows "$lib" "$below"
 done
 # The drawing library does not reach up into its own plug-in.
-may[draw]=" foundation services draw"
-may[tests/draw]=" foundation services draw tests/draw tests/support tests/hostile"
-may[bench/draw]=" foundation services draw bench/draw bench"
+add_rows draw "foundation services draw"
 # The test support serves every test program, so it stays on the core; the hostile-input program
 # feeds the readers of every library.
 may[tests/support]=" foundation services tests/support"
