@@ -380,15 +380,16 @@ void CParser::ReadEscape(StringBuilder& out, bool checkEnd)
     out.Append(TakeChar());
 }
 
+// The delimiters are taken with TakeChar, so that a '\n' delimiter counts its lines like any other.
 void CParser::ReadLiteral(StringBuilder& out, byte delimiter, bool checkEnd)
 {
     if (delimiter == 0 || byte(*cur_) != delimiter)
         ThrowError("missing string");
-    cur_++;
+    TakeChar();
     for (;;) {
         char c = *cur_;
         if (byte(c) == delimiter) {
-            cur_++;
+            TakeChar();
             return;
         }
         if ((signed char)c < 32) {

@@ -98,6 +98,31 @@ void AppendNumber(String& out, int n, bool twoDigits)
     out += Format(twoDigits ? "%02d" : "%d", n);
 }
 
+// A run of one field letter; two or more letters give two digits, and three or more Y the whole year.
+void AppendField(String& out, Time t, char letter, int run)
+{
+    bool two = run >= 2;
+    switch (letter) {
+    case 'D': AppendNumber(out, t.day, two); break;
+    case 'M': AppendNumber(out, t.month, two); break;
+    case 'Y':
+        if (run >= 3)
+            AppendNumber(out, t.year, false);
+        else
+            AppendNumber(out, t.year % 100, two);
+        break;
+    case 'h': AppendNumber(out, t.hour, two); break;
+    case 'H': AppendNumber(out, (t.hour + 11) % 12 + 1, two); break;
+    case 'm': AppendNumber(out, t.minute, two); break;
+    case 's': AppendNumber(out, t.second, two); break;
+    }
+}
+
+bool IsFieldLetter(char c)
+{
+    return c && strchr("DMYhHms", c);
+}
+
 }
 
 String TimePatternText(Time t, const char* pattern)
@@ -106,28 +131,20 @@ String TimePatternText(Time t, const char* pattern)
         return String();
     if (!pattern || !*pattern)
         return TimeText(t, true);
+    // Every step moves past what it reads, so the time is linear in the pattern: only a field
+    // letter looks for the end of its run, and plain characters go out one by one.
     String out;
     const char* p = pattern;
     while (*p) {
         char c = *p;
-        int run = 1;
-        while (p[run] == c)
-            run++;
-        bool two = run >= 2;
-        switch (c) {
-        case 'D': AppendNumber(out, t.day, two); break;
-        case 'M': AppendNumber(out, t.month, two); break;
-        case 'Y':
-            if (run >= 3)
-                AppendNumber(out, t.year, false);
-            else
-                AppendNumber(out, t.year % 100, two);
-            break;
-        case 'h': AppendNumber(out, t.hour, two); break;
-        case 'H': AppendNumber(out, (t.hour + 11) % 12 + 1, two); break;
-        case 'm': AppendNumber(out, t.minute, two); break;
-        case 's': AppendNumber(out, t.second, two); break;
-        case '<': {
+        if (IsFieldLetter(c)) {
+            int run = 1;
+            while (p[run] == c)
+                run++;
+            AppendField(out, t, c, run);
+            p += run;
+        }
+        else if (c == '<') {
             // A choice cut short by the end of the pattern ends the text where it starts.
             const char* slash = strchr(p + 1, '/');
             const char* close = slash ? strchr(slash + 1, '>') : nullptr;
@@ -138,24 +155,15 @@ String TimePatternText(Time t, const char* pattern)
             else
                 out.Append(slash + 1, int(close - slash - 1));
             p = close + 1;
-            continue;
         }
-        case '`':
-            if (p[1]) {
-                out += p[1];
-                p += 2;
-            }
-            else {
-                out += '`';
-                p++;
-            }
-            continue;
-        default:
+        else if (c == '`' && p[1]) {
+            out += p[1];
+            p += 2;
+        }
+        else {
             out += c;
             p++;
-            continue;
         }
-        p += run;
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "RegistryInternal.h"
 
 #include "foundation/StringBuilder.h"
 #include "foundation/Vector.h"
@@ -71,12 +72,16 @@ String ReadRegistryString(const char* value, const char* subkey, HKEY root)
     StringBuilder b(static_cast<int>(size));
     if (RegQueryValueExA(k.key, value, nullptr, &type, reinterpret_cast<BYTE*>(b.Begin()), &size) != ERROR_SUCCESS)
         return String::GetVoid();
-    int n = int(size);
-    // Only a terminator goes: a text stored without one keeps its last character.
-    if (n > 0 && (type == REG_SZ || type == REG_EXPAND_SZ) && b[n - 1] == 0)
-        n--;
-    b.SetLength(n);
+    b.SetLength(RegistryStringLength(b.Begin(), int(size), type));
     return String(b);
+}
+
+// Only a terminator goes: a text stored without one keeps its last character.
+int RegistryStringLength(const char* data, int size, DWORD type)
+{
+    if (size > 0 && (type == REG_SZ || type == REG_EXPAND_SZ) && data[size - 1] == 0)
+        return size - 1;
+    return size;
 }
 
 bool WriteRegistryString(const String& data, const char* value, const char* subkey, HKEY root)

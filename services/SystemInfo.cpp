@@ -1,6 +1,7 @@
 // Sections: version tests; the PE image view; DLL loading and the function tables; processor
 // features; wait handles and events; the hook pointer.
 #include "SystemInfo.h"
+#include "SystemInfoInternal.h"
 
 #include "foundation/CharClass.h"
 
@@ -22,6 +23,20 @@ static OSVERSIONINFOA GetVersionRecord()
     return info;
 }
 
+static void ReadSystemVersion(int& major, int& minor)
+{
+    OSVERSIONINFOA info = GetVersionRecord();
+    major = int(info.dwMajorVersion);
+    minor = int(info.dwMinorVersion);
+}
+
+static void (*versionReader)(int& major, int& minor) = ReadSystemVersion;
+
+void SetVersionReader(void (*reader)(int& major, int& minor))
+{
+    versionReader = reader ? reader : ReadSystemVersion;
+}
+
 bool IsVersionAtLeast(int major, int minor, int need_major, int need_minor)
 {
     return major > need_major || (major == need_major && minor >= need_minor);
@@ -29,8 +44,9 @@ bool IsVersionAtLeast(int major, int minor, int need_major, int need_minor)
 
 static bool IsReportedVersionAtLeast(int need_major, int need_minor)
 {
-    OSVERSIONINFOA info = GetVersionRecord();
-    return IsVersionAtLeast(int(info.dwMajorVersion), int(info.dwMinorVersion), need_major, need_minor);
+    int major = 0, minor = 0;
+    versionReader(major, minor);
+    return IsVersionAtLeast(major, minor, need_major, need_minor);
 }
 
 bool IsWindowsNT()
@@ -275,11 +291,20 @@ bool        cpuSse3;
 int         cpuCores;
 bool        cpuCoresCounted;
 
+void ReadProcessorFeatureBits(unsigned& ecx, unsigned& edx)
+{
+    unsigned eax = 0, ebx = 0;
+    ecx = edx = 0;
+    __get_cpuid(1, &eax, &ebx, &ecx, &edx);
+}
+
+void (*cpuidReader)(unsigned& ecx, unsigned& edx) = ReadProcessorFeatureBits;
+
 const CpuFeatures& DetectCpu()
 {
     if (!cpuFeatures.detected) {
-        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-        __get_cpuid(1, &eax, &ebx, &ecx, &edx);
+        unsigned ecx = 0, edx = 0;
+        cpuidReader(ecx, edx);
         cpuFeatures.mmx = (edx >> 23) & 1;
         cpuFeatures.sse = (edx >> 25) & 1;
         cpuFeatures.sse2 = (edx >> 26) & 1;
@@ -289,6 +314,12 @@ const CpuFeatures& DetectCpu()
     return cpuFeatures;
 }
 
+}
+
+void SetCpuidReader(void (*reader)(unsigned& ecx, unsigned& edx))
+{
+    cpuidReader = reader ? reader : ReadProcessorFeatureBits;
+    cpuFeatures.detected = false;
 }
 
 bool CpuHasMmx()  { return DetectCpu().mmx; }

@@ -74,15 +74,28 @@ TEST(HeapAlloc, SmallClassesSplitAtTheirBounds)
         EXPECT_EQ(SmallClass(sizes[i]), classes[i]) << sizes[i];
 }
 
-TEST(HeapAlloc, PageCapacityFollowsHeaderSize)
+// Blocks fill a page after its header: 4076 bytes on i686 (20-byte header), 4056 on x86_64
+// (40 bytes, its four pointers being twice as wide).
+TEST(HeapAlloc, BlocksPerPageAndCacheRoomOfTheClasses)
 {
-#if !defined(_WIN64)
-    EXPECT_EQ(BlocksPerPage(0), 254);
-    EXPECT_EQ(BlocksPerPage(17), 7);
+    struct PageCase { int sizeClass, blocks32, blocks64, cacheRoom; };
+    const PageCase cases[] = {
+        { 0,  254, 253, 218 },   // 16 bytes
+        { 1,  127, 126, 109 },   // 32
+        { 2,  84,  84,  72  },   // 48
+        { 13, 18,  18,  15  },   // 224
+        { 14, 14,  14,  12  },   // 288
+        { 15, 11,  11,  9   },   // 368
+        { 16, 9,   9,   7   },   // 448
+        { 17, 7,   7,   6   },   // 576
+    };
+    for (const PageCase& c : cases) {
+#if defined(_WIN64)
+        EXPECT_EQ(BlocksPerPage(c.sizeClass), c.blocks64) << c.sizeClass;
+#else
+        EXPECT_EQ(BlocksPerPage(c.sizeClass), c.blocks32) << c.sizeClass;
 #endif
-    for (int c = 0; c < SmallClassCount; c++) {
-        EXPECT_EQ(BlocksPerPage(c), (PageBytes - (int)sizeof(HeapPage)) / SmallClassSize[c]);
-        EXPECT_EQ(InitialCacheRoom(c), 3500 / SmallClassSize[c]);
+        EXPECT_EQ(InitialCacheRoom(c.sizeClass), c.cacheRoom) << c.sizeClass;
     }
 }
 

@@ -426,6 +426,20 @@ TEST(CParserStrings, JoinedLiterals)
     EXPECT_EQ(s.ReadOneString(), "c");
 }
 
+TEST(CParserStrings, LineEndDelimitersAreCountedAsLines)
+{
+    CParser p;
+    p.SetSkipSpaces(false);
+    p.Reset("\nab\ny");
+    EXPECT_EQ(p.ReadOneString('\n'), "ab");
+    EXPECT_EQ(p.GetLine(), 3);
+    EXPECT_EQ(p.GetColumn(4), 1);
+    EXPECT_EQ(ErrorOf([&] { p.ReadInt(); }), "(3,1): missing number");
+    p.Reset("\na\n\nb\nc");
+    EXPECT_EQ(p.ReadStringJoined('\n'), "ab");
+    EXPECT_EQ(p.GetLine(), 5);
+}
+
 TEST(CParserStrings, MissingString)
 {
     CParser p("  x");

@@ -7,6 +7,7 @@
 #include "services/LanguageProfile.h"
 #include "services/Translate.h"
 
+#include "support/Child.h"
 #include "support/ShowDate.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,33 @@ TEST_F(DateTextTest, TimePatternLettersAndChoices)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimePatternText(c.time, c.pattern), c.text) << (c.pattern ? c.pattern : "(null)");
+}
+
+// A megabyte run of one character: linear work takes milliseconds, the quadratic scan it replaces
+// over a minute, so the hang limit of the child tells them apart with a wide margin.
+TEST_CHILD(PatternTextOfMegabyteRuns)
+{
+    const int n = 1 << 20;
+    struct RunCase { char c; int outLength; };
+    const RunCase cases[] = {
+        { 'x', n },       // plain characters are copied
+        { '`', n / 2 },   // each pair is an escaped backquote
+        { 'D', 2 },       // one field of the day, two digits
+    };
+    for (const RunCase& c : cases) {
+        String pattern(c.c, n);
+        if (TimePatternText(Time(2011, 9, 16, 1, 2, 3), pattern).GetLength() != c.outLength ||
+            DatePatternText(Date(2011, 9, 16), pattern, 0).GetLength() != c.outLength) {
+            printf("wrong text for a run of %c\n", c.c);
+            exit(1);
+        }
+    }
+}
+
+TEST_F(DateTextTest, MegabyteRunsOfOneCharacterAreFormattedWithinTheHangLimit)
+{
+    JovTest::ChildResult r = JovTest::RunChild("PatternTextOfMegabyteRuns", 20000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
 }
 
 TEST_F(DateTextTest, DatePatternIsTheTimePatternAtMidnight)

@@ -3,6 +3,8 @@
 #include "foundation/CharClass.h"
 #include "foundation/Charset.h"
 #include "services/ShellFolders.h"
+#include "support/CrtVariable.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +266,7 @@ TEST(FullPath, LongPathsComeBackWhole)
     for (int i = 0; i < 60; i++)
         path += "\\folder" + std::to_string(i);
     ASSERT_GT(path.size(), 500u);
-    EXPECT_EQ(FullPath(path.c_str()).ToStd(), path);
+    EXPECT_EQ(JovTest::StdString(FullPath(path.c_str())), path);
     EXPECT_EQ(FullPath("C:/a/./b/../c"), "C:\\a\\c");
     EXPECT_EQ(FullPath("name.txt"), JoinPath(CurrentFolder(), "name.txt"));
 }
@@ -278,7 +280,7 @@ TEST(SamePath, IgnoresCaseAndSpelling)
 TEST(ExecutablePath, NamesThisTestProgram)
 {
     String exe = ExecutablePath();
-    EXPECT_TRUE(ToLower(exe).EndsWith("coretests.exe")) << exe.ToStd();
+    EXPECT_TRUE(ToLower(exe).EndsWith("coretests.exe")) << JovTest::StdString(exe);
     EXPECT_TRUE(IsAbsolutePath(exe));
     EXPECT_EQ(ExeFolderFile("x.tr"), JoinPath(ParentFolder(exe), "x.tr"));
 }
@@ -306,17 +308,27 @@ TEST(TempFileName, PrefixThirtyTwoHexDigitsAndTmp)
     ASSERT_FALSE(folder.IsEmpty());
     EXPECT_EQ(name.Left(folder.GetLength()), folder);
     String file = FileNamePart(name);
-    ASSERT_EQ(file.GetLength(), 3 + 32 + 4) << file.ToStd();
+    ASSERT_EQ(file.GetLength(), 3 + 32 + 4) << JovTest::StdString(file);
     EXPECT_TRUE(file.StartsWith("abc"));
     EXPECT_TRUE(file.EndsWith(".tmp"));
     for (int i = 3; i < 35; i++)
-        EXPECT_TRUE(strchr("0123456789ABCDEF", file[i])) << file.ToStd();
+        EXPECT_TRUE(strchr("0123456789ABCDEF", file[i])) << JovTest::StdString(file);
     EXPECT_NE(TempFileName("abc"), name);
 }
 
-TEST(HomeFile, JoinsTheHomeFolder)
+TEST(HomeFile, JoinsTheNameToTheHomeFolderWithOneBackslash)
 {
-    EXPECT_EQ(HomeFile("a.ini"), JoinPath(HomeFolder(), "a.ini"));
+    struct HomeCase { const wchar_t* path; const char* name; const char* file; };
+    const HomeCase cases[] = {
+        { L"\\Users\\someone",   "a.ini",   "C:\\Users\\someone\\a.ini" },
+        { L"\\Users\\someone\\", "a.ini",   "C:\\Users\\someone\\a.ini" },
+        { L"\\Users\\someone",   "\\a.ini", "C:\\Users\\someone\\a.ini" },
+    };
+    JovTest::CrtVariable drive(L"HOMEDRIVE", L"C:");
+    for (const HomeCase& c : cases) {
+        JovTest::CrtVariable path(L"HOMEPATH", c.path);
+        EXPECT_EQ(HomeFile(c.name), c.file) << c.name;
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #include "services/Registry.h"
 
 #include "services/Null.h"
+#include "services/RegistryInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,21 @@ TEST_F(RegistryTest, TextsRoundTripWithTheirTerminatorStored)
     }
     EXPECT_TRUE(ReadRegistryString("missing", key, HKEY_CURRENT_USER).IsVoid());
     EXPECT_TRUE(ReadRegistryString("text", key + "\\nowhere", HKEY_CURRENT_USER).IsVoid());
+}
+
+TEST(RegistryStringLength, OnlyATextValuesTerminatingZeroIsDropped)
+{
+    struct LengthCase { const char* data; int size; DWORD type; int length; };
+    const LengthCase cases[] = {
+        { "abc\0",  4, REG_SZ,        3 },
+        { "abc\0",  4, REG_EXPAND_SZ, 3 },
+        { "abc",    3, REG_SZ,        3 },   // stored without a terminator: the c stays
+        { "ab\0\0", 4, REG_SZ,        3 },   // one zero goes, not every zero
+        { "abc\0",  4, REG_BINARY,    4 },
+        { "",       0, REG_SZ,        0 },
+    };
+    for (const LengthCase& c : cases)
+        EXPECT_EQ(RegistryStringLength(c.data, c.size, c.type), c.length) << c.size << " " << c.type;
 }
 
 // A text value stored without a terminator keeps its last character.

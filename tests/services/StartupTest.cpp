@@ -226,14 +226,18 @@ TEST(StartupServices, NameTheExecutableAndSystemFolder)
     EXPECT_TRUE(IsExistingFolder(system)) << system.Begin();
 }
 
-TEST(StartupServices, ModuleHandleIsAskedForOnceAndCanBeReplaced)
+// The handle is kept once asked for: a replaced one is what every later call returns, where a
+// call that asked the system each time would give the executable's again.
+TEST(StartupServices, ModuleHandleIsTheExecutablesAndIsKeptUntilReplaced)
 {
     HINSTANCE own = GetAppModuleHandle();
     EXPECT_EQ(own, GetModuleHandleA(nullptr));
     HINSTANCE other = reinterpret_cast<HINSTANCE>(uintptr_t(0x10000));
     SetAppModuleHandle(other);
     EXPECT_EQ(GetAppModuleHandle(), other);
+    EXPECT_EQ(GetAppModuleHandle(), other);
     SetAppModuleHandle(own);
+    EXPECT_EQ(GetAppModuleHandle(), own);
 }
 
 TEST(StartupServices, ExitCodeIsWhatWasSet)

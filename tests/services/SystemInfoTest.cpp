@@ -1,9 +1,11 @@
 #include "services/SystemInfo.h"
 
+#include "services/SystemInfoInternal.h"
 #include "support/Child.h"
 
 #include <gtest/gtest.h>
 
+#include <cpuid.h>
 #include <cstddef>
 #include <cstring>
 
@@ -23,16 +25,28 @@ const VersionCase versionCases[] = {
     { 10, 0, true,  true,  true,  true  },   // a later major version with minor 0 is still later
 };
 
+// The version the tests below put in front of the version tests.
+VersionCase reported;
+
+void ReadReportedCase(int& major, int& minor)
+{
+    major = reported.major;
+    minor = reported.minor;
+}
+
 }
 
 TEST(WindowsVersion, TestsFollowMajorAndMinorNumbers)
 {
+    SetVersionReader(ReadReportedCase);
     for (const VersionCase& c : versionCases) {
-        EXPECT_EQ(IsVersionAtLeast(c.major, c.minor, 5, 0), c.w2000) << c.major << "." << c.minor;
-        EXPECT_EQ(IsVersionAtLeast(c.major, c.minor, 5, 1), c.xp) << c.major << "." << c.minor;
-        EXPECT_EQ(IsVersionAtLeast(c.major, c.minor, 6, 0), c.vista) << c.major << "." << c.minor;
-        EXPECT_EQ(IsVersionAtLeast(c.major, c.minor, 6, 1), c.w7) << c.major << "." << c.minor;
+        reported = c;
+        EXPECT_EQ(IsWindows2000OrLater(), c.w2000) << c.major << "." << c.minor;
+        EXPECT_EQ(IsWindowsXpOrLater(), c.xp) << c.major << "." << c.minor;
+        EXPECT_EQ(IsWindowsVistaOrLater(), c.vista) << c.major << "." << c.minor;
+        EXPECT_EQ(IsWindows7OrLater(), c.w7) << c.major << "." << c.minor;
     }
+    SetVersionReader(nullptr);
 }
 
 TEST(WindowsVersion, RunningSystemIsNtFamilyAndAgreesWithItsReportedVersion)
@@ -249,18 +263,71 @@ TEST(DllLoading, SystemTablesBindEveryFunction)
     EXPECT_NE(MprFunctions().WNetEnumResourceW, nullptr);
 }
 
-TEST(CpuFeatures, OneQueryFillsAllFlags)
+namespace {
+
+// The cpuid answer the tests below put in front of the processor queries, and how often it was read.
+unsigned fakeEcx, fakeEdx;
+int      cpuidReads;
+
+void ReadFakeCpuid(unsigned& ecx, unsigned& edx)
 {
-    // Every x86_64 processor has MMX, SSE and SSE2; the SSE2 query comes first here.
-    bool sse2 = CpuHasSse2();
-#if defined(_WIN64)
-    EXPECT_TRUE(sse2);
+    ecx = fakeEcx;
+    edx = fakeEdx;
+    cpuidReads++;
+}
+
+struct CpuCase { unsigned ecx, edx; bool mmx, sse, sse2, sse3; };
+const CpuCase cpuCases[] = {
+    { 0, 0,        false, false, false, false },
+    { 0, 1u << 23, true,  false, false, false },
+    { 0, 1u << 25, false, true,  false, false },
+    { 0, 1u << 26, false, false, true,  false },
+    { 1, 0,        false, false, false, true  },
+    // every other bit set
+    { ~1u, ~((1u << 23) | (1u << 25) | (1u << 26)), false, false, false, false },
+};
+
+}
+
+TEST(CpuFeatures, FlagsAreTheirCpuidBits)
+{
+    for (const CpuCase& c : cpuCases) {
+        fakeEcx = c.ecx;
+        fakeEdx = c.edx;
+        SetCpuidReader(ReadFakeCpuid);
+        EXPECT_EQ(CpuHasMmx(), c.mmx) << std::hex << c.ecx << " " << c.edx;
+        EXPECT_EQ(CpuHasSse(), c.sse) << std::hex << c.ecx << " " << c.edx;
+        EXPECT_EQ(CpuHasSse2(), c.sse2) << std::hex << c.ecx << " " << c.edx;
+        EXPECT_EQ(CpuHasSse3(), c.sse3) << std::hex << c.ecx << " " << c.edx;
+    }
+    SetCpuidReader(nullptr);
+}
+
+TEST(CpuFeatures, FirstQueryReadsOnceForAllFlags)
+{
+    fakeEcx = 1;
+    fakeEdx = (1u << 23) | (1u << 25) | (1u << 26);
+    cpuidReads = 0;
+    SetCpuidReader(ReadFakeCpuid);
+    EXPECT_TRUE(CpuHasSse2());
     EXPECT_TRUE(CpuHasMmx());
     EXPECT_TRUE(CpuHasSse());
-#endif
-    EXPECT_EQ(CpuHasSse2(), sse2);
-    EXPECT_GE(CpuCoreCount(), 1);
-    EXPECT_EQ(CpuCoreCount(), CpuCoreCount());
+    EXPECT_TRUE(CpuHasSse3());
+    EXPECT_EQ(cpuidReads, 1);
+    SetCpuidReader(nullptr);
+}
+
+TEST(CpuFeatures, AgreeWithTheProcessorAndTheSystem)
+{
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    ASSERT_TRUE(__get_cpuid(1, &eax, &ebx, &ecx, &edx));
+    EXPECT_EQ(CpuHasMmx(), bool((edx >> 23) & 1));
+    EXPECT_EQ(CpuHasSse(), bool((edx >> 25) & 1));
+    EXPECT_EQ(CpuHasSse2(), bool((edx >> 26) & 1));
+    EXPECT_EQ(CpuHasSse3(), bool(ecx & 1));
+    DWORD_PTR process = 0, system = 0;
+    ASSERT_TRUE(GetProcessAffinityMask(GetCurrentProcess(), &process, &system));
+    EXPECT_EQ(CpuCoreCount(), __builtin_popcount(dword(system)));
 }
 
 TEST(SignalEvent, SignalledAutoResetEventSatisfiesOneWaitOnly)

@@ -42,11 +42,11 @@ std::string ChildText(const ChildResult& r)
     return text;
 }
 
-ChildResult RunChild(const char* name)
+ChildResult RunChild(const char* name, unsigned timeoutMs)
 {
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    return RunProcess(std::string("\"") + exe + "\" --child " + name, 0, nullptr, INFINITE);
+    return RunProcess(std::string("\"") + exe + "\" --child " + name, 0, nullptr, timeoutMs);
 }
 
 ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t* environment,

@@ -11,8 +11,9 @@ struct ChildResult {
     std::string output;      // standard output and standard error, as the child wrote them
 };
 
-// Starts this executable again as "--child NAME" and waits for it.
-ChildResult RunChild(const char* name);
+// Starts this executable again as "--child NAME" and waits for it. With a time limit, a child still
+// running after timeoutMs is ended with exit code ~1u, and its output must fit the pipe.
+ChildResult RunChild(const char* name, unsigned timeoutMs = 0xFFFFFFFF);
 
 // Starts commandLine with standard output and error on one pipe of pipeSize bytes (0: the system's
 // default) and waits for it; exit code ~0u when it could not start. environment, when given, is a

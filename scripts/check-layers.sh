@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The layer check: a folder includes only the folders below it. Every #include of a project file is
+# resolved as the compiler resolves it (the including file's folder, then tests/ or bench/ for their
+# own files, then the project root) and must land in a folder that the table lets the including
+# folder use. Each offence is printed with its file, line and the table row, and fails the check; so
+# does a source folder that has no row. Folders that do not exist yet have nothing to check.
+#   scripts/check-layers.sh [project root]
+set -uo pipefail
+root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
+
+# The libraries, lowest first; the PNG plug-in builds on the drawing library.
+libraries=(foundation services draw draw/plugin/png richtext widgetcore widgets app)
+
+# folder -> the folders its files may include (itself among them). tests/<library> and
+# bench/<library> follow their library: its folders and their tests or benchmarks, with the shared
+# test support and the benchmark frame.
+declare -A may
+add_rows() {
+    local lib=$1 uses=$2 tests="" bench="" l
+    for l in $uses; do
+        tests="$tests tests/$l"
+        bench="$bench bench/$l"
+    done
+    may[$lib]=" $uses"
+    may[tests/$lib]=" $uses$tests tests/support tests/hostile"
+    may[bench/$lib]=" $uses$bench bench"
+}
+below=""
+for lib in "${libraries[@]}"; do
+    below="${below:+$below }$lib"
+    add_rows "$lib" "$below"
+done
+# The drawing library does not reach up into its own plug-in.
+add_rows draw "foundation services draw"
+# The test support serves every test program, so it stays on the core; the hostile-input program
+# feeds the readers of every library.
+may[tests/support]=" foundation services tests/support"
+may[tests/hostile]=" ${libraries[*]} tests/support tests/hostile"
+may[bench]=" foundation services bench"
+may[bench/native]=" bench/native"
+
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">]'
+
+# The umbrella headers at the root count as files of the highest library they include, so that a
+# folder may include the umbrella header of its own library or of one below it.
+declare -A rank umbrella
+for i in "${!libraries[@]}"; do
+    rank[${libraries[$i]}]=$i
+done
+
+# row: the row of file $1, the longest folder prefix that has one; empty when none has.
+row_of() {
+    if [[ $1 != */* ]]; then
+        [ -n "${umbrella[$1]+x}" ] || umbrella_row "$1"
+        row=${umbrella[$1]}
+        return
+    fi
+    row=${1%/*}
+    while [ -z "${may[$row]+x}" ]; do
+        [[ $row == */* ]] || { row=""; return; }
+        row=${row%/*}
+    done
+}
+
+umbrella_row() {
+    local file=$1 text best=-1
+    umbrella[$file]=""
+    while IFS= read -r text; do
+        [[ $text =~ $include_re ]] || continue
+        normalize "${BASH_REMATCH[1]}"
+        [ -f "$path" ] || continue
+        row_of "$path"
+        if [ -n "$row" ] && [ -n "${rank[$row]+x}" ] && [ "${rank[$row]}" -gt "$best" ]; then
+            best=${rank[$row]}
+        fi
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file")
+    [ "$best" -ge 0 ] && umbrella[$file]=${libraries[$best]}
+}
+
+# path: $1 with "." and ".." steps resolved.
+normalize() {
+    path=$1
+    [[ $path == */.* || $path == ./* ]] || return 0
+    local IFS=/ part out=()
+    for part in $path; do
+        case $part in
+            ''|.) ;;
+            ..) [ ${#out[@]} -gt 0 ] && unset 'out[${#out[@]}-1]' ;;
+            *) out+=("$part") ;;
+        esac
+    done
+    path="${out[*]}"
+}
+
+status=0
+cd "$root" || exit 1
+while IFS= read -r file; do
+    file=${file#./}
+    dir=.
+    [[ $file == */* ]] && dir=${file%/*}
+    row_of "$file"
+    own=$row
+    if [ -z "$own" ]; then
+        echo "$file: no row for it in scripts/check-layers.sh"
+        status=1
+        continue
+    fi
+    case $file in tests/*) frame=tests ;; bench/*) frame=bench ;; *) frame="" ;; esac
+    while IFS=: read -r line text; do
+        [[ $text =~ $include_re ]] || continue
+        name=${BASH_REMATCH[1]}
+        target=""
+        for base in "$dir" $frame .; do
+            normalize "$base/$name"
+            [ -f "$path" ] && { target=$path; break; }
+        done
+        [ -n "$target" ] || continue
+        row_of "$target"
+        case "${may[$own]} " in
+            *" $row "*) ;;
+            *)
+                echo "$file:$line: $text"
+                echo "    $own may include only:${may[$own]}"
+                status=1
+                ;;
+        esac
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file")
+done < <(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
+              \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print | sort)
+
+[ $status -eq 0 ] && echo "layers: every include stays in its own layer or below"
+exit $status
