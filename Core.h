@@ -1,19 +1,16 @@
-// The core library: the foundation (heap, text, character sets, numbers, containers, hashing, sorting,
-// geometry) and the services (fatal errors, values, streams, callbacks, time, languages, formatting,
-// files, logging, compression, start-up). Included in dependency order.
+// The core library: the foundation (heap, fatal errors, text, character sets, numbers, containers,
+// hashing, sorting, geometry, weak pointers) and the services on it (values, streams, callbacks,
+// time, languages, formatting, files, logging, compression, start-up). Included in dependency order.
 #pragma once
 
 #include "foundation/Types.h"
+#include "foundation/Panic.h"
 #include "foundation/Heap.h"
 #include "foundation/HeapStatistics.h"
-#include "services/Panic.h"
-#include "services/CrashDump.h"
-#include "services/ProcessHooks.h"
 
 #include "foundation/String.h"
 #include "foundation/StringBuilder.h"
 #include "foundation/WString.h"
-#include "services/Exc.h"
 #include "foundation/NumericHelpers.h"
 #include "foundation/NumberScan.h"
 #include "foundation/NumberFormat.h"
@@ -35,6 +32,7 @@
 #include "foundation/Hash.h"
 #include "foundation/HashIndex.h"
 #include "foundation/Maps.h"
+#include "foundation/TypeNames.h"
 #include "foundation/Holders.h"
 #include "foundation/Singleton.h"
 #include "foundation/InternedId.h"
@@ -46,8 +44,11 @@
 #include "foundation/Point.h"
 #include "foundation/Rect.h"
 #include "foundation/Geometry.h"
+#include "foundation/Pte.h"
 
-#include "widgetcore/Pte.h"
+#include "services/CrashDump.h"
+#include "services/ProcessHooks.h"
+#include "services/Exc.h"
 #include "services/Callback.h"
 #include "services/Null.h"
 #include "services/Date.h"
@@ -55,7 +56,6 @@
 #include "services/DateSettings.h"
 #include "services/Uuid.h"
 #include "services/Random.h"
-#include "services/TypeRegistry.h"
 #include "services/Value.h"
 #include "services/ValueRep.h"
 

@@ -2,7 +2,6 @@
 #include "CharFilter.h"
 #include "CharClass.h"
 #include "StringBuilder.h"
-#include "services/DateSettings.h"
 
 namespace Jov {
 
@@ -102,28 +101,6 @@ int LowerAlnumFilter(int c)
 int UnmappableToUnderscore(int c)
 {
     return c == 31 ? '_' : c;
-}
-
-int DateCharFilter(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c;
-    const DateFilterSettings& settings = CurrentDateFilter();
-    if (settings.lettersPass && IsLetter(c))
-        return settings.lettersUpper ? ToUpper(c) : c;
-    bool accepting = true;
-    int replacement = 0;   // the last character of the latest accepted group; 0 when it is empty
-    for (const char* s = settings.groups; *s; s++) {
-        if (*s == '\r') {
-            accepting = !accepting;
-            if (!accepting)
-                replacement = s > settings.groups && s[-1] != '\r' ? byte(s[-1]) : 0;
-            continue;
-        }
-        if (byte(*s) == c)
-            return accepting ? c : replacement;
-    }
-    return 0;
 }
 
 bool IsWordChar(int c)

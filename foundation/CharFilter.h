@@ -26,11 +26,6 @@ int LowerCaseFilter(int c);        // ASCII letters, as lower case
 int UpperCaseFilter(int c);        // ASCII letters, as upper case
 int LowerAlnumFilter(int c);       // ASCII letters and digits, letters as lower case
 int UnmappableToUnderscore(int c); // everything; the unmappable marker 31 becomes '_'
-// Digits; letters below U+0800 when the date filter settings let them pass (upper-cased when they
-// ask for it); else the characters of the settings' groups: groups separated by CR alternate
-// between accepted characters and replaced ones, which become the last character of the accepted
-// group before them.
-int DateCharFilter(int c);
 
 // A letter or digit (any letter below U+0800) or '_': what word-wise cursor movement steps over.
 bool IsWordChar(int c);

@@ -1,11 +1,9 @@
 // The chain threading of HashCore: linking, unlinking, ordered re-filing and rebuilds.
 #include "HashIndex.h"
 
-#include "services/Panic.h"
-#include "services/Stream.h"
+#include "Panic.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace Jov {
 
@@ -68,8 +66,8 @@ void HashCore::LinkPending()
         return;
     int count = hashes_.GetCount();
     int from = links_.GetCount();
-    if (links_.GetAlloc() < hashes_.GetAlloc())
-        links_.Reserve(hashes_.GetAlloc());
+    if (links_.GetCapacity() < hashes_.GetCapacity())
+        links_.Reserve(hashes_.GetCapacity());
     links_.Resize(count);
     for (int i = from; i < count; i++)
         LinkAtTail(i, RingOf(i));
@@ -80,16 +78,14 @@ void HashCore::LinkPending()
 // of two, and fresh large blocks cost their page faults again.
 void HashCore::Reindex(int n)
 {
-    if (links_.IsPicked())
+    if (links_.IsMovedFrom())
         links_.Clear();
     else
         links_.Truncate(0);
     unlinked_ = -1;
     unsigned size = Pow2Bound(unsigned(n));
-    if (size > SIZE_MAX / sizeof(int)) {
-        Panic("Out of memory!");
-        abort();
-    }
+    if (size > SIZE_MAX / sizeof(int))
+        PanicOutOfMemory();
     if (!map_ || size != unsigned(mapsize_)) {
         FreeMapBlock();
         map_ = static_cast<int*>(AllocMemory(size * sizeof(int)));
@@ -268,25 +264,6 @@ void HashCore::Swap(HashCore& other)
     memcpy(tmp, static_cast<void*>(this), sizeof(HashCore));
     memcpy(static_cast<void*>(this), static_cast<void*>(&other), sizeof(HashCore));
     memcpy(static_cast<void*>(&other), tmp, sizeof(HashCore));
-}
-
-void HashCore::Serialize(Stream& s)
-{
-    if (s.IsError())
-        return;
-    dword version = 1;
-    s.SerializeCompact(version);
-    if (s.IsLoading())
-        ClearIndex();
-    // The index is rebuilt whatever the outcome, also when the load throws.
-    try {
-        SerializeContainer(s, hashes_);
-    }
-    catch (LoadingError&) {
-        Reindex();
-        throw;
-    }
-    Reindex();
 }
 
 }

@@ -90,6 +90,7 @@ public:
 
     // Version 1, then the stored hashes (bit 31 included) as a counted container, then a rebuild.
     // Loading fails a count that the remaining data cannot hold and keeps the old hashes then.
+    // Defined with the stream's container forms (services/ContainerSerialize.cpp).
     void Serialize(Stream& s);
 
 private:
@@ -215,7 +216,7 @@ public:
     const T& operator[](int i) const { return keys_[i]; }
     const V& GetKeys() const         { return keys_; }
     // Takes the keys out; the index is left empty.
-    V        PickKeys()              { V keys(keys_); hash_.Clear(); keys_.Clear(); return keys; }
+    V        TakeKeys()              { V keys(keys_); hash_.Clear(); keys_.Clear(); return keys; }
 
     const HashCore& GetHashCore() const { return hash_; }
     HashCore&       GetHashCore()       { return hash_; }

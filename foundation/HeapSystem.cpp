@@ -2,7 +2,7 @@
 // huge blocks one by one, and the count of kilobytes taken.
 #include "HeapInternal.h"
 #include "HeapStatistics.h"
-#include "services/Panic.h"
+#include "Panic.h"
 
 #include <windows.h>
 

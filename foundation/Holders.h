@@ -4,25 +4,13 @@
 // owning array made with new[], like std::unique_ptr<T[]>. None is copyable; moving transfers.
 #pragma once
 
+#include "Panic.h"
+#include "TypeNames.h"
 #include "Types.h"
-#include "services/Panic.h"
-#include "services/TypeRegistry.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <typeinfo>
 
 namespace Jov {
-
-// The running number of T in the type-name registry, fetched on the first call and cached.
-template <class T>
-int StaticTypeIndex()
-{
-    static int index = -1;
-    if (index < 0)
-        index = RegisterTypeName(typeid(T).name());
-    return index;
-}
 
 template <class T>
 class One : public Moveable<One<T>> {
@@ -156,10 +144,8 @@ public:
     void Alloc(int n)
     {
         Clear();
-        if (n < 0 || size_t(n) > (SIZE_MAX - 16) / sizeof(T)) {
-            Panic("Out of memory!");
-            abort();
-        }
+        if (n < 0 || size_t(n) > (SIZE_MAX - 16) / sizeof(T))
+            PanicOutOfMemory();
         ptr_ = new T[n];
     }
     void Alloc(int n, const T& fill)

@@ -3,13 +3,12 @@
 // addressed by index as well as by key, and a key may occur more than once. HashMap keeps its values
 // in a Vector (moved bitwise on growth); OwningHashMap keeps each in its own heap block, so their
 // addresses survive growth and T need not be Moveable.
-// TranslationIdKey and FormatterKey are the two keys with an equality and hash of their own.
 #pragma once
 
 #include "HashIndex.h"
 #include "OwningVector.h"
+#include "Panic.h"
 #include "String.h"
-#include "services/Panic.h"
 
 #include <type_traits>
 
@@ -169,30 +168,5 @@ public:
     OwningHashMap& operator=(const OwningHashMap& src) { Base::operator=(src); return *this; }
     OwningHashMap& operator=(OwningHashMap&& src)      { Base::operator=(src); return *this; }
 };
-
-// A translation key text, compared and hashed by its part before the first '\a' (byte 7) that is
-// not followed by another '\a': of a run of k '\a' bytes the first k - 1 belong to the key, and
-// the context after the end marker is ignored. The text is borrowed, not copied; null reads as "".
-struct TranslationIdKey {
-    const char* text;
-
-    TranslationIdKey(const char* text = nullptr) : text(text) {}
-    // Length of the part that counts.
-    int KeyLength() const;
-};
-
-bool     operator==(const TranslationIdKey& a, const TranslationIdKey& b);
-inline bool operator!=(const TranslationIdKey& a, const TranslationIdKey& b) { return !(a == b); }
-unsigned HashOf(const TranslationIdKey& key);
-
-// The key of the formatter registry: equal when type and id are; hashed type first, then the id.
-struct FormatterKey {
-    String id;
-    int    type;
-};
-
-inline bool operator==(const FormatterKey& a, const FormatterKey& b) { return a.type == b.type && a.id == b.id; }
-inline bool operator!=(const FormatterKey& a, const FormatterKey& b) { return !(a == b); }
-inline unsigned HashOf(const FormatterKey& key) { return HashCombiner(key.type, key.id); }
 
 }

@@ -54,10 +54,10 @@ public:
 
     void Clear();
 
-    int  GetCount() const { return ptrs_.GetCount(); }
-    int  GetAlloc() const { return ptrs_.GetAlloc(); }
-    bool IsEmpty() const  { return ptrs_.IsEmpty(); }
-    bool IsPicked() const { return ptrs_.IsPicked(); }
+    int  GetCount() const    { return ptrs_.GetCount(); }
+    int  GetCapacity() const { return ptrs_.GetCapacity(); }
+    bool IsEmpty() const     { return ptrs_.IsEmpty(); }
+    bool IsMovedFrom() const { return ptrs_.IsMovedFrom(); }
 
     T&       operator[](int i)       { return *static_cast<T*>(ptrs_[i]); }
     const T& operator[](int i) const { return *static_cast<const T*>(ptrs_[i]); }

@@ -3,7 +3,7 @@
 #include "Hash.h"
 #include "Heap.h"
 #include "StringInternal.h"
-#include "services/Panic.h"
+#include "Panic.h"
 
 #include <cstdlib>
 #include <cwchar>
@@ -12,12 +12,6 @@
 namespace Jov {
 
 String0::VoidBlock String0::voidBlock_ = { { 2, 0 }, { 0 } };
-
-void TextOutOfMemory()
-{
-    Panic("Out of memory!");
-    abort();   // Panic returns when a panic is already being reported
-}
 
 int SafeStrLen(const char* s)
 {
@@ -47,7 +41,7 @@ char* String0::AllocBuffer(int n, int& kind)
         return static_cast<char*>(AllocSmall32());
     }
     if (n > MaxTextCapacity)
-        TextOutOfMemory();
+        PanicOutOfMemory();
     Block* b = static_cast<Block*>(AllocMemory(size_t(n) + sizeof(Block) + 1));
     b->refs = 1;
     b->capacity = n;

@@ -9,7 +9,6 @@
 #include "Types.h"
 
 #include <cstring>
-#include <string>
 #include <type_traits>
 
 namespace Jov {
@@ -239,7 +238,6 @@ public:
     String(const String& s, int n)               { InitFrom(s.Begin(), n); }
     String(int c, int count);
     String(StringBuilder& b);
-    String(const std::string& s)                 { InitFrom(s.data(), int(s.size())); }
 
     String& operator=(const String& s) = default;
     String& operator=(String&& s) noexcept = default;
@@ -250,7 +248,6 @@ public:
     String& operator+=(char c)                   { AppendChar(byte(c)); return *this; }
 
     void        Shrink();
-    std::string ToStd() const                    { return std::string(Begin(), GetLength()); }
     WString     ToWide() const;
 
     static String GetVoid();

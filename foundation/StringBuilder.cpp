@@ -45,7 +45,7 @@ char* StringBuilder::AllocBuffer(int n, int& capacity)
         return static_cast<char*>(AllocSmall32());
     }
     if (n > MaxTextCapacity)
-        TextOutOfMemory();
+        PanicOutOfMemory();
     // The block format of a shared String block, so that String adopts it as it is.
     int* header = static_cast<int*>(AllocMemory(size_t(n) + 9));
     header[0] = 1;
@@ -145,7 +145,7 @@ wchar* WStringBuilder::AllocBuffer(int n, int& capacity)
         return static_cast<wchar*>(AllocSmall48());
     }
     if (n > MaxTextCapacity)
-        TextOutOfMemory();
+        PanicOutOfMemory();
     // The block format of a shared WString block: the reference count, then the units.
     int* header = static_cast<int*>(AllocMemory(2 * size_t(n) + 6));
     header[0] = 1;

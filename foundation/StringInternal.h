@@ -2,6 +2,7 @@
 // checked capacity arithmetic that panics instead of wrapping round.
 #pragma once
 
+#include "Panic.h"
 #include "Types.h"
 
 namespace Jov {
@@ -10,15 +11,12 @@ namespace Jov {
 // a 32-bit size_t.
 const int MaxTextCapacity = 0x7FFFFFFF - 64;
 
-// Panics with "Out of memory!"; never returns.
-[[noreturn]] void TextOutOfMemory();
-
 // length + n as a capacity; panics when it leaves the range.
 inline int CheckedTextSize(int length, int n)
 {
     int64 total = int64(length) + int64(n);
     if (n < 0 || total > MaxTextCapacity)
-        TextOutOfMemory();
+        PanicOutOfMemory();
     return int(total);
 }
 

@@ -79,7 +79,7 @@ static S JoinItems(const Vector<S>& items, const S& delim)
     for (const S& s : items)
         length += s.GetLength();
     if (length > MaxTextCapacity)
-        TextOutOfMemory();
+        PanicOutOfMemory();
     B b;
     b.SetLength(int(length));
     auto* q = b.Begin();

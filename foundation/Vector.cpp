@@ -1,7 +1,7 @@
 // Growth primitives shared by every Vector<T> of one element size and by the hash containers.
 #include "Vector.h"
 
-#include "services/Panic.h"
+#include "Panic.h"
 
 #include <climits>
 #include <cstdint>
@@ -13,17 +13,10 @@ namespace Jov {
 static_assert(sizeof(Vector<int>) == 12, "a vector is three words: data, count, capacity");
 #endif
 
-// Panic returns when a panic is already in progress; a wrapped size must never be used then either.
-void RawVectorOutOfMemory()
-{
-    Panic("Out of memory!");
-    abort();
-}
-
 void* RawVectorAllocStorage(int& n, size_t size)
 {
     if (size_t(n) > SIZE_MAX / size)
-        RawVectorOutOfMemory();
+        PanicOutOfMemory();
     size_t requested = size_t(n) * size;
     size_t provided = requested;
     void* block = AllocMemoryRounded(provided);
@@ -40,7 +33,7 @@ static void* Grow(const void* data, int count, int& capacity, size_t size)
         c = unsigned(capacity) + 1;
     if (c > unsigned(INT_MAX)) {
         if (capacity == INT_MAX)
-            RawVectorOutOfMemory();
+            PanicOutOfMemory();
         c = INT_MAX;
     }
     int n = int(c);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Heap.h"
+#include "Panic.h"
 #include "RangeOps.h"
 
 #include <cstring>
@@ -24,15 +25,12 @@ void* RawVectorReallocate(void* data, int count, int& capacity, int n, size_t si
 void* RawVectorReallocateKeepOld(const void* data, int count, int& capacity, int n, size_t size);
 // A block for n elements; n grows by the whole elements that the allocator's surplus holds.
 void* RawVectorAllocStorage(int& n, size_t size);
-// Panics "Out of memory!"; for sizes that do not fit an int or the address space.
-[[noreturn]] void RawVectorOutOfMemory();
-
 // count + n, or the out-of-memory panic when the sum does not fit an int.
 inline int RawVectorCheckedSum(int count, int n)
 {
     int sum;
     if (__builtin_add_overflow(count, n, &sum))
-        RawVectorOutOfMemory();
+        PanicOutOfMemory();
     return sum;
 }
 
@@ -54,10 +52,10 @@ public:
     // Destroys the elements and releases the block: the vector is empty again.
     void Clear();
 
-    int  GetCount() const { return count_; }
-    int  GetAlloc() const { return capacity_; }
-    bool IsEmpty() const  { return count_ == 0; }
-    bool IsPicked() const { return count_ < 0; }
+    int  GetCount() const    { return count_; }
+    int  GetCapacity() const { return capacity_; }
+    bool IsEmpty() const     { return count_ == 0; }
+    bool IsMovedFrom() const { return count_ < 0; }
 
     T&       operator[](int i)       { return data_[i]; }
     const T& operator[](int i) const { return data_[i]; }

@@ -5,6 +5,8 @@
 #include "StringBuilder.h"
 #include "StringInternal.h"
 
+#include <string>
+
 namespace Jov {
 
 wchar WStringCore::emptyBuffer_[3];
@@ -18,7 +20,7 @@ wchar* WStringCore::AllocBuffer(int& n)
         return static_cast<wchar*>(AllocSmall48());
     }
     if (n > MaxTextCapacity)
-        TextOutOfMemory();
+        PanicOutOfMemory();
     int* block = static_cast<int*>(AllocMemory(2 * size_t(n) + 6));
     *block = 1;
     return reinterpret_cast<wchar*>(block + 1);
@@ -242,6 +244,16 @@ WString::WString(const char* s, int n)
 {
     if (s)
         *this = ToUnicode(s, n, CHARSET_DEFAULT);
+}
+
+WString::WString(const std::wstring& s)
+{
+    InitFrom(s.data(), int(s.size()));
+}
+
+WString::operator std::wstring() const
+{
+    return std::wstring(Begin(), GetLength());
 }
 
 String WString::ToNarrow() const

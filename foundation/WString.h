@@ -6,7 +6,7 @@
 
 #include "String.h"
 
-#include <string>
+#include <iosfwd>
 
 namespace Jov {
 
@@ -101,7 +101,8 @@ public:
     WString(const char* s);
     WString(const char* begin, const char* end);
     WString(const char* s, int n);
-    WString(const std::wstring& s)                   { InitFrom(s.data(), int(s.size())); }
+    // The standard wide string converts both ways; its header is the caller's, not included here.
+    WString(const std::wstring& s);
     WString(WStringBuilder& b);
 
     WString& operator=(const WString& s)             { Assign(s); return *this; }
@@ -112,11 +113,11 @@ public:
     WString& operator+=(const wchar_t* s)            { Append(s); return *this; }
     WString& operator+=(wchar_t c)                   { AppendChar(c); return *this; }
 
-    operator std::wstring() const                    { return std::wstring(Begin(), GetLength()); }
+    operator std::wstring() const;
 
     // The text in the current default charset; characters it cannot hold become byte 31.
     String ToNarrow() const;
-    // The text as a Value of type 8 (defined with Value). Not const, so that for a non-const WString
+    // The text as a WString Value (defined with Value). Not const, so that for a non-const WString
     // it is chosen over Value's own constructor from const WString& instead of being ambiguous with it.
     operator Value();
 

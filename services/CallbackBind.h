@@ -6,7 +6,7 @@
 #pragma once
 
 #include "services/CallbackHolders.h"
-#include "widgetcore/Pte.h"
+#include "foundation/Pte.h"
 
 #include <type_traits>
 

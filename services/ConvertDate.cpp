@@ -1,6 +1,7 @@
 // The date and time converters: the current date format, limits and translated range messages.
 #include "Convert.h"
 
+#include "DateSettings.h"
 #include "DateText.h"
 #include "ErrorValue.h"
 #include "Translate.h"

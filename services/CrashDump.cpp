@@ -1,5 +1,6 @@
 #include "CrashDump.h"
-#include "PanicInternal.h"
+
+#include "foundation/PanicInternal.h"
 
 #include <windows.h>
 #include <cstring>

@@ -1,5 +1,8 @@
-// The three date settings, each a fixed buffer so that setting them never allocates.
+// The three date settings, each a fixed buffer so that setting them never allocates, and the date
+// character filter that reads them.
 #include "DateSettings.h"
+
+#include "foundation/CharClass.h"
 
 #include <cstring>
 
@@ -65,6 +68,28 @@ void SetDateFilter(const char* text)
 const DateFilterSettings& CurrentDateFilter()
 {
     return dateFilter;
+}
+
+int DateCharFilter(int c)
+{
+    if (c >= '0' && c <= '9')
+        return c;
+    const DateFilterSettings& settings = CurrentDateFilter();
+    if (settings.lettersPass && IsLetter(c))
+        return settings.lettersUpper ? ToUpper(c) : c;
+    bool accepting = true;
+    int replacement = 0;   // the last character of the latest accepted group; 0 when it is empty
+    for (const char* s = settings.groups; *s; s++) {
+        if (*s == '\r') {
+            accepting = !accepting;
+            if (!accepting)
+                replacement = s > settings.groups && s[-1] != '\r' ? byte(s[-1]) : 0;
+            continue;
+        }
+        if (byte(*s) == c)
+            return accepting ? c : replacement;
+    }
+    return 0;
 }
 
 }

@@ -1,7 +1,7 @@
 // The process-wide date settings: the format of the date text, the order in which typed dates give
-// day, month and year, and what the date character filter lets through. Plain globals without
-// locking; the language layer sets all three whenever the current language changes. Each text is
-// kept in a 64-byte buffer, so longer input is cut to 63 bytes.
+// day, month and year, and what the date character filter (here too) lets through. Plain globals
+// without locking; the language layer sets all three whenever the current language changes. Each
+// text is kept in a 64-byte buffer, so longer input is cut to 63 bytes.
 #pragma once
 
 namespace Jov {
@@ -26,5 +26,11 @@ struct DateFilterSettings {
 // 'A', '/', 0x07, ' ', '.', '-'.
 void                      SetDateFilter(const char* text);
 const DateFilterSettings& CurrentDateFilter();
+
+// The character filter of typed dates: digits; letters below U+0800 when the date filter settings
+// let them pass (upper-cased when they ask for it); else the characters of the settings' groups:
+// groups separated by CR alternate between accepted characters and replaced ones, which become the
+// last character of the accepted group before them.
+int DateCharFilter(int c);
 
 }

@@ -1,7 +1,8 @@
-// Error values: how a failed conversion reports itself. An error value is a Value of type 6 carrying
-// a message; unlike an exception it travels as data and is Null, so it equals every other Null
-// (whatever its message) and hashes to 0. It is stored as its type number alone and loads as void.
-// Also here: the scans that turn text into a Value of a requested type, failing with error values.
+// Error values: how a failed conversion reports itself. An error value is a Value of type
+// ERROR_VALUE carrying a message; unlike an exception it travels as data and is Null, so it equals
+// every other Null (whatever its message) and hashes to 0. It is stored as its type number alone
+// and loads as void. Also here: the scans that turn text into a Value of a requested type, failing
+// with error values.
 #pragma once
 
 #include "services/ValueRep.h"

@@ -15,8 +15,6 @@ namespace Jov {
 
 namespace {
 
-enum { ANY_TYPE = 7 };
-
 typedef HashMap<FormatterKey, ValueFormatter> FormatterMap;
 
 FormatterMap& FormatterRegistry()
@@ -175,7 +173,7 @@ String CallFormatter(FormatItem& item, const char*& s)
     for (;;) {
         const ValueFormatter* fn = map.Lookup(FormatterKey { item.id, type });
         if (!fn)
-            fn = map.Lookup(FormatterKey { item.id, ANY_TYPE });
+            fn = map.Lookup(FormatterKey { item.id, FORMAT_ANY_TYPE });
         if (fn && *fn)
             return (*fn)(item);
         if (fn || item.id.IsEmpty())
@@ -260,7 +258,7 @@ void RegisterFormatterForNull(const char* id, ValueFormatter fn)
 
 void RegisterFormatterForAny(const char* id, ValueFormatter fn)
 {
-    RegisterFormatter(ANY_TYPE, id, fn);
+    RegisterFormatter(FORMAT_ANY_TYPE, id, fn);
 }
 
 String FormatCore(int language, const char* text, const Value* const* args, int count)

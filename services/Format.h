@@ -22,15 +22,21 @@ struct FormatItem {
 
 typedef String (*ValueFormatter)(const FormatItem& item);
 
-// The first registration of a (type, id) key wins; later ones are ignored. Type 7 stands for any
-// type: such entries are reached when nothing is registered for the argument's own type.
+// The type number of formatters that serve any type, reached when nothing is registered for the
+// argument's own type. It is the value-reference type's number, which no argument has when it is
+// formatted, so the number is free to stand for any type.
+enum : int { FORMAT_ANY_TYPE = VALUEREF_VALUE };
+
+// The first registration of a (type, id) key wins; later ones are ignored.
 void RegisterFormatter(int type, const char* id, ValueFormatter fn);
-// The same for a group of types; each group includes void (0) and error (6).
-void RegisterFormatterForNumbers(const char* id, ValueFormatter fn);   // 2, 10, 1, 11, 0, 6
-void RegisterFormatterForText(const char* id, ValueFormatter fn);      // 8, 3, 0, 6
-void RegisterFormatterForDates(const char* id, ValueFormatter fn);     // 5, 4, 0, 6
-void RegisterFormatterForNull(const char* id, ValueFormatter fn);      // 0, 6
-void RegisterFormatterForAny(const char* id, ValueFormatter fn);       // 7
+// The same for a group of types, in the order listed; all but the last group end with VOID_VALUE
+// and ERROR_VALUE.
+void RegisterFormatterForNumbers(const char* id, ValueFormatter fn);   // DOUBLE_VALUE, INT64_VALUE,
+                                                                       // INT_VALUE, BOOL_VALUE
+void RegisterFormatterForText(const char* id, ValueFormatter fn);      // WSTRING_VALUE, STRING_VALUE
+void RegisterFormatterForDates(const char* id, ValueFormatter fn);     // TIME_VALUE, DATE_VALUE
+void RegisterFormatterForNull(const char* id, ValueFormatter fn);      // only those two
+void RegisterFormatterForAny(const char* id, ValueFormatter fn);       // FORMAT_ANY_TYPE alone
 
 // The standard ids for one value type: printf conversions, choices, names, the 12-hour clock.
 void RegisterNumberFormatters(int type);

@@ -4,8 +4,8 @@
 
 #include "FileSystem.h"
 #include "LogDiagnostics.h"
-#include "PanicInternal.h"
 #include "foundation/CodePage.h"
+#include "foundation/PanicInternal.h"
 #include "services/MemStream.h"
 
 #include <windows.h>

@@ -4,7 +4,7 @@
 #include "Log.h"
 #include "foundation/CodePage.h"
 #include "foundation/NumberFormat.h"
-#include "services/Panic.h"
+#include "foundation/Panic.h"
 
 #include <windows.h>
 #include <mmsystem.h>

@@ -1,9 +1,10 @@
 // The process's logs: the bug log, the user log and the standard log, and the writers through which
-// the fatal paths reach the first two (Panic.cpp installs them as its defaults).
+// the fatal paths of the foundation reach the first two.
 #include "Log.h"
 
-#include "PanicInternal.h"
 #include "foundation/CodePage.h"
+#include "foundation/Panic.h"
+#include "foundation/PanicInternal.h"
 #include "services/MemStream.h"
 #include "services/Path.h"
 
@@ -205,25 +206,31 @@ void SetDebugLog(Stream* stream)
     debugLog = stream;
 }
 
-void WriteBugLogText(const char* text)
+static void WriteBugLogText(const char* text)
 {
     BugLogStream().PutText(text);
 }
 
-void WriteUserLogLine(int indent, const char* text)
+static void WriteUserLogLine(int indent, const char* text)
 {
     UserLogLine(indent, text);
 }
 
-// Flushes the logs' unfinished lines at exit. Made during static initialisation, it is destroyed
-// after every log user made later.
-static struct LogExitFlush {
-    ~LogExitFlush()
+// Made during static initialisation, it gives Panic and the crash filter the logs, and, destroyed
+// after every log user made later, flushes the logs' unfinished lines at exit. Every program's exit
+// path calls CloseUserLog, so this file, and with it the writers, is part of every program.
+static struct LogLifetime {
+    LogLifetime()
+    {
+        SetBugLogWriter(WriteBugLogText);
+        SetUserLogWriter(WriteUserLogLine);
+    }
+    ~LogLifetime()
     {
         bugLogSlot.Flush();
         userLogSlot.Flush();
         stdLogSlot.Flush();
     }
-} logExitFlush;
+} logLifetime;
 
 }

@@ -2,28 +2,12 @@
 
 namespace Jov {
 
-static void (*systemLookRefreshHook)();
-static void (*skinLookRefreshHook)();
 static ImageAnyDrawMaker imageAnyDrawMaker;
 static ImageAnyDrawGetter imageAnyDrawGetter;
 static int imageCacheMax = 1000000;
+static void (*systemLookRefreshHook)();
+static void (*skinLookRefreshHook)();
 static bool paintingFlag;
-
-void SetLookRefreshHooks(void (*system)(), void (*skin)())
-{
-    systemLookRefreshHook = system;
-    skinLookRefreshHook = skin;
-}
-
-void (*GetSystemLookRefreshHook())()
-{
-    return systemLookRefreshHook;
-}
-
-void (*GetSkinLookRefreshHook())()
-{
-    return skinLookRefreshHook;
-}
 
 void SetImageAnyDrawHooks(ImageAnyDrawMaker make, ImageAnyDrawGetter get)
 {
@@ -49,6 +33,22 @@ void SetImageCacheMax(int n)
 int GetImageCacheMax()
 {
     return imageCacheMax;
+}
+
+void SetLookRefreshHooks(void (*system)(), void (*skin)())
+{
+    systemLookRefreshHook = system;
+    skinLookRefreshHook = skin;
+}
+
+void (*GetSystemLookRefreshHook())()
+{
+    return systemLookRefreshHook;
+}
+
+void (*GetSkinLookRefreshHook())()
+{
+    return skinLookRefreshHook;
 }
 
 void SetPaintingFlag()

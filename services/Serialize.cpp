@@ -398,35 +398,4 @@ int Stream::SerializeTaggedVersion(int version, int min, int max, const char* ta
     return version;
 }
 
-// Each String takes at least its length byte.
-void SerializeContainer(Stream& s, Vector<String>& v)
-{
-    StreamDetail::SerializeCounted(s, v, [](Stream& stream, String& x) { stream.SerializeString(x); });
-}
-
-void SerializeContainer(Stream& s, Vector<dword>& v)
-{
-    if (s.IsError())
-        return;
-    int n = v.GetCount();
-    s.SerializePackedInt(n);
-    if (s.IsError())
-        return;
-    if (s.IsStoring()) {
-        s.PutBytes(v.Begin(), 4 * unsigned(n));
-        return;
-    }
-    if (n < 0 || uint64(n) * 4 > uint64(s.GetRemaining() < 0 ? 0 : s.GetRemaining())) {
-        s.FailLoad();
-        return;
-    }
-    Vector<dword> loaded;
-    loaded.Resize(n);
-    if (s.GetBytes(loaded.Begin(), 4 * unsigned(n)) != 4 * unsigned(n)) {
-        s.FailLoad();
-        return;
-    }
-    v = loaded;
-}
-
 }

@@ -11,6 +11,7 @@
 #include <shobjidl.h>
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace Jov {
 

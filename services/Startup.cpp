@@ -13,6 +13,7 @@
 #include "services/TranslationFile.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace Jov {
 

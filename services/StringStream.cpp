@@ -3,7 +3,7 @@
 // String is not shared.
 #include "MemStream.h"
 
-#include "Panic.h"
+#include "foundation/Panic.h"
 
 #include <climits>
 
@@ -103,7 +103,7 @@ void StringStream::PutBytesSlow(const void* data, unsigned size)
     SetWriteMode();
     if (wrlim_ - ptr_ < ptrdiff_t(size)) {
         if ((ptr_ - buffer_) + int64(size) > STRING_STREAM_MAX)
-            Panic("Out of memory!");
+            PanicOutOfMemory();
         int64 s = GetSize();
         int64 length = s + size;
         if (length < 2 * s)

@@ -10,6 +10,21 @@
 
 namespace Jov {
 
+// A translation key text, compared and hashed by its part before the first '\a' (byte 7) that is
+// not followed by another '\a': of a run of k '\a' bytes the first k - 1 belong to the key, and
+// the context after the end marker is ignored. The text is borrowed, not copied; null reads as "".
+struct TranslationIdKey {
+    const char* text;
+
+    TranslationIdKey(const char* text = nullptr) : text(text) {}
+    // Length of the part that counts.
+    int KeyLength() const;
+};
+
+bool     operator==(const TranslationIdKey& a, const TranslationIdKey& b);
+inline bool operator!=(const TranslationIdKey& a, const TranslationIdKey& b) { return !(a == b); }
+unsigned HashOf(const TranslationIdKey& key);
+
 // One row of a compiled table and one stored translation: a language code (in a table, 1 starts
 // a key whose text is the key, 0 ends the table) and a UTF-8 text that is never freed.
 struct LngEntry {

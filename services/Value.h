@@ -7,9 +7,9 @@
 
 #include "foundation/Hash.h"
 #include "foundation/String.h"
+#include "foundation/TypeNames.h"
 #include "foundation/WString.h"
 #include "services/Null.h"
-#include "services/TypeRegistry.h"
 
 namespace Jov {
 
@@ -50,10 +50,18 @@ enum : dword {
     IMAGE_VALUE      = 150,
 };
 
+// The Value type number of a type without a fixed one: its type-name index + 0x8000000. Valid only
+// within one run, like the index.
+template <class T>
+dword RawTypeNumber()
+{
+    return dword(StaticTypeIndex<T>()) + 0x8000000;
+}
+
 class Value : public Moveable<Value> {
 public:
     // The base of every rep: the reference count, then the payload of the derived rep. The void rep
-    // is a Void itself: type 0, Null, hash 0, no text, equal to nothing but itself.
+    // is a Void itself: VOID_VALUE, Null, hash 0, no text, equal to nothing but itself.
     class Void {
     public:
         Void() : refs_(1) {}
@@ -162,7 +170,9 @@ static_assert(sizeof(Value) == sizeof(void*), "a Value is one pointer");
 static_assert(sizeof(Value::Void) == 8, "a rep starts with its vptr and its reference count");
 #endif
 
-// The factories of the standard types (1, 10, 11, 2, 3, 8, 4, 5, 9, 12); runs its body only once.
+// The factories of the standard types, in this order: INT_VALUE, INT64_VALUE, BOOL_VALUE,
+// DOUBLE_VALUE, STRING_VALUE, WSTRING_VALUE, DATE_VALUE, TIME_VALUE, VALUEARRAY_VALUE and
+// VALUEMAP_VALUE; runs its body only once.
 void RegisterStandardValueTypes();
 
 inline bool IsNull(const Value& v)     { return v.IsNull(); }

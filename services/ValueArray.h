@@ -1,7 +1,7 @@
-// ValueArray: a shared, copy-on-write sequence of Values that is itself a Value (type 9), so arrays
-// nest in values. Unlike std::vector<Value>, copying one only takes a reference; the elements are
-// copied when a shared array is first modified. The default array shares one empty instance, which
-// is Null as a Value; an emptied private array is not.
+// ValueArray: a shared, copy-on-write sequence of Values that is itself a Value (VALUEARRAY_VALUE),
+// so arrays nest in values. Unlike std::vector<Value>, copying one only takes a reference; the
+// elements are copied when a shared array is first modified. The default array shares one empty
+// instance, which is Null as a Value; an emptied private array is not.
 #pragma once
 
 #include "foundation/Vector.h"
@@ -22,7 +22,7 @@ public:
         bool     EqualsSameType(const Value::Void* other) const override;
         String   ToText() const override;
 
-        // The loading factory of type 9: a new rep loaded from the stream.
+        // The loading factory of VALUEARRAY_VALUE: a new rep loaded from the stream.
         static Value::Void* Create(Stream& s);
 
         Vector<Value> data;

@@ -1,8 +1,8 @@
 // ValueMap: a shared, copy-on-write map from Value keys to Values that keeps insertion order and is
-// itself a Value (type 12). Unlike std::unordered_map a key may occur twice (lookups find the first),
-// entries are addressed by index, and copies share the data: unsharing copies the keys and hashes
-// but keeps sharing the values array until that is modified too. Keys of different types that
-// compare equal (1, 1.0, int64 1) hash alike, so any of them finds the entry.
+// itself a Value (VALUEMAP_VALUE). Unlike std::unordered_map a key may occur twice (lookups find
+// the first), entries are addressed by index, and copies share the data: unsharing copies the keys
+// and hashes but keeps sharing the values array until that is modified too. Keys of different types
+// that compare equal (1, 1.0, int64 1) hash alike, so any of them finds the entry.
 #pragma once
 
 #include "foundation/HashIndex.h"
@@ -25,7 +25,7 @@ public:
         bool     EqualsSameType(const Value::Void* other) const override;
         String   ToText() const override;
 
-        // The loading factory of type 12: a new rep loaded from the stream.
+        // The loading factory of VALUEMAP_VALUE: a new rep loaded from the stream.
         static Value::Void* Create(Stream& s);
 
         HashIndex<Value> keys;

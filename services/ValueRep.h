@@ -14,7 +14,7 @@
 
 namespace Jov {
 
-// A base that fixes the Value type number of T, for types of other libraries (Image is 150).
+// A base that fixes the Value type number of T, for types of other libraries (Image is IMAGE_VALUE).
 template <class T, dword type, class B = EmptyClass>
 struct AssignValueTypeNo : B {
     static constexpr dword VALUE_TYPE_NUMBER = type;

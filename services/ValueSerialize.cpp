@@ -1,12 +1,32 @@
 // The binary form of a Value: the compact dword of its type number + 1, then the payload in the
-// type's own stream form; loading creates the rep through the factory registered for the number.
+// type's own stream form; loading creates the rep through the factory registered for the number in
+// the Value type registry, a function-local static built on first use.
 #include "ValueRep.h"
 
 #include "Date.h"
 #include "Stream.h"
 #include "Uuid.h"
+#include "foundation/Maps.h"
 
 namespace Jov {
+
+HashMap<dword, Value::CreateFn>& Value::TypeRegistry()
+{
+    static HashMap<dword, Value::CreateFn> factories;
+    return factories;
+}
+
+void Value::RegisterType(dword type, CreateFn factory)
+{
+    HashMap<dword, CreateFn>& factories = TypeRegistry();
+    if (factories.Find(type) < 0)
+        factories.Add(type, factory);
+}
+
+Value::CreateFn Value::GetFactory(dword type)
+{
+    return TypeRegistry().Get(type, nullptr);
+}
 
 static const int MaxLoadNesting = 1000;
 

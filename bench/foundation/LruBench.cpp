@@ -63,7 +63,7 @@ JOV_BENCH(lru)
     std::vector<std::string> stdKeys;
     for (int i = 0; i < 2 * ITEMS; i++) {
         keys.push_back("img:" + FormatInt(i * 7919));
-        stdKeys.push_back(keys.back().ToStd());
+        stdKeys.push_back(std::string(keys.back().Begin(), keys.back().GetLength()));
     }
     std::vector<int> probes(REQUESTS);
     unsigned seed = 12345;

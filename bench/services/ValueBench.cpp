@@ -62,8 +62,8 @@ void RunGroup(const char* kind, bool texts)
         // The second arrays hold equal but separately made values, so comparing them cannot stop at
         // a shared rep.
         if (texts) {
-            values[i] = String(Text(i));
-            values2[i] = String(Text(i));
+            values[i] = String(Text(i).c_str());
+            values2[i] = String(Text(i).c_str());
             variants[i] = variants2[i] = Text(i);
             anys[i] = anys2[i] = Text(i);
         } else {

@@ -336,7 +336,7 @@ TEST(HashIndex, FindOrAddSetAndRemoveKeepKeysAndHashesTogether)
     EXPECT_EQ(index.Find(20), 0);
     EXPECT_EQ(index.GetCount(), 1);
 
-    Vector<int> keys = index.PickKeys();
+    Vector<int> keys = index.TakeKeys();
     EXPECT_EQ(keys.GetCount(), 1);
     EXPECT_EQ(index.GetCount(), 0);
     EXPECT_EQ(index.Find(20), -1);

@@ -2,6 +2,7 @@
 #include "foundation/HeapStatistics.h"
 
 #include "support/Child.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ std::unique_ptr<HeapStatistics> ZeroStatistics()
 
 TEST(HeapStatisticsText, EmptyRecordGivesTheTotalAndSummaryLinesOnly)
 {
-    EXPECT_EQ(HeapStatisticsToText(*ZeroStatistics()).ToStd(),
+    EXPECT_EQ(JovTest::StdString(HeapStatisticsToText(*ZeroStatistics())),
               " TOTAL,      0 allocated (    0 KB),      0 fragmented (    0 KB)\n"
               "Free pages 0 (0 KB)\n"
               "Large block count 0, total size 0 KB\n"
@@ -152,7 +153,7 @@ TEST(HeapStatisticsText, SizesInUseGetALineAndTheTotalsSumThem)
     s->largeTotal = 70000;
     s->largeFreeCount = 1;
     s->largeFreeTotal = 2048;
-    EXPECT_EQ(HeapStatisticsToText(*s).ToStd(),
+    EXPECT_EQ(JovTest::StdString(HeapStatisticsToText(*s)),
               "  16 B,     10 allocated (    0 KB),    244 fragmented (    3 KB)\n"
               " 576 B,   2000 allocated ( 1125 KB),      5 fragmented (    2 KB)\n"
               " TOTAL,   2010 allocated ( 1125 KB),    249 fragmented (    6 KB)\n"

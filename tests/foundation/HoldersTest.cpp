@@ -4,7 +4,7 @@
 #include "foundation/IntrusiveLink.h"
 #include "foundation/RecentList.h"
 #include "foundation/Singleton.h"
-#include "services/TypeRegistry.h"
+#include "foundation/TypeNames.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ TEST(Any, IsTellsTheHeldTypeAndClearDeletes)
     EXPECT_FALSE(moved.Is<Vector<String>>());
 }
 
-TEST(TypeRegistry, NamesAreNumberedInOrderOfFirstUse)
+TEST(TypeNames, NamesAreNumberedInOrderOfFirstUse)
 {
     int a = RegisterTypeName("JovTest::FirstName");
     int b = RegisterTypeName("JovTest::SecondName");
@@ -112,7 +112,7 @@ TEST(TypeRegistry, NamesAreNumberedInOrderOfFirstUse)
     EXPECT_EQ(RegisterTypeName(typeid(Vector<double>).name()), StaticTypeIndex<Vector<double>>());
 }
 
-TEST(TypeRegistry, CleanTypeNameDropsTheKeyword)
+TEST(TypeNames, CleanTypeNameDropsTheKeyword)
 {
     EXPECT_EQ(CleanTypeName("class Jov::Image"), "Jov::Image");
     EXPECT_EQ(CleanTypeName("struct Rec"), "Rec");

@@ -149,46 +149,6 @@ TEST(OwningHashMap, ValueAddressesSurviveGrowthAndRemovalDestroysThem)
     EXPECT_EQ(Tracked::alive, 0);
 }
 
-TEST(TranslationIdKey, OnlyThePartBeforeTheFirstLoneBellCounts)
-{
-    struct Case { const char* a; const char* b; bool equal; };
-    const Case cases[] = {
-        { "ab\a\acd",    "ab\a\axy", true  },   // both stand for ab\a
-        { "ab",          "ab\acontext", true },
-        { "ab\a\acd",    "ab\axy",   false },
-        { "ab\a\a",      "ab\a\a\a", false },   // ab\a against ab\a\a
-        { "",            nullptr,    true  },
-        { "\axyz",       "",         true  },
-        { "date\vMay",   "sdate\vMay", false },
-    };
-    for (const Case& c : cases) {
-        TranslationIdKey a(c.a), b(c.b);
-        EXPECT_EQ(a == b, c.equal) << c.a;
-        if (c.equal) {
-            EXPECT_EQ(HashOf(a), HashOf(b)) << c.a;
-        }
-    }
-    EXPECT_EQ(HashOf(TranslationIdKey("abc\aenglish")), 0x47F0CBCEu);
-
-    HashMap<TranslationIdKey, int> map;
-    map.Add("date-scan\amdy", 1);
-    EXPECT_EQ(map.Find("date-scan\admy"), 0);
-    EXPECT_EQ(map.Find("date-scan"), 0);
-    EXPECT_EQ(map.Find("date-scan\a\amdy"), -1);
-}
-
-TEST(FormatterKey, EqualByTypeAndIdHashedTypeFirst)
-{
-    FormatterKey a { "month", 4 }, b { "month", 4 }, c { "month", 5 };
-    EXPECT_TRUE(a == b);
-    EXPECT_FALSE(a == c);
-    EXPECT_EQ(HashOf(a), (4u ^ 0xE2F62FF2u) * 17 ^ HashBytes("month", 5));
-    HashMap<FormatterKey, int> map;
-    map.Add(a, 1);
-    map.Add(c, 2);
-    EXPECT_EQ(map.Get(b), 1);
-}
-
 // The same random operations on a HashMap and an std::unordered_map; same contents after each step.
 TEST(HashMap, RandomOperationsMatchStdUnorderedMap)
 {

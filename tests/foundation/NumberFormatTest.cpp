@@ -2,6 +2,7 @@
 #include <foundation/NumericHelpers.h>
 #include <foundation/NumberScan.h>
 #include <foundation/OwningVector.h>
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using namespace Jov;
 
 namespace {
 
-std::string Std(const String& s) { return s.ToStd(); }
+std::string Std(const String& s) { return JovTest::StdString(s); }
 
 struct IntegerBaseCase { int value, base, width; char fill; int signMode; bool upper; const char* text; };
 const IntegerBaseCase integerBaseCases[] = {
@@ -325,7 +326,7 @@ TEST(NumberFormat, RandomDoublesMatchTheRunTimeAndScanBack)
         double reference = strtod(text, nullptr);
         if (scanned != reference)
             scanDiffers++;
-        EXPECT_EQ(scanned, reference) << text.ToStd();
+        EXPECT_EQ(scanned, reference) << Std(text);
         // 17 significant digits name the double itself.
         char text17[40];
         _snprintf(text17, sizeof(text17), "%.16e", x);

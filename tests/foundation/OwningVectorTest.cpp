@@ -141,12 +141,12 @@ TEST_F(OwningVectorTest, TransferLeavesSourceMovedFromAndSelfAssignmentKeepsElem
     OwningVector<Item> v = MakeItems({ 1, 2 });
     Item* first = &v[0];
     OwningVector<Item> w(v);
-    EXPECT_TRUE(v.IsPicked());
+    EXPECT_TRUE(v.IsMovedFrom());
     EXPECT_EQ(&w[0], first);
 
     OwningVector<Item> target = MakeItems({ 7 });
     target = w;
-    EXPECT_TRUE(w.IsPicked());
+    EXPECT_TRUE(w.IsMovedFrom());
     EXPECT_EQ(Keys(target), (std::vector<int>{ 1, 2 }));
     EXPECT_EQ(Item::destroyed, 1);
 
@@ -180,7 +180,7 @@ TEST_F(OwningVectorTest, ClearDeletesEveryElement)
     OwningVector<Item> v = MakeItems({ 1, 2, 3 });
     v.Clear();
     EXPECT_EQ(v.GetCount(), 0);
-    EXPECT_EQ(v.GetAlloc(), 0);
+    EXPECT_EQ(v.GetCapacity(), 0);
     EXPECT_EQ(Item::destroyed, 3);
 }
 

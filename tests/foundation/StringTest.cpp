@@ -380,8 +380,6 @@ TEST(String, ConstructorsTakeTheirBytes)
     EXPECT_EQ(String('y', 20), std::string(20, 'y').c_str());
     EXPECT_EQ(String('z', 0), "");
     EXPECT_EQ(String(static_cast<const char*>(nullptr)).GetLength(), 0);
-    EXPECT_EQ(String(std::string("std")), "std");
-    EXPECT_EQ(String("std").ToStd(), "std");
     String binary("a\0b", 3);
     EXPECT_EQ(binary.GetLength(), 3);
     EXPECT_EQ(binary.Begin()[2], 'b');

@@ -1,5 +1,7 @@
 #include "foundation/TextUtil.h"
 
+#include "support/StdString.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -17,7 +19,7 @@ std::vector<std::string> Pieces(const Vector<String>& v)
 {
     std::vector<std::string> r;
     for (const String& s : v)
-        r.push_back(s.ToStd());
+        r.push_back(JovTest::StdString(s));
     return r;
 }
 

@@ -58,11 +58,11 @@ template <class T>
 std::vector<int> AddCapacities(int n)
 {
     Vector<T> v;
-    std::vector<int> caps = { v.GetAlloc() };
+    std::vector<int> caps = { v.GetCapacity() };
     for (int i = 0; i < n; i++) {
         v.AddNew();
-        if (v.GetAlloc() != caps.back())
-            caps.push_back(v.GetAlloc());
+        if (v.GetCapacity() != caps.back())
+            caps.push_back(v.GetCapacity());
     }
     return caps;
 }
@@ -101,7 +101,7 @@ TEST(VectorGrowth, CountAndInsertGrowthAtLeastDouble)
         Vector<Record16> v;
         v.Resize(c.startCount);
         c.op(v);
-        EXPECT_EQ(v.GetAlloc(), c.capacity) << c.what;
+        EXPECT_EQ(v.GetCapacity(), c.capacity) << c.what;
     }
 }
 
@@ -109,10 +109,10 @@ TEST(VectorGrowth, SurplusOfRoundedBlockBecomesCapacity)
 {
     Vector<int> v;
     v.Reserve(5);       // 20 bytes come as a 32-byte block
-    EXPECT_EQ(v.GetAlloc(), 8);
+    EXPECT_EQ(v.GetCapacity(), 8);
     Vector<int> w;
     w.InsertNew(0, 10); // 10 slots, 40 bytes, 48-byte block
-    EXPECT_EQ(w.GetAlloc(), 12);
+    EXPECT_EQ(w.GetCapacity(), 12);
 }
 
 TEST(VectorGrowth, CompactGivesBackSurplusAndEmptyBlock)
@@ -121,11 +121,11 @@ TEST(VectorGrowth, CompactGivesBackSurplusAndEmptyBlock)
     v.Reserve(100);
     v.Compact();
     EXPECT_EQ(v.Begin(), nullptr);
-    EXPECT_EQ(v.GetAlloc(), 0);
+    EXPECT_EQ(v.GetCapacity(), 0);
 
     Vector<int> full;
     full.Resize(4);     // capacity 4 exactly
-    ASSERT_EQ(full.GetAlloc(), 4);
+    ASSERT_EQ(full.GetCapacity(), 4);
     int* before = full.Begin();
     full.Compact();
     EXPECT_EQ(full.Begin(), before);
@@ -239,7 +239,7 @@ TEST_F(VectorTest, AddOwnElementToFullVectorCopiesBeforeReleasingOldBlock)
 {
     Vector<Probe> v = MakeProbes({ 1, 2, 3, 4 });
     v.Compact();
-    ASSERT_EQ(v.GetCount(), v.GetAlloc());
+    ASSERT_EQ(v.GetCount(), v.GetCapacity());
     v.Add(v[1]);
     EXPECT_EQ(Values(v), (std::vector<int>{ 1, 2, 3, 4, 2 }));
 }
@@ -494,7 +494,7 @@ TEST_F(VectorTest, RandomOperationsMatchStdVector)
             break;
         }
         ASSERT_EQ(Values(v), ref) << "step " << step << " operation " << op;
-        ASSERT_LE(v.GetCount(), v.GetAlloc());
+        ASSERT_LE(v.GetCount(), v.GetCapacity());
         ASSERT_EQ(Probe::live, v.GetCount()) << "step " << step;
     }
     printf("VectorTest random final count %d\n", v.GetCount());

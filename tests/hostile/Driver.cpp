@@ -6,10 +6,10 @@
 
 #include "foundation/Heap.h"
 #include "foundation/HeapStatistics.h"
+#include "foundation/Panic.h"
 #include "foundation/TextEncode.h"
 #include "services/Exc.h"
 #include "services/FileSystem.h"
-#include "services/Panic.h"
 
 #include <windows.h>
 

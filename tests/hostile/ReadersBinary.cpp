@@ -14,6 +14,8 @@
 #include "services/ValueMap.h"
 #include "services/ValueRep.h"
 
+#include <initializer_list>
+
 namespace JovHostile {
 
 using namespace Jov;

@@ -9,6 +9,8 @@
 #include "services/Translate.h"
 #include "services/TranslationFile.h"
 
+#include <initializer_list>
+
 namespace JovHostile {
 
 using namespace Jov;

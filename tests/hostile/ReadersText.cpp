@@ -18,6 +18,7 @@
 #include "services/Uuid.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace JovHostile {
 

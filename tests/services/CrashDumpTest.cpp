@@ -1,5 +1,6 @@
 #include "services/CrashDump.h"
-#include "services/Panic.h"
+
+#include "foundation/Panic.h"
 
 #include "support/Child.h"
 

@@ -332,8 +332,8 @@ TEST_F(FileTest, MappingViewsAreAlignedClippedAndReused)
     const byte* first = m.Begin();
     ASSERT_TRUE(m.Map(70010, 50));
     EXPECT_EQ(m.Begin(), first + 10);   // the same view
-    EXPECT_EQ(m.GetData(199990, 100), String(data.substr(199990, 10)));
-    EXPECT_EQ(m.GetData(5, 70000), String(data.substr(5, 70000)));   // spans two granules
+    EXPECT_EQ(m.GetData(199990, 100), String(data.c_str() + 199990, 10));
+    EXPECT_EQ(m.GetData(5, 70000), String(data.c_str() + 5, 70000));   // spans two granules
     EXPECT_TRUE(m.Map(0, 0));
     EXPECT_FALSE(m.IsMapped());
     EXPECT_TRUE(m.Close());

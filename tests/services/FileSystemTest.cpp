@@ -5,6 +5,7 @@
 #include "services/Clock.h"
 #include "services/ShellFolders.h"
 #include "services/Uuid.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
         std::set<std::string> names;
         FileFinder finder;
         for (bool found = finder.Search(Path(mask)); found; found = finder.Next())
-            names.insert(finder.GetName().ToStd());
+            names.insert(JovTest::StdString(finder.GetName()));
         EXPECT_FALSE(finder.IsOpen());
         return names;
     }
@@ -168,9 +169,9 @@ TEST_F(FileSystemTree, ExistenceAndLengthTable)
         { "C:\\",          false, true,  -1 },   // a drive root is a folder without a search entry
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsExistingFile(c.path), c.file) << c.path.ToStd();
-        EXPECT_EQ(IsExistingFolder(c.path), c.folder) << c.path.ToStd();
-        EXPECT_EQ(FileLength(c.path), c.length) << c.path.ToStd();
+        EXPECT_EQ(IsExistingFile(c.path), c.file) << JovTest::StdString(c.path);
+        EXPECT_EQ(IsExistingFolder(c.path), c.folder) << JovTest::StdString(c.path);
+        EXPECT_EQ(FileLength(c.path), c.length) << JovTest::StdString(c.path);
     }
 }
 
@@ -279,7 +280,7 @@ TEST(RemoveFolderTree, NeverEntersASymbolicLink)
         GTEST_SKIP() << "needs the Linux side of Wine";
     Uuid id;
     id.Generate();
-    std::string unix = "/tmp/jovfs-" + id.ToText().ToStd();
+    std::string unix = "/tmp/jovfs-" + JovTest::StdString(id.ToText());
     String tree = "Z:" + BackslashPath(unix.c_str()) + "-tree";
     String target = "Z:" + BackslashPath(unix.c_str()) + "-target";
     ASSERT_TRUE(MakeFolder(tree));

@@ -2,6 +2,7 @@
 
 #include "foundation/Heap.h"
 #include "foundation/NumberFormat.h"
+#include "services/FormatInternal.h"
 #include "services/Translate.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,18 @@ TEST_F(FormatEngine, AnyTypeEntryIsTheFallback)
         { "%lang", { 1 }, "0" },
         { "%lang", { String("x") }, "0" },
     });
+}
+
+TEST(FormatterKey, EqualByTypeAndIdHashedTypeFirst)
+{
+    FormatterKey a { "month", 4 }, b { "month", 4 }, c { "month", 5 };
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a == c);
+    EXPECT_EQ(HashOf(a), (4u ^ 0xE2F62FF2u) * 17 ^ HashBytes("month", 5));
+    HashMap<FormatterKey, int> map;
+    map.Add(a, 1);
+    map.Add(c, 2);
+    EXPECT_EQ(map.Get(b), 1);
 }
 
 TEST_F(FormatEngine, WrappersPassArgumentsAndLanguage)

@@ -1,6 +1,7 @@
 #include "services/Framed.h"
 
 #include "services/FileStream.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -120,12 +121,12 @@ TEST(Framed, DamagedAndTruncatedBlocksLeaveTheObjectUnchanged)
     printf("seed %u\n", seed);
     std::mt19937 random(seed);
     Sample stored = MakeSample(123456, "payload text", 3.75);
-    std::string block = StoreToString(stored).ToStd();
+    std::string block = JovTest::StdString(StoreToString(stored));
     const Sample before = MakeSample(7, "before", -1);
     int failed = 0;
     for (size_t n = 0; n < block.size(); n++) {
         Sample x = before;
-        EXPECT_FALSE(LoadFromString(x, String(block.substr(0, n)))) << "prefix " << n;
+        EXPECT_FALSE(LoadFromString(x, JovTest::JovString(block.substr(0, n)))) << "prefix " << n;
         EXPECT_EQ(x, before) << "prefix " << n;
     }
     for (int i = 0; i < 400; i++) {
@@ -136,7 +137,7 @@ TEST(Framed, DamagedAndTruncatedBlocksLeaveTheObjectUnchanged)
         if (random() % 4 == 0)
             damaged.resize(random() % damaged.size());
         Sample x = before;
-        if (LoadFromString(x, String(damaged)))
+        if (LoadFromString(x, JovTest::JovString(damaged)))
             continue;   // a change inside the payload can still make a well-formed block
         failed++;
         EXPECT_EQ(x, before) << "case " << i;

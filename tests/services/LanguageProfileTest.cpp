@@ -3,6 +3,7 @@
 #include "foundation/CharClass.h"
 #include "foundation/Charset8.h"
 #include "services/Language.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ TEST(LanguageProfiles, GroupDigitsSplitsTheFirstRunOfDigits)
 
 TEST(LanguageProfiles, TextFormListsMonthsAndDays)
 {
-    std::string text = GetLanguageProfile(EN_US).ToString().ToStd();
+    std::string text = JovTest::StdString(GetLanguageProfile(EN_US).ToString());
     EXPECT_EQ(text.find("LANGUAGE={EN-US}\nENGLISH_NAME={English}\nNATIVE_NAME={English}\n"), 0u);
     EXPECT_NE(text.find("DECIMAL_POINT={.}\nMONTH_NAMES={\n    {January} / {Jan}\n"), std::string::npos);
     EXPECT_NE(text.find("    {December} / {Dec}\n}\nDAY_NAMES={\n    {Monday} / {Mon}\n"), std::string::npos);

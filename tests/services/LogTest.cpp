@@ -4,12 +4,13 @@
 #include "foundation/CharClass.h"
 #include "foundation/CodePage.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/Panic.h"
 #include "services/FileSystem.h"
 #include "services/MemStream.h"
-#include "services/Panic.h"
 #include "services/ShellFolders.h"
 #include "services/Uuid.h"
 #include "support/Child.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
     // The file's text after its header line (which ends in "\n\r\n").
     std::string Body(const String& name) const
     {
-        std::string text = LoadFileText(name).ToStd();
+        std::string text = JovTest::StdString(LoadFileText(name));
         size_t end = text.find("\n\r\n");
         return end == std::string::npos ? "<no header>" + text : text.substr(end + 3);
     }
@@ -84,9 +85,9 @@ TEST_F(LogFolder, CreateWritesTheHeaderLine)
         log.Create(name_, false);
         EXPECT_TRUE(log.IsOpen());
         log.Close();
-        std::string text = LoadFileText(name_).ToStd();
+        std::string text = JovTest::StdString(LoadFileText(name_));
         std::string head = "* " + ExeAnsiPath() + " ";
-        std::string tail = ", user: " + UserName().ToStd() + c.tail;
+        std::string tail = ", user: " + JovTest::StdString(UserName()) + c.tail;
         ASSERT_EQ(text.size(), head.size() + 19 + tail.size()) << text;
         EXPECT_EQ(text.substr(0, head.size()), head);
         EXPECT_TRUE(IsStamp(text, head.size())) << text;
@@ -161,14 +162,14 @@ TEST_F(LogFolder, CreateMovesTheOldFileAsideButAppendContinuesIt)
         EXPECT_EQ(log.GetSize(), 8);
         log.PutText("more\n");
     }
-    std::string text = LoadFileText(name_).ToStd();
+    std::string text = JovTest::StdString(LoadFileText(name_));
     EXPECT_EQ(text.substr(0, 10), "earlier\n* ");
     EXPECT_EQ(Body(), "more\n");
     EXPECT_EQ(LoadFileText(name_ + ".old"), "oldest");
 
     LogStream fresh;
     fresh.Create(name_, false);
-    EXPECT_EQ(LoadFileText(name_ + ".old").ToStd(), text);
+    EXPECT_EQ(JovTest::StdString(LoadFileText(name_ + ".old")), text);
     EXPECT_EQ(Body(), "");
 }
 
@@ -276,14 +277,14 @@ TEST(HexDump, RowsOfSixteenCellsThenCharacters)
     const char data[20] = "ABCDEFGHIJKLMNOP\x01QR";
     StringStream out;
     HexDump(out, data, 20, 64);
-    std::string expected = PrintfToString("Memory at %p, size 0x14 = 20\n", data).ToStd();
-    expected += PrintfToString("    +0 0x%08IX ", uintptr_t(data)).ToStd();
+    std::string expected = JovTest::StdString(PrintfToString("Memory at %p, size 0x14 = 20\n", data));
+    expected += JovTest::StdString(PrintfToString("    +0 0x%08IX ", uintptr_t(data)));
     for (int i = 0; i < 16; i++)
-        expected += PrintfToString("%02X ", byte(data[i])).ToStd();
+        expected += JovTest::StdString(PrintfToString("%02X ", byte(data[i])));
     expected += "    ABCDEFGHIJKLMNOP\n";
-    expected += PrintfToString("   +16 0x%08IX ", uintptr_t(data + 16)).ToStd();
+    expected += JovTest::StdString(PrintfToString("   +16 0x%08IX ", uintptr_t(data + 16)));
     expected += "01 51 52 00 " + std::string(12 * 3, ' ') + "    .QR." + std::string(12, ' ') + "\n";
-    EXPECT_EQ(out.GetText().ToStd(), expected);
+    EXPECT_EQ(JovTest::StdString(out.GetText()), expected);
 
     StringStream limited;
     HexDump(limited, data, 20, 8);
@@ -291,7 +292,7 @@ TEST(HexDump, RowsOfSixteenCellsThenCharacters)
 
     StringStream bad;
     HexDump(bad, reinterpret_cast<const void*>(16), 10, 64);
-    EXPECT_NE(bad.GetText().ToStd().find("\n   <MEMORY ACCESS VIOLATION>\n"), std::string::npos);
+    EXPECT_NE(JovTest::StdString(bad.GetText()).find("\n   <MEMORY ACCESS VIOLATION>\n"), std::string::npos);
 }
 
 TEST(FormatSeconds, ChoosesTheUnitTable)
@@ -362,7 +363,7 @@ TEST(BugLog, PanicWritesItsLineToTheBugLogNamedAfterTheExecutable)
     std::string name = NameAt(r.output, 0);
     ASSERT_FALSE(name.empty()) << r.output;
     EXPECT_TRUE(ToLower(String(name.c_str())).EndsWith(".buglog")) << name;
-    std::string text = LoadFileText(name.c_str()).ToStd();
+    std::string text = JovTest::StdString(LoadFileText(name.c_str()));
     RemoveFile(name.c_str());
     EXPECT_EQ(text.substr(0, 2), "* ");
     ASSERT_GE(text.size(), 14u) << text;
@@ -384,8 +385,8 @@ TEST(BugLog, AssertionFailureWritesTheBugLogAndUserLogLines)
     std::string bugName = NameAt(r.output, 0);
     std::string userName = NameAt(r.output, 1);
     ASSERT_FALSE(userName.empty()) << r.output;
-    std::string bug = LoadFileText(bugName.c_str()).ToStd();
-    std::string user = LoadFileText(userName.c_str()).ToStd();
+    std::string bug = JovTest::StdString(LoadFileText(bugName.c_str()));
+    std::string user = JovTest::StdString(LoadFileText(userName.c_str()));
     RemoveFile(bugName.c_str());
     RemoveFile(userName.c_str());
     EXPECT_TRUE(ToLower(String(userName.c_str())).EndsWith(".usrlog")) << userName;
@@ -425,7 +426,7 @@ TEST(UserLog, ClosingDeletesItUnlessPersistent)
     JovTest::ChildResult kept = JovTest::RunChild("LogPersistentUserLogKept");
     EXPECT_EQ(kept.exitCode, 0u);
     name = NameAt(kept.output, 0);
-    std::string text = LoadFileText(name.c_str()).ToStd();
+    std::string text = JovTest::StdString(LoadFileText(name.c_str()));
     RemoveFile(name.c_str());
     size_t event = text.find("   event\r\n");
     ASSERT_NE(event, std::string::npos) << text;
@@ -468,8 +469,8 @@ TEST(StandardLog, SetFileTakesDebugOutputAndFlushesAtExit)
     String name = TestStdLogName();
     JovTest::ChildResult r = JovTest::RunChild("LogStandardLogSetFileAndExitFlush");
     EXPECT_EQ(r.exitCode, 0u);
-    EXPECT_EQ(NameAt(r.output, 0), ToSystemCodePage(name).ToStd());
-    std::string text = LoadFileText(name).ToStd();
+    EXPECT_EQ(NameAt(r.output, 0), JovTest::StdString(ToSystemCodePage(name)));
+    std::string text = JovTest::StdString(LoadFileText(name));
     RemoveFile(name);
     RemoveFile(name + ".old");
     size_t end = text.find("\n\r\n");
@@ -490,7 +491,7 @@ TEST(StandardLog, AppendModeContinuesTheFile)
     ASSERT_TRUE(SaveFileText(name, "first\n"));
     JovTest::ChildResult r = JovTest::RunChild("LogStandardLogAppends");
     EXPECT_EQ(r.exitCode, 0u);
-    std::string text = LoadFileText(name).ToStd();
+    std::string text = JovTest::StdString(LoadFileText(name));
     bool rotated = IsExistingFile(name + ".old");
     RemoveFile(name);
     RemoveFile(name + ".old");
@@ -526,8 +527,8 @@ TEST(TimingMeter, MeasuresNestedCallsAndReportsToTheStandardLog)
     JovTest::ChildResult r = JovTest::RunChild("LogTimingMeterAndPanicWithDump");
     EXPECT_EQ(r.exitCode, 3u);
     std::string bugName = NameAt(r.output, 0);
-    std::string bug = LoadFileText(bugName.c_str()).ToStd();
-    std::string text = LoadFileText(name).ToStd();
+    std::string bug = JovTest::StdString(LoadFileText(bugName.c_str()));
+    std::string text = JovTest::StdString(LoadFileText(name));
     RemoveFile(bugName.c_str());
     RemoveFile(name);
     RemoveFile(name + ".old");

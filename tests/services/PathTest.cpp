@@ -3,6 +3,7 @@
 #include "foundation/CharClass.h"
 #include "foundation/Charset.h"
 #include "services/ShellFolders.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ TEST(FullPath, LongPathsComeBackWhole)
     for (int i = 0; i < 60; i++)
         path += "\\folder" + std::to_string(i);
     ASSERT_GT(path.size(), 500u);
-    EXPECT_EQ(FullPath(path.c_str()).ToStd(), path);
+    EXPECT_EQ(JovTest::StdString(FullPath(path.c_str())), path);
     EXPECT_EQ(FullPath("C:/a/./b/../c"), "C:\\a\\c");
     EXPECT_EQ(FullPath("name.txt"), JoinPath(CurrentFolder(), "name.txt"));
 }
@@ -278,7 +279,7 @@ TEST(SamePath, IgnoresCaseAndSpelling)
 TEST(ExecutablePath, NamesThisTestProgram)
 {
     String exe = ExecutablePath();
-    EXPECT_TRUE(ToLower(exe).EndsWith("coretests.exe")) << exe.ToStd();
+    EXPECT_TRUE(ToLower(exe).EndsWith("coretests.exe")) << JovTest::StdString(exe);
     EXPECT_TRUE(IsAbsolutePath(exe));
     EXPECT_EQ(ExeFolderFile("x.tr"), JoinPath(ParentFolder(exe), "x.tr"));
 }
@@ -306,11 +307,11 @@ TEST(TempFileName, PrefixThirtyTwoHexDigitsAndTmp)
     ASSERT_FALSE(folder.IsEmpty());
     EXPECT_EQ(name.Left(folder.GetLength()), folder);
     String file = FileNamePart(name);
-    ASSERT_EQ(file.GetLength(), 3 + 32 + 4) << file.ToStd();
+    ASSERT_EQ(file.GetLength(), 3 + 32 + 4) << JovTest::StdString(file);
     EXPECT_TRUE(file.StartsWith("abc"));
     EXPECT_TRUE(file.EndsWith(".tmp"));
     for (int i = 3; i < 35; i++)
-        EXPECT_TRUE(strchr("0123456789ABCDEF", file[i])) << file.ToStd();
+        EXPECT_TRUE(strchr("0123456789ABCDEF", file[i])) << JovTest::StdString(file);
     EXPECT_NE(TempFileName("abc"), name);
 }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/HashIndex.h"
 #include "foundation/Heap.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ bool StoresAsAndLoadsBack(void (Stream::*serialize)(T&), T value, const char* he
 // stream whose window is always exhausted.
 class TrickleStream : public Stream {
 public:
-    explicit TrickleStream(const String& data = String()) : data_(data.ToStd()) { style_ = STRM_READ | STRM_LOADING; }
+    explicit TrickleStream(const String& data = String()) : data_(JovTest::StdString(data)) { style_ = STRM_READ | STRM_LOADING; }
     int   GetByteSlow() override      { int c = PeekByteSlow(); if (c >= 0) pos_++; return c; }
     int   PeekByteSlow() override     { return pos_ < GetSize() ? byte(data_[size_t(pos_)]) : -1; }
     void  PutByteSlow(int c) override { written_ += char(c); }
@@ -561,7 +562,7 @@ TEST(StreamFuzz, MutatedAndTruncatedRecordsFailCleanly)
     int failed = 0;
     const int rounds = 600;
     for (int round = 0; round < rounds; round++) {
-        std::string data = record.ToStd();
+        std::string data = JovTest::StdString(record);
         switch (round % 3) {
         case 0:   // cut
             data.resize(random() % data.size());
@@ -576,13 +577,13 @@ TEST(StreamFuzz, MutatedAndTruncatedRecordsFailCleanly)
                 data.insert(random() % data.size(), "\xFF\xFF\xFF\xFF\x7F");
             break;
         }
-        StringStream in((String(data)));
+        StringStream in(JovTest::JovString(data));
         bool ok = LoadRecord(in);
         if (!ok)
             failed++;
-        TrickleStream trickle((String(data)));
+        TrickleStream trickle(JovTest::JovString(data));
         EXPECT_EQ(LoadRecord(trickle), ok) << "round " << round;
-        StringStream throwing((String(data)));
+        StringStream throwing(JovTest::JovString(data));
         throwing.SetThrowing();
         bool threw = false;
         try {
@@ -649,7 +650,7 @@ TEST(StreamFuzz, EachLoaderFailsCleanlyOnDamagedInput)
         ResetTargets(false);
         StringStream out;
         c.run(out, false);
-        std::string stored = out.GetText().ToStd();
+        std::string stored = JovTest::StdString(out.GetText());
         int failed = 0;
         for (int round = 0; round < 300; round++) {
             std::string data = stored;
@@ -668,7 +669,7 @@ TEST(StreamFuzz, EachLoaderFailsCleanlyOnDamagedInput)
                 break;
             }
             ResetTargets(true);
-            StringStream in((String(data)));
+            StringStream in(JovTest::JovString(data));
             c.run(in, true);
             if (in.IsError()) {
                 failed++;

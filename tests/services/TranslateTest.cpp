@@ -81,6 +81,34 @@ TranslationModule* ProbeModule()
 
 }
 
+TEST(TranslationIdKey, OnlyThePartBeforeTheFirstLoneBellCounts)
+{
+    struct Case { const char* a; const char* b; bool equal; };
+    const Case cases[] = {
+        { "ab\a\acd",    "ab\a\axy", true  },   // both stand for ab\a
+        { "ab",          "ab\acontext", true },
+        { "ab\a\acd",    "ab\axy",   false },
+        { "ab\a\a",      "ab\a\a\a", false },   // ab\a against ab\a\a
+        { "",            nullptr,    true  },
+        { "\axyz",       "",         true  },
+        { "date\vMay",   "sdate\vMay", false },
+    };
+    for (const Case& c : cases) {
+        TranslationIdKey a(c.a), b(c.b);
+        EXPECT_EQ(a == b, c.equal) << c.a;
+        if (c.equal) {
+            EXPECT_EQ(HashOf(a), HashOf(b)) << c.a;
+        }
+    }
+    EXPECT_EQ(HashOf(TranslationIdKey("abc\aenglish")), 0x47F0CBCEu);
+
+    HashMap<TranslationIdKey, int> map;
+    map.Add("date-scan\amdy", 1);
+    EXPECT_EQ(map.Find("date-scan\admy"), 0);
+    EXPECT_EQ(map.Find("date-scan"), 0);
+    EXPECT_EQ(map.Find("date-scan\a\amdy"), -1);
+}
+
 TEST_F(Translation, WithoutLanguageEveryKeyGivesItsEnglishText)
 {
     EXPECT_STREQ(Translate("date\vMay"), "May");

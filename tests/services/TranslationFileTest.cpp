@@ -6,6 +6,7 @@
 #include "services/MemStream.h"
 #include "services/Translate.h"
 #include "services/Uuid.h"
+#include "support/StdString.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +145,8 @@ TEST_F(TranslationFiles, SavedTextsUseTheCharsetOfTheLanguage)
     SetTranslation("Untranslated", CS_CZ, "\xE3\x81\x82", false);
     String file = Saved(czech1250);
     EXPECT_EQ(file.Mid(0, 35), "LANGUAGE \"CS-CZ windows-1250\";\r\n// ");
-    EXPECT_NE(file.ToStd().find("\t\"Otev\xF8\xEDt\";"), std::string::npos);
-    EXPECT_NE(file.ToStd().find("\t\"\\037\";"), std::string::npos);
+    EXPECT_NE(JovTest::StdString(file).find("\t\"Otev\xF8\xEDt\";"), std::string::npos);
+    EXPECT_NE(JovTest::StdString(file).find("\t\"\\037\";"), std::string::npos);
 
     SetTranslation("Open", CS_CZ, "changed", false);
     ASSERT_TRUE(Load(file));
@@ -323,7 +324,7 @@ TEST_F(TranslationFiles, ModuleNameWithLineBreakStaysOneCommentLine)
     RegisterTranslationTable(table, "two\r\nlines");
     SetTranslation("Late key", DE_DE, "Sp\xC3\xA4ter", false);
     String file = Saved(DE_DE);
-    EXPECT_NE(file.ToStd().find("// two  lines\r\n\"Late key\""), std::string::npos);
+    EXPECT_NE(JovTest::StdString(file).find("// two  lines\r\n\"Late key\""), std::string::npos);
     SetTranslation("Late key", DE_DE, "overwritten", false);
     EXPECT_TRUE(Load(file));
     EXPECT_EQ(Text(DE_DE, "Late key"), "Sp\xC3\xA4ter");
@@ -339,7 +340,7 @@ Pairs PairsOf(const HashMap<String, String>& map)
 {
     Pairs pairs;
     for (int i = 0; i < map.GetCount(); i++)
-        pairs.emplace_back(map.GetKey(i).ToStd(), map[i].ToStd());
+        pairs.emplace_back(JovTest::StdString(map.GetKey(i)), JovTest::StdString(map[i]));
     return pairs;
 }
 
@@ -396,7 +397,7 @@ protected:
         EXPECT_FALSE(IsExistingFolder(root_));
     }
 
-    std::string Path(const char* name) const { return JoinPath(root_, name).ToStd(); }
+    std::string Path(const char* name) const { return JovTest::StdString(JoinPath(root_, name)); }
     void Write(const char* name, const std::string& text) { ASSERT_TRUE(SaveFileText(Path(name).c_str(), text.c_str())); }
 
     String root_;

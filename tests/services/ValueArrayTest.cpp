@@ -128,9 +128,9 @@ TEST(ValueArray, VectorConstructorsCopyOrTakeTheElements)
     v.Add("b");
     ValueArray copied(v, 0);
     EXPECT_EQ(v.GetCount(), 2);
-    EXPECT_GE(copied.Get().GetAlloc(), 2);
+    EXPECT_GE(copied.Get().GetCapacity(), 2);
     ValueArray taken(static_cast<Vector<Value>&&>(v));
-    EXPECT_TRUE(v.IsPicked());
+    EXPECT_TRUE(v.IsMovedFrom());
     EXPECT_TRUE(copied == taken);
     EXPECT_EQ(taken.ToText(), "{ 1, b }");
 }

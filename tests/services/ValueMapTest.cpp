@@ -190,7 +190,7 @@ TEST(ValueMap, ConstructorsFromKeysAndValuesPadMissingValues)
     EXPECT_EQ(copied["a"], Value(1));
     EXPECT_TRUE(IsVoidValue(copied["b"]));
     ValueMap taken(static_cast<HashIndex<Value>&&>(keys), static_cast<Vector<Value>&&>(values));
-    EXPECT_TRUE(values.IsPicked());
+    EXPECT_TRUE(values.IsMovedFrom());
     EXPECT_TRUE(taken == copied);
     EXPECT_TRUE(IsVoidValue(taken["b"]));
 }

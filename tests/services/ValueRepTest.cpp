@@ -1,6 +1,7 @@
 #include "services/ValueRep.h"
 
 #include "foundation/Maps.h"
+#include "foundation/NumberFormat.h"
 #include "services/Date.h"
 #include "services/MemStream.h"
 #include "services/Uuid.h"
@@ -97,7 +98,7 @@ struct Temperature : AssignValueTypeNo<Temperature, 1000> {
 
 bool     IsNull(const Temperature& t)   { return t.tenths == INT_MIN; }
 unsigned HashOf(const Temperature& t)   { return unsigned(t.tenths) * 3; }
-String   ToTextOf(const Temperature& t) { return String("T") + String(std::to_string(t.tenths)); }
+String   ToTextOf(const Temperature& t) { return String("T") + FormatInt(t.tenths); }
 
 Value::Void* RefuseToLoad(Stream&) { return nullptr; }
 

@@ -1,4 +1,4 @@
-#include "widgetcore/Pte.h"
+#include "foundation/Pte.h"
 
 #include "foundation/Vector.h"
 

@@ -13,8 +13,8 @@ namespace Jov {
 static unsigned char panicFlag;
 static void (*assertFailedHook)(const char* text);
 static void (*fatalMessageHook)(const char* title, const char* text);
-static void (*bugLogWriter)(const char* text) = WriteBugLogText;
-static void (*userLogWriter)(int indent, const char* text) = WriteUserLogLine;
+static void (*bugLogWriter)(const char* text);
+static void (*userLogWriter)(int indent, const char* text);
 
 // Claims the one-shot flag; false when a fatal report is already on its way.
 static bool BeginFatal()
@@ -65,6 +65,12 @@ void Panic(const char* text)
     WriteFatalUserLog("===== PANIC ================================================");
     WriteFatalUserLog(text);
     ShowFatalMessage("Fatal error", text);
+    abort();
+}
+
+void PanicOutOfMemory()
+{
+    Panic("Out of memory!");
     abort();
 }
 

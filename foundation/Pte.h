@@ -4,8 +4,8 @@
 // Everything here runs on one thread: the counts are plain integers.
 #pragma once
 
-#include "foundation/Heap.h"
-#include "foundation/Types.h"
+#include "Heap.h"
+#include "Types.h"
 
 namespace Jov {
 

@@ -10,6 +10,9 @@ namespace Jov {
 void Panic(const char* text);
 // Reports "Assertion failed in FILE, line LINE" and the condition, then aborts; one-shot like Panic.
 void FailAssertion(const char* file, int line, const char* cond);
+// Panic("Out of memory!"), then abort() even when a panic is already being reported: the callers
+// (the heap's users, for sizes that cannot be had) must not go on.
+[[noreturn]] void PanicOutOfMemory();
 // True once Panic or FailAssertion has begun reporting; never cleared.
 bool IsPanicking();
 
@@ -21,7 +24,8 @@ void SetFatalMessageHook(void (*hook)(const char* title, const char* text));
 void ShowFatalMessage(const char* title, const char* text);
 
 // Where the fatal paths write to the bug log (pieces of text, written in order) and the user log
-// (one call per line); at start the process's own logs. Null writes nothing.
+// (one call per line). The logs of the services layer install their own writers at start-up, in
+// every program that links them; null writes nothing.
 void SetBugLogWriter(void (*writer)(const char* text));
 void SetUserLogWriter(void (*writer)(int indent, const char* text));
 

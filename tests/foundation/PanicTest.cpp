@@ -1,4 +1,4 @@
-#include "services/Panic.h"
+#include "foundation/Panic.h"
 
 #include "support/Child.h"
 
