@@ -5,7 +5,7 @@
 #include "foundation/CodePage.h"
 #include "foundation/Maps.h"
 #include "foundation/TextSplit.h"
-#include "services/Panic.h"
+#include "foundation/Panic.h"
 
 namespace Jov {
 

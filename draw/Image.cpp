@@ -4,7 +4,7 @@
 #include "ImageData.h"
 
 #include "foundation/Hash.h"
-#include "services/Panic.h"
+#include "foundation/Panic.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include "Image.h"
 #include "ImageData.h"
 
-#include "services/Panic.h"
+#include "foundation/Panic.h"
 
 #include <climits>
 #include <cstdlib>
