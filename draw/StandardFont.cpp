@@ -6,6 +6,8 @@
 #include "foundation/NumericHelpers.h"
 #include "services/ValueRep.h"
 
+#include <initializer_list>
+
 namespace Jov {
 
 namespace {
