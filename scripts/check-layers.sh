@@ -33,7 +33,7 @@ may[bench]=" foundation services bench"
 may[bench/native]=" bench/native"
 
 # The umbrella header of each library, at the root, counts as a file of the library's top folder.
-declare -A umbrella=([Core.h]=services)
+declare -A umbrella=([Core.h]=services [Draw.h]=draw [WidgetCore.h]=widgetcore)
 
 # row: the row of file $1, the longest folder prefix that has one; empty when none has.
 row_of() {
