@@ -4,6 +4,8 @@
 
 #include "widgetcore/Ctrl.h"
 
+#include "support/StdString.h"
+
 #include <string>
 #include <utility>
 #include <vector>
