@@ -4,7 +4,6 @@
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/LayoutZoom.h"
 
-#include "draw/StandardFont.h"
 #include "draw/TextMeasure.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +36,14 @@ TEST_F(LayoutZoomTest, MeasuredFromTheZoomTextAndNeverBelowOneToOne)
     EXPECT_STREQ(Ctrl::GetZoomText(), "OK Cancel Exit Retry");
 }
 
-// A font whose text is lower than 13 pixels leaves heights as they are; it never shrinks them.
-TEST_F(LayoutZoomTest, ASmallFontNeverScalesDown)
+// A denominator larger than any text: the measured numerator is raised to it, so nothing shrinks.
+TEST_F(LayoutZoomTest, MeasuredZoomNeverScalesDown)
 {
-    Font standard = GetStandardFont();
-    SetStandardFont(Font(standard.face, 0, 6, 0));
-    Clear();
-    Size text = MeasureText(Ctrl::GetZoomText(), DefaultFont());
-    ASSERT_LT(text.cy, 13);
-    EXPECT_EQ(Ctrl::VertLayoutZoom(20), 20);
-    EXPECT_GE(Ctrl::HorzLayoutZoom(100), 100);
-    SetStandardFont(standard);
+    Ctrl::SetLayoutZoom(Size(0, 0), Size(5000, 5000));
+    EXPECT_EQ(Ctrl::LayoutZoom(100, 20), Size(100, 20));
+    Size num, den;
+    Ctrl::GetLayoutZoom(num, den);
+    EXPECT_EQ(num, Size(5000, 5000));
 }
 
 // 120 x 16 over 99 x 13: a width of 100 becomes 121, a height of 20 becomes 24; the quotient is
