@@ -11,6 +11,8 @@ namespace Jov {
 template <class T>
 class FrameCtrl : public T, public CtrlFrame {
 public:
+    using T::T;
+
     void FrameAdd(Ctrl& parent) override { parent.AddChild(this); }
     void FrameRemove() override          { this->Ctrl::Detach(); }
 };
