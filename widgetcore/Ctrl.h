@@ -83,7 +83,7 @@ public:
     // Pending native scroll of a window area, and a child's recorded move (CtrlWindowData.h).
     struct WindowScroll;
     struct ChildMove;
-    // The arguments of window creation (Part of the window layer).
+    // The arguments of window creation, passed to the window layer (CtrlWindowData.h).
     struct CreateBox;
 
     // State notification reasons.
