@@ -16,6 +16,9 @@ source "$here/xvfb.sh"
 jov_start_xvfb
 trap jov_stop_xvfb EXIT
 "$WINE" "$JOV_BUILD/x86_64/bench/DrawBench.exe" "$@"
+# The widget core measures its layout zoom with the display's fonts too.
+"$here/build.sh" x86_64 --target WidgetCoreBench
+"$WINE" "$JOV_BUILD/x86_64/bench/WidgetCoreBench.exe" "$@"
 jov_stop_xvfb
 
 native="$JOV_BUILD/native"

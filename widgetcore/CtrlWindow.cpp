@@ -1,0 +1,80 @@
+// The native window record of a top-level control and the thin native operations on it. Each
+// operation is meant to pass through CallInGuiThread, which runs its callback at once on the calling
+// thread; the bodies here are therefore called directly.
+#include "Ctrl.h"
+#include "CtrlWindowData.h"
+
+namespace Jov {
+
+HWND Ctrl::GetHWND() const
+{
+    return parent_ || !top_ ? nullptr : top_->hwnd;
+}
+
+Ctrl* Ctrl::GetOwnerCtrl() const
+{
+    return parent_ || !top_ ? nullptr : top_->owner.Get();
+}
+
+void Ctrl::AttachWindow(HWND hwnd)
+{
+    if (!parent_ && top_)
+        top_->hwnd = hwnd;
+}
+
+void Ctrl::DetachWindow()
+{
+    if (!parent_)
+        ReleaseWindowData();
+}
+
+void Ctrl::ReleaseWindowData()
+{
+    if (!top_)
+        return;
+    HWND hwnd = top_->hwnd;
+    // FIXME: revoking the window's drop target and releasing it come with drag and drop
+    // ("Window 6/7").
+    isopen_ = false;
+    HWND owner = hwnd ? GetWindow(hwnd, GW_OWNER) : nullptr;
+    if (owner && GetFocus() == hwnd)
+        ::SetFocus(owner);
+    delete top_;
+    top_ = nullptr;
+}
+
+// A record left without a window by a failed creation is released too, so that closing or destroying
+// the control never leaks it.
+void Ctrl::DestroyNativeWindow()
+{
+    HWND hwnd = GetHWND();
+    ReleaseWindowData();
+    if (hwnd)
+        DestroyWindow(hwnd);
+}
+
+void Ctrl::WndShow(bool show)
+{
+    if (HWND hwnd = GetHWND())
+        ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
+}
+
+// Native windows are never disabled: a disabled top-level control refuses activation and focus in
+// its window procedure instead.
+bool Ctrl::WndEnable(bool enable)
+{
+    // FIXME: enabling a control that holds the framework capture releases it; the capture comes
+    // with "Window 4/7".
+    return enable;
+}
+
+void Ctrl::WndInvalidate(const Rect& r)
+{
+    HWND hwnd = GetHWND();
+    if (!hwnd)
+        return;
+    RECT rc = {r.left, r.top, r.right, r.bottom};
+    InvalidateRect(hwnd, &rc, FALSE);
+}
+
+}
