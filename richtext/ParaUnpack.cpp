@@ -17,6 +17,9 @@ namespace {
 void GetHeader(Stream& in, RichParaFormat& f)
 {
     dword mask = dword(in.Get32LE());
+    // Content too short for the mask (never written by Pack) leaves the style's format.
+    if (in.IsError())
+        return;
     int* const shorts[] = {
         &f.alignment, &f.spaceBefore, &f.leftMargin, &f.firstIndent, &f.rightMargin, &f.spaceAfter,
         &f.bulletKind,

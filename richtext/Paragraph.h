@@ -41,7 +41,7 @@ struct RichRun {
 class RichFieldType {
 public:
     virtual OwningVector<RichRun> Evaluate(const String& param, const HashMap<String, Value>& vars,
-                                           const RichCharFormat& format) const = 0;
+                                           const RichCharFormat& format) = 0;
     virtual ~RichFieldType() {}
 };
 

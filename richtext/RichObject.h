@@ -27,45 +27,45 @@ class RichObjectType : NoCopy {
 public:
     RichObjectType() = default;
 
-    virtual String GetTypeName(const Value& data) const = 0;
-    virtual String GetCreateLabel() const;
+    virtual String GetTypeName(const Value& data) = 0;
+    virtual String GetCreateLabel();
     // The data from its stored text; the base keeps the text as a String Value.
-    virtual Value  ReadData(const String& stored) const;
+    virtual Value  ReadData(const String& stored);
     // The stored text of the data; the base gives Value::ToString.
-    virtual String WriteData(const Value& data) const;
-    virtual bool   IsTextual(const Value& data) const;
-    virtual bool   AcceptsClip(ClipOffer& clip) const;
-    virtual Value  ReadClip(ClipOffer& clip) const;
-    virtual String GetClipFormats(const Value& data) const;
-    virtual String GetClipData(const Value& data, const String& format) const;
-    virtual Size   GetDefaultSize(const Value& data, Size maxsize, intptr_t context) const;
-    virtual Size   GetPhysicalSize(const Value& data, intptr_t context) const;
-    virtual Size   GetPixelSize(const Value& data, intptr_t context) const;
-    virtual void   Paint(const Value& data, Draw& w, Size sz, intptr_t context) const;
+    virtual String WriteData(const Value& data);
+    virtual bool   IsTextual(const Value& data);
+    virtual bool   AcceptsClip(ClipOffer& clip);
+    virtual Value  ReadClip(ClipOffer& clip);
+    virtual String GetClipFormats(const Value& data);
+    virtual String GetClipData(const Value& data, const String& format);
+    virtual Size   GetDefaultSize(const Value& data, Size maxsize, intptr_t context);
+    virtual Size   GetPhysicalSize(const Value& data, intptr_t context);
+    virtual Size   GetPixelSize(const Value& data, intptr_t context);
+    virtual void   Paint(const Value& data, Draw& w, Size sz, intptr_t context);
     // FIXME: the base paints the object on LookPaper into an ImageAnyDraw of sz and gives its image;
     // until the image targets and look colours land it gives the empty image.
-    virtual Image  ToImage(const Value& data, Size sz, intptr_t context) const;
-    virtual void   BuildMenu(Bar& menu, RichEmbed& object, Ctrl* host, intptr_t context) const;
-    virtual void   DefaultAction(RichEmbed& object, Ctrl* host, intptr_t context) const;
-    virtual String GetLink(const Value& data, Point pt, Size sz, intptr_t context) const;
+    virtual Image  ToImage(const Value& data, Size sz, intptr_t context);
+    virtual void   BuildMenu(Bar& menu, RichEmbed& object, Ctrl* host, intptr_t context);
+    virtual void   DefaultAction(RichEmbed& object, Ctrl* host, intptr_t context);
+    virtual String GetLink(const Value& data, Point pt, Size sz, intptr_t context);
     virtual ~RichObjectType();
 
     // The physical size, else the pixel size in dots (x 625 / 100, pixels at 96 per inch), divided by
     // the smallest i (up to 9999) that makes it fit maxsize; (0, 0) for void data.
-    virtual Size   GetDefaultSize(const Value& data, Size maxsize) const;
-    virtual Size   GetPhysicalSize(const Value& data) const;   // (0, 0)
-    virtual Size   GetPixelSize(const Value& data) const;      // (1, 1)
-    virtual void   Paint(const Value& data, Draw& w, Size sz) const;   // paints nothing
-    virtual Image  ToImage(const Value& data, Size sz) const;
-    virtual void   BuildMenu(Bar& menu, RichEmbed& object, Ctrl* host) const;
-    virtual void   DefaultAction(RichEmbed& object, Ctrl* host) const;
-    virtual String GetLink(const Value& data, Point pt, Size sz) const;
+    virtual Size   GetDefaultSize(const Value& data, Size maxsize);
+    virtual Size   GetPhysicalSize(const Value& data);   // (0, 0)
+    virtual Size   GetPixelSize(const Value& data);      // (1, 1)
+    virtual void   Paint(const Value& data, Draw& w, Size sz);   // paints nothing
+    virtual Image  ToImage(const Value& data, Size sz);
+    virtual void   BuildMenu(Bar& menu, RichEmbed& object, Ctrl* host);
+    virtual void   DefaultAction(RichEmbed& object, Ctrl* host);
+    virtual String GetLink(const Value& data, Point pt, Size sz);
 };
 
 // The kind of objects whose name nobody registered: an empty type name and every base behaviour.
 class UnknownRichObject : public RichObjectType {
 public:
-    String GetTypeName(const Value& data) const override;
+    String GetTypeName(const Value& data) override;
 };
 
 UnknownRichObject& GetUnknownRichObject();

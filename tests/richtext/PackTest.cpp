@@ -17,7 +17,7 @@ namespace {
 
 class PackKind : public RichObjectType {
 public:
-    String GetTypeName(const Value&) const override { return "pack-kind"; }
+    String GetTypeName(const Value&) override { return "pack-kind"; }
 };
 
 RichEmbed Object(int n)

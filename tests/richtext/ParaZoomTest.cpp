@@ -30,7 +30,7 @@ RichParaFormat Spaced()
 
 class ZoomKind : public RichObjectType {
 public:
-    String GetTypeName(const Value&) const override { return "zoom-kind"; }
+    String GetTypeName(const Value&) override { return "zoom-kind"; }
 };
 
 }

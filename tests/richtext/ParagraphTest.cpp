@@ -12,7 +12,7 @@ namespace {
 
 class ParagraphKind : public RichObjectType {
 public:
-    String GetTypeName(const Value&) const override { return "para-kind"; }
+    String GetTypeName(const Value&) override { return "para-kind"; }
 };
 
 RichEmbed Object(const char* data)
@@ -236,7 +236,7 @@ namespace {
 class EchoField : public RichFieldType {
 public:
     OwningVector<RichRun> Evaluate(const String& param, const HashMap<String, Value>& vars,
-                                   const RichCharFormat& format) const override
+                                   const RichCharFormat& format) override
     {
         OwningVector<RichRun> runs;
         RichRun& r = runs.AddNew();

@@ -19,11 +19,11 @@ public:
     Size physical, pixel;
 
     SizedKind(Size physical, Size pixel) : physical(physical), pixel(pixel) {}
-    String GetTypeName(const Value&) const override                   { return "sized"; }
-    Value  ReadData(const String& stored) const override              { return atoi(stored); }
-    Size   GetPhysicalSize(const Value&) const override               { return physical; }
-    Size   GetPixelSize(const Value&) const override                  { return pixel; }
-    String GetLink(const Value&, Point pt, Size sz, intptr_t context) const override
+    String GetTypeName(const Value&) override                   { return "sized"; }
+    Value  ReadData(const String& stored) override              { return atoi(stored); }
+    Size   GetPhysicalSize(const Value&) override               { return physical; }
+    Size   GetPixelSize(const Value&) override                  { return pixel; }
+    String GetLink(const Value&, Point pt, Size sz, intptr_t context) override
     {
         return pt.x < sz.cx / 2 ? String("left") + (context ? "+context" : "") : String();
     }
@@ -32,7 +32,7 @@ public:
 // Only the name: every other operation is the base's.
 class PlainKind : public RichObjectType {
 public:
-    String GetTypeName(const Value&) const override { return "plain"; }
+    String GetTypeName(const Value&) override { return "plain"; }
 };
 
 }

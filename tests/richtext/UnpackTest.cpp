@@ -22,7 +22,7 @@ namespace {
 
 class UnpackKind : public RichObjectType {
 public:
-    String GetTypeName(const Value&) const override { return "unpack-kind"; }
+    String GetTypeName(const Value&) override { return "unpack-kind"; }
 };
 
 RichEmbed Object(int n)
@@ -314,6 +314,13 @@ TEST(RichUnpack, OperandsCutShortReadAsLoadErrors)
         RichParagraph p = Unpacked(c.content, OwningVector<RichEmbed>());
         ASSERT_EQ(p.runs.GetCount(), 1) << c.what;
         EXPECT_NE(Dump(p.format.CharFormat()).find(c.format), std::string::npos) << Dump(p.format.CharFormat());
+    }
+    // Content too short for the header is the style's paragraph.
+    RichParaFormat style;
+    style.alignment = 2;
+    for (const String& content : { String(), Bytes({ 1, 0 }) }) {
+        RichParagraph empty = Unpacked(content, OwningVector<RichEmbed>(), style);
+        EXPECT_EQ(Dump(empty), Dump(style)) << Hex(content);
     }
     // A header whose tab count runs past the content reads the stops that are there.
     RichParagraph tabs = Unpacked(Bytes({ 0, 0x80, 0, 0, 0, 0x80, 0xFF, 0xFF, 0xFF, 0x7F, 5, 0, 0, 0, 1, 0 }),

@@ -10,7 +10,7 @@ namespace {
 
 class GeneratedKind : public RichObjectType {
 public:
-    String GetTypeName(const Value&) const override { return "generated"; }
+    String GetTypeName(const Value&) override { return "generated"; }
 };
 
 const wchar characters[] = {

@@ -22,7 +22,7 @@ const int SEEDS = 40;
 
 class HostileKind : public RichObjectType {
 public:
-    String GetTypeName(const Value&) const override { return "hostile"; }
+    String GetTypeName(const Value&) override { return "hostile"; }
 };
 
 const OwningVector<RichEmbed>& SeedObjects()
