@@ -11,11 +11,14 @@ source "$here/xvfb.sh"
 "$here/build.sh" x86_64 --target CoreBench
 "$WINE" "$JOV_BUILD/x86_64/bench/CoreBench.exe" "$@"
 
-# The drawing library builds its face table from the display's fonts when it starts.
+# The drawing library builds its face table from the display's fonts when it starts; so does every
+# program that links it.
 "$here/build.sh" x86_64 --target DrawBench
+"$here/build.sh" x86_64 --target RichTextBench
 jov_start_xvfb
 trap jov_stop_xvfb EXIT
 "$WINE" "$JOV_BUILD/x86_64/bench/DrawBench.exe" "$@"
+"$WINE" "$JOV_BUILD/x86_64/bench/RichTextBench.exe" "$@"
 # The widget core measures its layout zoom with the display's fonts too.
 "$here/build.sh" x86_64 --target WidgetCoreBench
 "$WINE" "$JOV_BUILD/x86_64/bench/WidgetCoreBench.exe" "$@"

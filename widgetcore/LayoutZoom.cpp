@@ -5,6 +5,7 @@
 #include "LayoutZoom.h"
 
 #include "draw/TextMeasure.h"
+#include "richtext/Zoom.h"
 
 #include <algorithm>
 
@@ -29,8 +30,8 @@ void Ctrl::EnsureLayoutZoom()
         zoomDen = Size(99, 13);
     zoomNum.cx = std::max(zoomNum.cx, zoomDen.cx);
     zoomNum.cy = std::max(zoomNum.cy, zoomDen.cy);
-    // FIXME: the rich-text screen zoom follows: SetRichTextScreenZoom(HorzLayoutZoom(96), 600)
-    // comes with "Rich text 1/7".
+    // Rich text on screen follows the dialogs: 96 layout pixels stand for 600 dots.
+    SetRichTextScreenZoom(HorzLayoutZoom(96), 600);
 }
 
 int Ctrl::HorzLayoutZoom(int cx)

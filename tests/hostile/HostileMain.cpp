@@ -6,6 +6,7 @@
 // after naming the reader and the input.
 #include "Hostile.h"
 #include "hostile/draw/ReadersDraw.h"
+#include "hostile/richtext/ReadersRichText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         i++;
     }
     JovHostile::AddReaderGroup("draw", JovHostile::AddDrawReaders);
+    JovHostile::AddReaderGroup("richtext", JovHostile::AddRichTextReaders);
     JovHostile::InstallFatalReports();
     JovHostile::Result r = JovHostile::RunHostile(options);
     return r.failures ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "widgetcore/LayoutZoom.h"
 
 #include "draw/TextMeasure.h"
+#include "richtext/Zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ TEST_F(LayoutZoomTest, MeasuredFromTheZoomTextAndNeverBelowOneToOne)
     EXPECT_EQ(num, Size(std::max(text.cx, 99), std::max(text.cy, 13)));
     EXPECT_EQ(Ctrl::VertLayoutZoom(20), 20 * num.cy / 13);
     EXPECT_STREQ(Ctrl::GetZoomText(), "OK Cancel Exit Retry");
+    // Rich text on screen follows: 96 layout pixels for 600 dots.
+    EXPECT_EQ(GetRichTextScreenZoom().m, Ctrl::HorzLayoutZoom(96));
+    EXPECT_EQ(GetRichTextScreenZoom().d, 600);
 }
 
 // A denominator larger than any text: the measured numerator is raised to it, so nothing shrinks.

@@ -1,0 +1,16 @@
+#pragma once
+
+// The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
+// model and its packed form, embedded objects, with the drawing library and the core under them.
+// Included in dependency order.
+#include "Draw.h"
+
+#include "richtext/Zoom.h"
+#include "richtext/PagePos.h"
+#include "richtext/CharFormat.h"
+#include "richtext/Numbering.h"
+#include "richtext/ParaFormat.h"
+#include "richtext/RichObject.h"
+#include "richtext/ObjectImageMaker.h"
+#include "richtext/Paragraph.h"
+#include "richtext/PaintParams.h"

@@ -1,0 +1,24 @@
+// RichObjectImageMaker: an embedded object rendered at one size and context, as the image cache keeps
+// it. Its key is the object's serial, the size and the context in their in-memory bytes, so two
+// copies of one object share a rendering and any change of the object (a new serial) misses.
+#pragma once
+
+#include "richtext/RichObject.h"
+
+namespace Jov {
+
+// FIXME: derives from ImageMaker (CacheKey and Produce override its two slots) once the image cache
+// lands; until then the cache cannot take it.
+struct RichObjectImageMaker {
+    RichEmbed object;
+    Size      size;
+    intptr_t  context = 0;
+
+    // serial (8 bytes), size.cx, size.cy (4 each) and context (4 bytes in the 32-bit build, 8 in the
+    // 64-bit one), little-endian.
+    String CacheKey() const;
+    // FIXME: object.ToImage(size, context); the body lands with RichEmbed::ToImage.
+    Image  Produce() const;
+};
+
+}

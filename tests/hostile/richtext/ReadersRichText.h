@@ -1,0 +1,11 @@
+// The rich-text library's group of the hostile-input run. The programs that link the library add it:
+// JovHostile::AddReaderGroup("richtext", JovHostile::AddRichTextReaders).
+#pragma once
+
+#include "hostile/Hostile.h"
+
+namespace JovHostile {
+
+void AddRichTextReaders(Jov::Vector<Reader>& readers);
+
+}

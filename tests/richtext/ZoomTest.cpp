@@ -1,0 +1,62 @@
+#include "richtext/Zoom.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace Jov;
+
+namespace {
+
+struct ApplyCase { int m, d, v, result; };
+const ApplyCase applyCases[] = {
+    { 96, 600, 600, 96 },
+    { 96, 600, 7, 1 },
+    { 96, 600, 6, 0 },
+    { 96, 600, -7, -1 },                          // truncation toward zero on both sides
+    { 600, 600, INT_MAX, INT_MAX },               // the product does not overflow
+    { 3, 2, INT_MAX / 3 * 2, INT_MAX / 3 * 3 },   // the product passes 32 bits
+    { 1, 0, 12345, 0 },                           // a zero divisor gives 0
+    { 0, 0, -5, 0 },
+    { -1, 2, 9, -4 },
+};
+
+}
+
+TEST(ZoomRatio, ApplyScalesThroughA64BitProductTruncatedTowardZero)
+{
+    for (const ApplyCase& c : applyCases)
+        EXPECT_EQ(ZoomRatio(c.m, c.d).Apply(c.v), c.result) << c.m << "/" << c.d << " of " << c.v;
+    EXPECT_EQ(ZoomRatio().Apply(-31), -31);
+}
+
+TEST(ZoomRatio, DivideByZoomIsTheInverseScaleAndZeroForAZeroMultiplier)
+{
+    EXPECT_EQ(DivideByZoom(96, ZoomRatio(96, 600)), 600);
+    EXPECT_EQ(DivideByZoom(-97, ZoomRatio(96, 600)), -606);
+    EXPECT_EQ(DivideByZoom(INT_MAX, ZoomRatio(600, 600)), INT_MAX);
+    EXPECT_EQ(DivideByZoom(500, ZoomRatio(0, 600)), 0);
+}
+
+TEST(ZoomRatio, LineWidthIsZeroOnlyForNoLine)
+{
+    const ZoomRatio screen(96, 600);
+    for (int w = 1; w <= 12; w++)
+        EXPECT_EQ(ZoomLineWidth(screen, w), 1) << w;
+    EXPECT_EQ(ZoomLineWidth(screen, -40), 1);
+    EXPECT_EQ(ZoomLineWidth(screen, 0), 0);
+    EXPECT_EQ(ZoomLineWidth(screen, 600), 96);
+    EXPECT_EQ(ZoomLineWidth(ZoomRatio(1, 0), 30), 1);
+}
+
+TEST(ZoomRatio, ScreenZoomIsDotsTo96DpiUntilSet)
+{
+    ZoomRatio z = GetRichTextScreenZoom();
+    EXPECT_EQ(z.m, 96);
+    EXPECT_EQ(z.d, 600);
+    SetRichTextScreenZoom(120, 600);
+    z = GetRichTextScreenZoom();
+    EXPECT_EQ(z.m, 120);
+    EXPECT_EQ(z.d, 600);
+    SetRichTextScreenZoom(96, 600);
+}
