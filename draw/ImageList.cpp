@@ -46,7 +46,7 @@ Image ImageList::Get(int i)
 
 Image ImageList::Decode(int i)
 {
-    Image img = blocks_.IsEmpty() ? Image(entries_[i]) : DecodeFromBlocks(i);
+    Image img = !blocks_.IsEmpty() ? DecodeFromBlocks(i) : entries_ ? Image(entries_[i]) : Image();
     if (!premultiply_)
         return img;
     int kind = img.GetAlphaKind();

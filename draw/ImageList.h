@@ -13,8 +13,8 @@ namespace Jov {
 
 class ImageList : NoCopy {
 public:
-    // names: count texts, kept by pointer. entries: the packed images, read only while the list has no
-    // blocks (null when it gets blocks).
+    // The count names give the images their indexes. entries: the packed images, read only while the
+    // list has no blocks (null for a list of blocks).
     ImageList(const ImageListEntry* entries, const char* const* names, int count);
     ~ImageList();
 

@@ -172,6 +172,8 @@ TEST(ImageList, ImagesBeyondTheBlocksAreEmpty)
     list.AddBlock(Bytes(block), block.GetLength(), 1);
     EXPECT_EQ(Tag(list.Get(0)), 0);
     EXPECT_TRUE(list.Get(1).IsEmpty());
+    ImageList nothing(nullptr, names, 2);
+    EXPECT_TRUE(nothing.Get(0).IsEmpty());
 }
 
 TEST(ImageList, NamesGiveTheIndexes)
