@@ -94,7 +94,7 @@ Image::Image(const ImageListEntry& entry)
     int stored = std::min(int(entry.storedRows), entry.cy);
     for (int y = 0; y < stored; y++)
         UnpackPixelRun(b[y], entry.rows[y], entry.cx);
-    b.SetHotSpot(Point(entry.hotX, entry.hotY));
+    b.SetHotSpot(Point(entry.hotSpot[0], entry.hotSpot[1]));
     ImageData::Create(*this, b);
 }
 

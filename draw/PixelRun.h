@@ -39,8 +39,7 @@ struct ImageListEntry {
     byte               unused;
     int                cx;
     int                cy;
-    int                hotX;
-    int                hotY;
+    int                hotSpot[2];      // x, y
 };
 #pragma pack(pop)
 

@@ -22,8 +22,8 @@ left, fractions allowed: pixel (x, y) covers x..x+1, y..y+1, so whole numbers gi
                           a new transparent image with its hot spot and second spot (default 0,0)
 
 Paints: RRGGBB or RRGGBBAA, a colour name, 'none', or a gradient over the shape's box from one
-colour to another: v:C1:C2 top to bottom, h:C1:C2 left to right, d:C1:C2 top left to bottom right,
-r:C1:C2 from a light point up and left of the centre outwards.
+colour to another: v:C1:C2 top to bottom, h:C1:C2 left to right, r:C1:C2 from a light point up and
+left of the centre outwards.
 
 Commands:
   rect X Y W H PAINT              filled rectangle
@@ -41,9 +41,8 @@ Commands:
                                   so that slices meet without a seam
   px X Y PAINT                    one pixel
   checker X Y W H PAINT PAINT     alternating pixels, the first paint at (X, Y)
-  erase X Y W H                   back to transparent
-  copy NAME [OP...] [at X,Y]      the pixels of an image drawn before, replacing what is there;
-                                  OP: flipx, flipy, rot90, rot180, rot270 (clockwise), transpose
+  copy NAME [OP...]               the pixels of an image drawn before, replacing what is there;
+                                  OP: flipx, flipy, rot90, rot270 (clockwise)
   map FROM TO                     every pixel of colour FROM (RRGGBB[AA]) becomes TO
   use MACRO ARGS...
   grid X Y                        pixel rows from (X, Y), one per following line '|ROW': each
@@ -89,7 +88,6 @@ def mix(c1, c2, t):
 GRADIENTS = {
     "v": lambda x, y, b: (y - b[1]) / max(b[3], 1e-9),
     "h": lambda x, y, b: (x - b[0]) / max(b[2], 1e-9),
-    "d": lambda x, y, b: ((x - b[0]) + (y - b[1])) / max(b[2] + b[3], 1e-9),
     "r": lambda x, y, b: math.hypot(x - (b[0] + b[2] * 0.35), y - (b[1] + b[3] * 0.3)) / (0.8 * max(b[2], b[3], 1e-9)),
 }
 
@@ -206,9 +204,7 @@ TRANSFORMS = {
     "flipx": (lambda w, h: (w, h), lambda x, y, w, h: (w - 1 - x, y)),
     "flipy": (lambda w, h: (w, h), lambda x, y, w, h: (x, h - 1 - y)),
     "rot90": (lambda w, h: (h, w), lambda x, y, w, h: (h - 1 - y, x)),
-    "rot180": (lambda w, h: (w, h), lambda x, y, w, h: (w - 1 - x, h - 1 - y)),
     "rot270": (lambda w, h: (h, w), lambda x, y, w, h: (y, w - 1 - x)),
-    "transpose": (lambda w, h: (h, w), lambda x, y, w, h: (y, x)),
 }
 
 
@@ -380,11 +376,6 @@ class ListSource:
                     for x in range(x0, x0 + w):
                         p = paints[(x - x0 + y - y0) & 1].at(x + 0.5, y + 0.5, (x0, y0, w, h))
                         c.blend(x, y, p, 1)
-            elif head == "erase":
-                x0, y0, w, h = (int(num(k)) for k in range(4))
-                for y in range(max(y0, 0), min(y0 + h, c.h)):
-                    for x in range(max(x0, 0), min(x0 + w, c.w)):
-                        c.px[y * c.w + x] = (0.0, 0.0, 0.0, 0.0)
             elif head == "copy":
                 self.copy(image, args, n)
             elif head == "map":
@@ -435,16 +426,10 @@ class ListSource:
         if src is None or src is image:
             self.error(n, "copy of an image not drawn before: " + args[0])
         w, h, px = src.w, src.h, list(src.canvas.px)
-        at = (0, 0)
-        k = 1
-        while k < len(args):
-            if args[k] == "at":
-                at = tuple(int(v) for v in args[k + 1].split(","))
-                k += 2
-                continue
-            if args[k] not in TRANSFORMS:
-                self.error(n, "unknown copy operation " + args[k])
-            size, where = TRANSFORMS[args[k]]
+        for op in args[1:]:
+            if op not in TRANSFORMS:
+                self.error(n, "unknown copy operation " + op)
+            size, where = TRANSFORMS[op]
             nw, nh = size(w, h)
             out = [None] * (nw * nh)
             for y in range(h):
@@ -452,13 +437,10 @@ class ListSource:
                     tx, ty = where(x, y, w, h)
                     out[ty * nw + tx] = px[y * w + x]
             w, h, px = nw, nh, out
-            k += 1
         c = image.canvas
-        for y in range(h):
-            for x in range(w):
-                tx, ty = x + at[0], y + at[1]
-                if 0 <= tx < c.w and 0 <= ty < c.h:
-                    c.px[ty * c.w + tx] = px[y * w + x]
+        for y in range(min(h, c.h)):
+            for x in range(min(w, c.w)):
+                c.px[y * c.w + x] = px[y * w + x]
 
     def map(self, image, args, n):
         old = parse_hex(args[0])

@@ -10,6 +10,7 @@
 
 #include <zlib.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -112,7 +113,7 @@ JOV_BENCH(imagelistfirstget)
                 }
         });
         char what[80];
-        snprintf(what, sizeof(what), "first Get, %d blocks of %s", int(blocks.size()), ImageListName(l).Begin());
+        snprintf(what, sizeof(what), "first Get of each block, %s (%d)", ImageListName(l).Begin(), int(blocks.size()));
         Report(what, ours, "uncompress+copy", theirs);
         allOurs += ours;
         allTheirs += theirs;
