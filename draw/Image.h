@@ -11,6 +11,7 @@
 namespace Jov {
 
 struct ImageData;
+struct ImageListEntry;
 class SystemDraw;
 class Stream;
 
@@ -23,6 +24,8 @@ public:
     // A Null Value gives the empty image; otherwise the Value holds an Image.
     Image(const Value& v);
     Image(Image (*fn)());
+    // The packed entry of an image list: its stored rows decoded, the rows after them transparent.
+    Image(const ImageListEntry& entry);
     ~Image();
 
     Image& operator=(const Image& img);

@@ -24,4 +24,10 @@ bool RunFontStream(const Jov::String& input);
 void DrawValueSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunDrawValue(const Jov::String& input);
 
+void ImageListBlockSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunImageListBlock(const Jov::String& input);
+
+void PixelRunSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunPixelRun(const Jov::String& input);
+
 }
