@@ -20,6 +20,8 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
     readers.Add({ "image-packed", ImagePackedSeeds, RunImagePacked, sizeTokens, 2500 });
     readers.Add({ "font-stream",  FontSeeds,        RunFontStream,  fontTokens, 64 });
     readers.Add({ "draw-value",   DrawValueSeeds,   RunDrawValue,   sizeTokens, 64 });
+    readers.Add({ "drawing",      DrawingSeeds,     RunDrawing,     drawingTokens, 64 });
+    readers.Add({ "painting",     PaintingSeeds,    RunPainting,    sizeTokens, 64 });
 }
 
 }
