@@ -208,6 +208,10 @@ private:
     static Rect RectOf(int x, int y, int cx, int cy) { return Rect(x, y, x + cx, y + cy); }
 };
 
+#if !defined(_WIN64)
+static_assert(sizeof(Draw) == 4, "a Draw holds nothing but its table of slots");
+#endif
+
 // Exact for 0, 900, 1800 and 2700 (after angle % 3600, which keeps the sign); otherwise the sine and
 // cosine of angle * pi / 1800.
 void TenthDegreeSinCos(int angle, double& sin, double& cos);

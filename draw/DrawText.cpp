@@ -8,6 +8,7 @@
 #include "GlyphCompose.h"
 
 #include "foundation/Charset8.h"
+#include "foundation/NumericHelpers.h"
 #include "foundation/Utf8.h"
 
 #include <cmath>
@@ -29,12 +30,14 @@ public:
             TenthDegreeSinCos(angle, sin_, cos_);
     }
 
-    // Rotated coordinates are computed in doubles and truncated toward zero.
-    Point At(int u, int v) const
+    // Rotated coordinates are computed in doubles and truncated toward zero. The pen advance is kept
+    // in 64 bits: advances given by a recorded drawing may add up beyond the int range, and positions
+    // then wrap (or, rotated, clamp) rather than being undefined.
+    Point At(int64 u, int v) const
     {
         if (angle_ == 0)
-            return Point(x_ + u, y_ + v);
-        return Point(int(x_ + u * cos_ + v * sin_), int(y_ - u * sin_ + v * cos_));
+            return Point(int(x_ + u), int(int64(y_) + v));
+        return Point(ClampToInt(x_ + u * cos_ + v * sin_), ClampToInt(y_ - u * sin_ + v * cos_));
     }
 
 private:
@@ -69,19 +72,20 @@ void Draw::PutText(int x, int y, int angle, const wchar* text, Font font, Color 
         n = WideLength(text);
     RealizeFont(font);
     TextPlacement place(x, y, angle);
-    int pos = 0;
+    int64 pos = 0;
     for (int i = 0; i < n; ) {
         int ch = text[i];
         GlyphMetrics gm = GetGlyphMetrics(font, ch);
         if (gm.advance != GLYPH_MARKER && angle == 0) {
             int start = i;
-            int width = 0;
+            int64 width = 0;
             do {
                 width += dx ? dx[i] : gm.advance;
                 if (++i < n)
                     gm = GetGlyphMetrics(font, text[i]);
             } while (i < n && gm.advance != GLYPH_MARKER);
-            EmitText(x + pos, y, 0, text + start, font, ink, i - start, dx ? dx + start : nullptr);
+            Point p = place.At(pos, 0);
+            EmitText(p.x, p.y, 0, text + start, font, ink, i - start, dx ? dx + start : nullptr);
             pos += width;
             continue;
         }

@@ -80,6 +80,17 @@ TEST(DrawData, ASmallRenderingIsDrawnWholeInNativeUnits)
     EXPECT_EQ(native.Joined(), "Image 1 2 10 5 10x5 src 0 0 10 5 null");
 }
 
+TEST(DrawData, ARenderingWithoutAreaIsNotOpened)
+{
+    RowDrawer::log.Clear();
+    LogDraw w;
+    w.flags = TargetScreen | TargetNativeUnits;
+    w.PutData(Rect(0, 0, 0, 10), "x", "test-rows");
+    w.PutData(Rect(10, 10, 0, 0), "x", "test-rows");
+    EXPECT_TRUE(RowDrawer::log.IsEmpty());
+    EXPECT_EQ(w.Joined(), "");
+}
+
 TEST(DrawData, ALargeRenderingGoesOutInBandsOfThirtyTwoRowsWhereTheTargetTakesThem)
 {
     RowDrawer::log.Clear();
