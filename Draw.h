@@ -1,7 +1,8 @@
 #pragma once
 
-// The drawing library's one header: colours, images, fonts, glyph metrics and text measuring, with
-// the core library under them. Included in dependency order.
+// The drawing library's one header: colours, images, fonts, glyph metrics and text measuring, the
+// drawing interface with its recorder and recorded drawings, and frame painting, with the core library
+// under them. Included in dependency order.
 #include "Core.h"
 
 #include "draw/Pixel.h"
@@ -33,3 +34,13 @@
 #include "draw/CtrlCoreImg.h"
 #include "draw/DrawImg.h"
 #include "draw/RichTextImg.h"
+#include "draw/Painting.h"
+#include "draw/Drawing.h"
+#include "draw/DrawInterface.h"
+#include "draw/NilDraw.h"
+#include "draw/DataDrawer.h"
+#include "draw/PaintingRenderer.h"
+#include "draw/DrawingCommand.h"
+#include "draw/DrawingDraw.h"
+#include "draw/DrawingPos.h"
+#include "draw/DrawFrames.h"

@@ -62,6 +62,8 @@ struct Point_ : Moveable<Point_<T>> {
     Point_& operator*=(T n)      { x *= n; y *= n; return *this; }
     Point_& operator/=(T n)      { x /= n; y /= n; return *this; }
 
+    static Point_ Midpoint(Point_ a, Point_ b) { return Point_((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
     // "[" x ", " y "]".
     String ToString() const;
     // x, then y, each as its scalar (defined with Stream).

@@ -44,6 +44,19 @@ struct Rect_ : Moveable<Rect_<T>> {
 
     // A Null r changes nothing; a Null rectangle takes r whole; an empty one takes part as it is.
     Rect_& Union(const Rect_& r);
+    // The point clamped into the closed extent, each axis on its own.
+    Point_<T> Bind(Point_<T> p) const
+    {
+        return Point_<T>(p.x < left ? left : p.x > right ? right : p.x,
+                         p.y < top ? top : p.y > bottom ? bottom : p.y);
+    }
+    // Neither rectangle reversed, and their closed extents overlap or share an edge or a corner.
+    bool Touches(const Rect_& r) const
+    {
+        if (left > right || top > bottom || r.left > r.right || r.top > r.bottom)
+            return false;
+        return left <= r.right && top <= r.bottom && right >= r.left && bottom >= r.top;
+    }
     // The width and height of the result never go negative: disjoint rectangles give 0.
     Rect_& Intersect(const Rect_& r);
 

@@ -22,6 +22,8 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
     readers.Add({ "draw-value",   DrawValueSeeds,   RunDrawValue,   sizeTokens, 64 });
     readers.Add({ "image-list-block", ImageListBlockSeeds, RunImageListBlock, sizeTokens, 2100 });
     readers.Add({ "pixel-run",    PixelRunSeeds,    RunPixelRun,    sizeTokens, 64 });
+    readers.Add({ "drawing",      DrawingSeeds,     RunDrawing,     drawingTokens, 64 });
+    readers.Add({ "painting",     PaintingSeeds,    RunPainting,    sizeTokens, 64 });
 }
 
 }

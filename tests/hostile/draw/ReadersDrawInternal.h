@@ -2,10 +2,32 @@
 #pragma once
 
 #include "hostile/Hostile.h"
+#include "hostile/SlowStream.h"
 
 #include "draw/Image.h"
+#include "services/MemStream.h"
+#include "services/Value.h"
 
 namespace JovHostile {
+
+// Loads through a StringStream and through a stream with a window of a few bytes; both must agree.
+// load(stream, text) gives whether the load succeeded and a text of what it loaded.
+template <class Load>
+bool LoadBoth(const Jov::String& input, Load load)
+{
+    Jov::StringStream fast(input);
+    fast.SetLoading();
+    Jov::String fastText;
+    bool fastOk = load(fast, fastText);
+    SlowStream slow(input, SlowWindowFor(input));
+    Jov::String slowText;
+    bool slowOk = load(slow, slowText);
+    if (fastOk != slowOk)
+        HostileFail("the load succeeds through one stream window and fails through another");
+    else if (fastOk && (fastText != slowText || fast.GetPos() != slow.GetPos()))
+        HostileFail("the load gives another result through a small stream window");
+    return fastOk;
+}
 
 // Images of every alpha kind, sizes and spots, as the library makes them; the empty image first.
 Jov::Vector<Jov::Image> SampleImages();
@@ -29,5 +51,13 @@ bool RunImageListBlock(const Jov::String& input);
 
 void PixelRunSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunPixelRun(const Jov::String& input);
+// Recorded drawings of every opcode, with values and inline, nested; paintings with data.
+Jov::Vector<Jov::Value> SampleDrawingValues();
+// Opcodes and the markers of packed ints and counts.
+extern const char* const drawingTokens[];
+void DrawingSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunDrawing(const Jov::String& input);
+void PaintingSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunPainting(const Jov::String& input);
 
 }

@@ -2,8 +2,6 @@
 // Seeds are what the library writes for images of every alpha kind.
 #include "ReadersDrawInternal.h"
 
-#include "hostile/SlowStream.h"
-
 #include "draw/Color.h"
 #include "draw/Font.h"
 #include "draw/ImageStream.h"
@@ -64,24 +62,6 @@ void ExerciseImage(Image img)
         HostileFail("a loaded image does not load again after storing");
     else if (ImageText(again) != ImageText(img) || !(again == img))
         HostileFail("a loaded image changes when stored and loaded again");
-}
-
-// Loads through a StringStream and through a stream with a window of a few bytes; both must agree.
-template <class Load>
-bool LoadBoth(const String& input, Load load)
-{
-    StringStream fast(input);
-    fast.SetLoading();
-    String fastText;
-    bool fastOk = load(fast, fastText);
-    SlowStream slow(input, SlowWindowFor(input));
-    String slowText;
-    bool slowOk = load(slow, slowText);
-    if (fastOk != slowOk)
-        HostileFail("the load succeeds through one stream window and fails through another");
-    else if (fastOk && (fastText != slowText || fast.GetPos() != slow.GetPos()))
-        HostileFail("the load gives another result through a small stream window");
-    return fastOk;
 }
 
 bool LoadImage(Stream& s, String& text)
@@ -148,6 +128,8 @@ Vector<Value> SampleDrawValues()
     mixed.Add(SampleImages()[2]);
     mixed.Add(Value());
     v.Add(mixed);
+    for (const Value& x : SampleDrawingValues())
+        v.Add(x);
     return v;
 }
 
