@@ -109,7 +109,7 @@ Image Raster::ExtractImage(int x, int y, int cx, int cy, Gate2<int, int> progres
     int width = x1 - x0;
     int height = y1 - y0;
     // A raster may declare any size: what cannot become an image is not allocated.
-    if (int64(width) * height > INT_MAX / int(sizeof(Pixel)))
+    if (width == 0 || height == 0 || int64(width) * height > INT_MAX / int(sizeof(Pixel)))
         return Image();
     PixelBuffer b;
     b.CreateUnfilled(width, height);

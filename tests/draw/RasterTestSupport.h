@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/Raster.h"
+#include "services/Gate.h"
 #include "services/FileSystem.h"
 #include "services/Path.h"
 
@@ -10,6 +11,8 @@
 
 #include <cstring>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace Jov {
 
@@ -84,6 +87,24 @@ private:
     Pixel             palette_[256];
     bool              failed_ = false;
 };
+
+// A progress gate that records its calls and answers true from call number stopAt on (-1: never).
+struct RecordingGate : Gate2Action<int, int> {
+    std::vector<std::pair<int, int>>* calls;
+    int                               stopAt;
+
+    RecordingGate(std::vector<std::pair<int, int>>* calls, int stopAt) : calls(calls), stopAt(stopAt) {}
+    bool Invoke(int done, int total) override
+    {
+        calls->push_back({ done, total });
+        return stopAt >= 0 && int(calls->size()) > stopAt;
+    }
+};
+
+inline Gate2<int, int> Recording(std::vector<std::pair<int, int>>& calls, int stopAt = -1)
+{
+    return Gate2<int, int>(new RecordingGate(&calls, stopAt));
+}
 
 // A folder of the test's own, removed with everything in it.
 class ScratchFolder {
