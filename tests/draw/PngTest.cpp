@@ -276,7 +276,8 @@ TEST(PngRaster, RowsOutsideTheImageAreZeroRows)
     PNGRaster r;
     ASSERT_TRUE(r.Attach(s));
     for (int y : { -1, 3, 1000 }) {
-        const Pixel* p = r.FetchRow(y).Pixels();
+        Raster::Row row = r.FetchRow(y);
+        const Pixel* p = row.Pixels();
         for (int x = 0; x < 4; x++)
             EXPECT_EQ(p[x], ZeroPixel()) << y;
     }
