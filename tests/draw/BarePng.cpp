@@ -53,11 +53,16 @@ void Quiet(png_structp, png_const_charp)
 {
 }
 
+void Fail(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
 }
 
 unsigned char* BareDecodeRgba(const unsigned char* data, size_t size, int* width, int* height)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, Quiet);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     Input in = { data, size, 0 };
     unsigned char* volatile rgba = nullptr;
@@ -96,7 +101,7 @@ unsigned char* BareDecodeRgba(const unsigned char* data, size_t size, int* width
 
 unsigned char* BareEncodeRgba(const unsigned char* rgba, int width, int height, size_t* size)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, Quiet);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     Output out = { nullptr, 0, 0 };
     if (!info || setjmp(png_jmpbuf(png))) {

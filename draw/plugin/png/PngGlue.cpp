@@ -40,6 +40,11 @@ void OnWarning(png_structp, png_const_charp)
 {
 }
 
+// The ancillary chunks the reader has no use for, skipped unread: libpng would otherwise take a buffer
+// of each one's declared length (up to its 8 MB chunk limit) before finding the data missing.
+const png_byte unusedChunks[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0pCAL\0sCAL\0eXIf\0hIST\0bKGD\0cHRM\0"
+                                "gAMA\0sRGB\0sBIT\0tIME\0oFFs\0sTER";
+
 }
 
 void PngDecoder::Close()
@@ -67,6 +72,7 @@ bool PngOpen(PngDecoder& d, Stream& s)
     if (setjmp(png_jmpbuf(d.png)))
         return false;
     png_set_read_fn(d.png, &s, ReadData);
+    png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, sizeof(unusedChunks) / 5);
     png_read_info(d.png, d.info);
     return true;
 }
