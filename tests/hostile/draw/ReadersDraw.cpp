@@ -19,6 +19,9 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
     readers.Add({ "image-stream", ImageStreamSeeds, RunImageStream, sizeTokens, 64 });
     readers.Add({ "image-packed", ImagePackedSeeds, RunImagePacked, sizeTokens, 2500 });
     readers.Add({ "draw-value",   DrawValueSeeds,   RunDrawValue,   sizeTokens, 64 });
+    readers.Add({ "png",          PngSeeds,         RunPng,         pngTokens,  33000 });
+    readers.Add({ "png-rows",     PngSeeds,         RunPngRows,     pngTokens,  33000 });
+    readers.Add({ "raster-copy",  PngSeeds,         RunRasterCopy,  pngTokens,  33000 });
 }
 
 }

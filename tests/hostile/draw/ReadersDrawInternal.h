@@ -19,4 +19,11 @@ bool RunImagePacked(const Jov::String& input);
 void DrawValueSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunDrawValue(const Jov::String& input);
 
+// Chunk names and the header fields where sizes, depths and colour types sit.
+extern const char* const pngTokens[];
+void PngSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunPng(const Jov::String& input);
+bool RunPngRows(const Jov::String& input);
+bool RunRasterCopy(const Jov::String& input);
+
 }
