@@ -70,6 +70,11 @@ void Read32NoAlpha(Pixel* out, const byte* in, int count, const PixelLayout& l)
 
 void Read32Straight(Pixel* out, const byte* in, int count, const PixelLayout& l)
 {
+    // In the Pixel's own byte order this is the premultiplying kernel, which skips opaque runs.
+    if (l.red == 2 && l.green == 1 && l.blue == 0 && l.alpha == 3) {
+        PremultiplyPixels(out, reinterpret_cast<const Pixel*>(in), count);
+        return;
+    }
     int r = l.red, g = l.green, b = l.blue, a = l.alpha;
     for (int i = 0; i < count; i++, in += 4) {
         int m = in[a] + (in[a] >> 7);

@@ -3,6 +3,8 @@
 // rule everywhere; they only let opaque and mask runs skip the arithmetic.
 #include "Premultiply.h"
 
+#include <cstring>
+
 namespace Jov {
 
 const int* ReciprocalTable()
@@ -16,10 +18,19 @@ const int* ReciprocalTable()
 
 namespace {
 
+// Blue and red share one multiply in the halves of a word: each product is at most 255 * 256, so
+// neither reaches into the other's half.
 inline Pixel Premultiplied(Pixel p)
 {
-    int m = p.a + (p.a >> 7);
-    return Pixel{ byte((p.b * m) >> 8), byte((p.g * m) >> 8), byte((p.r * m) >> 8), p.a };
+    dword v;
+    memcpy(&v, &p, 4);
+    dword m = p.a + (p.a >> 7);
+    dword br = ((v & 0x00FF00FF) * m >> 8) & 0x00FF00FF;
+    dword g = ((v >> 8 & 0xFF) * m) & 0xFF00;
+    v = br | g | (v & 0xFF000000);
+    Pixel q;
+    memcpy(&q, &v, 4);
+    return q;
 }
 
 // A channel equal to a power-of-two alpha (1 to 128) gives 256, hence the cap.

@@ -73,6 +73,21 @@ const Pixel* Raster::Row::MakePixels()
     return pixels_;
 }
 
+void Raster::Row::CopyPixels(Pixel* out, int x, int count)
+{
+    const PixelLayout* layout = owner_ && !pixels_ ? owner_->PixelLayoutOf() : nullptr;
+    // A whole row of a layout is converted into place, without a pixel row of its own.
+    if (layout && raw_ && x == 0 && count == owner_->GetSize().cx) {
+        layout->ReadRow(out, raw_, count, owner_->PaletteData());
+        return;
+    }
+    const Pixel* pixels = Pixels();
+    if (pixels)
+        memcpy(out, pixels + x, size_t(count) * sizeof(Pixel));
+    else
+        memset(out, 0, size_t(count) * sizeof(Pixel));
+}
+
 Raster::Properties Raster::GetProperties()
 {
     Properties p;
@@ -116,12 +131,7 @@ Image Raster::ExtractImage(int x, int y, int cx, int cy, Gate2<int, int> progres
     for (int i = 0; i < height; i++) {
         if (progress(i, height))
             return Image();
-        Row row = FetchRow(y0 + i);
-        const Pixel* pixels = row.Pixels();
-        if (pixels)
-            memcpy(b[i], pixels + x0, size_t(width) * sizeof(Pixel));
-        else
-            memset(b[i], 0, size_t(width) * sizeof(Pixel));
+        FetchRow(y0 + i).CopyPixels(b[i], x0, width);
     }
     Properties p = GetProperties();
     b.SetHotSpot(p.hotSpot - Point(x0, y0));

@@ -52,6 +52,10 @@ public:
 
         const Pixel* MakePixels();
         void         Free();
+        // count pixels from x into out, converting straight into out where the layout allows.
+        void         CopyPixels(Pixel* out, int x, int count);
+
+        friend class Raster;
     };
 
     Raster() {}

@@ -99,7 +99,11 @@ unsigned char* BareDecodeRgba(const unsigned char* data, size_t size, int* width
     return rgba;
 }
 
-unsigned char* BareEncodeRgba(const unsigned char* rgba, int width, int height, size_t* size)
+namespace {
+
+// Rows of rowBytes each in the given colour type and depth 8; palette (256 entries) for type 3 only.
+unsigned char* BareEncode(const unsigned char* rows, int rowBytes, int colorType, const unsigned char* palette,
+                          int width, int height, size_t* size)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -110,15 +114,30 @@ unsigned char* BareEncodeRgba(const unsigned char* rgba, int width, int height, 
         return nullptr;
     }
     png_set_write_fn(png, &out, WriteOutput, FlushOutput);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (palette)
+        png_set_PLTE(png, info, reinterpret_cast<png_const_colorp>(palette), 256);
     png_write_info(png, info);
     for (int y = 0; y < height; y++)
-        png_write_row(png, rgba + size_t(y) * width * 4);
+        png_write_row(png, rows + size_t(y) * rowBytes);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     *size = out.size;
     return out.data;
+}
+
+}
+
+unsigned char* BareEncodeRgba(const unsigned char* rgba, int width, int height, size_t* size)
+{
+    return BareEncode(rgba, 4 * width, PNG_COLOR_TYPE_RGB_ALPHA, nullptr, width, height, size);
+}
+
+unsigned char* BareEncodeIndexed(const unsigned char* indexes, const unsigned char* palette, int width, int height,
+                                 size_t* size)
+{
+    return BareEncode(indexes, width, PNG_COLOR_TYPE_PALETTE, palette, width, height, size);
 }
 
 }

@@ -15,5 +15,8 @@ unsigned char* BareDecodeRgba(const unsigned char* data, size_t size, int* width
 // Straight r, g, b, a rows (width * 4 bytes each) as an 8-bit RGBA PNG (malloc'ed; free it); null on
 // an error.
 unsigned char* BareEncodeRgba(const unsigned char* rgba, int width, int height, size_t* size);
+// 8-bit palette indexes (width bytes per row) with a palette of 256 r, g, b triples, likewise.
+unsigned char* BareEncodeIndexed(const unsigned char* indexes, const unsigned char* palette, int width, int height,
+                                 size_t* size);
 
 }
