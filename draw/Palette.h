@@ -19,6 +19,8 @@ struct PaletteLookup {
     int Get(const Pixel& p) const          { return entries[CellOf(p.r, p.g, p.b)]; }
 };
 
+static_assert(sizeof(PaletteLookup) == 32768, "a palette lookup is one byte per cell");
+
 // The colour histogram counts pixels in the same 32768 cells in another order: 32 red by 64 green by 16
 // blue, blue varying fastest. One more int after the cells holds the number of non-empty cells.
 inline int HistogramCellOf(int r, int g, int b) { return (r >> 3) * 1024 + (g >> 2) * 16 + (b >> 4); }

@@ -65,4 +65,8 @@ struct PixelLayout {
     void WriteRow(byte* out, const Pixel* in, int count, const PaletteLookup* lookup) const;
 };
 
+#if !defined(_WIN64)
+static_assert(sizeof(PixelLayout) == 20, "a pixel layout is its type, three masks and four positions");
+#endif
+
 }

@@ -92,6 +92,11 @@ public:
     Image WholeImage(Gate2<int, int> progress = Gate2<int, int>());
 };
 
+#if !defined(_WIN64)
+static_assert(sizeof(Raster::Properties) == 28, "the properties are seven ints");
+static_assert(sizeof(Raster::Row) == 16, "a row is three pointers and two flags");
+#endif
+
 // An Image's rows, shared: nothing is converted or copied.
 class ImageRaster : public Raster {
 public:
