@@ -140,6 +140,15 @@ void Write16(byte* out, const Pixel* in, int count, const PixelLayout& l)
 void WriteChannels(byte* out, const Pixel* in, int count, const PixelLayout& l, int step)
 {
     int r = l.red, g = l.green, b = l.blue;
+    // The Pixel's own order, the common case, with the positions known to the compiler.
+    if (r == 2 && g == 1 && b == 0) {
+        for (int i = 0; i < count; i++, out += step) {
+            out[0] = in[i].b;
+            out[1] = in[i].g;
+            out[2] = in[i].r;
+        }
+        return;
+    }
     for (int i = 0; i < count; i++, out += step) {
         out[r] = in[i].r;
         out[g] = in[i].g;

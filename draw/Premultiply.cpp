@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Jov {
 
 const int* ReciprocalTable()
@@ -70,12 +74,38 @@ int CopyOpaqueAndMask(Pixel* dst, const Pixel* src, int n, ImageKind& kind)
     return i;
 }
 
+#if defined(__SSE2__)
+
+// Four pixels at once in 16-bit lanes, by the same formula: c * m fits 16 bits unsigned, so the low
+// half of the lane product is exact. The alpha lanes are put back as they were.
+inline void Premultiplied4(Pixel* dst, const Pixel* src)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    __m128i halves[2] = { _mm_unpacklo_epi8(v, zero), _mm_unpackhi_epi8(v, zero) };
+    for (__m128i& h : halves) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(h, 0xFF), 0xFF);
+        __m128i m = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+        __m128i c = _mm_srli_epi16(_mm_mullo_epi16(h, m), 8);
+        h = _mm_or_si128(_mm_andnot_si128(alphaLanes, c), _mm_and_si128(alphaLanes, a));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(halves[0], halves[1]));
+}
+
+#endif
+
 }
 
 ImageKind PremultiplyPixels(Pixel* dst, const Pixel* src, int n)
 {
     ImageKind kind;
-    for (int i = CopyOpaqueAndMask(dst, src, n, kind); i < n; i++)
+    int i = CopyOpaqueAndMask(dst, src, n, kind);
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        Premultiplied4(dst + i, src + i);
+#endif
+    for (; i < n; i++)
         dst[i] = Premultiplied(src[i]);
     return kind;
 }
