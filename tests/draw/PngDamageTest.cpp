@@ -62,6 +62,16 @@ TEST(PngDamage, ATruncatedFileLoadsAsTheEmptyImage)
     }
 }
 
+TEST(PngDamage, AStreamThatThrowsOnErrorsStillEndsInTheEmptyImage)
+{
+    String png = SamplePng();
+    for (int cut : { 5, 40, png.GetLength() / 2 }) {
+        StringStream s(png.Left(cut));
+        s.SetThrowing();
+        EXPECT_TRUE(StreamRaster::ReadImage(s).IsEmpty()) << cut;
+    }
+}
+
 // The sample with one byte of its image data changed; the chunk's CRC made right again when asked.
 String DamagedData(bool fixCrc)
 {

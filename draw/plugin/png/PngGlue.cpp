@@ -11,24 +11,44 @@ namespace Jov {
 
 namespace {
 
+// A stream that throws on errors must not throw through libpng's C frames: the exception ends inside
+// the callback, and only then does png_error jump.
 void ReadData(png_structp png, png_bytep data, png_size_t length)
 {
     Stream* s = static_cast<Stream*>(png_get_io_ptr(png));
-    if (length > INT_MAX || !s->GetExact(data, int(length)))
+    bool ok = false;
+    try {
+        ok = length <= INT_MAX && s->GetExact(data, int(length));
+    }
+    catch (...) {
+        ok = false;
+    }
+    if (!ok)
         png_error(png, "Error reading input file!");
 }
 
 void WriteData(png_structp png, png_bytep data, png_size_t length)
 {
     Stream* s = static_cast<Stream*>(png_get_io_ptr(png));
-    s->PutBytes(data, unsigned(length));
-    if (s->IsError())
+    bool ok = false;
+    try {
+        s->PutBytes(data, unsigned(length));
+        ok = !s->IsError();
+    }
+    catch (...) {
+        ok = false;
+    }
+    if (!ok)
         png_error(png, "Error writing output file!");
 }
 
 void FlushData(png_structp png)
 {
-    static_cast<Stream*>(png_get_io_ptr(png))->Flush();
+    try {
+        static_cast<Stream*>(png_get_io_ptr(png))->Flush();
+    }
+    catch (...) {
+    }
 }
 
 void OnError(png_structp png, png_const_charp)
