@@ -24,6 +24,9 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
     readers.Add({ "pixel-run",    PixelRunSeeds,    RunPixelRun,    sizeTokens, 64 });
     readers.Add({ "drawing",      DrawingSeeds,     RunDrawing,     drawingTokens, 64 });
     readers.Add({ "painting",     PaintingSeeds,    RunPainting,    sizeTokens, 64 });
+    readers.Add({ "png",          PngSeeds,         RunPng,         pngTokens,  33000 });
+    readers.Add({ "png-rows",     PngSeeds,         RunPngRows,     pngTokens,  33000 });
+    readers.Add({ "raster-copy",  PngSeeds,         RunRasterCopy,  pngTokens,  33000 });
 }
 
 }

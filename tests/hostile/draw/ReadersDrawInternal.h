@@ -59,5 +59,11 @@ void DrawingSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunDrawing(const Jov::String& input);
 void PaintingSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunPainting(const Jov::String& input);
+// Chunk names and the header fields where sizes, depths and colour types sit.
+extern const char* const pngTokens[];
+void PngSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunPng(const Jov::String& input);
+bool RunPngRows(const Jov::String& input);
+bool RunRasterCopy(const Jov::String& input);
 
 }

@@ -1,0 +1,61 @@
+// Conversion of 24-bit rows (b, g, r bytes) to Pixels and back, against the plain loops one would
+// write for that one layout.
+#include "Bench.h"
+
+#include "draw/PixelLayout.h"
+
+#include <vector>
+
+namespace {
+
+using namespace JovBench;
+using namespace Jov;
+
+}
+
+JOV_BENCH(pixellayout)
+{
+    const int width = 4000, rows = 500;
+    std::vector<byte> raw(size_t(width) * 3);
+    for (size_t i = 0; i < raw.size(); i++)
+        raw[i] = byte(i * 7);
+    std::vector<Pixel> pixels(width);
+    PixelLayout bgr;
+    bgr.Set24(0xFF0000, 0xFF00, 0xFF);
+
+    double read = NsPerOp(int64(width) * rows, [&] {
+        for (int r = 0; r < rows; r++) {
+            bgr.ReadRow(pixels.data(), raw.data(), width, nullptr);
+            Keep(pixels[r]);
+        }
+    });
+    double plainRead = NsPerOp(int64(width) * rows, [&] {
+        for (int r = 0; r < rows; r++) {
+            const byte* s = raw.data();
+            for (int i = 0; i < width; i++, s += 3)
+                pixels[i] = Pixel{ s[0], s[1], s[2], 255 };
+            Keep(pixels[r]);
+        }
+    });
+    Note("%d-pixel rows, per pixel", width);
+    Report("PixelLayout::ReadRow, 24 bits", read, "plain loop", plainRead);
+
+    double write = NsPerOp(int64(width) * rows, [&] {
+        for (int r = 0; r < rows; r++) {
+            bgr.WriteRow(raw.data(), pixels.data(), width, nullptr);
+            Keep(raw[r]);
+        }
+    });
+    double plainWrite = NsPerOp(int64(width) * rows, [&] {
+        for (int r = 0; r < rows; r++) {
+            byte* t = raw.data();
+            for (int i = 0; i < width; i++, t += 3) {
+                t[0] = pixels[i].b;
+                t[1] = pixels[i].g;
+                t[2] = pixels[i].r;
+            }
+            Keep(raw[r]);
+        }
+    });
+    Report("PixelLayout::WriteRow, 24 bits", write, "plain loop", plainWrite);
+}
