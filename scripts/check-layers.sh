@@ -23,15 +23,18 @@ add_rows() {
     done
     may[$lib]=" $uses"
     may[tests/$lib]=" $uses$tests tests/support tests/hostile"
-    may[bench/$lib]=" $uses$bench bench"
+    # A benchmark may time a reference the tests also check against (libpng called bare, say).
+    may[bench/$lib]=" $uses$bench$tests bench"
 }
 below=""
 for lib in "${libraries[@]}"; do
     below="${below:+$below }$lib"
     add_rows "$lib" "$below"
 done
-# The drawing library does not reach up into its own plug-in.
-add_rows draw "foundation services draw"
+# The drawing library does not reach up into its own plug-in; its tests and benchmarks cover the whole
+# library, the plug-in included.
+add_rows draw "foundation services draw draw/plugin/png"
+may[draw]=" foundation services draw"
 # The test support serves every test program, so it stays on the core; the hostile-input program
 # feeds the readers of every library.
 may[tests/support]=" foundation services tests/support"
