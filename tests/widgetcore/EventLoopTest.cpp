@@ -1,5 +1,6 @@
 // Event loops: how they end, how they nest, what WM_QUIT and the end of the session do to them, and
 // the idle wait between batches.
+#include "OwnWindows.h"
 #include "Windows.h"
 
 #include "widgetcore/CtrlGlobals.h"
@@ -168,6 +169,17 @@ TEST(EventLoop, QuitLeavesALoopWithoutControlRunningWhileWindowsExist)
     EXPECT_GE(GetTickCount() - start, 45u);
 }
 
+namespace {
+
+DWORD WINAPI WakeAfterAWhile(void*)
+{
+    Sleep(50);
+    WakeUpGuiThread();
+    return 0;
+}
+
+}
+
 TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
 {
     DWORD start = GetTickCount();
@@ -178,11 +190,7 @@ TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
     while (PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE))
         ;
 
-    HANDLE thread = CreateThread(nullptr, 0, [](void*) -> DWORD {
-        Sleep(50);
-        WakeUpGuiThread();
-        return 0;
-    }, nullptr, 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, WakeAfterAWhile, nullptr, 0, nullptr);
     start = GetTickCount();
     KillTimer(UtilityWindow(), 1);
     Ctrl::GuiSleep(2000);
@@ -245,23 +253,6 @@ HANDLE WINAPI FailingThreadStart(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_R
     return nullptr;
 }
 
-// This process's own overwatch window; other processes of the same desktop have theirs.
-HWND OwnOverwatchWindow()
-{
-    struct Search { HWND found; } search = {nullptr};
-    EnumWindows([](HWND hwnd, LPARAM p) -> BOOL {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
-        char name[32] = {};
-        GetClassNameA(hwnd, name, sizeof(name));
-        if (pid != GetCurrentProcessId() || strcmp(name, "JOV-OVERWATCH"))
-            return TRUE;
-        reinterpret_cast<Search*>(p)->found = hwnd;
-        return FALSE;
-    }, LPARAM(&search));
-    return search.found;
-}
-
 }
 
 TEST_CHILD(OverwatchThatFailsToStartIsTriedAgain)
@@ -271,13 +262,13 @@ TEST_CHILD(OverwatchThatFailsToStartIsTriedAgain)
     DWORD start = GetTickCount();
     Ctrl::GuiSleep(50);
     DWORD failed = GetTickCount() - start;
-    bool windowAfterFailure = OwnOverwatchWindow() != nullptr;
+    bool windowAfterFailure = OwnWindowOfClass("JOV-OVERWATCH") != nullptr;
     SetOverwatchThreadStarter(nullptr);
     Ctrl::GuiSleep(10);
     printf("failed wait %s, window %d then %d\n", failed < 1000 ? "short" : "long", windowAfterFailure,
-           OwnOverwatchWindow() != nullptr);
+           OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
     Ctrl::ExitWin32();
-    printf("after exit %d\n", OwnOverwatchWindow() != nullptr);
+    printf("after exit %d\n", OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
 }
 
 TEST(Overwatch, ThreadThatFailsToStartIsNotWaitedFor)
@@ -296,7 +287,7 @@ TEST_CHILD(PostedEndSessionEndsNestedLoops)
     bool innerEnded = false;
     StartTimedCallback(10, Fn([&] {
         StartTimedCallback(20, Fn([&] {
-            PostMessageA(OwnOverwatchWindow(), WM_ENDSESSION, FALSE, 0);
+            PostMessageA(OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, FALSE, 0);
         }), &inner);
         Ctrl::EventLoop(&inner);
         innerEnded = true;

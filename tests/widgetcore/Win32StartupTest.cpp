@@ -1,5 +1,6 @@
 // What start-up leaves behind (the classes, the utility window and its timer) and what shutdown does
 // to the windows, the messages and the controls still there.
+#include "OwnWindows.h"
 #include "Windows.h"
 
 #include "widgetcore/Win32Layer.h"
@@ -57,15 +58,7 @@ TEST(Win32Startup, ClassesAreRegisteredWithTheirStylesCursorAndBrush)
 
 TEST(Win32Startup, UtilityWindowIsHiddenAndTicksEveryTenMilliseconds)
 {
-    HWND utility = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND hwnd, LPARAM found) -> BOOL {
-        char name[32] = {};
-        GetClassNameA(hwnd, name, sizeof(name));
-        if (strcmp(name, "JOV-TIMER"))
-            return TRUE;
-        *reinterpret_cast<HWND*>(found) = hwnd;
-        return FALSE;
-    }, LPARAM(&utility));
+    HWND utility = OwnWindowOfClass("JOV-TIMER");
     ASSERT_TRUE(utility);
     EXPECT_EQ(utility, UtilityWindow());
     EXPECT_FALSE(IsWindowVisible(utility));

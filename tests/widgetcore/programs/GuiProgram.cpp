@@ -2,6 +2,8 @@
 // The first argument picks what GuiAppMain does; everything it has to say goes to its persistent
 // user log, which the tests read afterwards. At exit it also logs the windows of its own that are
 // left and whether any of its posted messages is still queued.
+#include "../OwnWindows.h"
+
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/GuiMain.h"
 #include "widgetcore/Timer.h"
@@ -25,48 +27,11 @@ void Say(const String& text)
     UserLog(text.Begin());
 }
 
-String OwnWindowClasses()
-{
-    String list;
-    EnumWindows([](HWND hwnd, LPARAM p) -> BOOL {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
-        if (pid != GetCurrentProcessId())
-            return TRUE;
-        char name[64] = {};
-        GetClassNameA(hwnd, name, sizeof(name));
-        // The system's own input-method window of a GUI thread is no window of the program.
-        if (!strcmp(name, "IME"))
-            return TRUE;
-        String& l = *reinterpret_cast<String*>(p);
-        l << (l.IsEmpty() ? "" : " ") << name;
-        return TRUE;
-    }, LPARAM(&list));
-    return list;
-}
-
-HWND OwnWindowOfClass(const char* cls)
-{
-    struct Search { const char* cls; HWND found; } search = {cls, nullptr};
-    EnumWindows([](HWND hwnd, LPARAM p) -> BOOL {
-        Search& s = *reinterpret_cast<Search*>(p);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
-        char name[64] = {};
-        GetClassNameA(hwnd, name, sizeof(name));
-        if (pid != GetCurrentProcessId() || strcmp(name, s.cls))
-            return TRUE;
-        s.found = hwnd;
-        return FALSE;
-    }, LPARAM(&search));
-    return search.found;
-}
-
 void AtExit()
 {
     MSG msg;
     bool queued = PeekMessageW(&msg, nullptr, PROBE_MESSAGE, PROBE_MESSAGE, PM_NOREMOVE);
-    Say(Format("exit: windows [%s], queued %d", OwnWindowClasses(), int(queued)));
+    Say(Format("exit: windows [%s], queued %d", JovTest::OwnWindowClasses().c_str(), int(queued)));
 }
 
 const bool logging = (EnablePersistentUserLog(), atexit(AtExit), true);
@@ -125,7 +90,7 @@ void EndSession(bool real)
     Open(inner, 250);
     StartTimedCallback(10, Fn([&] {
         StartTimedCallback(20, Fn([&] {
-            PostMessageA(OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, real, 0);
+            PostMessageA(JovTest::OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, real, 0);
         }), &inner);
         Ctrl::EventLoop(&inner);
         Say("inner loop ended");
