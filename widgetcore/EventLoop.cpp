@@ -55,9 +55,10 @@ void Ctrl::EventLoop(Ctrl* ctrl)
     CallInGuiThread(MakeCallback(&Ctrl::EventLoopBody, ctrl));
 }
 
-// A loop with a control follows that control, whatever WM_QUIT it met: a loop that ignored its
-// control after a quit would lose the control's EndLoop and run as long as any window exists. So a
-// quit no longer decides anything, and the loops do not ask for it.
+// A loop with a control ends with that control, whatever WM_QUIT it met: a loop that stopped
+// following its control after a quit would lose the control's EndLoop and run on as long as any
+// window exists. Every loop also ends when no top-level control is left, so a quit decides nothing
+// and the loops do not ask for it.
 static bool LoopGoesOn(Ctrl* ctrl, bool hasCtrl)
 {
     if (hasCtrl && (!ctrl || !ctrl->IsOpen() || !ctrl->InLoop()))

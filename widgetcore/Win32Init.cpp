@@ -55,7 +55,7 @@ void Ctrl::InitWin32(HINSTANCE instance)
     OleInitialize(nullptr);
     EnsureLayoutZoom();
     if (IsWindows7OrLater())
-        wholeWindowBuffering = true;
+        SetWholeWindowBuffering(true);
 }
 
 }

@@ -11,8 +11,9 @@ struct WndProcRow {
 
 // FIXME: rows still to come: WM_PAINT with the painting ("Window 3/7"); WM_ACTIVATE, WM_SETFOCUS,
 // WM_KILLFOCUS, WM_CANCELMODE, WM_SETCURSOR, WM_MOUSEACTIVATE, the non-client and client mouse
-// buttons, WM_MOUSEMOVE, WM_MOUSEWHEEL and the five key messages with the mouse and keyboard
-// ("Window 4/7"). Until then these messages get the default handling.
+// buttons, WM_MOUSEMOVE, WM_MOUSEWHEEL and the five key messages, with their helpers RefocusOnClick,
+// IgnoreMouseIfButtonDown and EndMouseIgnoreIfUp, come with the mouse and keyboard ("Window 4/7").
+// Until then these messages get the default handling.
 static const WndProcRow wndProcRows[] = {
     {WM_DESTROY,         WndProcRows::Destroy},
     {WM_NCDESTROY,       WndProcRows::NcDestroy},
