@@ -4,9 +4,8 @@
 
 namespace Jov {
 
-// FIXME: the palette mode is SystemDraw::UsesPalette() on a palette screen, and the palette is
-// GetFrameworkPalette(); both come with the drawing target ("Draw 5/8"). Until then no window
-// realises a palette.
+// FIXME: the palette mode is SystemDraw::UsesPalette() and the palette GetFrameworkPalette(); both
+// come with the drawing target ("Draw 5/8"). Until then no window realises a palette.
 static bool InPaletteMode()
 {
     return false;
