@@ -1,8 +1,9 @@
 #pragma once
 
 // The widget core's one header: the control object model (the control tree, positions and the
-// layout zoom, frames, refresh requests), timed callbacks, screens and work areas, with the drawing
-// library under them. Included in dependency order.
+// layout zoom, frames, refresh requests), timed callbacks, the native windows, the event loop,
+// start-up and shutdown, screens and work areas, with the drawing library under them. Included in
+// dependency order.
 #include "Draw.h"
 
 #include "widgetcore/Ctrl.h"
@@ -13,5 +14,10 @@
 #include "widgetcore/Timer.h"
 #include "widgetcore/Screens.h"
 #include "widgetcore/PlatformHelpers.h"
+#include "widgetcore/Keys.h"
+#include "widgetcore/Win32Window.h"
+#include "widgetcore/EventLoop.h"
+#include "widgetcore/Win32Startup.h"
+#include "widgetcore/GuiMain.h"
 #include "widgetcore/ParentCtrl.h"
 #include "widgetcore/CtrlRetriever.h"

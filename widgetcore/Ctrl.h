@@ -10,9 +10,12 @@
 // (CtrlInfo.cpp), positions (CtrlPos.cpp), geometry (CtrlGeometry.cpp), rectangle queries and hit
 // tests (CtrlRectQuery.cpp), the layout zoom (LayoutZoom.cpp), frames (CtrlFrames.cpp), refresh
 // (CtrlRefresh.cpp), timers (CtrlTimer.cpp), the base slots (CtrlSlots.cpp, CtrlMouseBase.cpp) and the
-// native window record (CtrlWindow.cpp, Screens.cpp). The members of painting, mouse and keyboard
-// routing, the event loop, windows, start-up, the clipboard and drag and drop are declared here too;
-// their bodies come with the files of those concerns.
+// native window record (CtrlWindow.cpp, Screens.cpp), window creation and the window map
+// (CtrlCreate.cpp, WindowMap.cpp, CtrlWindowQuery.cpp), the message procedure (StaticWindowProc.cpp,
+// WndProc*.cpp), the event loop (EventLoop.cpp, MessagePump.cpp, GuiSleep.cpp), start-up and shutdown
+// (Win32Init.cpp, Win32Exit.cpp, Overwatch.cpp, Look.cpp) and hot keys (HotKeys.cpp). The members of
+// painting, mouse and keyboard routing, the clipboard and drag and drop are declared here too; their
+// bodies come with the files of those concerns.
 #pragma once
 
 #include "draw/Image.h"
@@ -610,6 +613,9 @@ private:
     int   AxisSize(int value, bool horz) const;
     void  ComputeAxis(AxisPos pos, int len, bool horz, int& start, int& length) const;
     void* TimerId(int slot) const;
+
+    // The rows of the message table (WndProc.h) set flags that no public setter sets alone.
+    friend struct WndProcRows;
 
 public:
     Callback OnAction;

@@ -1,16 +1,37 @@
 // Setting a control's per-axis positions: the plain setters and the zoomed forms dialog layouts use.
-#include "Ctrl.h"
+#include "ChildMoves.h"
+#include "RectHelpers.h"
 
 namespace Jov {
 
+// An open top-level control moves its window and takes the positions back when the window reports
+// its new place. A child of an open tree records where it was and where it went, and the window
+// repaints both after the current message; any other control just stores the positions.
 Ctrl& Ctrl::SetPos(AxisPos h, AxisPos v, bool inframe)
 {
     if (h == hpos_ && v == vpos_ && inframe == inframe_)
         return *this;
-    // FIXME: an open top-level control is moved natively and takes its positions back from the
-    // window, and a child of an open tree records its move for the window to repaint; both come
-    // with the windows ("Window 2/7"). Until then no control is open, and every control takes the
-    // path below.
+    if (!parent_ && IsOpen()) {
+        Rect area = SizeRect(GetWorkArea().GetSize());
+        WndSetPos(ComputeRect(h, v, area, area));
+        NotifyState(POSITION);
+        return *this;
+    }
+    if (parent_ && IsOpen()) {
+        Size before = GetRect().GetSize();
+        Rect from = SizeRect(before);
+        Ctrl* top = ClipByAncestors(from, true);
+        hpos_ = h;
+        vpos_ = v;
+        inframe_ = inframe;
+        UpdateRect();
+        Rect to = SizeRect(before);
+        ClipByAncestors(to, true);
+        if (top->top_)
+            RecordChildMove(*top->top_, this, from, to);
+        NotifyState(POSITION);
+        return *this;
+    }
     if (parent_)
         RefreshFrame();
     hpos_ = h;

@@ -1,19 +1,12 @@
 // The base bodies of the virtual operations that do nothing, answer a constant or hand the call to
 // the parent or the children. The mouse slots are in CtrlMouseBase.cpp, the data slots in
-// CtrlData.cpp, the window slots in CtrlWindow.cpp.
+// CtrlData.cpp, the window slots in CtrlWindow.cpp, the message table in WndProcTable.cpp.
 #include "Ctrl.h"
 #include "RectHelpers.h"
 
 namespace Jov {
 
 void Ctrl::BeforeDestroy() {}
-
-// FIXME: the message table of a top-level control comes with the windows ("Window 2/7"); nothing
-// can call this before then, since its only caller, the window procedure, comes with them too.
-LRESULT Ctrl::WindowProc(UINT, WPARAM, LPARAM)
-{
-    return 0;
-}
 
 void   Ctrl::Paint(Draw&) {}
 int    Ctrl::PaintOverflow() const { return 0; }

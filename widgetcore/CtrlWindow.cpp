@@ -53,6 +53,21 @@ void Ctrl::DestroyNativeWindow()
         DestroyWindow(hwnd);
 }
 
+// The rectangle is the client area; the window is moved with its frame around it.
+void Ctrl::WndSetPos(const Rect& r)
+{
+    HWND hwnd = GetHWND();
+    if (!hwnd)
+        return;
+    RECT rc = {r.left, r.top, r.right, r.bottom};
+    AdjustWindowRectEx(&rc, GetWindowLongW(hwnd, GWL_STYLE), FALSE, GetWindowLongW(hwnd, GWL_EXSTYLE));
+    SetWindowPos(hwnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // FIXME: when the control or a descendant has the focus, the caret control is forgotten and the
+    // caret synchronised; the caret comes with "Window 4/7".
+    fullrefresh_ = false;
+}
+
 void Ctrl::WndShow(bool show)
 {
     if (HWND hwnd = GetHWND())
@@ -66,6 +81,25 @@ bool Ctrl::WndEnable(bool enable)
     // FIXME: enabling a control that holds the framework capture releases it; the capture comes
     // with "Window 4/7".
     return enable;
+}
+
+bool Ctrl::WndSetFocus()
+{
+    HWND hwnd = GetHWND();
+    if (hwnd)
+        ::SetFocus(hwnd);
+    return hwnd != nullptr;
+}
+
+void Ctrl::SetForeground()
+{
+    if (HWND hwnd = GetHWND())
+        SetForegroundWindow(hwnd);
+}
+
+void Ctrl::SetForegroundOfTop()
+{
+    GetTopCtrl()->SetForeground();
 }
 
 void Ctrl::WndInvalidate(const Rect& r)

@@ -1,0 +1,306 @@
+// Event loops: how they end, how they nest, what WM_QUIT and the end of the session do to them, and
+// the idle wait between batches.
+#include "OwnWindows.h"
+#include "Windows.h"
+
+#include "widgetcore/CtrlGlobals.h"
+#include "widgetcore/EventLoop.h"
+#include "widgetcore/Win32Layer.h"
+
+#include "support/Child.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Jov;
+using namespace JovTest;
+
+namespace {
+
+Ctrl* LoopCtrl()
+{
+    return GetCtrlGlobals().loopCtrl;
+}
+
+}
+
+TEST(EventLoop, EndLoopFromATimedCallbackEndsTheLoopWithItsCode)
+{
+    Ctrl c;
+    OpenWindow(c, Rect(100, 100, 200, 200));
+    LoopGuard guard;
+    bool inLoopThen = false;
+    StartTimedCallback(20, Fn([&] {
+        inLoopThen = c.InLoop() && c.IsLoopCtrl();
+        c.EndLoop(7);
+    }), &c);
+    Ctrl::EventLoop(&c);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_TRUE(inLoopThen);
+    EXPECT_FALSE(c.InLoop());
+    EXPECT_EQ(c.GetExitCode(), 7);
+    EXPECT_EQ(LoopCtrl(), nullptr);
+    EXPECT_TRUE(c.IsOpen());
+}
+
+TEST(EventLoop, LoopWithoutControlRunsUntilNoTopCtrlIsLeft)
+{
+    Ctrl a, b;
+    OpenWindow(a, Rect(100, 100, 200, 200));
+    OpenWindow(b, Rect(220, 100, 320, 200));
+    LoopGuard guard;
+    bool bOpenWhenAClosed = false;
+    StartTimedCallback(10, Fn([&] { a.Close(); bOpenWhenAClosed = b.IsOpen(); }), &a);
+    StartTimedCallback(40, Fn([&] { b.Close(); }), &b);
+    DWORD start = GetTickCount();
+    Ctrl::EventLoop(nullptr);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_TRUE(bOpenWhenAClosed);
+    EXPECT_GE(GetTickCount() - start, 35u) << "the loop outlived the first window";
+    EXPECT_TRUE(Ctrl::GetTopCtrls().IsEmpty());
+}
+
+TEST(EventLoop, ClosedOrDestroyedLoopControlEndsItsLoop)
+{
+    Ctrl closing;
+    OpenWindow(closing, Rect(100, 100, 200, 200));
+    LoopGuard guard;
+    StartTimedCallback(10, Fn([&] { closing.Close(); }), &closing);
+    Ctrl::EventLoop(&closing);
+    EXPECT_TRUE(closing.InLoop()) << "a loop ended by closing leaves the flag";
+
+    Ctrl* dying = new Ctrl;
+    Ctrl other;
+    OpenWindow(*dying, Rect(100, 100, 200, 200));
+    OpenWindow(other, Rect(220, 100, 320, 200));
+    StartTimedCallback(10, Fn([&] { delete dying; }), &other);
+    Ctrl::EventLoop(dying);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_EQ(LoopCtrl(), nullptr);
+}
+
+// The nested loop's control ends it with the first of two queued messages; the second is handled by
+// the enclosing loop, whose control is the loop control again.
+TEST(EventLoop, MessagesAfterEndLoopAreLeftToTheEnclosingLoop)
+{
+    Log log;
+    WindowProbe outer(log, "outer"), inner(log, "inner");
+    HWND innerWindow = OpenWindow(inner, Rect(220, 100, 320, 200));
+    OpenWindow(outer, Rect(100, 100, 200, 200));
+    LoopGuard guard;
+    std::string trace;
+    inner.onMessage = [&](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        if (message == WM_USER + 1) {
+            trace += std::string("1:") + (inner.IsLoopCtrl() ? "inner " : "? ");
+            inner.EndLoop(1);
+        }
+        else if (message == WM_USER + 2) {
+            trace += std::string("2:") + (outer.IsLoopCtrl() ? "outer " : "? ");
+            outer.EndLoop(2);
+        }
+        else
+            return false;
+        result = 0;
+        return true;
+    };
+    StartTimedCallback(10, Fn([&] {
+        PostMessageW(innerWindow, WM_USER + 1, 0, 0);
+        PostMessageW(innerWindow, WM_USER + 2, 0, 0);
+        Ctrl::EventLoop(&inner);
+        trace += std::string("back:") + (outer.IsLoopCtrl() ? "outer " : "? ");
+    }), &outer);
+    Ctrl::EventLoop(&outer);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_EQ(trace, "1:inner back:outer 2:outer ");
+    EXPECT_EQ(inner.GetExitCode(), 1);
+    EXPECT_EQ(outer.GetExitCode(), 2);
+}
+
+TEST(EventLoop, LoopControlThatDiedMeanwhileIsRestoredAsNone)
+{
+    Ctrl* outer = new Ctrl;
+    Ctrl inner;
+    OpenWindow(*outer, Rect(100, 100, 200, 200));
+    OpenWindow(inner, Rect(220, 100, 320, 200));
+    LoopGuard guard;
+    bool noneAfterInner = false;
+    StartTimedCallback(10, Fn([&] {
+        StartTimedCallback(10, Fn([&] { delete outer; inner.EndLoop(); }), &inner);
+        Ctrl::EventLoop(&inner);
+        noneAfterInner = LoopCtrl() == nullptr;
+    }), &inner);
+    Ctrl::EventLoop(outer);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_TRUE(noneAfterInner);
+}
+
+// A WM_QUIT does not end a modal loop: it goes on until its control ends it.
+TEST(EventLoop, QuitDuringAModalLoopLeavesItToItsControl)
+{
+    Ctrl main, dialog;
+    OpenWindow(main, Rect(100, 100, 200, 200));
+    OpenWindow(dialog, Rect(220, 100, 320, 200));
+    LoopGuard guard;
+    bool stillLooping = false;
+    StartTimedCallback(10, Fn([&] { PostQuitMessage(0); }), &dialog);
+    StartTimedCallback(60, Fn([&] {
+        stillLooping = dialog.InLoop();
+        dialog.EndLoop(5);
+    }), &main);
+    Ctrl::EventLoop(&dialog);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_TRUE(stillLooping);
+    EXPECT_EQ(dialog.GetExitCode(), 5);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the quit was taken";
+}
+
+TEST(EventLoop, QuitLeavesALoopWithoutControlRunningWhileWindowsExist)
+{
+    Ctrl c;
+    OpenWindow(c, Rect(100, 100, 200, 200));
+    LoopGuard guard;
+    StartTimedCallback(10, Fn([&] { PostQuitMessage(0); }), &c);
+    StartTimedCallback(50, Fn([&] { c.Close(); }), &guard);
+    DWORD start = GetTickCount();
+    Ctrl::EventLoop(nullptr);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_GE(GetTickCount() - start, 45u);
+}
+
+namespace {
+
+DWORD WINAPI WakeAfterAWhile(void*)
+{
+    Sleep(50);
+    WakeUpGuiThread();
+    return 0;
+}
+
+}
+
+TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
+{
+    DWORD start = GetTickCount();
+    PostThreadMessageW(GetCurrentThreadId(), WM_USER, 0, 0);
+    Ctrl::GuiSleep(2000);
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE))
+        ;
+
+    HANDLE thread = CreateThread(nullptr, 0, WakeAfterAWhile, nullptr, 0, nullptr);
+    start = GetTickCount();
+    KillTimer(UtilityWindow(), 1);
+    Ctrl::GuiSleep(2000);
+    SetTimer(UtilityWindow(), 1, 10, nullptr);
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+TEST(EventLoop, ProcessEventsDrainsTheQueueAndRunsTheDueCallbacks)
+{
+    Ctrl c;
+    HWND hwnd = OpenWindow(c, Rect(100, 100, 200, 200));
+    Pump(20);
+    int ran = 0;
+    StartTimedCallback(0, Fn([&] { ran++; }), &c);
+    Sleep(2);
+    Ctrl::ProcessEvents();
+    EXPECT_EQ(ran, 1);
+    PostMessageW(hwnd, WM_USER, 0, 0);
+    bool quit = false;
+    PostQuitMessage(0);
+    EXPECT_TRUE(Ctrl::ProcessEvents(&quit));
+    EXPECT_TRUE(quit);
+}
+
+TEST_CHILD(EndOfSessionStopsEveryLoop)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    Ctrl c;
+    HWND hwnd = OpenWindow(c, Rect(100, 100, 200, 200));
+    *Ctrl::IsEndSession() = true;
+    PostMessageW(hwnd, WM_USER, 0, 0);
+    bool taken = Ctrl::ProcessEvent();
+    MSG msg;
+    bool queued = PeekMessageW(&msg, hwnd, WM_USER, WM_USER, PM_NOREMOVE);
+    DWORD start = GetTickCount();
+    Ctrl::GuiSleep(3000);
+    DWORD slept = GetTickCount() - start;
+    start = GetTickCount();
+    Ctrl::EventLoop(&c);
+    DWORD looped = GetTickCount() - start;
+    printf("taken %d queued %d slept %s looped %s inloop %d\n", taken, queued,
+           slept < 500 ? "short" : "long", looped < 500 ? "short" : "long", c.InLoop());
+    Ctrl::ExitWin32();
+}
+
+TEST(EventLoop, EndOfSessionTakesNoMessageAndNeverWaits)
+{
+    ChildResult r = RunChild("EndOfSessionStopsEveryLoop", 30000);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r), "taken 0 queued 1 slept short looped short inloop 1\n");
+}
+
+namespace {
+
+HANDLE WINAPI FailingThreadStart(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE, LPVOID, DWORD,
+                                 LPDWORD)
+{
+    return nullptr;
+}
+
+}
+
+TEST_CHILD(OverwatchThatFailsToStartIsTriedAgain)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    SetOverwatchThreadStarter(FailingThreadStart);
+    DWORD start = GetTickCount();
+    Ctrl::GuiSleep(50);
+    DWORD failed = GetTickCount() - start;
+    bool windowAfterFailure = OwnWindowOfClass("JOV-OVERWATCH") != nullptr;
+    SetOverwatchThreadStarter(nullptr);
+    Ctrl::GuiSleep(10);
+    printf("failed wait %s, window %d then %d\n", failed < 1000 ? "short" : "long", windowAfterFailure,
+           OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
+    Ctrl::ExitWin32();
+    printf("after exit %d\n", OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
+}
+
+TEST(Overwatch, ThreadThatFailsToStartIsNotWaitedFor)
+{
+    ChildResult r = RunChild("OverwatchThatFailsToStartIsTriedAgain", 30000);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r), "failed wait short, window 0 then 1\nafter exit 0\n");
+}
+
+TEST_CHILD(PostedEndSessionEndsNestedLoops)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    Ctrl outer, inner;
+    OpenWindow(outer, Rect(100, 100, 200, 200));
+    OpenWindow(inner, Rect(220, 100, 320, 200));
+    bool innerEnded = false;
+    StartTimedCallback(10, Fn([&] {
+        StartTimedCallback(20, Fn([&] {
+            PostMessageA(OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, FALSE, 0);
+        }), &inner);
+        Ctrl::EventLoop(&inner);
+        innerEnded = true;
+    }), &outer);
+    Ctrl::EventLoop(&outer);
+    printf("inner ended %d, flag %d, windows %d\n", innerEnded, *Ctrl::IsEndSession(),
+           Ctrl::GetTopCtrls().GetCount());
+    Ctrl::ExitWin32();
+}
+
+TEST(Overwatch, PostedEndOfSessionEndsEveryLoop)
+{
+    ChildResult r = RunChild("PostedEndSessionEndsNestedLoops", 30000);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r), "inner ended 1, flag 1, windows 2\n");
+}

@@ -1,0 +1,80 @@
+// Test helpers for real windows: a control that records what reaches it through its window, opening
+// it as a plain overlapped window, pumping messages for a while, and a guard that ends a loop that
+// would otherwise never end.
+#pragma once
+
+#include "Probe.h"
+
+#include "widgetcore/Ctrl.h"
+#include "widgetcore/Timer.h"
+
+#include <functional>
+#include <vector>
+
+namespace JovTest {
+
+// Records every message its window procedure gets and every state notification; onMessage, when set,
+// runs before the base handling and may answer the message itself.
+class WindowProbe : public Probe {
+public:
+    std::vector<UINT> messages;
+    std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> onMessage;
+
+    WindowProbe(Log& log, const char* name) : Probe(log, name) {}
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        messages.push_back(message);
+        LRESULT result;
+        if (onMessage && onMessage(message, wParam, lParam, result))
+            return result;
+        return Ctrl::WindowProc(message, wParam, lParam);
+    }
+
+    bool Saw(UINT message) const
+    {
+        for (UINT m : messages)
+            if (m == message)
+                return true;
+        return false;
+    }
+};
+
+// Opens c at the client rectangle r (screen coordinates) as an overlapped window without activating
+// it, so that tests do not depend on which window the system keeps active.
+inline HWND OpenWindow(Jov::Ctrl& c, const Jov::Rect& r, HWND owner = nullptr)
+{
+    c.SetRect(r);
+    c.Create(owner, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
+    return c.GetHWND();
+}
+
+// Runs the messages of the thread for ms milliseconds.
+inline void Pump(int ms)
+{
+    DWORD end = GetTickCount() + DWORD(ms);
+    while (int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+}
+
+// Closes every top-level control when a test's loop has not ended after ms milliseconds, so that a
+// fault shows as a failure instead of a hang. fired tells whether it had to.
+class LoopGuard {
+public:
+    explicit LoopGuard(int ms = 5000)
+    {
+        Jov::StartTimedCallback(ms, Fn([this] {
+            fired = true;
+            for (Jov::Ctrl* c : Jov::Ctrl::GetTopCtrls())
+                c->EndLoop();
+            Jov::Ctrl::CloseTopCtrls();
+        }), this);
+    }
+    ~LoopGuard() { Jov::StopTimedCallbacks(this); }
+
+    bool fired = false;
+};
+
+}

@@ -1,0 +1,139 @@
+// A small GUI program on the framework's own WinMain, started by the widget core's tests as a child.
+// The first argument picks what GuiAppMain does; everything it has to say goes to its persistent
+// user log, which the tests read afterwards. At exit it also logs the windows of its own that are
+// left and whether any of its posted messages is still queued.
+#include "../OwnWindows.h"
+
+#include "widgetcore/Ctrl.h"
+#include "widgetcore/GuiMain.h"
+#include "widgetcore/Timer.h"
+
+#include "foundation/String.h"
+#include "services/CommandLine.h"
+#include "services/Format.h"
+#include "services/Log.h"
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace Jov;
+
+namespace {
+
+const UINT PROBE_MESSAGE = WM_USER + 7;
+
+void Say(const String& text)
+{
+    UserLog(text.Begin());
+}
+
+void AtExit()
+{
+    MSG msg;
+    bool queued = PeekMessageW(&msg, nullptr, PROBE_MESSAGE, PROBE_MESSAGE, PM_NOREMOVE);
+    Say(Format("exit: windows [%s], queued %d", JovTest::OwnWindowClasses().c_str(), int(queued)));
+}
+
+const bool logging = (EnablePersistentUserLog(), atexit(AtExit), true);
+
+template <class F>
+struct LambdaAction : CallbackAction {
+    F fn;
+    explicit LambdaAction(F f) : fn(f) {}
+    void Invoke() override { fn(); }
+};
+
+template <class F>
+Callback Fn(F f)
+{
+    return Callback(new LambdaAction<F>(f));
+}
+
+void Open(Ctrl& c, int x)
+{
+    c.SetRect(x, 100, 100, 80);
+    c.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
+}
+
+// A control whose Close is refused and that logs whatever reaches it.
+class Stubborn : public Ctrl {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        Say(Format("stubborn message 0x%x", int(message)));
+        return Ctrl::WindowProc(message, wParam, lParam);
+    }
+    void StateChanged(int reason) override { Say(Format("stubborn state %d", reason)); }
+    void Close() override                  { Say("stubborn refuses to close"); }
+};
+
+LRESULT CALLBACK RawProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == PROBE_MESSAGE)
+        Say("raw window got the message");
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void CloseFromTimer()
+{
+    Ctrl c;
+    Open(c, 100);
+    StartTimedCallback(50, Fn([&] { c.Close(); }), &c);
+    Ctrl::EventLoop(&c);
+    Say(Format("loop ended, open %d", int(c.IsOpen())));
+}
+
+void EndSession(bool real)
+{
+    Ctrl outer, inner;
+    Open(outer, 100);
+    Open(inner, 250);
+    StartTimedCallback(10, Fn([&] {
+        StartTimedCallback(20, Fn([&] {
+            PostMessageA(JovTest::OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, real, 0);
+        }), &inner);
+        Ctrl::EventLoop(&inner);
+        Say("inner loop ended");
+    }), &outer);
+    Ctrl::EventLoop(&outer);
+    Say(Format("outer loop ended, end of session %d", int(*Ctrl::IsEndSession())));
+}
+
+void LeaveOpen()
+{
+    Stubborn* stubborn = new Stubborn;
+    Open(*stubborn, 100);
+    Ctrl::ProcessEvents();
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = RawProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"RawWindow";
+    RegisterClassW(&wc);
+    HWND raw = CreateWindowExW(0, L"RawWindow", L"", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
+                               nullptr);
+    PostMessageW(raw, PROBE_MESSAGE, 0, 0);
+    PostMessageW(stubborn->GetHWND(), PROBE_MESSAGE, 0, 0);
+    PostThreadMessageW(GetCurrentThreadId(), PROBE_MESSAGE, 0, 0);
+    Say("leaving");
+}
+
+}
+
+void GuiAppMain()
+{
+    const Vector<WString>& args = CommandLineArgs();
+    String scenario = args.IsEmpty() ? String() : args[0].ToNarrow();
+    if (scenario == "close-from-timer")
+        CloseFromTimer();
+    else if (scenario == "end-session")
+        EndSession(true);
+    else if (scenario == "end-session-false")
+        EndSession(false);
+    else if (scenario == "leave-open")
+        LeaveOpen();
+    else {
+        Say(Format("arguments %d", args.GetCount()));
+        for (const WString& a : args)
+            Say("argument [" + a.ToNarrow() + "]");
+    }
+}

@@ -1,0 +1,91 @@
+// The event loop: every loop, the outermost one and each nested modal one, drains the queue one
+// message at a time, runs the due timed callbacks after every batch and waits idle in between. A loop
+// belongs to its loop control and ends when that control leaves its loop or closes, when no top-level
+// control is left, or when the Windows session ends.
+#include "CtrlGlobals.h"
+#include "Timer.h"
+#include "Win32Layer.h"
+
+namespace Jov {
+
+bool Ctrl::IsLoopCtrl() const
+{
+    return GetCtrlGlobals().loopCtrl == this;
+}
+
+// Once the session ends no message is taken any more: the loops are ending.
+bool Ctrl::ProcessEvent(bool* quit)
+{
+    if (EndSessionFlag())
+        return false;
+    // FIXME: when no mouse button is down a capture whose button-up was lost is released here
+    // (ReleaseCtrlCapture); the capture comes with "Window 4/7".
+    MSG msg;
+    if (!PeekMsg(msg))
+        return false;
+    if (quit && msg.message == WM_QUIT)
+        *quit = true;
+    DispatchMsg(msg);
+    // FIXME: the deferred focus changes are applied and the caret synchronised here
+    // (ProcessDeferredFocus, SyncCaret); the focus comes with "Window 4/7".
+    return true;
+}
+
+// Draining stops as soon as the loop control has left its loop, so the messages queued after its
+// EndLoop are left to the enclosing loop.
+bool Ctrl::ProcessEvents(bool* quit)
+{
+    if (!ProcessEvent(quit)) {
+        // FIXME: NewImageCacheGeneration() starts a new generation of the made-image cache here and
+        // below; the image cache comes with "Draw 7/8".
+        TimerProc(TimedCallbackClock());
+        return false;
+    }
+    for (;;) {
+        Ctrl* loop = GetCtrlGlobals().loopCtrl;
+        if ((loop && !loop->inloop_) || !ProcessEvent(quit))
+            break;
+    }
+    TimerProc(TimedCallbackClock());
+    return true;
+}
+
+void Ctrl::EventLoop(Ctrl* ctrl)
+{
+    CallInGuiThread(MakeCallback(&Ctrl::EventLoopBody, ctrl));
+}
+
+// A loop with a control ends with that control, whatever WM_QUIT it met: a loop that stopped
+// following its control after a quit would lose the control's EndLoop and run on as long as any
+// window exists. Every loop also ends when no top-level control is left, so a quit decides nothing
+// and the loops do not ask for it.
+static bool LoopGoesOn(Ctrl* ctrl, bool hasCtrl)
+{
+    if (hasCtrl && (!ctrl || !ctrl->IsOpen() || !ctrl->InLoop()))
+        return false;
+    return HasTopCtrls();
+}
+
+void Ctrl::EventLoopBody(Ctrl* ctrl)
+{
+    CtrlGlobals& g = GetCtrlGlobals();
+    WeakPtr<Ctrl> saved = g.loopCtrl;
+    WeakPtr<Ctrl> self = ctrl;
+    if (ctrl) {
+        g.loopCtrl = ctrl;
+        ctrl->inloop_ = true;
+    }
+    ProcessEvents();
+    while (LoopGoesOn(self, ctrl != nullptr)) {
+        // FIXME: the caret is synchronised before each wait (SyncCaret); the caret comes with
+        // "Window 4/7".
+        GuiSleep(1000);
+        if (EndSessionFlag())
+            break;
+        ProcessEvents();
+    }
+    if (ctrl)
+        g.loopCtrl = saved;
+}
+
+}

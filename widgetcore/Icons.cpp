@@ -1,0 +1,116 @@
+// Images as Win32 icons and cursors, and icons of resources and files as images. From Windows XP on
+// an icon carries its alpha channel in a 32-bit colour bitmap and the mask is unused; older systems
+// get a colour bitmap with a 1-bit mask where alpha above 128 counts as opaque.
+#include "PlatformHelpers.h"
+
+#include "foundation/Vector.h"
+#include "services/SystemInfo.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Jov {
+
+// Before Windows 2000 a cursor must have the system's cursor size.
+static Size SystemCursorSize()
+{
+    static Size size(GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR));
+    return size;
+}
+
+// The premultiplied pixels go into the section unchanged; the mask is all zero, so the alpha channel
+// alone decides.
+static void MakeAlphaBitmaps(const Image& image, Size bitmapSize, Size copySize, ICONINFO& info)
+{
+    // FIXME: the header is MakeBitmapInfo32(buffer, cx, cy) of the drawing target ("Draw 5/8").
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = bitmapSize.cx;
+    bi.bmiHeader.biHeight = -bitmapSize.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    HDC dc = GetDC(nullptr);
+    void* bits = nullptr;
+    info.hbmColor = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(nullptr, dc);
+    if (info.hbmColor && bits) {
+        Pixel* out = static_cast<Pixel*>(bits);
+        memset(out, 0, size_t(bitmapSize.cx) * bitmapSize.cy * sizeof(Pixel));
+        for (int y = 0; y < copySize.cy; y++)
+            memcpy(out + intptr_t(y) * bitmapSize.cx, image[y], size_t(copySize.cx) * sizeof(Pixel));
+    }
+    Vector<byte> zeros;
+    zeros.Resize(((bitmapSize.cx + 15) >> 4) * 2 * bitmapSize.cy, 0);
+    info.hbmMask = CreateBitmap(bitmapSize.cx, bitmapSize.cy, 1, 1, zeros.begin());
+}
+
+// FIXME: the mask is CreateMaskBitmap(image pixels, image size, bitmapSize, copySize, colours) of the
+// drawing target ("Draw 5/8"), which also fills the colours (black where transparent); until then
+// this path makes no icon.
+static void MakeMaskBitmaps(const Image& image, Size bitmapSize, Size copySize, ICONINFO& info)
+{
+    Vector<Pixel> colours;
+    colours.Resize(bitmapSize.cx * bitmapSize.cy, ZeroPixel());
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = bitmapSize.cx;
+    bi.bmiHeader.biHeight = -bitmapSize.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    HDC dc = GetDC(nullptr);
+    info.hbmColor = CreateDIBitmap(dc, &bi.bmiHeader, CBM_INIT, colours.begin(), &bi, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+}
+
+HICON ImageToHICON(const Image& image, bool cursor)
+{
+    if (image.IsEmpty())
+        return nullptr;
+    if (cursor && image.GetCursorId())
+        return LoadCursorA(nullptr, MAKEINTRESOURCEA(image.GetCursorId()));
+    ICONINFO info = {};
+    info.fIcon = !cursor;
+    info.xHotspot = DWORD(image.GetHotSpot().x);
+    info.yHotspot = DWORD(image.GetHotSpot().y);
+    Size size = image.GetSize();
+    Size bitmapSize = cursor && !IsWindows2000OrLater() ? SystemCursorSize() : size;
+    Size copySize(std::min(size.cx, bitmapSize.cx), std::min(size.cy, bitmapSize.cy));
+    if (IsWindowsXpOrLater())
+        MakeAlphaBitmaps(image, bitmapSize, copySize, info);
+    else
+        MakeMaskBitmaps(image, bitmapSize, copySize, info);
+    HICON icon = CreateIconIndirect(&info);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    if (info.hbmMask)
+        DeleteObject(info.hbmMask);
+    return icon;
+}
+
+// FIXME: the icon is Win32IconCursorImage(name, size, false) of the drawing target ("Draw 5/8");
+// until then no resource icon is read.
+Image IconImageFromResource(const char* name, int size)
+{
+    return Image();
+}
+
+Image IconImageFromResource(int id, int size)
+{
+    return IconImageFromResource(MAKEINTRESOURCEA(id), size);
+}
+
+Image IconImageFromFile(const char* file, int index, bool large)
+{
+    HICON icon = nullptr;
+    UINT n = large ? ExtractIconExA(file, index, &icon, nullptr, 1)
+                   : ExtractIconExA(file, index, nullptr, &icon, 1);
+    if (n != 1 || !icon)
+        return Image();
+    // FIXME: the image is HIconToImage(icon), which destroys the icon; it comes with "Draw 5/8".
+    DestroyIcon(icon);
+    return Image();
+}
+
+}

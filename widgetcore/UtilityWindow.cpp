@@ -1,0 +1,59 @@
+// The utility window "JOV-TIMER": never shown, it owns the clipboard for the framework and carries
+// the 10 ms timer whose only effect is that the idle wait of the GUI thread returns often enough for
+// timed callbacks to run on time.
+#include "Win32Layer.h"
+#include "Win32Startup.h"
+
+namespace Jov {
+
+// A window that still exists when the process ends is destroyed by this object's destructor.
+struct UtilityWindowHolder {
+    HWND hwnd = nullptr;
+
+    ~UtilityWindowHolder()
+    {
+        if (hwnd)
+            DestroyWindow(hwnd);
+    }
+};
+
+static UtilityWindowHolder utilityWindow;
+
+HWND UtilityWindow()
+{
+    return utilityWindow.hwnd;
+}
+
+// FIXME: the rows of clipboard ownership and delayed rendering come with the clipboard
+// ("Window 6/7"); until then every message gets the default handling, the timer's WM_TIMER too.
+LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void RegisterUtilityClass(HINSTANCE instance)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = UtilityWndProc;
+    wc.hInstance = instance;
+    wc.hbrBackground = IsWindowsVistaOrLater() ? HBRUSH(COLOR_WINDOW + 1) : nullptr;
+    wc.lpszClassName = "JOV-TIMER";
+    RegisterClassA(&wc);
+}
+
+void CreateUtilityWindow(HINSTANCE instance)
+{
+    utilityWindow.hwnd = CreateWindowExA(0, "JOV-TIMER", "", 0, CW_USEDEFAULT, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+                                         nullptr);
+}
+
+void SetWin32Timer(int period_ms)
+{
+    if (period_ms <= 0)
+        KillTimer(utilityWindow.hwnd, 1);
+    else
+        SetTimer(utilityWindow.hwnd, 1, UINT(period_ms), nullptr);
+}
+
+}

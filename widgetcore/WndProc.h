@@ -1,0 +1,48 @@
+// The message table of Ctrl::WindowProc: one row function per message (or group of messages that
+// share a handling), grouped by concern in the WndProc*.cpp files and listed in WndProcTable.cpp.
+// Messages without a row get the default handling.
+#pragma once
+
+#include "Ctrl.h"
+
+namespace Jov {
+
+// One message on its way through the table. alive holds the control for the whole call, so a row
+// can tell whether the control survived what it called.
+struct WndMsg {
+    Ctrl&         ctrl;
+    WeakPtr<Ctrl> alive;
+    HWND          hwnd;      // the control's window; null for a control without one
+    UINT          message;
+    WPARAM        wParam;
+    LPARAM        lParam;
+
+    // The system's handling in the window's character width; 0 without a window.
+    LRESULT Default() const;
+};
+
+typedef LRESULT (*WndMsgRow)(WndMsg& m);
+
+struct WndProcRows {
+    // Window life and geometry (WndProcWindow.cpp).
+    static LRESULT Destroy(WndMsg& m);
+    static LRESULT NcDestroy(WndMsg& m);
+    static LRESULT MoveSize(WndMsg& m);
+    static LRESULT Enable(WndMsg& m);
+    static LRESULT ShowWindow(WndMsg& m);
+    static LRESULT SettingChange(WndMsg& m);
+    static LRESULT Answered(WndMsg& m);
+    static LRESULT NcHitTest(WndMsg& m);
+    // WndProcMinMax.cpp.
+    static LRESULT GetMinMaxInfo(WndMsg& m);
+    // WndProcPalette.cpp.
+    static LRESULT Palette(WndMsg& m);
+};
+
+// The track sizes of WM_GETMINMAXINFO for a window on a work area: the control's minimum and maximum
+// sizes, each no larger than the work area less an overlapped window's frame, grown by the window's
+// own frame (frame: the window rectangle of a (0, 0, 0, 0) client area).
+void ComputeTrackSizes(const Rect& workArea, const Rect& overlappedFrame, const Rect& frame,
+                       Size minSize, Size maxSize, Size& minTrack, Size& maxTrack);
+
+}
