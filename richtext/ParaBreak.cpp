@@ -91,12 +91,12 @@ void RichParagraph::LineMetrics(RichParagraphLines& lines, RichParagraphLine& li
         line.externalLeading = Max(line.externalLeading, m.externalLeading);
     }
     if (format.lineSpacing == RichParaFormat::SPACING_ONE_AND_HALF) {
-        line.ascent = (line.ascent * 3) >> 1;
-        line.descent = (line.descent * 3) >> 1;
+        line.ascent = ClampInt((int64(line.ascent) * 3) >> 1);
+        line.descent = ClampInt((int64(line.descent) * 3) >> 1);
     }
     else if (format.lineSpacing == RichParaFormat::SPACING_DOUBLE) {
-        line.ascent *= 2;
-        line.descent *= 2;
+        line.ascent = ClampInt(int64(line.ascent) * 2);
+        line.descent = ClampInt(int64(line.descent) * 2);
     }
     int indent = first ? lines.firstIndent : lines.nextIndent;
     int64 x = int64(indent) + format.leftMargin;

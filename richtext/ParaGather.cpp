@@ -40,12 +40,20 @@ RichCharMetrics FontCharMetrics(const Font& font)
     return cm;
 }
 
+// num/den of a font's pixel height with its sign; never 0, which would ask for the standard height.
+Font ScaledFont(const Font& font, int num, int den)
+{
+    int h = font.PixelHeight();
+    int s = h * num / den;
+    return font(s == 0 && h != 0 ? (h < 0 ? -1 : 1) : s);
+}
+
 // The font advances are measured in: superscript and subscript at 3/5 of the height.
 Font MeasuringFont(const RichCharFormat& f)
 {
     if (f.verticalPosition == RichCharFormat::NORMAL)
         return f.font;
-    return f.font(f.font.PixelHeight() * 3 / 5);
+    return ScaledFont(f.font, 3, 5);
 }
 
 bool IsSmallCapsLetter(int c)
@@ -74,7 +82,7 @@ void RichParagraphLines::GatherRun(const RichRun& run, int pos, const Font& ownF
     if (run.IsObject()) {
         const RichEmbed& o = objects.Add(run.embed);
         RichCharMetrics m;
-        m.ascent = o.size.cy - o.yDelta;
+        m.ascent = ClampToInt(double(int64(o.size.cy) - o.yDelta));
         m.descent = Max(o.yDelta, 0);
         m.externalLeading = 0;
         m.baselineOffset = o.yDelta;
@@ -90,7 +98,7 @@ void RichParagraphLines::GatherRun(const RichRun& run, int pos, const Font& ownF
     Font reducedMeasure;
     if (f->smallCaps) {
         RichCharFormat& r = ownedFormats.Add(*f);
-        r.font = f->font(f->font.PixelHeight() * 4 / 5);
+        r.font = ScaledFont(f->font, 4, 5);
         reduced = &r;
         reducedMetrics = FontCharMetrics(r.font);
         reducedMeasure = MeasuringFont(r);

@@ -94,8 +94,10 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
             w.FillRect(x, lp.Z(start.y), step / 2, step / 8, pi.codes_color);
     }
 
-    if (pi.sel_start <= lines.length && lines.length < pi.sel_end && PagePos(pg, y) < pi.bottom)
-        InvertBand(pw.ForPage(pg), lp, y, y + f.spaceAfter < page.bottom ? y + f.spaceAfter : page.bottom);
+    if (pi.sel_start <= lines.length && lines.length < pi.sel_end && PagePos(pg, y) < pi.bottom) {
+        int64 after = int64(y) + f.spaceAfter;
+        InvertBand(pw.ForPage(pg), lp, y, after < page.bottom ? int(after) : page.bottom);
+    }
 
     if (pw.tracer)
         pw.tracer->EndPara(PagePos(pg, y));

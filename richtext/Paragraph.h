@@ -3,7 +3,9 @@
 // and one paragraph format. Stored paragraphs are kept packed (Pack/Unpack); a paragraph unpacked
 // under its stored serial (cacheKey) goes back to an unpack cache when it is destroyed unchanged, so
 // that layout, paint and caret queries in turn unpack it only once. Every edit clears the key.
-// Text positions count each character and each object or field run as one.
+// Text positions count each character and each object or field run as one. A paragraph breaks itself
+// into lines (RichParagraphLines), places itself on pages, paints itself and answers caret and
+// position queries there.
 #pragma once
 
 #include "richtext/PagePos.h"

@@ -167,8 +167,9 @@ TEST(ParagraphPaint, PaperUnlessHighlightedAndTheHighlightAcrossThePage)
         EXPECT_EQ(RectsIn(cmds, Color(10, 20, 30)).size(), lit ? 0u : 1u) << pos;
         auto bands = RectsIn(cmds, pi.highlight_color);
         ASSERT_EQ(bands.size(), lit ? 1u : 0u) << pos;
-        if (lit)
+        if (lit) {
             EXPECT_EQ(Text(RectOf(bands[0])), Text(Rect(100, 1000, 5100, 1000 + h)));
+        }
     }
 }
 
@@ -351,8 +352,9 @@ TEST(ParagraphPaint, ObjectsAsBoxesCachedOrDirectInTheirClippedPlace)
         const Rect& pg = c.clip ? tight : page;
         auto cmds = PaintCommands(p, pg, start, pi);
         EXPECT_EQ(kind.paints, c.paints) << c.what;
-        if (c.paints)
+        if (c.paints) {
             EXPECT_TRUE(kind.lastSize == c.size) << c.what;
+        }
         RichParagraphLines l = p.BreakLines(c.clip ? tight.GetWidth() : page.GetWidth());
         const int x = 100;
         const int width = c.clip ? tight.right - x : c.size.cx;
@@ -403,8 +405,9 @@ TEST(ParagraphPaint, MarkedCharactersAreUnderlinedAtTheLineBottom)
         ASSERT_EQ(red.size(), 1u) << zoomed;
         EXPECT_EQ(Text(RectOf(red[0])), Text(Rect(x, bottom - 2, x + dx, bottom - 1))) << zoomed;
         ASSERT_EQ(dark.size(), zoomed ? 0u : 1u);
-        if (!zoomed)
+        if (!zoomed) {
             EXPECT_EQ(Text(RectOf(dark[0])), Text(Rect(x, bottom - 3, x + dx, bottom - 2)));
+        }
     }
 }
 
