@@ -1,7 +1,8 @@
 // RichTextLayoutTracer: an observer of the rich-text painters. A PageDraw may carry one; the
 // paragraph, table, row and cell painters then report where each of them begins and ends. Every hook
 // does nothing by default, so an observer overrides only what it wants. The framework itself never
-// installs one: it is for tools that lay documents out (and for tests).
+// installs one: it is for tools that lay documents out (and for tests). Observers are not deleted
+// through this interface, which has no virtual destructor.
 #pragma once
 
 #include "richtext/PagePos.h"
@@ -22,10 +23,6 @@ public:
     virtual void BeginCell(const Rect& cell, PagePos start, int row, int column, const RichTable& table,
                            PagePos spanEnd) {}
     virtual void EndCell(PagePos spanEnd) {}
-
-protected:
-    // Observers are never deleted through this interface, which has no virtual destructor.
-    ~RichTextLayoutTracer() = default;
 };
 
 }
