@@ -1,8 +1,8 @@
 #pragma once
 
 // The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
-// model and its packed form, embedded objects, with the drawing library and the core under them.
-// Included in dependency order.
+// model and its packed form, embedded objects, paragraph line layout, painting, carets and page
+// drawing, with the drawing library and the core under them. Included in dependency order.
 #include "Draw.h"
 
 #include "richtext/Zoom.h"
@@ -14,3 +14,9 @@
 #include "richtext/ObjectImageMaker.h"
 #include "richtext/Paragraph.h"
 #include "richtext/PaintParams.h"
+#include "richtext/CaretRect.h"
+#include "richtext/PosInfo.h"
+#include "richtext/ParagraphLines.h"
+#include "richtext/PageRule.h"
+#include "richtext/LayoutTracer.h"
+#include "richtext/PageDraw.h"

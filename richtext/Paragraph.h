@@ -3,9 +3,12 @@
 // and one paragraph format. Stored paragraphs are kept packed (Pack/Unpack); a paragraph unpacked
 // under its stored serial (cacheKey) goes back to an unpack cache when it is destroyed unchanged, so
 // that layout, paint and caret queries in turn unpack it only once. Every edit clears the key.
-// Text positions count each character and each object or field run as one.
+// Text positions count each character and each object or field run as one. A paragraph breaks itself
+// into lines (RichParagraphLines), places itself on pages, paints itself and answers caret and
+// position queries there.
 #pragma once
 
+#include "richtext/PagePos.h"
 #include "richtext/ParaFormat.h"
 #include "richtext/RichObject.h"
 
@@ -15,6 +18,13 @@
 namespace Jov {
 
 class Stream;
+class BitSet;
+class PageDraw;
+class RichParagraphLines;
+struct RichParagraphLine;
+struct RichPaintParams;
+struct RichCaretRect;
+struct RichPosInfo;
 
 struct RichRun {
     RichEmbed               embed;       // data Null unless the run is an object
@@ -116,12 +126,64 @@ public:
     void   UnpackRuns(Stream& in, const RichCharFormat& styleChar, OwningVector<RichRun>& runs,
                       const OwningVector<RichEmbed>& objects, int& nextObject);
 
+    // Line layout (ParaBreak.cpp, ParaBegin.cpp). Widths and positions are document units; x counts
+    // from the left edge of the layout width. With a cache key, a layout of the same stored paragraph
+    // released at the same width is taken from the line layout cache.
+
+    // The lines for a width: no page placement, no justification.
+    RichParagraphLines BreakLines(int width) const;
+    // The lines for the page's width, justified; pos moves to the next page's top when the paragraph
+    // must start there (ParagraphStartsNextPage), then down by the space before and the rule. With
+    // keepWithNext, nextBefore and nextHeight are the next paragraph's lead and first line height.
+    RichParagraphLines Begin(const Rect& page, PagePos& pos, int nextBefore, int nextHeight) const;
+    // Whether the line, starting at y, moves to the next page (LineMovesToNextPage).
+    bool BreaksPage(int y, const RichParagraphLines& lines, int line, const Rect& page) const;
+    // The tab after x for a line of the width: the nearest stop beyond x (a from-right stop measured
+    // back from width), the text-bullet indent when nearer, else the next multiple of tabWidth (0 when
+    // tabWidth is not positive). Fills other than 0-3 read as 0.
+    RichTabStop NextTab(int x, int width) const;
+
+    // Painting and queries on laid-out pages (ParaPaint.cpp, ParaCaret.cpp, ParaLabels.cpp). page is
+    // the page (or cell column) rectangle, start where the paragraph begins (above its space before);
+    // each lays the paragraph out with Begin first, so all see the lines and pages the paint sees.
+
+    // Paints the lines that reach from pi.top to pi.bottom on the pages of pw: paper, selection,
+    // rule, bullets or the number label of counters (8 of them; null counts all 0), objects, marks
+    // from marks, formatting marks and the tracer's calls.
+    void Paint(PageDraw& pw, const Rect& page, PagePos start, const RichPaintParams& pi, const int counters[8],
+               const BitSet& marks, int nextBefore, int nextHeight) const;
+    // The caret of text position pos; past the last character it reaches to page.right.
+    RichCaretRect GetCaret(int pos, const Rect& page, PagePos start, int nextBefore, int nextHeight) const;
+    // The text position at x in the line that reaches below target (the last line when none does).
+    int  GetPos(int x, PagePos target, const Rect& page, PagePos start, int nextBefore, int nextHeight) const;
+    // The text position of the character whose right edge first passes x, or of the first character
+    // after the line (a wrapped line's trailing space included) when x lies beyond.
+    int  PosInLine(int x, const Rect& page, const RichParagraphLines& lines, int line) const;
+    // The position one line up (dir < 0) or down at x, in lines broken for the page width alone;
+    // pos < 0 enters from outside (the last line going up, the first going down). -1 past the ends.
+    int  GetVertMove(int pos, int x, const Rect& page, int dir) const;
+    // The paragraph format with the character format at pos, and the character there (chr).
+    void GetRichPos(RichPosInfo& out, int pos) const;
+    // Appends the paragraph's label at its first line; pos is the paragraph's text position.
+    void GatherLabels(Vector<RichValPos>& out, const Rect& page, PagePos start, int pos, int nextBefore,
+                      int nextHeight) const;
+    // Appends an entry where each non-empty index entry begins, at the line holding it.
+    void GatherIndexEntries(Vector<RichValPos>& out, const Rect& page, PagePos start, int pos,
+                            int nextBefore, int nextHeight) const;
+
 private:
     void ClearCacheKey()                 { cacheKey = 0; }
     RichRun& AddRun(const RichCharFormat& f);
     // false: the reading of the paragraph ends here (a field nested too deep or without a kind).
     bool UnpackRunsAt(Stream& in, const RichCharFormat& styleChar, OwningVector<RichRun>& runs,
                       const OwningVector<RichEmbed>& objects, int& nextObject, int depth);
+    // A layout for the width: from the cache when one of this paragraph's key and width is there
+    // (only an unjustified one unless justifiedToo), else computed.
+    RichParagraphLines LayOut(int width, bool justifiedToo) const;
+    void GatherLines(RichParagraphLines& lines) const;
+    void BreakIntoLines(RichParagraphLines& lines) const;
+    // Finishes a line whose width still holds its indent: metrics, line spacing, x and alignment.
+    void LineMetrics(RichParagraphLines& lines, RichParagraphLine& line, bool first) const;
 };
 
 // Recently released paragraphs, newest first, that Unpack takes back by key; destroyed at exit.

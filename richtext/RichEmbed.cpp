@@ -1,6 +1,8 @@
 // Embedded objects: the kind registry, building and changing an object, its queries.
 #include "RichObject.h"
+#include "PaintLook.h"
 
+#include "draw/DrawFrames.h"
 #include "foundation/Geometry.h"
 
 namespace Jov {
@@ -137,6 +139,17 @@ String RichEmbed::GetTypeName() const
 RichObjectType& RichEmbed::GetType() const
 {
     return type ? *type : GetUnknownRichObject();
+}
+
+void RichEmbed::Paint(Draw& w, Size sz, intptr_t context) const
+{
+    if (type) {
+        type->Paint(data, w, sz, context);
+        return;
+    }
+    w.FillRect(0, 0, sz.cx, sz.cy, RichLookFace());
+    DrawOutline(w, 0, 0, sz.cx, sz.cy, RichLookText());
+    w.PutText(2, 2, typeName, DefaultFont(), Black());
 }
 
 String RichEmbed::GetLink(Point pt, Size sz, intptr_t context) const

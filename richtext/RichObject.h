@@ -113,8 +113,8 @@ public:
     // The kind, or GetUnknownRichObject() when there is none.
     RichObjectType& GetType() const;
     const Value&    GetData() const   { return data; }
-    // FIXME: with no kind the object paints as a LookFace box outlined in LookText (DrawOutline)
-    // with its name at (2, 2); the body lands with the drawing interface and the look colours.
+    // The kind's paint; with no kind a face-coloured box outlined in the text colour, with the
+    // kind's name at (2, 2) (the look colours of PaintLook.h).
     void            Paint(Draw& w, Size sz, intptr_t context = 0) const;
     // FIXME: with no kind, Paint into an ImageAnyDraw of sz; the body lands with the image targets.
     Image           ToImage(Size sz, intptr_t context = 0) const;

@@ -3,6 +3,8 @@
 
 #include "ParagraphText.h"
 
+#include "draw/DrawingDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -202,4 +204,26 @@ TEST(RichEmbed, LinksComeFromTheKindWithTheContext)
     EXPECT_EQ(Std(e.GetLink(Point(1, 1), Size(10, 10), 3)), "left+context");
     EXPECT_EQ(Std(e.GetLink(Point(8, 1), Size(10, 10))), "");
     EXPECT_EQ(Std(e.GetType().GetLink(Value(5), Point(1, 1), Size(10, 10))), "left");
+}
+
+TEST(RichEmbed, AnObjectOfAnUnknownKindPaintsAFaceBoxOutlinedWithItsName)
+{
+    RichEmbed o;
+    o.SetNamed("mystery", Value("data"), Size(500, 500));
+    DrawingDraw w(200, 200);
+    o.Paint(w, Size(40, 30));
+    Vector<DrawingCommand> cmds = w.GetCommands();
+    ASSERT_GE(cmds.GetCount(), 6);
+    EXPECT_EQ(cmds[0].opcode, DRAWING_RECT);
+    EXPECT_TRUE(cmds[0].x == 0 && cmds[0].y == 0 && cmds[0].cx == 40 && cmds[0].cy == 30);
+    EXPECT_EQ(cmds[0].color.GetRaw(), 0xC0C0C0u) << "the face colour";
+    for (int i = 1; i <= 4; i++) {
+        EXPECT_EQ(cmds[i].opcode, DRAWING_RECT) << i;
+        EXPECT_EQ(cmds[i].color.GetRaw(), 0u) << "outlined in the text colour, " << i;
+    }
+    const DrawingCommand& name = cmds[cmds.GetCount() - 1];
+    EXPECT_EQ(name.opcode, DRAWING_TEXT);
+    EXPECT_EQ(name.x, 2);
+    EXPECT_EQ(name.y, 2);
+    EXPECT_TRUE(name.text == WString("mystery"));
 }

@@ -1,0 +1,110 @@
+// The text painter of one piece of a line: consecutive characters of one format. Tabs with a fill
+// draw their fill character at multiples of its width, so that fills of consecutive lines line up;
+// formatting marks (spaces, tabs) are drawn only with a marks colour and only when they fit the line.
+#include "ParaPaint.h"
+#include "PaintLook.h"
+
+#include "draw/RichTextImg.h"
+#include "foundation/NumericHelpers.h"
+
+namespace Jov {
+
+Font ZoomedFont(const Font& font, ZoomRatio zoom)
+{
+    int h = font.PixelHeight();
+    return font(Max(zoom.Apply(h < 0 ? -h : h), 1));
+}
+
+namespace {
+
+const wchar TAB_FILLS[] = { '.', '-', '_' };
+
+// The fill character c repeated at the multiples of its width m inside [x, x + dx), never reaching
+// past it. A character without width (a tiny font, a face without it) fills nothing.
+void PaintTabFill(Draw& w, int x, int dx, int y, wchar c, Font font, Color ink)
+{
+    int m = font.CharWidth(c);
+    if (m <= 0)
+        return;
+    int64 end = int64(x) + dx;
+    int64 r = ((int64(x) % m) + m) % m;
+    int64 p = r == 0 ? x : x + (m - r);
+    int from = x;
+    int to = x + dx;
+    VisibleSpan(w, from, to);
+    if (from - m > p)
+        p += (from - m - p) / m * m;
+    for (; p + m < end && p < to; p += m)
+        w.PutText(int(p), y, &c, font, ink, 1);
+}
+
+Image MarkImage(int c)
+{
+    if (c == ' ')
+        return RichTextImg::SpaceChar();
+    if (c == 0xA0)
+        return RichTextImg::HardSpaceChar();
+    if (c >= RichParagraphLines::TAB_CHAR && c <= RichParagraphLines::TAB_CHAR + 3)
+        return RichTextImg::TabChar();
+    return Image();
+}
+
+}
+
+void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bool highlighted)
+{
+    const RichCharFormat& f = *p.format;
+    if (!IsNull(f.paperColor) && !highlighted)
+        w.FillRect(p.x, p.lineTop, p.width, p.lineHeight, pi.look_colors ? RichLookPaper() : f.paperColor);
+    if (!f.indexEntry.IsEmpty() && !IsNull(pi.index_entry_color))
+        w.FillRect(p.x, p.baseline, p.width, 2, pi.index_entry_color);
+
+    // Superscript and subscript keep the full font's ascent and descent for their placement.
+    Font font = ZoomedFont(f.font, pi.zoom);
+    const int ascent = font.Ascent();
+    const int descent = font.Descent();
+    if (f.verticalPosition != RichCharFormat::NORMAL)
+        font = font(Max(font.height * 3 / 5, 1));
+
+    Color ink = pi.look_colors ? RichLookText() : f.inkColor;
+    if (f.dashedUnderline) {
+        int step = Max(ascent / 5, 2);
+        int from = p.x;
+        int to = p.x + p.width;
+        VisibleSpan(w, from, to);
+        int d = from > p.x ? (from - p.x) / step * step : 0;
+        for (; d < p.width && p.x + d < to; d += step)
+            w.FillRect(p.x + d, p.baseline + descent / 2, step / 2, Max(descent / 3, 1), ink);
+    }
+    if (!f.linkTarget.IsEmpty() && !IsNull(pi.link_color) && !(font.flags & Font::UNDERLINE) &&
+        !f.dashedUnderline) {
+        font.flags |= Font::UNDERLINE;
+        if (!pi.look_colors)
+            ink = pi.link_color;
+    }
+
+    Vector<wchar> text;
+    text.Resize(p.count);
+    int x = p.x;
+    for (int k = 0; k < p.count; k++) {
+        int c = p.chars[k];
+        int dx = p.dx[k];
+        text[k] = wchar(c);
+        if (c >= RichParagraphLines::TAB_CHAR && c <= RichParagraphLines::TAB_CHAR + 3) {
+            if (c > RichParagraphLines::TAB_CHAR)
+                PaintTabFill(w, x, dx, p.baseline - ascent, TAB_FILLS[c - RichParagraphLines::TAB_CHAR - 1], font, ink);
+            text[k] = ' ';
+        }
+        Image mark = MarkImage(c);
+        if (!mark.IsEmpty() && !IsNull(pi.codes_color) && mark.GetHeight() < p.lineAscent)
+            w.PutImage(x + (dx - mark.GetWidth()) / 2, p.baseline - mark.GetHeight(), mark, pi.codes_color);
+        x += dx;
+    }
+
+    int y = p.baseline - ascent;
+    if (f.verticalPosition == RichCharFormat::SUBSCRIPT)
+        y = p.baseline + descent - font.CellHeight();
+    w.PutText(p.x, y, text.Begin(), font, ink, p.count, p.dx);
+}
+
+}

@@ -1,0 +1,63 @@
+// What the paragraph's paint files share: the painter of one laid-out paragraph (its lines, objects,
+// bullets, marks and selection) and the text painter of one piece of a line in one format.
+// Everything here is in target units unless a name says otherwise; zoomed means scaled by the
+// paint's zoom, advances cumulatively so that the zoomed pieces of a line add up exactly.
+#pragma once
+
+#include "richtext/PaintParams.h"
+#include "richtext/Paragraph.h"
+#include "richtext/ParagraphLines.h"
+
+#include "draw/DrawInterface.h"
+
+namespace Jov {
+
+// An object whose zoomed size exceeds this on a side is painted directly, never rendered into an
+// image for the image cache: sizes come from outside text.
+enum { MAX_CACHED_OBJECT_SIDE = 4096 };
+
+bool CachesObjectImage(Size zoomed);
+
+// A piece of a line: consecutive shown characters of one format.
+struct RichTextPiece {
+    const wchar*          chars;
+    const int*            dx;          // zoomed advances
+    int                   count;
+    const RichCharFormat* format;
+    int                   x;           // zoomed start
+    int                   width;       // zoomed width
+    int                   baseline;    // zoomed
+    int                   lineTop;     // zoomed
+    int                   lineHeight;  // zoomed
+    int                   lineAscent;  // zoomed
+};
+
+// The format's font at the zoomed size of its pixel height (taken positive), at least 1.
+Font ZoomedFont(const Font& font, ZoomRatio zoom);
+
+// Paper, index-entry bar, dashed underline, link, tab fills, formatting marks and the text of a piece.
+void PaintRunText(Draw& w, const RichTextPiece& piece, const RichPaintParams& pi, bool highlighted);
+
+// The part of [from, to) (target x) the target can show; marks repeated along a span are drawn only
+// there, so that a hostile span costs at most the visible width.
+void VisibleSpan(const Draw& w, int& from, int& to);
+
+struct RichLinePainter {
+    const RichParagraph&      para;
+    const RichParagraphLines& lines;
+    const Rect&               page;     // document units
+    const RichPaintParams&    pi;
+    const int*                counters;
+    const BitSet&             marks;
+    bool                      highlighted;
+
+    int  Z(int64 v) const;
+    // Paints line i, whose top is y (document units), on w.
+    void PaintLine(Draw& w, int i, int y) const;
+
+private:
+    void PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const;
+    void PaintBullet(Draw& w, const RichParagraphLine& line, int y) const;
+};
+
+}

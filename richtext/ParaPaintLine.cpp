@@ -1,0 +1,204 @@
+// Painting one line of a laid-out paragraph: the highlight, the pieces of text between format changes,
+// objects, the bullet or number label of the first line, the marker underlines and the selection.
+#include "ParaPaint.h"
+#include "PaintLook.h"
+
+#include "foundation/NumericHelpers.h"
+
+namespace Jov {
+
+bool CachesObjectImage(Size zoomed)
+{
+    return zoomed.cx <= MAX_CACHED_OBJECT_SIDE && zoomed.cy <= MAX_CACHED_OBJECT_SIDE;
+}
+
+void VisibleSpan(const Draw& w, int& from, int& to)
+{
+    Rect v = w.GetVisibleRect();
+    if (from < v.left)
+        from = v.left;
+    if (to > v.right)
+        to = v.right;
+}
+
+int RichLinePainter::Z(int64 v) const
+{
+    return pi.zoom.Apply(ClampToInt(double(v)));
+}
+
+namespace {
+
+// FIXME: the image made by RichObjectImageMaker{object, size, context} through the image cache
+// (MakeCachedImage, "Draw 7/8"), drawn at (0, 0); until the cache lands the object paints directly.
+void PaintCachedObject(Draw& w, const RichEmbed& object, Size size, intptr_t context)
+{
+    object.Paint(w, size, context);
+}
+
+}
+
+void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const
+{
+    const RichCharMetrics& m = lines.metrics[k];
+    const RichEmbed& object = *m.object;
+    if (!object)
+        return;
+    Size size(Z(object.size.cx), Z(object.size.cy));
+    int width = size.cx;
+    int right = Z(page.right);
+    if (pi.clip_objects && int64(x) + width > right)
+        width = right - x;
+    w.FillRect(x, Z(lineTop), width, Z(lineHeight), lines.formats[k]->paperColor);
+    w.ClipAndMove(x, Z(int64(baseline) - m.ascent), width, size.cy);
+    if (pi.objects_as_boxes)
+        w.FillRect(0, 0, size.cx, size.cy, RichLookFace());
+    else if (pi.cache_objects && CachesObjectImage(size))
+        PaintCachedObject(w, object, size, pi.object_context);
+    else
+        object.Paint(w, size, pi.object_context);
+    w.Restore();
+}
+
+void RichLinePainter::PaintBullet(Draw& w, const RichParagraphLine& line, int y) const
+{
+    const RichParaFormat& f = para.format;
+    int64 x0 = int64(page.left) + f.leftMargin;
+    int a = line.ascent / 2;
+    int64 top = y + int64(line.ascent - a) * 4 / 5;
+    Rect box(Z(x0), Z(top), Z(x0 + a), Z(top + a));
+    Rect inner = box;
+    inner.Deflate(Max(Z(a / 4), 1));
+    Color ink = pi.look_colors ? RichLookText() : f.inkColor;
+    Color white = pi.look_colors ? RichLookPaper() : White();
+    switch (f.bulletKind) {
+    case 1:
+        w.PutEllipse(box, ink, 0, Null);
+        return;
+    case 2:
+        w.PutEllipse(box, ink, 0, Null);
+        w.PutEllipse(inner, white, 0, Null);
+        return;
+    case 3:
+        w.FillRect(box, ink);
+        return;
+    case 4:
+        w.FillRect(box, ink);
+        w.FillRect(inner, white);
+        return;
+    }
+    static const int none[8] = {};
+    String label = FormatNumberLabel(counters ? counters : none, f);
+    if (label.IsEmpty())
+        return;
+    const RichCharFormat& cf = line.charCount ? *lines.formats[line.firstChar] : f.CharFormat();
+    Font font = ZoomedFont(cf.font, pi.zoom);
+    w.PutText(Z(x0), Z(int64(y) + line.ascent) - font.Ascent(), label, font,
+              pi.look_colors ? RichLookText() : cf.inkColor);
+}
+
+void RichLinePainter::PaintLine(Draw& w, int i, int y) const
+{
+    const RichParagraphLine& line = lines[i];
+    const int h = line.Height();
+    const int first = line.firstChar;
+    const int n = line.charCount;
+    const int baseline = y + line.ascent;
+
+    // Zoomed x of every character and of the line's end, from document x, so pieces add up exactly.
+    Vector<int> zx;
+    zx.Resize(n + 1);
+    Vector<int> dx;
+    dx.Resize(n + 1);
+    int64 x = int64(page.left) + line.x;
+    zx[0] = Z(x);
+    for (int k = 0; k < n; k++) {
+        x += lines.advances[first + k];
+        zx[k + 1] = Z(x);
+        dx[k] = zx[k + 1] - zx[k];
+    }
+    const int64 endX = x;
+
+    if (highlighted)
+        w.FillRect(Z(page.left), Z(y), Z(int64(page.right) - page.left), Z(h), pi.highlight_color);
+
+    RichTextPiece piece;
+    piece.baseline = Z(baseline);
+    piece.lineTop = Z(y);
+    piece.lineHeight = Z(h);
+    piece.lineAscent = Z(line.ascent);
+    auto paintPiece = [&](int from, int to) {
+        if (from >= to)
+            return;
+        piece.chars = &lines.chars[first + from];
+        piece.dx = &dx[from];
+        piece.count = to - from;
+        piece.format = lines.formats[first + from];
+        piece.x = zx[from];
+        piece.width = zx[to] - zx[from];
+        PaintRunText(w, piece, pi, highlighted);
+    };
+
+    bool startFound = false;
+    bool endFound = false;
+    int64 selStartX = 0;
+    int64 selEndX = 0;
+    int pieceStart = 0;
+    x = int64(page.left) + line.x;
+    for (int k = 0; k < n; k++) {
+        int c = first + k;
+        if (!startFound && lines.positions[c] >= pi.sel_start) {
+            startFound = true;
+            selStartX = x;
+        }
+        if (!endFound && lines.positions[c] >= pi.sel_end) {
+            endFound = true;
+            selEndX = x;
+        }
+        bool object = lines.metrics[c].object != nullptr;
+        if (object || lines.formats[c] != lines.formats[first + pieceStart]) {
+            paintPiece(pieceStart, k);
+            pieceStart = k;
+        }
+        if (object) {
+            PaintObject(w, c, zx[k], y, h, baseline);
+            pieceStart = k + 1;
+        }
+        x += lines.advances[c];
+    }
+    paintPiece(pieceStart, n);
+
+    if (i == 0)
+        PaintBullet(w, line, y);
+
+    int bottom = Z(int64(y) + h);
+    if (Z(h) > 3 && pi.marker_hook)
+        for (int k = 0; k < n; k++)
+            if (marks.Get(lines.positions[first + k])) {
+                w.FillRect(zx[k], bottom - 2, dx[k], 1, Color::FromRaw(0x0000FF));
+                if (Z(h) > 16)
+                    w.FillRect(zx[k], bottom - 3, dx[k], 1, Color::FromRaw(0x000080));
+            }
+
+    int t = line.firstPos;
+    int e = line.firstPos + line.posCount;
+    if (pi.sel_end == e) {
+        endFound = true;
+        selEndX = endX;
+    }
+    if (pi.sel_start == e) {
+        startFound = true;
+        selStartX = endX;
+    }
+    if (pi.sel_start < t) {
+        startFound = true;
+        selStartX = page.left;
+    }
+    if (e < pi.sel_end) {
+        endFound = true;
+        selEndX = page.right;
+    }
+    if (pi.sel_start < pi.sel_end && t < pi.sel_end && startFound && endFound)
+        w.FillRect(Rect(Z(selStartX), Z(y), Z(selEndX), bottom), InvertColor());
+}
+
+}
