@@ -1,7 +1,8 @@
 #pragma once
 
 // The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
-// model and its packed form, embedded objects, with the drawing library and the core under them.
+// model and its packed form, embedded objects, bodies, tables, range formats and the document, with
+// the drawing library and the core under them.
 // Included in dependency order.
 #include "Draw.h"
 
@@ -14,3 +15,9 @@
 #include "richtext/ObjectImageMaker.h"
 #include "richtext/Paragraph.h"
 #include "richtext/PaintParams.h"
+#include "richtext/RichStyle.h"
+#include "richtext/RichTxt.h"
+#include "richtext/TableLayout.h"
+#include "richtext/RichTable.h"
+#include "richtext/RangeFormat.h"
+#include "richtext/Document.h"
