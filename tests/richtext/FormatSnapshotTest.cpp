@@ -122,8 +122,9 @@ TEST(RichFormatSnapshot, RestoringIntoAShorterTextStopsAtItsEnd)
         body.RestoreFormat(0, snapshot, index, NoStyles());
         RichParagraph back = body.GetPara(0, NoStyles());
         EXPECT_EQ(back.GetText(), WString(shorter));
-        if (back.runs.GetCount() > 0)
+        if (back.runs.GetCount() > 0) {
             EXPECT_EQ(back.runs[0].format.font.flags, Font::BOLD);
+        }
     }
     EXPECT_EQ(Runs(body.GetPara(0, NoStyles())), "");
 }

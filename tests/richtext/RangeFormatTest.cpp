@@ -236,8 +236,9 @@ TEST(RichRangeFormatPara, ApplyingCopiesTheValidAttributesAndTheCharacterPart)
         EXPECT_TRUE(c.same(target, source)) << c.name;
         EXPECT_EQ(target.font.flags, Font::BOLD) << c.name;
         for (const ParaCase& other : paraCases)
-            if (other.bit != c.bit)
+            if (other.bit != c.bit) {
                 EXPECT_TRUE(other.same(target, RichParaFormat())) << c.name << " touched " << other.name;
+            }
     }
 }
 
