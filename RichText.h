@@ -1,8 +1,9 @@
 #pragma once
 
 // The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
-// model and its packed form, embedded objects, paragraph line layout, painting, carets and page
-// drawing, with the drawing library and the core under them. Included in dependency order.
+// model and its packed form, embedded objects, paragraph line layout, painting, carets, page
+// drawing, bodies, tables, range formats and the document, with the drawing library and the core
+// under them. Included in dependency order.
 #include "Draw.h"
 
 #include "richtext/Zoom.h"
@@ -20,3 +21,9 @@
 #include "richtext/PageRule.h"
 #include "richtext/LayoutTracer.h"
 #include "richtext/PageDraw.h"
+#include "richtext/RichStyle.h"
+#include "richtext/RichTxt.h"
+#include "richtext/TableLayout.h"
+#include "richtext/RichTable.h"
+#include "richtext/RangeFormat.h"
+#include "richtext/Document.h"

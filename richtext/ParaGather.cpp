@@ -4,6 +4,7 @@
 // case at 4/5 of the height; an object is one character as wide as its display size.
 #include "Paragraph.h"
 #include "ParagraphLines.h"
+#include "RichTxt.h"
 
 #include "draw/FontMetrics.h"
 #include "foundation/CharClass.h"
@@ -12,21 +13,6 @@
 namespace Jov {
 
 namespace {
-
-// The shown characters of runs. A field nested in a field's runs shows nothing: no field kind makes
-// such runs, and counting and gathering must agree on them.
-int CountShown(const OwningVector<RichRun>& runs, bool inField)
-{
-    int n = 0;
-    for (const RichRun& r : runs)
-        if (r.IsObject())
-            n++;
-        else if (r.IsField())
-            n += inField ? 0 : CountShown(r.fieldRuns, true);
-        else
-            n += r.text.GetLength();
-    return n;
-}
 
 RichCharMetrics FontCharMetrics(const Font& font)
 {
@@ -121,7 +107,7 @@ void RichParagraphLines::GatherRun(const RichRun& run, int pos, const Font& ownF
 void RichParagraph::GatherLines(RichParagraphLines& lines) const
 {
     lines.length = GetLength();
-    lines.shownCount = CountShown(runs, false);
+    lines.shownCount = RichTxt::CountRunLength(runs);
     lines.Reserve(lines.shownCount);
     int pos = 0;
     for (const RichRun& r : runs) {

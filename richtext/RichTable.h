@@ -1,0 +1,202 @@
+// RichTable: a table part of a rich-text body, a grid of cells each holding a body of its own, with
+// cells spanning further rows and columns, a table format (spacing, frame, grid, relative column
+// widths, header rows) and a format per cell. Normalize keeps grid, spans and widths consistent and
+// rebuilds the cell-info grid that says which master cell covers each entry; only master cells hold
+// text and count in text positions. Like the core's containers, assignment transfers the cells (the
+// source is left moved-from); RichTable(table, 0) is the deep copy.
+//
+// Rows and columns: (row, col) arguments; a Point is (column, row); a block is a Rect of columns
+// (left, right) and rows (top, bottom), all inclusive.
+#pragma once
+
+#include "richtext/RichTxt.h"
+#include "richtext/TableLayout.h"
+
+namespace Jov {
+
+struct RichTableFormat {
+    int         before;        // space above the table
+    int         left_margin;
+    int         right_margin;
+    int         after;         // space below it
+    int         frame;         // width of the frame around the table
+    Color       frame_color;
+    int         grid;          // width of the lines between cells
+    Color       grid_color;
+    Vector<int> column;        // relative widths; 10000 in all once normalised
+    int         header;        // leading rows repeated on every page
+    byte        keep;          // the whole table on one page
+
+    RichTableFormat();
+    // Copies the widths too.
+    RichTableFormat(const RichTableFormat& f);
+    RichTableFormat& operator=(const RichTableFormat& f);
+};
+
+// Used as a set of changes (RichTable::SetCellFormat over a block), a Null side, alignment or
+// minimum height and a Null colour leave the cell's own.
+struct RichCellFormat {
+    enum { ALIGN_TOP = 1, ALIGN_BOTTOM = 2, ALIGN_CENTER = 3 };   // any value but 2 and 3 is top
+
+    Rect  border;         // widths: left, top, right, bottom
+    Rect  margin;
+    int   align;
+    int   min_height;
+    Color color;          // background
+    Color border_color;
+    byte  keep;           // the row may not be split across pages
+
+    RichCellFormat();
+};
+
+// A new cell holds one empty paragraph in the default format; copying copies the body deeply.
+struct RichTableCell {
+    RichCellFormat format;
+    int            vspan;   // further rows covered
+    int            hspan;   // further columns covered
+    RichTxt        text;
+
+    RichTableCell();
+    RichTableCell(const RichTableCell& c);
+    RichTableCell& operator=(const RichTableCell& c);
+
+    // Default format, no spans, one empty paragraph.
+    void Reset();
+};
+
+class RichTable : public DeepCopyOption<RichTable> {
+public:
+    // Per grid entry: a cell begins here, or which master cell covers it.
+    struct CellInfo : Moveable<CellInfo> {
+        byte master;
+        int  master_col;
+        int  master_row;
+
+        CellInfo() : master(1), master_col(0), master_row(0) {}
+    };
+
+    // Default format, no cells, no layout, counts unknown.
+    RichTable();
+    // Format and cells copied deeply, then normalised.
+    RichTable(const RichTable& src, int);
+    RichTable(RichTable&& src);
+    // Both copy the format, take over cells, layout and cell-info grid (the source is left
+    // moved-from) and copy the cached values.
+    RichTable& operator=(RichTable&& src);
+    RichTable& operator=(const RichTable& src);
+
+    // Building: the grid grows as needed; nothing here normalises. A negative span counts as 0; the
+    // spans are cut to the table when it is normalised, as rows may still be added.
+    void    AddColumn(int width);
+    void    SetSpan(int row, int col, int vspan, int hspan);
+    void    SetCellFormat(int row, int col, const RichCellFormat& format);
+    // The cell's body takes over the text's parts.
+    void    SetCellText(int row, int col, RichTxt& text);
+    // Moves the body out; the cell is left with an empty body.
+    RichTxt PickCellText(int row, int col);
+
+    int                  GetColumns() const                      { return format.column.GetCount(); }
+    int                  GetRows() const                         { return cell.IsMovedFrom() ? 0 : cell.GetCount(); }
+    const RichTableCell& GetCell(int row, int col) const         { return cell[row][col]; }
+    RichTableCell&       GetCell(int row, int col)               { return cell[row][col]; }
+    const RichTableCell& GetCell(Point p) const                  { return cell[p.y][p.x]; }
+    RichTableCell&       GetCell(Point p)                        { return cell[p.y][p.x]; }
+    // (hspan, vspan).
+    Size                 GetSpan(int row, int col) const;
+    // False for entries outside the cell-info grid.
+    bool                 IsMaster(int row, int col) const;
+    // The master cell covering the entry, row and column first clamped to the table.
+    Point                GetMaster(int row, int col) const;
+    const RichTableCell& GetMasterCell(int row, int col) const   { return GetCell(GetMaster(row, col)); }
+    RichTableCell&       GetMasterCell(int row, int col)         { return GetCell(GetMaster(row, col)); }
+
+    // The master cells' lengths plus one between cells; 0 without cells.
+    int   GetLength() const;
+    int   GetTableCount() const;
+    // Text position of the cell's start within the table.
+    int   GetCellPos(Point cell) const;
+    // Tables in the master cells before the cell.
+    int   GetCellTableBase(Point cell) const;
+    // The master cell holding pos (row-major), pos made relative to its body; past the end the last
+    // master cell with pos at its end.
+    Point FindCell(int& pos) const;
+    // The block's first master cell's format, every attribute on which a later master cell differs
+    // made Null (colours -1).
+    RichCellFormat GetCellFormat(const Rect& block) const;
+    // Grows the block until every cell that overlaps it lies in it whole.
+    void      NormalizeSelection(Rect& block) const;
+    // The block as a table of its own: the same format with the block's columns and the header rows
+    // that remain in it, copies of its cells.
+    RichTable CopyBlock(const Rect& block) const;
+
+    // Editing; each ends normalised. New cells hold one empty paragraph in the first format of the
+    // cell they copy.
+    void InsertRow(int row, const RichStyles& styles);
+    void RemoveRow(int row);
+    void InsertColumn(int col, const RichStyles& styles);
+    void RemoveColumn(int col);
+    // The non-Null parts of changes on every master cell of the block; keep only with set_keep.
+    void SetCellFormat(const Rect& block, const RichCellFormat& changes, bool set_keep);
+    // Copies src's cells to the block starting at at; columns beyond this table are dropped, rows
+    // are added as copies of the last row.
+    void PasteCells(Point at, const RichTable& src);
+    // Divides the cell into parts.cx columns by parts.cy rows; the cell's text stays in the first.
+    void SplitCell(Point cell, Size parts, const RichStyles& styles);
+    void ScaleFormats(int m, int d, const RichStyles& old, const RichStyles& now);
+
+    // A change of the cell for the next repaint; counts and layout become unknown.
+    void InvalidateCell(int row, int col);
+    void InvalidateCell(Point p)                                 { InvalidateCell(p.y, p.x); }
+    void InvalidateLayoutCaches();
+    // Laid out and nothing changed since.
+    void ResetUpdateState()                                      { changed_row = -2; }
+
+    // Rows sized to the columns, spans cut to the table (header spans to the header), rows and
+    // columns that hold no cell of their own merged into their neighbours, widths summed to 10000.
+    void Normalize();
+
+    // The record that layout, painting and the QTF writer read. Change it through the members above:
+    // they keep the grid, the caches and the change record right.
+    RichTableFormat                            format;
+    OwningVector<OwningVector<RichTableCell>>  cell;
+    mutable RichTableLayout                    layout;          // all rows
+    mutable RichTableLayout                    header_layout;
+    mutable bool                               repeat_header;
+    mutable int                                start_page;
+    mutable int                                layout_columns;  // the counts the layout was made for
+    mutable int                                layout_rows;
+    mutable Rect                               layout_page;     // the page it was made for
+    mutable PagePos                            layout_py;       // where it began; page -1 no layout
+    mutable Rect                               reduced_page;    // the page less margins and frame
+    Vector<Vector<CellInfo>>                   ci;
+    int                                        changed_row;     // -1 no usable record; -2 no change
+    int                                        changed_col;
+    Rect                                       saved_page;      // the changed cell's layout as it was
+    PagePos                                    saved_py;
+    PagePos                                    saved_end;
+    mutable int                                length;          // -1 unknown
+    mutable int                                table_count;     // -1 unknown
+
+private:
+    template <class F> void ForEachMaster(F fn) const;
+    void TakeFrom(RichTable& src);
+    void InvalidateLayout();
+    // The cell-info grid from the spans, every row sized to the columns, covered cells emptied.
+    void RebuildGrid();
+    // RebuildGrid unless the grid fits the rows and columns.
+    void EnsureGrid();
+    bool MergeRow(int row);
+    bool MergeColumn(int col);
+    void NormalizeWidths();
+    Rect ClampBlock(const Rect& block) const;
+    // Spans of masters before row (column) that reach it grow by n.
+    void GrowSpansAcrossRow(int row, int n);
+    void GrowSpansAcrossColumn(int col, int n);
+    // n new rows (columns) at row (col), cells like those of row (column) like; -1 default cells.
+    void InsertRowsLike(int row, int n, int like, const RichStyles& styles);
+    void InsertColumnsLike(int col, int n, int like, const RichStyles& styles);
+    static void           SetEmptyText(RichTxt& text, const RichParaFormat& format, const RichStyles& styles);
+    static RichTableCell* NewCellLike(const RichTableCell* like, const RichStyles& styles);
+};
+
+}

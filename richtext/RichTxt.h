@@ -1,0 +1,231 @@
+// RichTxt: the body of rich text, an ordered list of parts, each one stored paragraph (RichTxt::Para,
+// kept packed and unpacked only while it is read or changed) or one table (RichTable) whose cells hold
+// bodies of their own. The body caches its text length and table count, and records which parts
+// changed since a viewer last painted (the update state) so that the viewer repaints only those.
+// Like the core's containers, assignment transfers the parts and leaves the source moved-from;
+// RichTxt(body, 0) is the deep copy.
+//
+// Text positions: a paragraph counts its characters, a table its cells (see RichTable), and every
+// boundary between two parts counts 1.
+#pragma once
+
+#include "richtext/Paragraph.h"
+#include "richtext/RichStyle.h"
+
+#include "foundation/BitSet.h"
+#include "foundation/Holders.h"
+
+namespace Jov {
+
+class RichTable;
+struct RichRangeFormat;
+
+// The formatting of a range of paragraphs without their text, one entry per paragraph in document
+// order (cells row by row, column by column): its style and its packed form, in which every run's
+// text only counts the run's characters (RichTxt::SaveFormat).
+struct RichFormatSnapshot {
+    Vector<Uuid>   styles;
+    Vector<String> content;
+};
+
+class RichTxt {
+public:
+    // One stored paragraph: its style, its packed content with the objects that content refers to,
+    // and the line layout last made for it (mutable: layout is a const walk that fills it).
+    struct Para : DeepCopyOption<Para> {
+        Uuid                    style;
+        int                     length;          // characters
+        String                  content;         // RichParagraph::Pack against the style's format
+        OwningVector<RichEmbed> objects;
+        mutable byte            dirty;           // the layout below is stale
+        uint64                  serial;          // every change takes a new one; caches key by it
+        mutable int             cx;              // the width the layout was made for; -1 none
+        mutable int             lines_height;
+        mutable int             ruler;
+        mutable int             before;
+        mutable Vector<int>     line_heights;
+        mutable int             after;
+        mutable byte            new_page;
+        mutable byte            keep;
+        mutable byte            keep_next;
+        mutable byte            orphan;
+        int                     number_level;    // RichNumberFormat::GetLevel; -1 not numbered
+        mutable BitSet          marks;           // from the paint parameters' marker hook
+        mutable byte            marks_valid;
+        byte                    has_values;      // RichParagraph::HasLabels
+        One<RichNumberFormat>   number_format;   // when numbered or restarting the numbering
+
+        Para();
+        // Content, style and numbering; the copy has a new serial and no layout.
+        Para(const Para& src, int);
+
+        // The next serial of the process; the layout becomes stale.
+        void NewSerial();
+    };
+
+    // An operation on every stored paragraph (UpdateParagraphs); true when it changed the paragraph.
+    class ParaOp {
+    public:
+        virtual bool Apply(Para& para) = 0;
+        virtual ~ParaOp() {}
+    };
+
+    // A visit of every paragraph, unpacked, with its text position (Update). The result's bits:
+    // STOP ends the walk, STORE stores the paragraph back.
+    class UpdateIterator {
+    public:
+        enum { STOP = 1, STORE = 2 };
+        virtual int Visit(int pos, RichParagraph& para) = 0;
+        virtual ~UpdateIterator() {}
+    };
+
+    // The update state: what changed since the last paint.
+    enum { UPDATE_NONE = 0, UPDATE_PART = 2, UPDATE_FROM = 3, UPDATE_ALL = 4 };
+
+    // Empty, length 0, everything to be painted.
+    RichTxt();
+    // A deep copy; everything to be painted.
+    RichTxt(const RichTxt& src, int);
+    RichTxt(RichTxt&& src);
+    // Both take over the source's parts, caches and update state; the source is left moved-from.
+    RichTxt& operator=(RichTxt&& src);
+    RichTxt& operator=(const RichTxt& src);
+    ~RichTxt();
+
+    void Clear();
+
+    // Length and table count become unknown; every change of the text calls it.
+    void InvalidateCaches();
+    // Records that part i changed (the update state).
+    void InvalidatePart(int i);
+    // Records that everything from part i on changed.
+    void InvalidateFrom(int i);
+    void Invalidate()                          { InvalidateFrom(0); }
+    // Frees the paint marks of every paragraph, cells included; each cell is reported as changed.
+    void InvalidateLayoutCaches();
+
+    int              GetPartCount() const      { return parts.IsMovedFrom() ? 0 : parts.GetCount(); }
+    bool             IsPara(int i) const       { return parts[i].Is<Para>(); }
+    bool             IsTable(int i) const      { return !IsPara(i); }
+    const RichTable& GetTable(int i) const;
+    Uuid             GetParaStyle(int i) const { return PartPara(i).style; }
+
+    // Characters of a run list: text as its length, an object 1, a field its own runs, recursively.
+    static int CountRunLength(const OwningVector<RichRun>& runs);
+
+    int  GetPartLength(int i) const;
+    // The parts' lengths plus one per boundary; 0 for a body without parts.
+    int  GetLength() const;
+    // No parts, or one part of length 0.
+    bool IsEmpty() const;
+    // Tables, nested ones included.
+    int  GetTableCount() const;
+    // The text position where part i begins.
+    int  GetPartPos(int i) const;
+    // The part holding pos, pos made relative to it; past the end the part count and pos 0.
+    int  FindPart(int& pos) const;
+
+    // Part i unpacked: against its own style, against another style (whose id the result takes), or
+    // against an explicit style format. With cache, the unpack cache serves and keeps it.
+    RichParagraph GetPara(int i, const RichStyles& styles, bool cache = false) const;
+    RichParagraph GetPara(int i, const Uuid& style, const RichStyles& styles, bool cache = false) const;
+    RichParagraph GetPara(int i, const RichParaFormat& style, bool cache = false) const;
+
+    // Parts and, in tables, master cells separated by "\n" ("\r\n" with crlf); objects and fields
+    // as character 127.
+    WString        GetPlainText(bool crlf) const;
+    // The language codes of every paragraph format and run, tables included, in order of first use.
+    Vector<int>    GetLanguages() const;
+    // The paragraph format with the character format in force at text position 0.
+    RichParaFormat GetFirstFormat(const RichStyles& styles) const;
+
+    // Tables are numbered from 1 in document order, a table before the tables nested in it. The
+    // update forms invalidate every body on the way and report the parts and cells they pass as
+    // changed; FindTableByNumberForUpdate gives the body holding the table and its part index.
+    const RichTable& GetTableByNumber(int n) const;
+    RichTable&       GetTableByNumberForUpdate(int n);
+    RichTxt&         FindTableByNumberForUpdate(int n, int& part);
+
+    // The innermost body holding pos, through tables and cells; pos made relative to it. The update
+    // form invalidates each body on the way and reports the parts and cells it enters as changed.
+    const RichTxt& GetTextAt(int& pos) const;
+    RichTxt&       GetTextAtForUpdate(int& pos);
+
+    // Stores the paragraph as part i against its style: past the end it is appended, over a table
+    // it replaces the table.
+    void SetPara(int i, const RichParagraph& para, const RichStyles& styles);
+    void InsertPara(int i, const RichParagraph& para, const RichStyles& styles);
+    void CatPara(const RichParagraph& para, const RichStyles& styles);
+    // Normalises the table and takes it over (it is left moved-from) as part i, or at the end.
+    void SetTable(int i, RichTable& table);
+    void CatTable(RichTable& table);
+    // The update state is left to the caller.
+    void RemovePart(int i);
+    void SetParaStyle(int i, const Uuid& style);
+    // A paragraph before a leading table and after a trailing one, and one in an empty body, so that
+    // a caret has a place on both sides of every table.
+    void Normalize();
+
+    // Applies op to every paragraph, cells included; true when any changed.
+    bool UpdateParagraphs(ParaOp& op);
+    // Visits every paragraph in document order, pos being the text position of the first; true when
+    // the visitor stopped the walk.
+    bool Update(UpdateIterator& iter, int pos, const RichStyles& styles);
+    // Update with a callable (int pos, RichParagraph&) -> int of the same bits.
+    template <class F>
+    bool UpdateWith(F fn, int pos, const RichStyles& styles);
+
+    // The range format on the paragraphs of parts [from, to), every cell of tables among them.
+    void ApplyFormat(const RichRangeFormat& format, int from, int to, const RichStyles& styles);
+    // Re-evaluates every field with vars; true when any paragraph changed.
+    bool EvaluateFields(const RichStyles& styles, const HashMap<String, Value>& vars);
+    // Scales every paragraph by m/d, unpacked against old and stored against now; tables too.
+    void ScaleFormats(int m, int d, const RichStyles& old, const RichStyles& now);
+
+    // Appends the formatting of parts [from, to], to included, tables recursively.
+    void SaveFormat(RichFormatSnapshot& snapshot, int from, int to, const RichStyles& styles) const;
+    // Gives the paragraphs from part from on the snapshot's formats, starting at entry index, while
+    // entries remain; index is left after the last entry used.
+    void RestoreFormat(int from, const RichFormatSnapshot& snapshot, int& index, const RichStyles& styles);
+
+    // The record that layout, painting and the QTF writer read. Change it through the members above:
+    // they keep the caches and the update state right.
+    Vector<Any> parts;             // each holds one Para or one RichTable
+    mutable int length;            // -1 unknown
+    mutable int table_count;       // -1 unknown
+    int         update_kind;       // UPDATE_*
+    int         update_first;      // the first part changed
+    int         saved_cx;          // the single changed paragraph's metrics before the change
+    int         saved_height;
+    byte        saved_keep;
+    byte        saved_keep_next;
+    byte        saved_new_page;
+
+private:
+    const Para& PartPara(int i) const          { return parts[i].Get<Para>(); }
+    Para&       PartPara(int i)                { return parts[i].Get<Para>(); }
+    RichTable&  PartTable(int i);
+    void        CopyCounts(const RichTxt& src);
+    RichTable*  FindTableByNumber(int n, int* part);
+    RichTxt*    FindTableBodyForUpdate(int n, int& part);
+    bool        UpdateWalk(UpdateIterator& iter, int& pos, const RichStyles& styles, bool& stored);
+    void        SavePart(RichFormatSnapshot& snapshot, int i, const RichStyles& styles) const;
+};
+
+// Wraps a callable (int pos, RichParagraph&) -> int as an update iterator.
+template <class F>
+struct sIter__ : RichTxt::UpdateIterator {
+    F& fn;
+
+    explicit sIter__(F& fn) : fn(fn) {}
+    int Visit(int pos, RichParagraph& para) override { return fn(pos, para); }
+};
+
+template <class F>
+bool RichTxt::UpdateWith(F fn, int pos, const RichStyles& styles)
+{
+    sIter__<F> iter(fn);
+    return Update(iter, pos, styles);
+}
+
+}
