@@ -78,11 +78,12 @@ inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
 }
 
 // Records "<name> <what>": mouse events as "M<code> x,y" (view) or "F<code> x,y" (frame) with the
-// hex event code, keys as "K<hex code>", and the focus notifications by name; answers keys from
-// takeKeys (when set) and answers no mouse event itself.
+// hex event code, keys as "K <hex code>", hot keys as "H <hex code>", and the focus notifications by name; answers keys from
+// takeKeys and hot keys from takeHotKeys (when set), and answers no mouse event itself.
 class InputProbe : public WindowProbe {
 public:
     std::function<bool(Jov::dword)> takeKeys;
+    std::function<bool(Jov::dword)> takeHotKeys;
     std::function<void()>           onActivate;
     // Called with every recorded mouse event and its key flags.
     std::function<void(int, Jov::dword)> onEvent;
@@ -116,6 +117,11 @@ public:
     {
         Note("K", Hex(key));
         return takeKeys && takeKeys(key);
+    }
+    bool HotKey(Jov::dword key) override
+    {
+        Note("H", Hex(key));
+        return (takeHotKeys && takeHotKeys(key)) || Ctrl::HotKey(key);
     }
     void GotFocus() override       { Note("GotFocus"); }
     void LostFocus() override      { Note("LostFocus"); }
