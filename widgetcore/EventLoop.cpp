@@ -19,8 +19,9 @@ bool Ctrl::ProcessEvent(bool* quit)
 {
     if (EndSessionFlag())
         return false;
-    // A capture whose button-up was lost is dropped.
-    if (!IsLeftMouseDown() && !IsRightMouseDown() && !IsMiddleMouseDown())
+    // A capture whose button-up was lost is dropped. Without a capture control the release would do
+    // nothing, and the key state is not read.
+    if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & 0xE00000))
         ReleaseCtrlCapture();
     MSG msg;
     if (!PeekMsg(msg))

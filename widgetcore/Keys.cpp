@@ -1,4 +1,5 @@
 #include "Keys.h"
+#include "Mouse.h"
 
 #include "foundation/Charset8.h"
 
@@ -28,13 +29,8 @@ dword KeyCodeFromVirtual(dword vk)
     dword code = vk == VK_TAB || vk == VK_RETURN || vk == VK_SPACE ? vk : vk + 0x10000;
     if (code >= 0x10010 && code <= 0x10012)
         return code;
-    if (IsCtrlDown())
-        code |= 0x20000;
-    if (IsAltDown())
-        code |= 0x80000;
-    if (IsShiftDown())
-        code |= 0x40000;
-    return code;
+    // Ctrl 0x20000, Shift 0x40000 and Alt 0x80000 are the modifier bits of CurrentMouseFlags.
+    return code | (CurrentMouseFlags() & 0xE0000);
 }
 
 dword KeyCodeInCharset(dword key, byte charset)

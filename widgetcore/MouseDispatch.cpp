@@ -96,7 +96,8 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
     if (action == 0x90)
         ResetMouseRepeat();
     Image cursor = RouteMouse(event, p, zdelta);
-    if (!IsLeftMouseDown() && !IsRightMouseDown() && !IsMiddleMouseDown())
+    // Without a capture control the release would do nothing; the key state is not read then.
+    if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & 0xE00000))
         ReleaseCtrlCapture();
     return cursor;
 }

@@ -30,11 +30,16 @@ static const KeyFlag mouseFlags[] = {
     {VK_LBUTTON, 0x800000}, {VK_RBUTTON, 0x400000}, {VK_MBUTTON, 0x200000},
 };
 
+// One read of the thread's key state instead of one per key: each read is a round trip to the
+// window server under some systems.
 dword CurrentMouseFlags()
 {
+    BYTE state[256];
+    if (!GetKeyboardState(state))
+        return 0;
     dword flags = 0;
     for (const KeyFlag& f : mouseFlags)
-        if (KeyDown(f.vk))
+        if (state[f.vk] & 0x80)
             flags |= f.flag;
     return flags;
 }

@@ -45,32 +45,33 @@ Image Ctrl::DispatchToCtrl(int event, Point p, int zdelta)
     CtrlGlobals& g = GetCtrlGlobals();
     MouseState& m = GetMouseState();
     m.lastTargetPos = p;
-    dword flags = ClickFlags(event);
+    // The key state changes only when messages are taken, so one read serves every call below.
+    dword flags = ClickFlags(event) | CurrentMouseFlags();
     WeakPtr<Ctrl> self = this;
     if (g.mouseCtrl != this) {
         WeakPtr<Ctrl> mouse = g.mouseCtrl;
         if (mouse) {
-            mouse->MouseEventWithHooks(0x30, Point(0, 0), 0, flags | CurrentMouseFlags());
+            mouse->MouseEventWithHooks(0x30, Point(0, 0), 0, flags);
             if (mouse)
-                mouse->FrameMouseEventWithHooks(0x30, Point(0, 0), 0, flags | CurrentMouseFlags());
+                mouse->FrameMouseEventWithHooks(0x30, Point(0, 0), 0, flags);
         }
         m.mouseInView = m.mouseInFrame = false;
         if (!self)
             return ArrowCursorImage();
         g.mouseCtrl = this;
         m.mouseInFrame = true;
-        FrameMouseEventWithHooks(0x10, p, 0, flags | CurrentMouseFlags());
+        FrameMouseEventWithHooks(0x10, p, 0, flags);
     }
     bool inView = self && GetView().Contains(p);
     if (self && inView != m.mouseInView) {
         m.mouseInView = inView;
-        MouseEventWithHooks(inView ? 0x10 : 0x30, p, 0, flags | CurrentMouseFlags());
+        MouseEventWithHooks(inView ? 0x10 : 0x30, p, 0, flags);
     }
     if (!self)
         return ArrowCursorImage();
     if (inView || HasCapture())
-        return MouseEventWithHooks(event, p - GetView().TopLeft(), zdelta, flags | CurrentMouseFlags());
-    return FrameMouseEventWithHooks(event, p, zdelta, flags | CurrentMouseFlags());
+        return MouseEventWithHooks(event, p - GetView().TopLeft(), zdelta, flags);
+    return FrameMouseEventWithHooks(event, p, zdelta, flags);
 }
 
 static bool RunMouseHooks(Ctrl* c, bool frame, int event, Point p, int zdelta, dword keyflags)
