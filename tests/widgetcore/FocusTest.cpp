@@ -395,3 +395,19 @@ TEST_F(FocusWindows, CaretFollowsTheFocusAndSurvivesScrollsAndMoves)
     a.KillCaret();
     EXPECT_EQ(CaretInfo().hwndCaret, nullptr);
 }
+
+TEST_F(FocusWindows, WindowDestroyedByTheSystemLeavesNoFocusInIt)
+{
+    ASSERT_TRUE(a.SetFocus());
+    InputProbe popup(log, "popup");
+    InputProbe inside(log, "inside");
+    popup.AddChild(&inside);
+    inside.SetRect(0, 0, 50, 20);
+    popup.SetRect(150, 150, 100, 50);
+    popup.OpenPopup(&a);
+    ASSERT_TRUE(inside.SetFocus());
+    DestroyWindow(popup.GetHWND());
+    ASSERT_NE(Ctrl::FocusCtrl(), nullptr) << "the owner took it back";
+    EXPECT_EQ(Ctrl::FocusCtrl()->GetTopCtrl(), &w1);
+    EXPECT_EQ(GetFocus(), w1.GetHWND());
+}

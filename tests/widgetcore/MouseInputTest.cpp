@@ -380,3 +380,34 @@ TEST_F(MouseWindow, OverrideCursorWinsOverTheControlsCursorUntilRestored)
     EXPECT_EQ(Ctrl::OverrideCursor(Image()).GetSerialId(), busy.GetSerialId());
     EXPECT_EQ(GetMouseState().cursor.GetSerialId(), child.cursor.GetSerialId());
 }
+
+TEST_F(MouseWindow, SetCursorShowsTheCurrentCursorOverTheClientAreaOnly)
+{
+    Image shown = SolidImage(16, 16, 90);
+    Ctrl::SetCursorImage(shown);
+    SetCursor(nullptr);
+    EXPECT_EQ(SendMessageW(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 1);
+    EXPECT_EQ(GetCursor(), GetMouseState().cursorHandle);
+    SetCursor(nullptr);
+    SendMessageW(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(HTCAPTION, WM_MOUSEMOVE));
+    EXPECT_NE(GetCursor(), GetMouseState().cursorHandle) << "the caption gets the system's cursor";
+    Ctrl::SetCursorImage(Image());
+}
+
+TEST_F(MouseWindow, CancelModeEndsTheCaptureOfAControlOfTheWindow)
+{
+    ToChild(5, 50);
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child M81 5,50")) << Join(log);
+    ASSERT_TRUE(child.SetCapture());
+    Log otherLog;
+    InputProbe other(otherLog, "other");
+    ASSERT_TRUE(OpenWindow(other, Rect(500, 100, 600, 200)));
+    SendMessageW(other.GetHWND(), WM_CANCELMODE, 0, 0);
+    EXPECT_TRUE(child.HasCapture()) << "another window's cancel";
+    SendMessageW(hwnd, WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(child.HasCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Count(log, "child CancelInteraction"), 1) << Join(log);
+    MouseButton(1, false);
+}
