@@ -167,9 +167,11 @@ void Ctrl::CheckMouseCtrl()
     CtrlGlobals& g = GetCtrlGlobals();
     MouseState& m = GetMouseState();
     WeakPtr<Ctrl> mouse = g.mouseCtrl;
-    // A pointer the system cannot tell lies nowhere: the leave events then carry (0, 0).
-    Point pos = MouseScreenPos();
-    if (mouse && !mouse->HasCapture() && (IsNull(pos) || !mouse->GetScreenRect().Contains(pos))) {
+    // The pointer is read only when there is a control to leave. A pointer the system cannot tell
+    // lies outside every control; the leave events then carry the control's top-left corner.
+    Point pos;
+    if (mouse && !mouse->HasCapture() &&
+        (IsNull(pos = MouseScreenPos()) || !mouse->GetScreenRect().Contains(pos))) {
         if (IsNull(pos))
             pos = mouse->GetScreenRect().TopLeft();
         if (m.mouseInView)
