@@ -2,8 +2,8 @@
 
 // The widget core's one header: the control object model (the control tree, positions and the
 // layout zoom, frames, refresh requests), timed callbacks, the native windows, the event loop,
-// start-up and shutdown, screens and work areas, with the drawing library under them. Included in
-// dependency order.
+// start-up and shutdown, screens and work areas, mouse and key input with the focus, access keys
+// and the caret, with the drawing library under them. Included in dependency order.
 #include "Draw.h"
 
 #include "widgetcore/Ctrl.h"
@@ -15,6 +15,8 @@
 #include "widgetcore/Screens.h"
 #include "widgetcore/PlatformHelpers.h"
 #include "widgetcore/Keys.h"
+#include "widgetcore/Mouse.h"
+#include "widgetcore/AccessKeys.h"
 #include "widgetcore/Win32Window.h"
 #include "widgetcore/EventLoop.h"
 #include "widgetcore/Win32Startup.h"

@@ -67,8 +67,8 @@ void Ctrl::PopUpWindow(HWND owner, bool savebits, bool activate, bool dropshadow
     int show = !owner && activate ? SW_SHOW : SW_SHOWNOACTIVATE;
     Create(owner, WS_POPUP, topmost ? WS_EX_TOPMOST : 0, savebits, show, dropshadow);
     popup_ = GetHWND() != nullptr;
-    // FIXME: with activate the pop-up takes the focus (ForceFocus); the focus comes with
-    // "Window 4/7".
+    if (activate)
+        ForceFocus();
 }
 
 }

@@ -15,7 +15,7 @@ bool Ctrl::Accept()
     if (!enabled_ || !visible_)
         return true;
     if (ShowErrorValue(GetData())) {
-        // FIXME: the control takes the focus here; that comes with the focus ("Window 4/7").
+        SetFocus();
         return false;
     }
     for (Ctrl* c = firstchild_; c; c = c->next_) {

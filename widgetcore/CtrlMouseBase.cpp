@@ -1,15 +1,8 @@
 // The base mouse slots: MouseEvent hands each event code to its handler slot, the handlers do
 // nothing, and the double and triple clicks of the left and right buttons fall back to their press.
-#include "Ctrl.h"
+#include "InputState.h"
 
 namespace Jov {
-
-// FIXME: the stock arrow cursor, Image::ArrowCursor(), comes with the standard cursors ("Draw 5/8");
-// until then the empty image stands for it.
-static Image ArrowCursor()
-{
-    return Image();
-}
 
 struct MouseButtonRoute {
     int event;
@@ -44,17 +37,17 @@ Image Ctrl::MouseEvent(int event, Point p, int zdelta, dword keyflags)
                 break;
             }
     }
-    return ArrowCursor();
+    return ArrowCursorImage();
 }
 
 Image Ctrl::FrameMouseEvent(int, Point, int, dword)
 {
-    return ArrowCursor();
+    return ArrowCursorImage();
 }
 
 Image Ctrl::CursorImage(Point, dword)
 {
-    return ArrowCursor();
+    return ArrowCursorImage();
 }
 
 void Ctrl::MouseEnter(Point, dword) {}

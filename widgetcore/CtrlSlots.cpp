@@ -1,8 +1,10 @@
 // The base bodies of the virtual operations that do nothing, answer a constant or hand the call to
 // the parent or the children. The mouse slots are in CtrlMouseBase.cpp, the data slots in
 // CtrlData.cpp, the window slots in CtrlWindow.cpp, the message table in WndProcTable.cpp.
-#include "Ctrl.h"
+#include "InputState.h"
 #include "RectHelpers.h"
+
+#include "services/Log.h"
 
 namespace Jov {
 
@@ -52,8 +54,11 @@ bool Ctrl::HotKey(dword key)
         return false;
     for (Ctrl* c = firstchild_; c; c = c->next_)
         if (c->IsOpen() && c->IsVisible() && c->enabled_ && c->HotKey(key)) {
-            // FIXME: the "HOT-> " user-log line after a key no control took comes with the key
-            // dispatch ("Window 4/7").
+            FocusState& f = GetFocusState();
+            if (IsUserLogEnabled() && f.hotKeyLog) {
+                UserLogLine(2, String("HOT-> ") + DebugDescription(c));
+                f.hotKeyLog = false;
+            }
             return true;
         }
     return false;

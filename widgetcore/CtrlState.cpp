@@ -37,10 +37,11 @@ void Ctrl::Enable(bool enable)
     enabled_ = enable;
     if (top_)
         WndEnable(enable);
-    // FIXME: a disabled control holding the focus in its subtree hands it to the next focusable
-    // control, and the caret follows; both come with the focus ("Window 4/7").
+    if (!enable && parent_ && HasFocusDeep())
+        FocusNextIn(GetTopCtrl(), false, false, false);
     RefreshFrame();
     NotifyState(ENABLE);
+    SyncCaret();
 }
 
 Ctrl& Ctrl::SetEditable(bool editable)

@@ -70,8 +70,8 @@ void Ctrl::TimerProc(dword tick)
     if (IsPanicking() || tick == lastTimerTick)
         return;
     lastTimerTick = tick;
-    // FIXME: the mouse-leave check and the caret sync run here first; both come with the capture
-    // and focus ("Window 4/7").
+    CheckMouseCtrl();
+    SyncCaret();
     unsigned pass = ++lastPass ? lastPass : ++lastPass;
     while (TimerEntry* e = NextDueEntry(tick)) {
         Callback cb = e->cb;

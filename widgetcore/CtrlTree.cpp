@@ -3,6 +3,7 @@
 #include "Ctrl.h"
 #include "CtrlFrame.h"
 #include "CtrlGlobals.h"
+#include "InputState.h"
 #include "Timer.h"
 
 #include "services/Log.h"
@@ -134,11 +135,54 @@ void Ctrl::Detach()
         parent_->RemoveChild(this);
 }
 
+// A pop-up that leaves with the focus gives it back to the window it was opened over.
+static void FocusOwnerOfPopUp(Ctrl* popup)
+{
+    Ctrl* owner = popup->IsPopUp() ? popup->GetOwner() : nullptr;
+    if (owner && owner->IsEnabled())
+        owner->FocusFromWindow();
+}
+
+// While a control is destroyed no notification may reach it or what it holds: the parent takes the
+// focus after the current message, and the destroyed control can no longer be chosen.
+static void DeferFocusOutOfDestroyed(Ctrl* c)
+{
+    if (Ctrl* parent = c->GetParent()) {
+        FocusState& f = GetFocusState();
+        f.deferredFocus = parent;
+        f.deferredChildLost.Add(parent);
+    }
+    else
+        FocusOwnerOfPopUp(c);
+    c->WantFocus(false);
+}
+
+// The control stays: the focus goes to its parent, and the control refuses the focus meanwhile so
+// that it cannot come back into it.
+static void MoveFocusOutOfRemoved(Ctrl* c)
+{
+    CtrlGlobals& g = GetCtrlGlobals();
+    WeakPtr<Ctrl> old = g.focusCtrl;
+    g.focusCtrl = nullptr;
+    Ctrl::NotifyFocusLost(old, nullptr);
+    Ctrl* parent = c->GetParent();
+    if (!parent) {
+        FocusOwnerOfPopUp(c);
+        return;
+    }
+    bool wantfocus = c->IsWantFocus();
+    c->WantFocus(false);
+    WeakPtr<Ctrl> self = c;
+    Ctrl::ApplyFocus(parent, true);
+    if (self)
+        c->WantFocus(wantfocus);
+}
+
 void Ctrl::PrepareRemoval()
 {
     if (!IsOpen())
         return;
-    // FIXME: releasing the capture held by this control comes with the capture ("Window 4/7").
+    ReleaseCaptureIfHolder();
     CancelInteractionDeep();
     CtrlGlobals& g = GetCtrlGlobals();
     Ctrl* mouse = g.mouseCtrl;
@@ -147,8 +191,11 @@ void Ctrl::PrepareRemoval()
     Ctrl* focus = g.focusCtrl;
     if (!focus || (focus != this && !IsParentOf(focus)))
         return;
-    // FIXME: moving the focus out of the subtree (deferred while destroying) and the caret sync
-    // come with the focus ("Window 4/7").
+    if (destroying_)
+        DeferFocusOutOfDestroyed(this);
+    else
+        MoveFocusOutOfRemoved(this);
+    SyncCaret();
 }
 
 void Ctrl::CancelInteractionDeep()

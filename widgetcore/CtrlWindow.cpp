@@ -1,8 +1,9 @@
 // The native window record of a top-level control and the thin native operations on it. Each
 // operation is meant to pass through CallInGuiThread, which runs its callback at once on the calling
 // thread; the bodies here are therefore called directly.
-#include "Ctrl.h"
+#include "CtrlGlobals.h"
 #include "CtrlWindowData.h"
+#include "InputState.h"
 
 namespace Jov {
 
@@ -63,8 +64,11 @@ void Ctrl::WndSetPos(const Rect& r)
     AdjustWindowRectEx(&rc, GetWindowLongW(hwnd, GWL_STYLE), FALSE, GetWindowLongW(hwnd, GWL_EXSTYLE));
     SetWindowPos(hwnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    // FIXME: when the control or a descendant has the focus, the caret control is forgotten and the
-    // caret synchronised; the caret comes with "Window 4/7".
+    Ctrl* focus = FocusCtrl();
+    if (focus && (focus == this || IsParentOf(focus))) {
+        ForgetCaretCtrl();
+        SyncCaret();
+    }
     fullrefresh_ = false;
 }
 
@@ -78,8 +82,8 @@ void Ctrl::WndShow(bool show)
 // its window procedure instead.
 bool Ctrl::WndEnable(bool enable)
 {
-    // FIXME: enabling a control that holds the framework capture releases it; the capture comes
-    // with "Window 4/7".
+    if (enable && GetCtrlGlobals().captureCtrl == this)
+        ReleaseCtrlCapture();
     return enable;
 }
 

@@ -3,6 +3,7 @@
 // belongs to its loop control and ends when that control leaves its loop or closes, when no top-level
 // control is left, or when the Windows session ends.
 #include "CtrlGlobals.h"
+#include "Mouse.h"
 #include "Timer.h"
 #include "Win32Layer.h"
 
@@ -18,16 +19,18 @@ bool Ctrl::ProcessEvent(bool* quit)
 {
     if (EndSessionFlag())
         return false;
-    // FIXME: when no mouse button is down a capture whose button-up was lost is released here
-    // (ReleaseCtrlCapture); the capture comes with "Window 4/7".
+    // A capture whose button-up was lost is dropped. Without a capture control the release would do
+    // nothing, and the key state is not read.
+    if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & 0xE00000))
+        ReleaseCtrlCapture();
     MSG msg;
     if (!PeekMsg(msg))
         return false;
     if (quit && msg.message == WM_QUIT)
         *quit = true;
     DispatchMsg(msg);
-    // FIXME: the deferred focus changes are applied and the caret synchronised here
-    // (ProcessDeferredFocus, SyncCaret); the focus comes with "Window 4/7".
+    ProcessDeferredFocus();
+    SyncCaret();
     return true;
 }
 
@@ -77,8 +80,7 @@ void Ctrl::EventLoopBody(Ctrl* ctrl)
     }
     ProcessEvents();
     while (LoopGoesOn(self, ctrl != nullptr)) {
-        // FIXME: the caret is synchronised before each wait (SyncCaret); the caret comes with
-        // "Window 4/7".
+        SyncCaret();
         GuiSleep(1000);
         if (EndSessionFlag())
             break;

@@ -1,6 +1,11 @@
 #include "Keys.h"
+#include "Mouse.h"
+
+#include "foundation/Charset8.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 namespace Jov {
 
@@ -17,6 +22,34 @@ bool PassWindowsKey(int vk)
         if (k == vk)
             return true;
     return false;
+}
+
+dword KeyCodeFromVirtual(dword vk)
+{
+    dword code = vk == VK_TAB || vk == VK_RETURN || vk == VK_SPACE ? vk : vk + 0x10000;
+    if (code >= 0x10010 && code <= 0x10012)
+        return code;
+    // Ctrl 0x20000, Shift 0x40000 and Alt 0x80000 are the modifier bits of CurrentMouseFlags.
+    return code | (CurrentMouseFlags() & 0xE0000);
+}
+
+dword KeyCodeInCharset(dword key, byte charset)
+{
+    dword c = key & 0xFFFF;
+    if (c <= 0x1F || c == 0x7F || (key & 0x10000) || charset == CHARSET_UTF8)
+        return key;
+    return (key & ~dword(0xFFFF)) | dword(FromUnicode(int(c), charset, 0x1F) & 0xFFFF);
+}
+
+byte CharsetOfLayoutCodePage(const char* codePage)
+{
+    int cp = codePage ? atoi(codePage) : 0;
+    return cp >= 1250 && cp <= 1258 ? byte(cp - 1235) : 0;
+}
+
+int KeyCharFromByte(int b, byte charset)
+{
+    return charset ? ToUnicode(b & 0xFF, charset) : b & 0xFF;
 }
 
 }

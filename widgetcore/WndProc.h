@@ -37,7 +37,27 @@ struct WndProcRows {
     static LRESULT GetMinMaxInfo(WndMsg& m);
     // WndProcPalette.cpp.
     static LRESULT Palette(WndMsg& m);
+    // Activation, focus, capture and cursor (WndProcFocus.cpp).
+    static LRESULT Activate(WndMsg& m);
+    static LRESULT SetFocus(WndMsg& m);
+    static LRESULT KillFocus(WndMsg& m);
+    static LRESULT CancelMode(WndMsg& m);
+    static LRESULT SetCursor(WndMsg& m);
+    static LRESULT MouseActivate(WndMsg& m);
+    // Mouse (WndProcMouse.cpp).
+    static LRESULT NcButtonDown(WndMsg& m);
+    static LRESULT ButtonDown(WndMsg& m);
+    static LRESULT ButtonUp(WndMsg& m);
+    static LRESULT MouseMove(WndMsg& m);
+    static LRESULT MouseWheel(WndMsg& m);
+    // Keys (WndProcKeys.cpp).
+    static LRESULT KeyMessage(WndMsg& m);
 };
+
+// The key code a key message dispatches, 0 for none: a plain Space arrives as its character only,
+// characters below Space (but a plain Space) and 0x7F are not dispatched, and a non-Unicode window's
+// character byte is taken in charset (0: as it is).
+dword KeyMessageCode(UINT message, WPARAM wParam, bool unicodeWindow, byte charset);
 
 // The track sizes of WM_GETMINMAXINFO for a window on a work area: the control's minimum and maximum
 // sizes, each no larger than the work area less an overlapped window's frame, grown by the window's

@@ -9,11 +9,8 @@ struct WndProcRow {
     WndMsgRow row;
 };
 
-// FIXME: rows still to come: WM_PAINT with the painting ("Window 3/7"); WM_ACTIVATE, WM_SETFOCUS,
-// WM_KILLFOCUS, WM_CANCELMODE, WM_SETCURSOR, WM_MOUSEACTIVATE, the non-client and client mouse
-// buttons, WM_MOUSEMOVE, WM_MOUSEWHEEL and the five key messages, with their helpers RefocusOnClick,
-// IgnoreMouseIfButtonDown and EndMouseIgnoreIfUp, come with the mouse and keyboard ("Window 4/7").
-// Until then these messages get the default handling.
+// FIXME: the WM_PAINT row comes with the painting ("Window 3/7"); until then it gets the default
+// handling.
 static const WndProcRow wndProcRows[] = {
     {WM_DESTROY,         WndProcRows::Destroy},
     {WM_NCDESTROY,       WndProcRows::NcDestroy},
@@ -29,6 +26,31 @@ static const WndProcRow wndProcRows[] = {
     {WM_NCHITTEST,       WndProcRows::NcHitTest},
     {WM_QUERYNEWPALETTE, WndProcRows::Palette},
     {WM_PALETTECHANGED,  WndProcRows::Palette},
+    {WM_ACTIVATE,        WndProcRows::Activate},
+    {WM_SETFOCUS,        WndProcRows::SetFocus},
+    {WM_KILLFOCUS,       WndProcRows::KillFocus},
+    {WM_CANCELMODE,      WndProcRows::CancelMode},
+    {WM_SETCURSOR,       WndProcRows::SetCursor},
+    {WM_MOUSEACTIVATE,   WndProcRows::MouseActivate},
+    {WM_NCLBUTTONDOWN,   WndProcRows::NcButtonDown},
+    {WM_NCRBUTTONDOWN,   WndProcRows::NcButtonDown},
+    {WM_NCMBUTTONDOWN,   WndProcRows::NcButtonDown},
+    {WM_LBUTTONDOWN,     WndProcRows::ButtonDown},
+    {WM_LBUTTONDBLCLK,   WndProcRows::ButtonDown},
+    {WM_RBUTTONDOWN,     WndProcRows::ButtonDown},
+    {WM_RBUTTONDBLCLK,   WndProcRows::ButtonDown},
+    {WM_MBUTTONDOWN,     WndProcRows::ButtonDown},
+    {WM_MBUTTONDBLCLK,   WndProcRows::ButtonDown},
+    {WM_LBUTTONUP,       WndProcRows::ButtonUp},
+    {WM_RBUTTONUP,       WndProcRows::ButtonUp},
+    {WM_MBUTTONUP,       WndProcRows::ButtonUp},
+    {WM_MOUSEMOVE,       WndProcRows::MouseMove},
+    {WM_MOUSEWHEEL,      WndProcRows::MouseWheel},
+    {WM_KEYDOWN,         WndProcRows::KeyMessage},
+    {WM_SYSKEYDOWN,      WndProcRows::KeyMessage},
+    {WM_CHAR,            WndProcRows::KeyMessage},
+    {WM_KEYUP,           WndProcRows::KeyMessage},
+    {WM_SYSKEYUP,        WndProcRows::KeyMessage},
 };
 
 LRESULT WndMsg::Default() const

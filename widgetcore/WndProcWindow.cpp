@@ -3,6 +3,7 @@
 // answers without doing anything.
 #include "WndProc.h"
 #include "CtrlGlobals.h"
+#include "InputState.h"
 
 namespace Jov {
 
@@ -19,11 +20,19 @@ LRESULT WndProcRows::NcDestroy(WndMsg& m)
     if (!m.hwnd)
         return 0;
     CtrlGlobals& g = GetCtrlGlobals();
-    Ctrl* mouse = g.mouseCtrl;
-    if (mouse && (mouse == &m.ctrl || m.ctrl.IsParentOf(mouse)))
+    auto inWindow = [&](Ctrl* c) { return c && (c == &m.ctrl || m.ctrl.IsParentOf(c)); };
+    if (inWindow(g.mouseCtrl))
         g.mouseCtrl = nullptr;
-    // FIXME: the focus control and the focus window are cleared in the same way, and the owner takes
-    // the focus back when nothing has it; the focus comes with "Window 4/7".
+    if (inWindow(g.focusCtrl))
+        g.focusCtrl = nullptr;
+    if (inWindow(g.focusWindow)) {
+        g.focusWindow = nullptr;
+        g.focusCtrl = nullptr;
+    }
+    Ctrl* owner = m.ctrl.GetOwner();
+    if (!GetFocus() && owner && (owner->IsForeground() || m.ctrl.IsForeground()) &&
+        !owner->SetFocus())
+        owner->FocusNextIn(owner, false, false, false);
     if (IsWindowUnicode(m.hwnd))
         DefWindowProcW(m.hwnd, m.message, m.wParam, m.lParam);
     else
@@ -40,8 +49,9 @@ LRESULT WndProcRows::MoveSize(WndMsg& m)
     Rect r = Ctrl::ClientScreenRect(m.hwnd);
     if (r != m.ctrl.GetRect())
         m.ctrl.SyncWindowRect(r);
-    // FIXME: the caret is destroyed, the caret control forgotten and the caret synchronised; the
-    // caret comes with "Window 4/7".
+    DestroyCaret();
+    ForgetCaretCtrl();
+    Ctrl::SyncCaret();
     return 0;
 }
 
@@ -84,9 +94,8 @@ LRESULT WndProcRows::Answered(WndMsg&)
 // A control that ignores the mouse lets clicks through to the window below.
 LRESULT WndProcRows::NcHitTest(WndMsg& m)
 {
-    // FIXME: the control under the mouse is checked first (CheckMouseCtrl); the mouse comes with
-    // "Window 4/7".
-    return m.ctrl.IsIgnoreMouse() ? HTTRANSPARENT : m.Default();
+    Ctrl::CheckMouseCtrl();
+    return m.alive && m.ctrl.IsIgnoreMouse() ? HTTRANSPARENT : m.Default();
 }
 
 }

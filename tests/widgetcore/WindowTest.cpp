@@ -135,7 +135,7 @@ TEST(Window, PopUpWithAnOwnerIsShownWithoutActivation)
     ASSERT_TRUE(hwnd);
     EXPECT_TRUE(popup.IsPopUp());
     EXPECT_TRUE(IsWindowVisible(hwnd));
-    EXPECT_NE(GetActiveWindow(), hwnd);
+    EXPECT_EQ(Ctrl::FocusCtrl(), &popup) << "activate moves the focus through ForceFocus";
     EXPECT_NE(GetWindowLongW(hwnd, GWL_STYLE) & WS_POPUP, 0);
     EXPECT_EQ(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     EXPECT_EQ(GetWindow(hwnd, GW_OWNER), ownerWindow);
@@ -152,6 +152,8 @@ TEST(Window, PopUpWithAnOwnerIsShownWithoutActivation)
     loose.SetRect(300, 300, 340, 340);
     loose.OpenPopup(nullptr, true, false, true, true);
     EXPECT_TRUE(loose.IsPopUp());
+    EXPECT_NE(GetActiveWindow(), loose.GetHWND()) << "shown without activation";
+    EXPECT_EQ(Ctrl::FocusCtrl(), &popup);
     EXPECT_NE(GetWindowLongW(loose.GetHWND(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     EXPECT_EQ(loose.GetOwnerCtrl(), nullptr);
 

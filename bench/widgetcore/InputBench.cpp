@@ -1,0 +1,155 @@
+// Mouse and key routing against bare Win32: mouse moves through a window of 1,000 sibling controls
+// against a raw window procedure that hit-tests the same rectangles by hand, and keys no control
+// takes (the route up from a focus control at depth 10, then the hot-key walk over all 500 controls)
+// against a raw window procedure that handles WM_KEYDOWN. Both sides get their messages by
+// SendMessageW.
+#include "Bench.h"
+
+#include "widgetcore/Ctrl.h"
+#include "widgetcore/Win32Layer.h"
+
+#include <memory>
+#include <vector>
+
+using namespace Jov;
+using namespace JovBench;
+
+namespace {
+
+void EnsureWindowLayer()
+{
+    if (!UtilityWindow())
+        Ctrl::InitWin32(GetModuleHandleA(nullptr));
+}
+
+struct HitTarget {
+    std::vector<RECT> rects;
+    long long         hits = 0;
+    long long         keys = 0;
+};
+
+// Topmost first, as the framework's hit test goes.
+LRESULT CALLBACK HitTestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HitTarget* t = reinterpret_cast<HitTarget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (t && message == WM_MOUSEMOVE) {
+        POINT p = {short(LOWORD(lParam)), short(HIWORD(lParam))};
+        for (size_t i = t->rects.size(); i-- > 0;)
+            if (PtInRect(&t->rects[i], p)) {
+                t->hits += int64(i);
+                break;
+            }
+        return 0;
+    }
+    if (t && message == WM_KEYDOWN) {
+        t->keys += int64(wParam);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HWND CreateHitTestWindow(HitTarget& target)
+{
+    static bool registered = [] {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = HitTestProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"JovBenchHitTest";
+        return RegisterClassW(&wc) != 0;
+    }();
+    Keep(registered);
+    HWND hwnd = CreateWindowExW(0, L"JovBenchHitTest", L"", WS_POPUP, 0, 0, 400, 500, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(&target));
+    return hwnd;
+}
+
+}
+
+JOV_BENCH(mousemoves)
+{
+    EnsureWindowLayer();
+    const int n = 100000;
+    const int siblings = 1000;
+
+    // 40 x 25 cells of 10 x 20 pixels.
+    Ctrl top;
+    std::vector<std::unique_ptr<Ctrl>> children;
+    HitTarget target;
+    for (int i = 0; i < siblings; i++) {
+        children.emplace_back(new Ctrl);
+        Rect r(i % 40 * 10, i / 40 * 20, i % 40 * 10 + 10, i / 40 * 20 + 20);
+        children.back()->SetRect(r);
+        top.AddChild(children.back().get());
+        target.rects.push_back(RECT{r.left, r.top, r.right, r.bottom});
+    }
+    top.SetRect(0, 0, 400, 500);
+    top.Create(nullptr, WS_POPUP, 0, false, SW_HIDE, false);
+    Ctrl::ProcessEvents();
+    HWND hwnd = top.GetHWND();
+    HWND raw = CreateHitTestWindow(target);
+
+    // The pointer walks over the cells, a few pixels per move, as a person drags it across.
+    std::vector<LPARAM> points(n);
+    for (int i = 0; i < n; i++)
+        points[i] = MAKELPARAM(i * 3 % 400, i * 7 % 500);
+    double framework = NsPerOp(n, [&] {
+        for (LPARAM p : points)
+            SendMessageW(hwnd, WM_MOUSEMOVE, 0, p);
+    });
+    double bare = NsPerOp(n, [&] {
+        for (LPARAM p : points)
+            SendMessageW(raw, WM_MOUSEMOVE, 0, p);
+    });
+    Note("raw window hit sum %lld", target.hits);
+    Report("100k mouse moves to 1 of 1,000 siblings", framework, "raw window, rectangles by hand", bare);
+    DestroyWindow(raw);
+    top.Close();
+}
+
+JOV_BENCH(keys)
+{
+    EnsureWindowLayer();
+    const int n = 100000;
+    const int total = 500;
+    const int depth = 10;
+
+    // A chain of 10 controls, the focus at its end; the other 490 spread as leaves over the chain.
+    Ctrl top;
+    std::vector<std::unique_ptr<Ctrl>> ctrls;
+    Ctrl* parent = &top;
+    for (int i = 0; i < depth; i++) {
+        ctrls.emplace_back(new Ctrl);
+        ctrls.back()->SetRect(0, 0, 300, 300);
+        parent->AddChild(ctrls.back().get());
+        parent = ctrls.back().get();
+    }
+    Ctrl* focus = parent;
+    for (int i = depth; i < total - 1; i++) {
+        ctrls.emplace_back(new Ctrl);
+        ctrls.back()->SetRect(0, 0, 5, 5);
+        ctrls[i % depth]->AddChild(ctrls.back().get());
+    }
+    top.SetRect(0, 0, 300, 300);
+    top.Create(nullptr, WS_POPUP, 0, false, SW_HIDE, false);
+    focus->SetFocus();
+    Ctrl::ProcessEvents();
+    HWND hwnd = top.GetHWND();
+    HitTarget target;
+    HWND raw = CreateHitTestWindow(target);
+
+    double framework = NsPerOp(n, [&] {
+        for (int i = 0; i < n; i++)
+            SendMessageW(hwnd, WM_KEYDOWN, VK_F9, 1);
+    });
+    double bare = NsPerOp(n, [&] {
+        for (int i = 0; i < n; i++)
+            SendMessageW(raw, WM_KEYDOWN, VK_F9, 1);
+    });
+    Note("focus %s, raw window key sum %lld", Ctrl::FocusCtrl() == focus ? "at depth 10" : "lost",
+         target.keys);
+    Report("100k unhandled keys, focus at depth 10 of 500 controls", framework,
+           "raw window handling WM_KEYDOWN", bare);
+    DestroyWindow(raw);
+    top.Close();
+}

@@ -1,0 +1,413 @@
+// Mouse input as a person gives it: real presses, moves and wheel turns injected into a window under
+// the test display, and what reaches the controls: clicks, double and triple clicks, drags, holds
+// and repeats, enter and leave, capture, hooks, the wheel and cursors. Each test clicks at a place of
+// its own, so that no click of an earlier test makes a double click of it.
+#include "Input.h"
+
+#include "widgetcore/CtrlFrame.h"
+#include "widgetcore/InputState.h"
+#include "widgetcore/Mouse.h"
+
+#include "draw/PixelBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Jov;
+using namespace JovTest;
+
+namespace {
+
+int Count(const Log& log, const std::string& entry)
+{
+    return int(std::count(log.begin(), log.end(), entry));
+}
+
+int CountPrefix(const Log& log, const std::string& prefix)
+{
+    return int(std::count_if(log.begin(), log.end(), [&](const std::string& e) {
+        return e.compare(0, prefix.size(), prefix) == 0;
+    }));
+}
+
+std::string Join(const Log& log)
+{
+    std::string s;
+    for (const std::string& e : log)
+        s += e + "\n";
+    return s;
+}
+
+// The entries of one control's mouse events, in order.
+Log EventsOf(const Log& log, const std::string& name)
+{
+    Log out;
+    for (const std::string& e : log)
+        if (e.compare(0, name.size() + 2, name + " M") == 0 || e.compare(0, name.size() + 2, name + " F") == 0)
+            out.push_back(e);
+    return out;
+}
+
+void Click(int button = 1)
+{
+    MouseButton(button, true);
+    MouseButton(button, false);
+}
+
+// Takes 5 pixels on every side.
+class InsetFrame : public CtrlFrame {
+public:
+    void FrameLayout(Rect& r) override { r.Deflate(5, 5); }
+    void FrameAddSize(Size& sz) override { sz.cx += 10; sz.cy += 10; }
+};
+
+// A window whose client area lies at (100, 100) - (400, 300), with a child at (20, 30) of size
+// 100 x 60 in its view: the child's point (x, y) lies at (120 + x, 130 + y) on the screen.
+class MouseWindow : public testing::Test {
+protected:
+    Log        log;
+    InputProbe top{log, "top"};
+    InputProbe child{log, "child"};
+    HWND       hwnd = nullptr;
+
+    void SetUp() override
+    {
+        top.AddChild(&child);
+        child.SetRect(20, 30, 100, 60);
+        hwnd = OpenWindow(top, Rect(100, 100, 400, 300));
+        ASSERT_TRUE(hwnd);
+        MouseTo(50, 50);
+        Pump(50);
+        log.clear();
+    }
+
+    void TearDown() override
+    {
+        static const int keys[3] = {VK_MBUTTON, VK_LBUTTON, VK_RBUTTON};
+        for (int b = 0; b < 3; b++)
+            if (GetAsyncKeyState(keys[b]) < 0)
+                MouseButton(b, false);
+        MouseTo(50, 50);
+        Pump(30);
+    }
+
+    void ToChild(int x, int y) { MouseTo(120 + x, 130 + y); }
+
+    bool Await(const std::string& entry, int count = 1)
+    {
+        return PumpUntil([&] { return Count(log, entry) >= count; });
+    }
+};
+
+}
+
+TEST_F(MouseWindow, SecondClickIsADoubleAndAThirdNearItATriple)
+{
+    dword tripleFlags = 0;
+    child.onEvent = [&](int event, dword keyflags) {
+        if (event == 0xE1)
+            tripleFlags = keyflags;
+    };
+    ToChild(10, 5);
+    Click();
+    Click();
+    Click();
+    ASSERT_TRUE(Await("child M91 10,5", 3)) << Join(log);
+    Log expected = {"child M81 10,5", "child M91 10,5", "child MA1 10,5", "child M91 10,5",
+                    "child ME1 10,5", "child M91 10,5"};
+    Log events = EventsOf(log, "child");
+    events.erase(std::remove_if(events.begin(), events.end(),
+                                [](const std::string& e) { return e.find("M10") != std::string::npos ||
+                                                                  e.find("F10") != std::string::npos; }),
+                 events.end());
+    EXPECT_EQ(events, expected) << Join(log);
+    EXPECT_EQ(tripleFlags & 0x3000000, 0x2000000u);
+    EXPECT_EQ(tripleFlags & 0x800000, 0x800000u) << "the left button is down";
+}
+
+TEST_F(MouseWindow, ThirdPressAtTheDragDistanceStaysAPlainPress)
+{
+    int d = LookDragDistanceNow();
+    ToChild(40, 20);
+    Click();
+    Click();
+    ASSERT_TRUE(Await("child MA1 40,20")) << Join(log);
+    ToChild(40 + d, 20);
+    Click();
+    ASSERT_TRUE(Await("child M91 " + std::to_string(40 + d) + ",20")) << Join(log);
+    EXPECT_EQ(Count(log, "child M81 " + std::to_string(40 + d) + ",20"), 1) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child ME1"), 0) << Join(log);
+}
+
+TEST_F(MouseWindow, DoubleClickArmsNoRepeatHoldOrDrag)
+{
+    ToChild(60, 10);
+    Click();
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child MA1 60,10")) << Join(log);
+    ToChild(60 + LookDragDistanceNow() + 5, 10);
+    Pump(2 * GetKeyboardDelay() + 3 * GetKeyboardRepeatPeriod() + 100);
+    EXPECT_EQ(CountPrefix(log, "child MC1"), 0) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child MD1"), 0) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child MB1"), 0) << Join(log);
+    MouseButton(1, false);
+}
+
+TEST_F(MouseWindow, DragStartsOnePixelBeyondTheDistanceWithThePressPointOncePerPress)
+{
+    int d = LookDragDistanceNow();
+    ToChild(10, 40);
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child M81 10,40")) << Join(log);
+    ToChild(10 + d, 40 - d);
+    Pump(50);
+    EXPECT_EQ(CountPrefix(log, "child MC1"), 0) << "exactly the distance is no drag\n" << Join(log);
+    ToChild(10 + d + 1, 40);
+    ASSERT_TRUE(Await("child MC1 10,40")) << Join(log);
+    ToChild(10 + d + 20, 45);
+    Pump(50);
+    MouseButton(1, false);
+    ASSERT_TRUE(Await("child M91 " + std::to_string(10 + d + 20) + ",45")) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child MC1"), 1) << Join(log);
+}
+
+TEST_F(MouseWindow, HeldButtonHoldsOnceAndRepeatsUntilAnyButtonIsReleased)
+{
+    int delay = GetKeyboardDelay();
+    int period = GetKeyboardRepeatPeriod();
+    DWORD pressed = 0;
+    DWORD firstRepeat = 0;
+    child.onEvent = [&](int event, dword) {
+        if (event == 0x81)
+            pressed = GetTickCount();
+        if (event == 0xB1 && !firstRepeat)
+            firstRepeat = GetTickCount();
+    };
+    ToChild(30, 30);
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child M81 30,30")) << Join(log);
+    ASSERT_TRUE(top.HasFocusDeep()) << "the press activated the window";
+    Pump(2 * delay + 4 * period + 100);
+    EXPECT_EQ(Count(log, "child MD1 30,30"), 1) << Join(log);
+    EXPECT_GE(Count(log, "child MB1 30,30"), 3) << Join(log);
+    EXPECT_GE(int(firstRepeat - pressed), delay - 20);
+
+    Click(2);
+    ASSERT_TRUE(Await("child M92 30,30")) << Join(log);
+    int repeats = Count(log, "child MB1 30,30");
+    Pump(4 * period + 50);
+    EXPECT_EQ(Count(log, "child MB1 30,30"), repeats) << "releasing the right button stops the left's repeat";
+    EXPECT_EQ(CountPrefix(log, "child MB2"), 0);
+    MouseButton(1, false);
+}
+
+TEST_F(MouseWindow, EnterAndLeaveFollowThePointerBetweenControlAndChildAndOutOfTheWindow)
+{
+    MouseTo(110, 110);
+    ASSERT_TRUE(Await("top M10 10,10")) << Join(log);
+    ToChild(10, 5);
+    ASSERT_TRUE(Await("child M10 10,5")) << Join(log);
+    MouseTo(50, 50);
+    ASSERT_TRUE(Await("child F30 -70,-80")) << Join(log);
+    Log expected = {"top F10 10,10", "top M10 10,10", "top M30 0,0", "top F30 0,0",
+                    "child F10 10,5", "child M10 10,5", "child M30 -70,-80", "child F30 -70,-80"};
+    Log events = EventsOf(log, "top");
+    Log childEvents = EventsOf(log, "child");
+    events.insert(events.end(), childEvents.begin(), childEvents.end());
+    EXPECT_EQ(events, expected) << Join(log);
+    EXPECT_EQ(Ctrl::GetMouseCtrl(), nullptr);
+}
+
+TEST_F(MouseWindow, CaptureTakesEveryEventInItsOwnViewCoordinates)
+{
+    InsetFrame frame;
+    child.SetFrame(frame);
+    ToChild(50, 30);
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child M81 45,25")) << Join(log);
+    ASSERT_TRUE(child.SetCapture());
+    EXPECT_TRUE(child.HasCapture());
+    EXPECT_TRUE(top.HasWndCapture());
+    child.logMoves = true;
+    top.logMoves = true;
+    MouseTo(110, 110);
+    ASSERT_TRUE(Await("child M20 -15,-25")) << Join(log);
+    ToChild(2, 2);
+    ASSERT_TRUE(Await("child M20 -3,-3")) << "its own frame\n" << Join(log);
+    MouseTo(50, 50);
+    ASSERT_TRUE(Await("child M20 -75,-85")) << "outside the window\n" << Join(log);
+    MouseButton(1, false);
+    ASSERT_TRUE(Await("child M91 -75,-85")) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "top M"), 0) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "top F"), 0) << Join(log);
+    EXPECT_FALSE(child.HasCapture()) << "no button is down any more";
+    EXPECT_EQ(Count(log, "child CancelInteraction"), 1) << Join(log);
+    child.ClearFrames();
+}
+
+TEST_F(MouseWindow, DisabledWindowGetsNoMouseEvent)
+{
+    top.Disable();
+    ToChild(70, 40);
+    Click();
+    Pump(100);
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(90, 70));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(90, 70));
+    EXPECT_EQ(CountPrefix(log, "child M"), 0) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "top M"), 0) << Join(log);
+    EXPECT_EQ(SendMessageW(hwnd, WM_MOUSEACTIVATE, WPARAM(hwnd), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              MA_NOACTIVATEANDEAT);
+}
+
+namespace {
+
+Log* hookLog;
+
+bool ConsumePresses(Ctrl* c, bool inframe, int event, Point p, int, dword)
+{
+    if (event == 0x20 || event == 0x40)
+        return false;
+    hookLog->push_back(InputProbe::NameOf(c) + (inframe ? " hookF" : " hookM") + InputProbe::Hex(dword(event)) +
+                       " " + std::to_string(p.x) + "," + std::to_string(p.y));
+    return event == 0x81;
+}
+
+}
+
+TEST_F(MouseWindow, HookThatConsumesStopsTheEventBeforeTheParentAndTheHandler)
+{
+    hookLog = &log;
+    Ctrl::AddMouseHook(ConsumePresses);
+    ToChild(80, 50);
+    Click();
+    ASSERT_TRUE(Await("child M91 80,50")) << Join(log);
+    Ctrl::RemoveMouseHook(ConsumePresses);
+    EXPECT_EQ(Count(log, "child hookM81 80,50"), 1) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child M81"), 0) << Join(log);
+    EXPECT_EQ(Count(log, "top ChildMouse 81"), 0) << Join(log);
+    EXPECT_EQ(Count(log, "child hookM91 80,50"), 1) << Join(log);
+    EXPECT_EQ(Count(log, "top ChildMouse 91"), 1) << Join(log);
+    log.clear();
+    Click();
+    ASSERT_TRUE(Await("child M91 80,50")) << "the hook is gone\n" << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child hook"), 0) << Join(log);
+}
+
+TEST_F(MouseWindow, WheelGoesToTheWindowWithTheFocusAtThePointer)
+{
+    Log otherLog;
+    InputProbe other(otherLog, "other");
+    ASSERT_TRUE(OpenWindow(other, Rect(500, 100, 700, 300)));
+    ASSERT_TRUE(child.SetFocus());
+    ToChild(10, 5);
+    Pump(30);
+    Wheel(120);
+    ASSERT_TRUE(Await("child M50 10,5 120")) << Join(log);
+    SendMessageW(other.GetHWND(), WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(130, 135));
+    EXPECT_EQ(Count(log, "child M50 10,5 -120"), 1) << "the message came to the other window\n" << Join(log);
+    EXPECT_TRUE(otherLog.empty() || CountPrefix(otherLog, "other M50") == 0);
+}
+
+TEST_F(MouseWindow, WheelWithoutAFocusControlIsHitTestedAtThePointerInClientCoordinates)
+{
+    SendMessageW(hwnd, WM_KILLFOCUS, WPARAM(GetDesktopWindow()), 0);
+    ASSERT_EQ(Ctrl::FocusCtrl(), nullptr);
+    ToChild(15, 25);
+    Pump(30);
+    log.clear();
+    SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 240), MAKELPARAM(135, 155));
+    EXPECT_EQ(Count(log, "child M50 15,25 240"), 1) << Join(log);
+}
+
+TEST_F(MouseWindow, PressOnTheFrameMakesTheClientIgnoreTheMouseUntilAllButtonsAreUp)
+{
+    ToChild(90, 10);
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child M81 90,10")) << Join(log);
+    SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTNOWHERE, MAKELPARAM(210, 140));
+    ToChild(95, 15);
+    Pump(50);
+    MouseButton(1, false);
+    Pump(100);
+    EXPECT_EQ(CountPrefix(log, "child M91"), 0) << "the release is ignored\n" << Join(log);
+    log.clear();
+    Click();
+    ASSERT_TRUE(Await("child M91 95,15")) << Join(log);
+    EXPECT_EQ(Count(log, "child M81 95,15") + Count(log, "child MA1 95,15"), 1) << Join(log);
+}
+
+namespace {
+
+Image SolidImage(int cx, int cy, byte level)
+{
+    PixelBuffer b(cx, cy);
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++)
+            b[y][x] = Pixel{level, level, level, 255};
+    return Image(b);
+}
+
+}
+
+TEST_F(MouseWindow, CursorImagesMakeAHandleOnlyWhenTheSerialChanges)
+{
+    Image a = SolidImage(16, 16, 10);
+    Image same = a;
+    Image b = SolidImage(16, 16, 10);
+    Ctrl::SetCursorImage(a);
+    HCURSOR first = GetCursor();
+    ASSERT_TRUE(first);
+    Ctrl::SetCursorImage(same);
+    EXPECT_EQ(GetCursor(), first) << "an equal serial makes nothing new";
+    Ctrl::SetCursorImage(b);
+    EXPECT_NE(GetCursor(), first) << "equal pixels, another serial";
+    EXPECT_EQ(GetMouseState().cursor.GetSerialId(), b.GetSerialId());
+}
+
+TEST_F(MouseWindow, OverrideCursorWinsOverTheControlsCursorUntilRestored)
+{
+    child.cursor = SolidImage(16, 16, 50);
+    Image busy = SolidImage(16, 16, 200);
+    ToChild(20, 20);
+    ASSERT_TRUE(PumpUntil([&] { return GetMouseState().cursor.GetSerialId() == child.cursor.GetSerialId(); }))
+        << "the control under the pointer gives the cursor";
+    EXPECT_TRUE(Ctrl::OverrideCursor(busy).IsEmpty());
+    EXPECT_EQ(GetMouseState().cursor.GetSerialId(), busy.GetSerialId());
+    ToChild(25, 20);
+    Pump(50);
+    EXPECT_EQ(GetMouseState().cursor.GetSerialId(), busy.GetSerialId()) << "moves keep the override";
+    EXPECT_EQ(Ctrl::OverrideCursor(Image()).GetSerialId(), busy.GetSerialId());
+    EXPECT_EQ(GetMouseState().cursor.GetSerialId(), child.cursor.GetSerialId());
+}
+
+TEST_F(MouseWindow, SetCursorShowsTheCurrentCursorOverTheClientAreaOnly)
+{
+    Image shown = SolidImage(16, 16, 90);
+    Ctrl::SetCursorImage(shown);
+    SetCursor(nullptr);
+    EXPECT_EQ(SendMessageW(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 1);
+    EXPECT_EQ(GetCursor(), GetMouseState().cursorHandle);
+    SetCursor(nullptr);
+    SendMessageW(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(HTCAPTION, WM_MOUSEMOVE));
+    EXPECT_NE(GetCursor(), GetMouseState().cursorHandle) << "the caption gets the system's cursor";
+    Ctrl::SetCursorImage(Image());
+}
+
+TEST_F(MouseWindow, CancelModeEndsTheCaptureOfAControlOfTheWindow)
+{
+    ToChild(5, 50);
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child M81 5,50")) << Join(log);
+    ASSERT_TRUE(child.SetCapture());
+    Log otherLog;
+    InputProbe other(otherLog, "other");
+    ASSERT_TRUE(OpenWindow(other, Rect(500, 100, 600, 200)));
+    SendMessageW(other.GetHWND(), WM_CANCELMODE, 0, 0);
+    EXPECT_TRUE(child.HasCapture()) << "another window's cancel";
+    SendMessageW(hwnd, WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(child.HasCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Count(log, "child CancelInteraction"), 1) << Join(log);
+    MouseButton(1, false);
+}

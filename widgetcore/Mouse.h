@@ -1,0 +1,26 @@
+// The state of the keys and mouse buttons right now, as the key and button word of the mouse events
+// carries it, and the system's keyboard timing that paces the repeat and hold events of a held
+// mouse button.
+#pragma once
+
+#include "foundation/Types.h"
+
+namespace Jov {
+
+// Ctrl 0x20000, Shift 0x40000, Alt 0x80000, left button 0x800000, right 0x400000, middle 0x200000.
+dword CurrentMouseFlags();
+bool  IsLeftMouseDown();
+bool  IsRightMouseDown();
+bool  IsMiddleMouseDown();
+
+// Milliseconds from the system's keyboard settings.
+int GetKeyboardDelay();
+int GetKeyboardRepeatPeriod();
+
+// The formulas behind them: delay v * 750 / 4 + 250 for v in 0..3, period 1000 / (v + 2) for v in
+// 0..31. A setting outside its range is taken as the nearest end of it, so that no value of the
+// registry makes a negative delay or a division by zero.
+int KeyboardDelayOf(int setting);
+int KeyboardRepeatPeriodOf(int setting);
+
+}

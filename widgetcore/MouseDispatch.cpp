@@ -1,0 +1,114 @@
+// Raw mouse events of a window become the framework's events: triple clicks, one drag per press,
+// and the repeat and hold events a held button produces, paced by the keyboard's delay and repeat
+// period. Everything then goes on to RouteMouse.
+#include "CtrlGlobals.h"
+#include "InputState.h"
+#include "Mouse.h"
+#include "Timer.h"
+
+#include <initializer_list>
+
+namespace Jov {
+
+static bool IsButtonDown(int button)
+{
+    static bool (*const down[3])() = {IsMiddleMouseDown, IsLeftMouseDown, IsRightMouseDown};
+    return down[button]();
+}
+
+static void* RepeatTimerId()
+{
+    return &GetMouseState().lastTargetPos;
+}
+
+Image Ctrl::DispatchWindowMouse(int event, Point p, int zdelta)
+{
+    GetCtrlGlobals().eventCtrl = this;
+    Image cursor = DispatchMouse(event, p, zdelta);
+    SyncCaret();
+    return cursor;
+}
+
+static void RepeatTick(int button)
+{
+    MouseState& m = GetMouseState();
+    Ctrl* press = m.pressCtrl;
+    bool active = press && IsButtonDown(button) &&
+                  (button == 1 ? press->HasFocusDeep() : press->IsForeground());
+    if (!active) {
+        Ctrl::ResetMouseRepeat();
+        return;
+    }
+    press->RouteMouse(0xB0 | button, m.lastEventPoint, 0);
+}
+
+static void RepeatStart(int button)
+{
+    StartTimedCallback(-GetKeyboardRepeatPeriod(), MakeCallback(RepeatTick, button), RepeatTimerId());
+}
+
+static void HoldCheck(int button)
+{
+    MouseState& m = GetMouseState();
+    Ctrl* press = m.pressCtrl;
+    if (ChebyshevDistance(m.lastEventPoint, m.pressPoint[button]) < LookDragDistanceNow() && press &&
+        IsButtonDown(button))
+        press->RouteMouse(0xD0 | button, m.lastEventPoint, 0);
+}
+
+// Only a press arms the timers and sets the press point; a system double click only records where
+// and when it happened, which makes the next press near it a triple click.
+Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
+{
+    MouseState& m = GetMouseState();
+    WeakPtr<Ctrl> self = this;
+    if (event == 0x20)
+        for (int button : {1, 2, 0}) {
+            Point press = m.pressPoint[button];
+            if (ChebyshevDistance(press, p) > LookDragDistanceNow() && m.pressCtrl == this &&
+                IsButtonDown(button)) {
+                m.pressPoint[button] = Point(Null, Null);
+                RouteMouse(0xC0 | button, press, 0);
+                if (!self)
+                    return ArrowCursorImage();
+            }
+        }
+    m.lastEventPoint = p;
+    int button = ButtonOf(event);
+    int action = event & 0xF0;
+    if (action == 0xA0) {
+        m.doubleTick[button] = int(GetTickCount());
+        m.doublePoint[button] = p;
+    }
+    if (action == 0x80) {
+        int delay = GetKeyboardDelay();
+        StartTimedCallback(delay, MakeCallback(RepeatStart, button), RepeatTimerId());
+        StartTimedCallback(2 * delay, MakeCallback(HoldCheck, button), RepeatTimerId());
+        m.pressPoint[button] = p;
+        int tick = m.doubleTick[button];
+        if (!IsNull(tick) && ChebyshevDistance(m.doublePoint[button], p) < LookDragDistanceNow() &&
+            int(GetTickCount() - dword(tick)) < LookDoubleClickTimeNow())
+            event = 0xE0 | button;
+        m.pressCtrl = this;
+    }
+    if (m.pressCtrl != this)
+        m.pressCtrl = nullptr;
+    if (action == 0x90)
+        ResetMouseRepeat();
+    Image cursor = RouteMouse(event, p, zdelta);
+    // Without a capture control the release would do nothing; the key state is not read then.
+    if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & 0xE00000))
+        ReleaseCtrlCapture();
+    return cursor;
+}
+
+void Ctrl::ResetMouseRepeat()
+{
+    MouseState& m = GetMouseState();
+    StopTimedCallbacks(RepeatTimerId());
+    m.pressCtrl = nullptr;
+    for (Point& p : m.pressPoint)
+        p = Point(Null, Null);
+}
+
+}
