@@ -42,7 +42,8 @@ public:
     // editing and format members work in the innermost body holding pos (a table cell's body inside
     // a cell), and a negative position or count is taken as 0.
 
-    // The paragraphs of the style move to the default style; the style goes.
+    // The paragraphs of the style move to the default style; the style goes. The default style
+    // itself is never removed.
     void RemoveStyle(const Uuid& id);
     // Replaces every style; paragraphs whose style the new map lacks move to the default style.
     void SetStyles(const RichStyles& now);

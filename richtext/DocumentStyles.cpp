@@ -32,6 +32,9 @@ bool RichText::MergeStylesOp::Apply(Para& para)
 
 void RichText::RemoveStyle(const Uuid& id)
 {
+    // The default style stays: every lookup of a missing id falls back to it.
+    if (id == Uuid())
+        return;
     InvalidateCaches();
     StyleChangeOp op(id, Uuid());
     UpdateParagraphs(op);

@@ -59,6 +59,8 @@ const StyleOpCase styleOpCases[] = {
       { 0, 0, 2, 0, 2 }, { false, true, false, true, false }, 2 },
     { "RemoveStyle of an unknown style", [](RichText& t) { t.RemoveStyle(Id(9)); },
       { 0, 1, 2, 1, 2 }, { false, false, false, false, false }, 3 },
+    { "RemoveStyle of the default style", [](RichText& t) { t.RemoveStyle(Uuid()); },
+      { 0, 1, 2, 1, 2 }, { false, false, false, false, false }, 3 },
     { "SetStyles without style 1",
       [](RichText& t) { t.SetStyles(Styles({ { 0, Style("Default", 100) }, { 2, Style("Heading", 300) } })); },
       { 0, 0, 2, 0, 2 }, { true, true, true, true, true }, 2 },
