@@ -25,5 +25,6 @@
 #include "richtext/RichTxt.h"
 #include "richtext/TableLayout.h"
 #include "richtext/RichTable.h"
+#include "richtext/TableCellPos.h"
 #include "richtext/RangeFormat.h"
 #include "richtext/Document.h"

@@ -5,6 +5,8 @@
 // deeply.
 #pragma once
 
+#include "richtext/PosInfo.h"
+#include "richtext/RangeFormat.h"
 #include "richtext/RichTable.h"
 
 namespace Jov {
@@ -36,9 +38,115 @@ public:
     // The id of the first style of that name in map order; the null Uuid when none.
     Uuid                 GetStyleId(const String& name) const;
 
+    // Styles, editing, positions and range formats. Positions are document text positions; the
+    // editing and format members work in the innermost body holding pos (a table cell's body inside
+    // a cell), and a negative position or count is taken as 0.
+
+    // The paragraphs of the style move to the default style; the style goes. The default style
+    // itself is never removed.
+    void RemoveStyle(const Uuid& id);
+    // Replaces every style; paragraphs whose style the new map lacks move to the default style.
+    void SetStyles(const RichStyles& now);
+    // Installs now; each old style maps to itself when now holds its id, else (match_names) to the
+    // first style of now with its name, else (add_missing) is stored again; paragraphs of an
+    // unmapped style move to the default style. Every paragraph takes a new serial.
+    void OverrideStyles(const RichStyles& now, bool match_names, bool add_missing);
+    // Copies each style that other's paragraphs use and this document lacks; other stays as it is.
+    void MergeStyles(const RichText& other);
+
+    // The paragraph at pos takes the style: what it took from its old style now comes from the new.
+    void SetParaStyle(int pos, const Uuid& id);
+    // The paragraph at pos takes the style id but keeps its look.
+    void SetParaStyleId(int pos, const Uuid& id);
+
+    // The clip's text at pos: one paragraph goes into the paragraph at pos; more parts split it, the
+    // first half taking the clip's first paragraph's format and the last its own.
+    void     Paste(int pos, const RichText& clip);
+    // Across paragraphs the joined paragraph takes the last one's style and format. A table the
+    // range ends in is never removed: the range ends before it.
+    void     RemoveText(int pos, int count);
+    using RichTxt::CatPara;
+    void     CatPara(const RichParagraph& para);
+    // Appends copies of other's parts, its styles merged first.
+    void     CatText(const RichText& other);
+    // The range as a document with this document's styles; a table the range ends in is copied
+    // whole, and a range reaching past the end of its body ends with one more empty paragraph.
+    RichText Copy(int pos, int count) const;
+    // Character attributes on the characters of the range, paragraph attributes and the style on
+    // every paragraph it touches, the cells of tables included.
+    using RichTxt::ApplyFormat;
+    void     ApplyFormat(const RichRangeFormat& format, int pos, int count);
+
+    // What the characters and paragraphs of the range have in common.
+    using RichTxt::GetRangeFormat;
+    RichRangeFormat    GetRangeFormat(int pos, int count) const;
+    // What stands at pos, entering at most max_level tables.
+    using RichTxt::GetPosInfo;
+    RichPosInfo        GetPosInfo(int pos, int max_level) const;
+    // The formatting of the paragraphs the range touches, and its return to the text from pos on.
+    using RichTxt::SaveFormat;
+    RichFormatSnapshot SaveFormat(int pos, int count) const;
+    using RichTxt::RestoreFormat;
+    void               RestoreFormat(int pos, const RichFormatSnapshot& snapshot);
+    // pos moved into the body holding anchor and out of its tables, in the direction of the move.
+    int                AdjustCursor(int anchor, int pos) const;
+
+    // Styles, paragraphs and tables scaled by m/d.
+    using RichTxt::ScaleFormats;
+    void ScaleFormats(int m, int d);
+
+    // Every paragraph takes a new serial; one whose style the map lacks moves to the default style.
+    class SetStylesOp : public ParaOp {
+    public:
+        explicit SetStylesOp(const RichStyles& styles) : styles(&styles) {}
+        bool Apply(Para& para) override;
+
+        const RichStyles* styles;
+    };
+
+    // Every paragraph takes the style its old one maps to (the default style when unmapped) and a
+    // new serial.
+    class OverrideStylesOp : public ParaOp {
+    public:
+        explicit OverrideStylesOp(const HashMap<Uuid, Uuid>& map) : map(&map) {}
+        bool Apply(Para& para) override;
+
+        const HashMap<Uuid, Uuid>* map;
+    };
+
+    // Reads the paragraphs of source and adds their styles missing in target; changes no paragraph.
+    class MergeStylesOp : public ParaOp {
+    public:
+        MergeStylesOp(RichText& target, const RichText& source) : target(&target), source(&source) {}
+        bool Apply(Para& para) override;
+
+        RichText*       target;
+        const RichText* source;
+    };
+
+    // FIXME: replaced by the QTF branch's SetStyle and StyleChangeOp at merge; this block and
+    // richtext/DocumentSetStyleTemp.cpp go then.
+    void SetStyle(Uuid id, const RichParaStyle& style);
+    class StyleChangeOp : public ParaOp {
+    public:
+        StyleChangeOp(const Uuid& from, const Uuid& to) : from(from), to(to) {}
+        bool Apply(Para& para) override;
+
+        Uuid from;
+        Uuid to;
+    };
+
     RichStyles styles;
     String     footer;          // printed under each page with the page number and count; empty none
     byte       no_link_color;   // links print as ordinary text
 };
+
+// Plain text as a document: a paragraph per line (LF ends one), tabs and characters from 32 up kept,
+// other control characters dropped; its one style is the format (style id the format's) without
+// the character-level marks a whole text should not share (baseline offset, link, index entry,
+// label) and in English-US. A null text is an empty one.
+RichText AsRichText(const wchar* text, const RichParaFormat& format);
+// One paragraph in the default format holding the object.
+RichText AsRichText(const RichEmbed& object);
 
 }

@@ -19,6 +19,8 @@ namespace Jov {
 
 class RichTable;
 struct RichRangeFormat;
+struct RichPosInfo;
+struct RichTableCellPos;
 
 // The formatting of a range of paragraphs without their text, one entry per paragraph in document
 // order (cells row by row, column by column): its style and its packed form, in which every run's
@@ -181,6 +183,17 @@ public:
     bool EvaluateFields(const RichStyles& styles, const HashMap<String, Value>& vars);
     // Scales every paragraph by m/d, unpacked against old and stored against now; tables too.
     void ScaleFormats(int m, int d, const RichStyles& old, const RichStyles& now);
+
+    // What stands at pos: the walk enters tables (level, table fields, cell) while out.level is
+    // below max_level and ends in a paragraph, which fills the paragraph fields, format and character.
+    // table_base counts the tables before this body in document order.
+    void GetPosInfo(int pos, RichPosInfo& out, int table_base, int max_level, const RichStyles& styles) const;
+    // Where the cell (column, row) of table table_number (1-based, document order) begins; a record
+    // with level 0 when there is no such table. A covered cell answers for its master.
+    RichTableCellPos GetTablePos(int table_number, Point cell) const;
+    // Combines the formats of the paragraphs of parts [from, to), every master cell of tables among
+    // them; the first paragraph seen, while first is set, sets the format instead and clears first.
+    void GetRangeFormat(RichRangeFormat& format, int from, int to, bool& first, const RichStyles& styles) const;
 
     // Appends the formatting of parts [from, to], to included, tables recursively.
     void SaveFormat(RichFormatSnapshot& snapshot, int from, int to, const RichStyles& styles) const;

@@ -279,9 +279,12 @@ RichTable& RichTxt::GetTableByNumberForUpdate(int n)
 
 const RichTxt& RichTxt::GetTextAt(int& pos) const
 {
-    int i = FindPart(pos);
+    // pos stays relative to this body unless a table is entered.
+    int inPart = pos;
+    int i = FindPart(inPart);
     if (i >= GetPartCount() || IsPara(i))
         return *this;
+    pos = inPart;
     const RichTable& t = GetTable(i);
     Point c = t.FindCell(pos);
     return t.GetCell(c).text.GetTextAt(pos);
@@ -290,9 +293,11 @@ const RichTxt& RichTxt::GetTextAt(int& pos) const
 RichTxt& RichTxt::GetTextAtForUpdate(int& pos)
 {
     InvalidateCaches();
-    int i = FindPart(pos);
+    int inPart = pos;
+    int i = FindPart(inPart);
     if (i >= GetPartCount() || IsPara(i))
         return *this;
+    pos = inPart;
     InvalidatePart(i);
     RichTable& t = PartTable(i);
     Point c = t.FindCell(pos);

@@ -118,8 +118,8 @@ TEST(RichTxtBody, FindsInnerBodiesAndTablesByNumber)
         { 5, "q", 0 },             // first cell of table 2
         { 8, "rs", 1 },
         { 9, "rs", 2 },            // the end of both tables
-        { 10, "|o|p|q|rs|e", 0 },
-        { 11, "|o|p|q|rs|e", 1 },
+        { 10, "|o|p|q|rs|e", 10 },   // positions stay relative to the body, not to its paragraph
+        { 11, "|o|p|q|rs|e", 11 },
     };
     for (const Case& c : cases) {
         int pos = c.pos;
