@@ -68,7 +68,8 @@ struct RichTableCell {
     // has the column rectangle as its page and the row's content top as py; end is where the
     // cell's span ends. The text runs inside the rectangle less borders and margins.
 
-    // Shrinks rc.page by borders and margins; false, and rc unchanged, when nothing would be left.
+    // Shrinks rc.page by borders and margins; false, and rc unchanged, when nothing would be left
+    // between the sides. Top and bottom stay when nothing would be left between them.
     bool    ReduceRect(RichLayoutContext& rc) const;
     // Where the text starts: below the top border and margin, moved down by the alignment when the
     // span ends on the page it starts on.
@@ -255,8 +256,9 @@ private:
     struct PaintState;
     // page less the margins and the frame; page itself when nothing would be left.
     Rect ReducePage(const Rect& page) const;
-    // The first n rows laid out from rc.py on rc.page (the reduced page).
-    void LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n) const;
+    // The first n rows laid out from rc.py on rc.page (the reduced page); with moveRows a row moves
+    // whole to the next page when a cell would not begin (a kept row: not end) on its page.
+    void LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool moveRows) const;
     // The context of a master cell: its column rectangle from its row's content top; end is where
     // its span ends. Pages are moved by o (a repeated header).
     RichLayoutContext CellContext(const RichTableLayout& l, const RichLayoutContext& rc, int row, int col,

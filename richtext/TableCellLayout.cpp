@@ -1,7 +1,8 @@
 // A cell's text on pages: it runs in the cell's column rectangle less borders and margins, starts
 // below the top ones (lower still when it is aligned to the centre or the bottom of a span that
 // ends on the page it starts on) and ends above the bottom ones, at least its minimum height down.
-// A cell whose borders and margins leave no room keeps its column rectangle and lays no text out.
+// A cell whose borders and margins leave no room between its sides keeps its column rectangle and
+// lays no text out.
 #include "RichTable.h"
 #include "CaretRect.h"
 #include "HotPos.h"
@@ -26,8 +27,14 @@ bool RichTableCell::ReduceRect(RichLayoutContext& rc) const
     const Rect& p = rc.page;
     Rect r(ClampY(int64(p.left) + b.left + m.left), ClampY(int64(p.top) + b.top + m.top),
            ClampY(int64(p.right) - b.right - m.right), ClampY(int64(p.bottom) - b.bottom - m.bottom));
-    if (r.IsEmpty())
+    if (r.left >= r.right)
         return false;
+    // Vertically the text keeps the page as it was when borders and margins leave no room: tables
+    // nested deep, or rows below a large repeated header, would otherwise lose their texts.
+    if (r.top >= r.bottom) {
+        r.top = p.top;
+        r.bottom = p.bottom;
+    }
     rc.page = r;
     return true;
 }

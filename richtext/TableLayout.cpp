@@ -4,6 +4,7 @@
 // later page, and a kept table moved once to the next page when it does not fit on one. The layout
 // is cached per page rectangle and start, so every paint pass and query reuses it.
 #include "RichTable.h"
+#include "TableWalk.h"
 
 #include "foundation/NumericHelpers.h"
 
@@ -42,7 +43,7 @@ RichLayoutContext RichTable::CellContext(const RichTableLayout& l, const RichLay
     return cc;
 }
 
-void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n) const
+void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool moveRows) const
 {
     const int cols = GetColumns();
     l.col.Clear();
@@ -105,7 +106,7 @@ void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n) cons
         }
 
         // A row below a span from above never moves alone: the span would be torn.
-        if (!fromAbove)
+        if (moveRows && !fromAbove)
             for (int c = 0; c < entries; c += std::max(cell[r][c].hspan, 0) + 1) {
                 RichLayoutContext cc = rc;
                 cc.page = row.cell[c].rect;
@@ -142,6 +143,8 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     layout_page = rc0.page;
     layout_py = rc0.py;
     const int rows = GetRows();
+    const bool control = TableWalkLevel::Current() < TABLE_PAGE_CONTROL_DEPTH;
+    TableWalkLevel walk;
     RichLayoutContext rc = rc0;
     // A table moved to the next page starts where any part would: at the top of the body's page.
     auto nextPage = [&] { rc.py = PagePos(rc.py.page + 1, rc0.page.top); };
@@ -155,30 +158,35 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     layout_rows = rows;
 
     header_layout = RichTableLayout();
-    int h = std::min(format.header, rows);
+    int h = control ? std::min(format.header, rows) : 0;
     if (h > 0) {
         RichLayoutContext hc = rc;
         hc.py = PagePos(0, rc.page.top);
-        LayoutRows(header_layout, hc, h);
-        if (header_layout.row[h - 1].pye.page == header_layout.row[0].pyy.page) {
+        LayoutRows(header_layout, hc, h, control);
+        // Rows below a repeated header run in the page less the header, and a cell whose margins do
+        // not fit in what is left lays no text out: a header taking more than half of the page is
+        // not repeated, so that the rows keep room for their text.
+        int64 rowsTop = int64(header_layout.end.y) + format.grid;
+        bool room = rowsTop - rc.page.top <= (int64(rc.page.bottom) - rc.page.top) / 2;
+        if (header_layout.row[h - 1].pye.page == header_layout.row[0].pyy.page && room) {
             if (h < rows) {
                 RichTableLayout trial;
-                LayoutRows(trial, rc, rows);
+                LayoutRows(trial, rc, rows, control);
                 if (trial.row[h].pyy.page != rc.py.page)
                     nextPage();
             }
             repeat_header = true;
-            rc.page.top = ClampY(int64(header_layout.end.y) + format.grid);
+            rc.page.top = ClampY(rowsTop);
             reduced_page = rc.page;
         }
     }
 
     start_page = rc.py.page;
-    LayoutRows(layout, rc, rows);
-    if (format.keep && rows > 0 && layout.row[rows - 1].pye.page != layout.row[0].pyy.page) {
+    LayoutRows(layout, rc, rows, control);
+    if (control && format.keep && rows > 0 && layout.row[rows - 1].pye.page != layout.row[0].pyy.page) {
         nextPage();
         start_page = rc.py.page;
-        LayoutRows(layout, rc, rows);
+        LayoutRows(layout, rc, rows, control);
     }
     return layout;
 }

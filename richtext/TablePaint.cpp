@@ -7,6 +7,7 @@
 #include "RichTable.h"
 #include "PageDraw.h"
 #include "PaintParams.h"
+#include "TableWalk.h"
 
 #include "draw/DrawFrames.h"
 
@@ -146,6 +147,7 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
         pw.tracer->BeginTable(rc.page, rc.py, *this);
     const RichTableLayout& l = Realize(rc);
     if (!reduced_page.IsEmpty()) {
+        TableWalkLevel walk;
         PaintState ps(pw, rc);
         ps.zoom = pi.zoom;
         ps.f = ZoomLineWidth(pi.zoom, format.frame);

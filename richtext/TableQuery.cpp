@@ -4,6 +4,7 @@
 #include "RichTable.h"
 #include "CaretRect.h"
 #include "HotPos.h"
+#include "TableWalk.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ int64 Distance(int a, int b)
 int RichTable::GetPos(int x, PagePos p, const RichLayoutContext& rc) const
 {
     const RichTableLayout& l = Realize(rc);
+    TableWalkLevel walk;
     const int cols = GetColumns();
     int pos = 0;
     bool any = false;
@@ -48,6 +50,7 @@ RichCaretRect RichTable::GetCaret(int pos, const RichLayoutContext& rc) const
     if (pos < 0 || pos > GetLength() || GetRows() == 0 || GetColumns() == 0)
         return RichCaretRect();
     const RichTableLayout& l = Realize(rc);
+    TableWalkLevel walk;
     Point at = FindCell(pos);
     PagePos end;
     RichLayoutContext cc = CellContext(l, rc, at.y, at.x, end);
@@ -61,6 +64,7 @@ int RichTable::GetVertMove(int pos, int gx, const RichLayoutContext& rc, int dir
     if (rows == 0 || cols == 0)
         return -1;
     const RichTableLayout& l = Realize(rc);
+    TableWalkLevel walk;
     int r, c;
     if (pos < 0) {
         r = dir > 0 ? 0 : rows - 1;
@@ -94,6 +98,7 @@ RichHotPos RichTable::GetHotPos(int x, PagePos p, int tolerance, const RichLayou
     if (cols == 0)
         return RichHotPos();
     const RichTableLayout& l = Realize(rc);
+    TableWalkLevel walk;
     RichHotPos hot;
     hot.table = 1;
     hot.page_left = rc.page.left;
@@ -140,6 +145,7 @@ RichHotPos RichTable::GetHotPos(int x, PagePos p, int tolerance, const RichLayou
 void RichTable::GatherValuePositions(Vector<RichValPos>& out, const RichLayoutContext& rc, int pos, int kind) const
 {
     const RichTableLayout& l = Realize(rc);
+    TableWalkLevel walk;
     for (int r = 0; r < l.row.GetCount(); r++)
         for (int c = 0; c < std::min(GetColumns(), cell[r].GetCount()); c++) {
             if (!IsMaster(r, c))

@@ -122,3 +122,49 @@ TEST(DeepTables, SixtyFourLevelsLayOutPaintAnswerAndGoAwayOnAQuarterOfAThreadSta
     EXPECT_EQ(r.hotColumn, RichHotPos::LEFT_EDGE);
     EXPECT_EQ(r.width, 10000);
 }
+
+// Each level a kept table whose header row holds the next level, with a body row under it, on
+// pages lower than the chain: page control would lay every level out several times for each layout
+// of the level above, and the work would double or triple with every level. Tables nested three
+// deep or deeper have no page control; the walks finish and paint every text.
+TEST(DeepTables, PageControlOfAChainOfHeaderTablesStopsThreeLevelsDown)
+{
+    RichTxt body = Body(L"deep");
+    for (int k = 0; k < DEPTH; k++) {
+        RichTable t;
+        t.AddColumn(1);
+        t.format.header = 1;
+        t.format.keep = true;
+        t.SetCellText(0, 0, body);
+        RichTxt row = Body(L"row");
+        t.SetCellText(1, 0, row);
+        RichTxt outer;
+        outer.CatTable(t);
+        body = outer;
+    }
+    RichText doc;
+    doc.CatTable(body.parts[0].Get<RichTable>());
+    const Rect page(0, 0, 10000, 3000);
+    PagePos end = doc.GetHeight(page);
+    EXPECT_GT(end.page, 0);
+    RecordingPages pages;
+    doc.Paint(pages, page, RichPaintParams());
+    int texts = 0;
+    for (int p = 0; p < pages.GetPageCount(); p++)
+        texts += int(pages.Texts(p).size());
+    EXPECT_EQ(texts, DEPTH + 1);
+    // The innermost headers are small enough to repeat; three levels down none does.
+    const RichTable* t = &doc.GetTable(0);
+    for (int k = 0; k < DEPTH; k++) {
+        if (k >= 3) {
+            EXPECT_FALSE(t->repeat_header) << "level " << k;
+        }
+        if (k + 1 < DEPTH)
+            t = &t->GetCell(0, 0).text.GetTable(0);
+    }
+    RichText last;
+    RichTable copy(*t, 0);
+    last.CatTable(copy);
+    last.GetHeight(page);
+    EXPECT_TRUE(last.GetTable(0).repeat_header) << "the innermost table alone";
+}

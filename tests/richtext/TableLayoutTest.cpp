@@ -441,3 +441,37 @@ TEST(TablePaint, ASelectionFromBeforeTheTableInvertsItWholeAndNoTextInside)
     }
     EXPECT_EQ(whole, 1);
 }
+
+TEST(TableLayout, RowsKeepRoomForTheirTextUnderALargeHeaderAndBetweenLargeMargins)
+{
+    const int h = LineHeight();
+    // A header of four lines on a page of six: repeated, it would leave the rows below it less room
+    // than their margins take, and their texts would go; it is not repeated.
+    RichTable big = Table(6, 1, { L"h0", L"a", L"b", L"c", L"d", L"e" });
+    RichTxt header = Lines(4);
+    big.SetCellText(0, 0, header);
+    big.format.header = 1;
+    RichText doc = WithTable(big);
+    const Rect page(0, 0, 1000, 6 * h);
+    doc.GetHeight(page);
+    EXPECT_FALSE(doc.GetTable(0).repeat_header);
+    RecordingPages pages;
+    doc.Paint(pages, page, RichPaintParams());
+    int texts = 0;
+    for (int p = 0; p < pages.GetPageCount(); p++)
+        texts += int(pages.Texts(p).size());
+    EXPECT_EQ(texts, 4 + 5);
+
+    // A cell whose top and bottom margins take more than the page still shows its text.
+    RichTable tall = Table(1, 1, { L"text" });
+    RichCellFormat f;
+    f.margin = Rect(25, 4 * h, 25, 4 * h);
+    tall.SetCellFormat(0, 0, f);
+    RichText margins = WithTable(tall);
+    RecordingPages marginPages;
+    margins.Paint(marginPages, page, RichPaintParams());
+    int shown = 0;
+    for (int p = 0; p < marginPages.GetPageCount(); p++)
+        shown += int(marginPages.Texts(p).size());
+    EXPECT_EQ(shown, 1);
+}
