@@ -245,3 +245,20 @@ TEST(DocumentPaint, OneEndlessPageOnADrawAtAPositionAndZoom)
         halfTexts += c.opcode == DRAWING_TEXT;
     EXPECT_EQ(halfTexts, doc.GetHeight(cx / 2 * 2) / h);
 }
+
+TEST(DocumentPaint, PaintAndHeightFromAPlaceOtherThanTheTop)
+{
+    RichText doc = Doc({ L"one", L"two" });
+    const int h = LineHeight();
+    const Rect page(0, 0, 2000, 10 * h);
+    EXPECT_EQ(Text(doc.GetHeight(page)), Text(PagePos(0, 2 * h)));
+    EXPECT_EQ(Text(doc.GetHeight(PagePos(2, 9 * h), page)), Text(PagePos(3, h)));
+    RecordingPages pages;
+    TraceLog log;
+    pages.tracer = &log;
+    doc.Paint(pages, PagePos(1, 3 * h), page, RichPaintParams());
+    ASSERT_EQ(log.paraStarts.size(), 2u);
+    EXPECT_EQ(Text(log.paraStarts[0]), Text(PagePos(1, 3 * h)));
+    EXPECT_EQ(Text(log.paraStarts[1]), Text(PagePos(1, 4 * h)));
+    EXPECT_EQ(pages.Texts(1), (std::vector<std::wstring>{ L"one", L"two" }));
+}
