@@ -200,14 +200,16 @@ TEST(BodyAdvance, ParagraphsPaintWhereTheBodyPlacesThem)
         PagePos next = doc.GetPartContext(i + 1, rc);
         PagePos end = log.paraEnds[i];
         int after = doc.parts[i].Get<RichTxt::Para>().after;
-        PagePos expected = end.y + after > page.bottom ? PagePos(end.page + 1, page.top) : PagePos(end.page, end.y + after);
+        PagePos expected = end.y + after > page.bottom ? PagePos(end.page + 1, page.top)
+                                                       : PagePos(end.page, end.y + after);
         EXPECT_EQ(Text(log.paraStarts[i]), Text(start)) << "paragraph " << i << ", seed " << seed;
         EXPECT_EQ(Text(next), Text(expected)) << "paragraph " << i << ", seed " << seed;
         std::wstring label = std::to_wstring(i) + L" ";
         for (int p = 0; p < pages.GetPageCount(); p++)
             for (const std::wstring& t : pages.Texts(p)) {
-                if (t.compare(0, label.size(), label) == 0)
+                if (t.compare(0, label.size(), label) == 0) {
                     EXPECT_TRUE(p >= start.page && p <= end.page) << "paragraph " << i << " on page " << p;
+                }
             }
     }
     EXPECT_EQ(Text(doc.GetHeight(page)), Text(doc.GetPartContext(60, rc)));
