@@ -10,12 +10,18 @@
 #include "TableWalk.h"
 
 #include "draw/DrawFrames.h"
+#include "foundation/NumericHelpers.h"
 
 #include <algorithm>
 
 namespace Jov {
 
 namespace {
+
+int Clamped(int64 v)
+{
+    return ClampToInt(double(v));
+}
 
 // Calls fn(page, r) for each page of the band from `from` to `to` on the page rectangle: r runs from
 // x left to right (zoomed already) and from the band's or the page's top to its or the page's bottom.
@@ -58,10 +64,14 @@ struct RichTable::PaintState {
 void RichTableCell::PaintBorder(Draw& w, const Rect& r, ZoomRatio zoom) const
 {
     const Rect& b = format.border;
-    Rect in(r.left + ZoomLineWidth(zoom, b.left), r.top + ZoomLineWidth(zoom, b.top),
-            r.right - ZoomLineWidth(zoom, b.right), r.bottom - ZoomLineWidth(zoom, b.bottom));
-    in = Rect(std::min(std::max(in.left, r.left), r.right), std::min(std::max(in.top, r.top), r.bottom),
-              std::max(std::min(in.right, r.right), r.left), std::max(std::min(in.bottom, r.bottom), r.top));
+    auto inside = [](int64 v, int lo, int hi) {
+        return int(std::min<int64>(std::max<int64>(v, lo), std::max(lo, hi)));
+    };
+    Rect in;
+    in.left = inside(int64(r.left) + ZoomLineWidth(zoom, b.left), r.left, r.right);
+    in.top = inside(int64(r.top) + ZoomLineWidth(zoom, b.top), r.top, r.bottom);
+    in.right = inside(int64(r.right) - ZoomLineWidth(zoom, b.right), in.left, r.right);
+    in.bottom = inside(int64(r.bottom) - ZoomLineWidth(zoom, b.bottom), in.top, r.bottom);
     if (in != r)
         FillRectMinusRect(w, r, in, format.border_color);
     if (!in.IsEmpty())
@@ -107,18 +117,18 @@ bool RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
         int right = z.Apply(cl.x1);
         int lineLeft = left;
         if (c > 0) {
-            lineLeft = left - (g - g / 2);
-            left = lineLeft + g;
+            lineLeft = Clamped(int64(left) - (g - g / 2));
+            left = Clamped(int64(lineLeft) + g);
             if (reaches && g > 0)
                 ForEachPiece(z, cc.page, cc.py, end, lineLeft, left,
                              [&](int p, const Rect& line) { ps.pw.ForPage(p).FillRect(line, ps.gridColor); });
         }
         if (lastCol < cols - 1)
-            right -= g - g / 2;
+            right = Clamped(int64(right) - (g - g / 2));
         if (reaches) {
             if (!row.first && g > 0) {
                 int y = z.Apply(cc.py.y);
-                ps.pw.ForPage(cc.py.page).FillRect(Rect(lineLeft, y - g, right, y), ps.gridColor);
+                ps.pw.ForPage(cc.py.page).FillRect(Rect(lineLeft, Clamped(int64(y) - g), right, y), ps.gridColor);
             }
             if (tracer)
                 tracer->BeginCell(cl.rect, cc.py, r, c, *this, end);
@@ -150,8 +160,10 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
         TableWalkLevel walk;
         PaintState ps(pw, rc);
         ps.zoom = pi.zoom;
-        ps.f = ZoomLineWidth(pi.zoom, format.frame);
-        ps.g = ZoomLineWidth(pi.zoom, format.grid);
+        // Wider lines than this mean nothing on any target, and keep the sums below in range.
+        const int widest = 0x100000;
+        ps.f = std::min(ZoomLineWidth(pi.zoom, format.frame), widest);
+        ps.g = std::min(ZoomLineWidth(pi.zoom, format.grid), widest);
         ps.frameColor = format.frame_color;
         ps.gridColor = format.grid_color;
         // With formatting marks shown, lines of width 0 show as hairlines in the marks' colour.
