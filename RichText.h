@@ -2,7 +2,7 @@
 
 // The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
 // model and its packed form, embedded objects, paragraph line layout, painting, carets, page
-// drawing, bodies, tables, range formats and the document, with the drawing library and the core
+// drawing, bodies, tables, range formats, the document with its layout on pages, and printing, with the drawing library and the core
 // under them. Included in dependency order.
 #include "Draw.h"
 
@@ -22,9 +22,12 @@
 #include "richtext/LayoutTracer.h"
 #include "richtext/PageDraw.h"
 #include "richtext/RichStyle.h"
+#include "richtext/LayoutContext.h"
+#include "richtext/HotPos.h"
 #include "richtext/RichTxt.h"
 #include "richtext/TableLayout.h"
 #include "richtext/RichTable.h"
 #include "richtext/TableCellPos.h"
 #include "richtext/RangeFormat.h"
 #include "richtext/Document.h"
+#include "richtext/PrintRichText.h"

@@ -200,12 +200,21 @@ void RichTable::InvalidateCell(int row, int col)
 {
     if (row < format.header)
         changed_row = -1;
-    else if (changed_row != row || changed_col != col)
-        // FIXME: with changed_row -2 and a layout made for the current column and row counts, the
-        // cell is recorded here with the layout's start PagePos, the end PagePos of the row where
-        // its span ends and the layout's page; this lands with table layout, and until then no
-        // layout exists, so no single change is ever recorded.
-        changed_row = -1;
+    else if (changed_row != row || changed_col != col) {
+        // Only the first change after a repaint is recorded, with where the table and the cell's
+        // span ended then: GetInvalid repaints that band alone when a new layout still ends there.
+        bool laidOut = layout_py.page >= 0 && layout_columns == GetColumns() && layout_rows == GetRows() &&
+                       row >= 0 && row < layout.row.GetCount() && col >= 0 && col < GetColumns();
+        if (changed_row == -2 && laidOut) {
+            changed_row = row;
+            changed_col = col;
+            saved_page = layout_page;
+            saved_py = layout_py;
+            saved_end = layout.row[std::min(row + std::max(cell[row][col].vspan, 0), layout.row.GetCount() - 1)].pye;
+        }
+        else
+            changed_row = -1;
+    }
     InvalidateLayout();
     length = -1;
     table_count = -1;

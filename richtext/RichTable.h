@@ -11,6 +11,7 @@
 
 #include "richtext/RichTxt.h"
 #include "richtext/TableLayout.h"
+#include "richtext/Zoom.h"
 
 namespace Jov {
 
@@ -62,6 +63,34 @@ struct RichTableCell {
 
     // Default format, no spans, one empty paragraph.
     void Reset();
+
+    // Layout and paint inside the cell's column rectangle (TableCellLayout.cpp, TablePaint.cpp). rc
+    // has the column rectangle as its page and the row's content top as py; end is where the
+    // cell's span ends. The text runs inside the rectangle less borders and margins.
+
+    // Shrinks rc.page by borders and margins; false, and rc unchanged, when nothing would be left
+    // between the sides. Top and bottom stay when nothing would be left between them.
+    bool    ReduceRect(RichLayoutContext& rc) const;
+    // Where the text starts: below the top border and margin, moved down by the alignment when the
+    // span ends on the page it starts on.
+    PagePos AlignTop(const RichLayoutContext& rc, PagePos end) const;
+    PagePos GetTop(RichLayoutContext rc) const;
+    // Where the cell ends: its text, borders and margins, at least its minimum height.
+    PagePos GetHeight(RichLayoutContext rc) const;
+    // Borders, background and text on every page the cell covers, between the zoomed x left and
+    // right; a selected cell is inverted.
+    void    Paint(PageDraw& pw, RichLayoutContext rc, PagePos end, const RichPaintParams& pi, int left,
+                  int right, bool selected) const;
+    // The borders and the background of one page's piece r of the cell, zoomed.
+    void    PaintBorder(Draw& w, const Rect& r, ZoomRatio zoom) const;
+    int           GetPos(int x, PagePos p, RichLayoutContext rc, PagePos end) const;
+    RichCaretRect GetCaret(int pos, RichLayoutContext rc, PagePos end) const;
+    RichHotPos    GetHotPos(int x, PagePos p, int tolerance, RichLayoutContext rc, PagePos end) const;
+    void          GatherValuePositions(Vector<RichValPos>& out, RichLayoutContext rc, PagePos end, int pos,
+                                       int kind) const;
+    // The context the text runs in: the reduced rectangle from the aligned start, or the column
+    // rectangle from the row's top when borders and margins leave no room.
+    RichLayoutContext TextContext(RichLayoutContext rc, PagePos end) const;
 };
 
 class RichTable : public DeepCopyOption<RichTable> {
@@ -155,6 +184,31 @@ public:
     // columns that hold no cell of their own merged into their neighbours, widths summed to 10000.
     void Normalize();
 
+    // Layout on pages and paint (TableLayout.cpp, TablePaint.cpp, TableQuery.cpp). rc is a copy of
+    // the body's context where the table begins. The layout is made once per page rectangle and
+    // start and kept until the table changes.
+
+    // The layout of all rows for rc: the cached one when it was made for rc's page and start.
+    const RichTableLayout& Realize(const RichLayoutContext& rc) const;
+    // Where the part after the table begins: below its last row, frame and space after.
+    PagePos       GetHeight(const RichLayoutContext& rc) const;
+    // Where the first row's content begins, less the frame; rc.py for a table without rows.
+    PagePos       GetTop(const RichLayoutContext& rc) const;
+    // Grid, frame, cells and texts of the rows that reach from pi.top to pi.bottom; a header row is
+    // painted again at the top of every later page.
+    void          Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaintParams& pi) const;
+    // Positions are relative to the table's start.
+    int           GetPos(int x, PagePos p, const RichLayoutContext& rc) const;
+    RichCaretRect GetCaret(int pos, const RichLayoutContext& rc) const;
+    int           GetVertMove(int pos, int gx, const RichLayoutContext& rc, int dir) const;
+    // table is 1 for this table and counts nested tables after it.
+    RichHotPos    GetHotPos(int x, PagePos p, int tolerance, const RichLayoutContext& rc) const;
+    void          GatherValuePositions(Vector<RichValPos>& out, const RichLayoutContext& rc, int pos,
+                                       int kind) const;
+    // What a viewer repaints after the change of one cell: -1 nothing, 0 the band from top to
+    // bottom (the changed row's content to where its span ends), 1 everything from the table on.
+    int           GetInvalid(PagePos& top, PagePos& bottom, const RichLayoutContext& rc) const;
+
     // The record that layout, painting and the QTF writer read. Change it through the members above:
     // they keep the grid, the caches and the change record right.
     RichTableFormat                            format;
@@ -197,6 +251,21 @@ private:
     void InsertColumnsLike(int col, int n, int like, const RichStyles& styles);
     static void           SetEmptyText(RichTxt& text, const RichParaFormat& format, const RichStyles& styles);
     static RichTableCell* NewCellLike(const RichTableCell* like, const RichStyles& styles);
+
+    // Layout and paint.
+    struct PaintState;
+    // page less the margins and the frame; page itself when nothing would be left.
+    Rect ReducePage(const Rect& page) const;
+    // The first n rows laid out from rc.py on rc.page (the reduced page); with moveRows a row moves
+    // whole to the next page when a cell would not begin (a kept row: not end) on its page.
+    void LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool moveRows) const;
+    // The context of a master cell: its column rectangle from its row's content top; end is where
+    // its span ends. Pages are moved by o (a repeated header).
+    RichLayoutContext CellContext(const RichTableLayout& l, const RichLayoutContext& rc, int row, int col,
+                                  PagePos& end, int o = 0) const;
+    // Paints row `row` of l with its pages moved by o; pi's positions move past its cells. true when
+    // the row begins at or after pi.bottom.
+    bool PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int row, int o) const;
 };
 
 }

@@ -9,6 +9,7 @@
 // boundary between two parts counts 1.
 #pragma once
 
+#include "richtext/LayoutContext.h"
 #include "richtext/Paragraph.h"
 #include "richtext/RichStyle.h"
 
@@ -21,6 +22,11 @@ class RichTable;
 struct RichRangeFormat;
 struct RichPosInfo;
 struct RichTableCellPos;
+
+class PageDraw;
+struct RichPaintParams;
+struct RichCaretRect;
+struct RichHotPos;
 
 // The formatting of a range of paragraphs without their text, one entry per paragraph in document
 // order (cells row by row, column by column): its style and its packed form, in which every run's
@@ -201,6 +207,44 @@ public:
     // entries remain; index is left after the last entry used.
     void RestoreFormat(int from, const RichFormatSnapshot& snapshot, int& index, const RichStyles& styles);
 
+    // Layout on pages, paint and the queries on laid-out text (TxtLayout.cpp, TxtPaint.cpp,
+    // TxtQuery.cpp). rc says on which page rectangle and where the body begins. Paragraphs keep their
+    // line heights per width in their Para record, so a walk reads cached numbers and lays out again
+    // only what changed; tables keep their layout per page rectangle and start.
+
+    // Lays paragraph i out again when its layout was made for another width or went stale.
+    void    Sync(int i, const RichLayoutContext& rc) const;
+    // Breaks the paragraph into lines for the page width and keeps the heights and page flags.
+    void    Sync0(const Para& para, int i, const RichLayoutContext& rc) const;
+    // Whether line `line` of the paragraph, starting at y, moves to the next page.
+    static bool MustBreakPage(int y, const Para& para, int line, const Rect& page);
+    // Where the part after part i begins when part i begins at rc.py.
+    PagePos Advance(int i, const RichLayoutContext& rc) const;
+    // rc.py advanced over the parts before part n.
+    PagePos GetPartContext(int n, const RichLayoutContext& rc) const;
+    // The end of the text.
+    PagePos GetHeight(const RichLayoutContext& rc) const;
+    // Where the body's first line lands.
+    PagePos GetTop(const RichLayoutContext& rc) const;
+    // Paints the parts that reach from pi.top to pi.bottom, moving rc.py past each part painted;
+    // false when the walk stopped at pi.bottom.
+    bool    Paint(PageDraw& pw, RichLayoutContext& rc, const RichPaintParams& pi) const;
+    // The text position nearest to the point; past the end the body's length (-1 for no parts).
+    int     GetPos(int x, PagePos p, const RichLayoutContext& rc) const;
+    // The caret of pos, clamped to the body; bodyRect is the page rectangle of the innermost body.
+    RichCaretRect GetCaret(int pos, const RichLayoutContext& rc) const;
+    // The position one line up (dir < 0) or down from pos at x = gx; pos -1 enters the body from
+    // outside; -1 when the move leaves the body.
+    int     GetVertMove(int pos, int gx, const RichLayoutContext& rc, int dir) const;
+    // The table border under the point.
+    RichHotPos GetHotPos(int x, PagePos p, int tolerance, const RichLayoutContext& rc) const;
+    // Appends the paragraph labels (kind 0) or the index entries (other kinds) with their lines; pos
+    // is the body's text position in the document.
+    void    GatherValuePositions(Vector<RichValPos>& out, const RichLayoutContext& rc, int pos, int kind) const;
+    // The widest paragraph laid out on one line, margins and indents not counted; 10000 once a
+    // table is met.
+    int     GetWidth(const RichStyles& styles) const;
+
     // The record that layout, painting and the QTF writer read. Change it through the members above:
     // they keep the caches and the update state right.
     Vector<Any> parts;             // each holds one Para or one RichTable
@@ -223,6 +267,10 @@ private:
     RichTxt*    FindTableBodyForUpdate(int n, int& part);
     bool        UpdateWalk(UpdateIterator& iter, int& pos, const RichStyles& styles, bool& stored);
     void        SavePart(RichFormatSnapshot& snapshot, int i, const RichStyles& styles) const;
+
+    // Layout: the next paragraph's lead and first line height that a paragraph with keep-with-next
+    // adds to its own, 0 otherwise.
+    void        NextStart(int i, const RichLayoutContext& rc, int& lead, int& first) const;
 };
 
 // Wraps a callable (int pos, RichParagraph&) -> int as an update iterator.

@@ -32,6 +32,17 @@ int ZoomLineWidth(ZoomRatio z, int width)
     return w > 0 ? w : 1;
 }
 
+void ZoomRect(Rect& r, int m, int d)
+{
+    ZoomRatio z(m, d);
+    r = Rect(z.Apply(r.left), z.Apply(r.top), z.Apply(r.right), z.Apply(r.bottom));
+}
+
+Size operator*(ZoomRatio z, Size s)
+{
+    return Size(z.Apply(s.cx), z.Apply(s.cy));
+}
+
 ZoomRatio GetRichTextScreenZoom()
 {
     return ScreenZoom();

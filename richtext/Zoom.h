@@ -5,6 +5,8 @@
 // fault.
 #pragma once
 
+#include "foundation/Rect.h"
+
 namespace Jov {
 
 struct ZoomRatio {
@@ -23,6 +25,10 @@ int DivideByZoom(int v, ZoomRatio z);
 // The target width of a rule or border: 0 stays 0, any other width is at least 1, so a line that
 // exists never vanishes at small zooms.
 int ZoomLineWidth(ZoomRatio z, int width);
+
+// Layout rectangles and sizes on the target: every side or component scaled by m/d as Apply does.
+void ZoomRect(Rect& r, int m, int d);
+Size operator*(ZoomRatio z, Size s);
 
 // 96/600 (dots to 96-dpi pixels) until the widget core sets it from its layout zoom at start-up.
 ZoomRatio GetRichTextScreenZoom();

@@ -1,0 +1,122 @@
+// Painting one laid-out page of a long generated document (prose in three fonts, with a table) at
+// the screen zoom into a 32-bit back buffer, against the floor of putting its text there: the same
+// lines drawn with raw GDI, the same font handles selected and ExtTextOutW at the positions and
+// advances the layout computed, recorded once beforehand, into the same kind of buffer.
+#include "Bench.h"
+#include "BenchBufferDraw.h"
+
+#include "richtext/Document.h"
+
+#include "draw/DrawingDraw.h"
+
+namespace {
+
+using namespace JovBench;
+using namespace Jov;
+
+const Rect PAGE(0, 0, 4800, 6600);   // dots: 8 by 11 inches
+const int  TABLE_AFTER = 30;          // the paragraph the table follows
+
+WString Words(unsigned& state, int count)
+{
+    WString text;
+    for (int i = 0; i < count; i++) {
+        state = state * 1103515245 + 12345;
+        int length = 2 + (state >> 16) % 9;
+        for (int j = 0; j < length; j++) {
+            state = state * 1103515245 + 12345;
+            text.AppendChar('a' + (state >> 16) % 26);
+        }
+        text.AppendChar(' ');
+    }
+    return text;
+}
+
+RichText Generated()
+{
+    RichCharFormat fonts[3];
+    fonts[1].font = Font(1, Font::BOLD, 90, 0);
+    fonts[2].font = Font(3, Font::ITALIC, 110, 0);
+    RichText doc;
+    unsigned state = 1234;
+    for (int i = 0; i < 120; i++) {
+        RichParagraph p;
+        p.format.spaceAfter = 40;
+        for (int run = 0; run < 6; run++)
+            p.AddText(Words(state, 4 + run % 5), fonts[(i + run) % 3]);
+        doc.CatPara(p, doc.GetStyles());
+        if (i == TABLE_AFTER) {
+            RichTable t;
+            for (int c = 0; c < 3; c++)
+                t.AddColumn(1);
+            for (int r = 0; r < 12; r++)
+                for (int c = 0; c < 3; c++) {
+                    RichTxt cell;
+                    RichParagraph cp;
+                    cp.AddText(Words(state, 3 + c), fonts[c]);
+                    cell.CatPara(cp, doc.GetStyles());
+                    t.SetCellText(r, c, cell);
+                }
+            doc.CatTable(t);
+        }
+    }
+    return doc;
+}
+
+RichPaintParams PageParams(int page)
+{
+    RichPaintParams pi;
+    pi.zoom = GetRichTextScreenZoom();
+    pi.top = PagePos(page, 0);
+    pi.bottom = PagePos(page + 1, 0);
+    return pi;
+}
+
+}
+
+JOV_BENCH(documentpaint)
+{
+    RichText doc = Generated();
+    ZoomRatio z = GetRichTextScreenZoom();
+    BufferDraw buffer(z.Apply(PAGE.right), z.Apply(PAGE.bottom));
+    int pages = doc.GetHeight(PAGE).page + 1;
+    // The page measured is the one the table begins on.
+    const int PRINTED = doc.GetPartContext(TABLE_AFTER + 1, doc.MakeContext(PAGE)).page;
+
+    // The lines of the page as the layout places them, for the raw calls.
+    DrawingDraw recorder(buffer.GetPageExtent());
+    PrintPageDraw record(recorder);
+    record.page = PRINTED;
+    doc.Paint(record, PAGE, PageParams(PRINTED));
+    Vector<DrawingCommand> lines;
+    for (const DrawingCommand& c : recorder.GetCommands())
+        if (c.opcode == DRAWING_TEXT)
+            lines.Add(c);
+
+    const int ROUNDS = 200;
+    PrintPageDraw pw(buffer);
+    pw.page = PRINTED;
+    double paint = NsPerOp(ROUNDS, [&] {
+        for (int i = 0; i < ROUNDS; i++) {
+            buffer.Clear();
+            doc.Paint(pw, PAGE, PageParams(PRINTED));
+        }
+    });
+    HDC dc = buffer.GetDC();
+    double gdi = NsPerOp(ROUNDS, [&] {
+        for (int i = 0; i < ROUNDS; i++) {
+            buffer.Clear();
+            for (const DrawingCommand& c : lines) {
+                SelectObject(dc, GetFontHandle(c.font, 0));
+                SetTextColor(dc, c.color.Packed());
+                ExtTextOutW(dc, c.x, c.y, 0, nullptr, reinterpret_cast<const WCHAR*>(c.text.Begin()),
+                            c.text.GetLength(), c.dx.IsEmpty() ? nullptr : c.dx.Begin());
+            }
+        }
+    });
+    GdiFlush();
+    Note("%d pages; page %d holds %d text pieces; %dx%d pixels at zoom %d/%d", pages, PRINTED + 1,
+         lines.GetCount(), buffer.GetPageExtent().cx, buffer.GetPageExtent().cy, z.m, z.d);
+    Note("RichText::Paint %.1f us per page, raw ExtTextOutW %.1f us", paint / 1000, gdi / 1000);
+    Report("RichText::Paint of one page, screen zoom", paint, "ExtTextOutW of its lines", gdi);
+}

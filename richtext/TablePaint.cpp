@@ -1,0 +1,224 @@
+// Painting a laid-out table: per row the grid lines, then each cell's borders, background, text and
+// selection on every page it covers; afterwards, per page, the repeated header with the grid line
+// under it and the frame around what was painted there. Grid lines and cell edges are placed in
+// zoomed units from the cells' unadjusted extents, so that lines and cells meet without gaps at any
+// zoom; a line of width g at a column border takes g - g/2 from the cell on its left and g/2 from
+// the one on its right, as the layout splits the grid.
+#include "RichTable.h"
+#include "PageDraw.h"
+#include "PaintParams.h"
+#include "TableWalk.h"
+
+#include "draw/DrawFrames.h"
+#include "foundation/NumericHelpers.h"
+
+#include <algorithm>
+
+namespace Jov {
+
+namespace {
+
+int Clamped(int64 v)
+{
+    return ClampToInt(double(v));
+}
+
+// Calls fn(page, r) for each page of the band from `from` to `to` on the page rectangle: r runs from
+// x left to right (zoomed already) and from the band's or the page's top to its or the page's bottom.
+template <class F>
+void ForEachPiece(ZoomRatio z, const Rect& page, PagePos from, PagePos to, int left, int right, F fn)
+{
+    for (int p = from.page; p <= to.page; p++) {
+        int top = p == from.page ? from.y : page.top;
+        int bottom = p == to.page ? to.y : page.bottom;
+        fn(p, Rect(left, z.Apply(top), right, z.Apply(bottom)));
+    }
+}
+
+}
+
+struct RichTable::PaintState {
+    PageDraw&                pw;
+    const RichLayoutContext& rc;
+    ZoomRatio                zoom;
+    int                      f, g;            // zoomed frame and grid widths
+    Color                    frameColor, gridColor;
+    bool                     selected;        // the selected block of cells lies in this table
+    Rect                     cellSel;
+    int                      firstPage;
+    Vector<Rect>             painted;         // per page from firstPage: what the cells covered
+
+    PaintState(PageDraw& pw, const RichLayoutContext& rc) : pw(pw), rc(rc) {}
+
+    void Add(int page, const Rect& r)
+    {
+        int i = page - firstPage;
+        if (i < 0)
+            return;
+        if (i >= painted.GetCount())
+            painted.Resize(i + 1, Rect(Null, Null, Null, Null));
+        painted[i].Union(r);
+    }
+};
+
+void RichTableCell::PaintBorder(Draw& w, const Rect& r, ZoomRatio zoom) const
+{
+    const Rect& b = format.border;
+    auto inside = [](int64 v, int lo, int hi) {
+        return int(std::min<int64>(std::max<int64>(v, lo), std::max(lo, hi)));
+    };
+    Rect in;
+    in.left = inside(int64(r.left) + ZoomLineWidth(zoom, b.left), r.left, r.right);
+    in.top = inside(int64(r.top) + ZoomLineWidth(zoom, b.top), r.top, r.bottom);
+    in.right = inside(int64(r.right) - ZoomLineWidth(zoom, b.right), in.left, r.right);
+    in.bottom = inside(int64(r.bottom) - ZoomLineWidth(zoom, b.bottom), in.top, r.bottom);
+    if (in != r)
+        FillRectMinusRect(w, r, in, format.border_color);
+    if (!in.IsEmpty())
+        w.FillRect(in, format.color);
+}
+
+void RichTableCell::Paint(PageDraw& pw, RichLayoutContext rc, PagePos end, const RichPaintParams& pi, int left,
+                          int right, bool selected) const
+{
+    ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right,
+                 [&](int p, const Rect& r) { PaintBorder(pw.ForPage(p), r, pi.zoom); });
+    RichLayoutContext tc = rc;
+    if (ReduceRect(tc)) {
+        tc.py = AlignTop(tc, end);
+        text.Paint(pw, tc, pi);
+    }
+    if (selected)
+        ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right,
+                     [&](int p, const Rect& r) { pw.ForPage(p).FillRect(r, InvertColor()); });
+}
+
+bool RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int r, int o) const
+{
+    const RichTableRowLayout& row = l.row[r];
+    PagePos begin(row.py.page + o, row.py.y);
+    RichTextLayoutTracer* tracer = ps.pw.tracer;
+    if (tracer)
+        tracer->BeginRow(reduced_page, begin, r, *this);
+    const ZoomRatio z = ps.zoom;
+    const int g = ps.g;
+    const int cols = GetColumns();
+    const int entries = std::min(cols, cell[r].GetCount());
+    for (int c = 0; c < entries; c += std::max(cell[r][c].hspan, 0) + 1) {
+        if (!IsMaster(r, c))
+            continue;
+        const RichTableCell& x = cell[r][c];
+        const RichTableCellLayout& cl = row.cell[c];
+        PagePos end;
+        RichLayoutContext cc = CellContext(l, ps.rc, r, c, end, o);
+        const bool reaches = !(end < pi.top);
+        const int lastCol = std::min(c + std::max(x.hspan, 0), cols - 1);
+        int left = z.Apply(cl.x0);
+        int right = z.Apply(cl.x1);
+        int lineLeft = left;
+        if (c > 0) {
+            lineLeft = Clamped(int64(left) - (g - g / 2));
+            left = Clamped(int64(lineLeft) + g);
+            if (reaches && g > 0)
+                ForEachPiece(z, cc.page, cc.py, end, lineLeft, left,
+                             [&](int p, const Rect& line) { ps.pw.ForPage(p).FillRect(line, ps.gridColor); });
+        }
+        if (lastCol < cols - 1)
+            right = Clamped(int64(right) - (g - g / 2));
+        if (reaches) {
+            if (!row.first && g > 0) {
+                int y = z.Apply(cc.py.y);
+                ps.pw.ForPage(cc.py.page).FillRect(Rect(lineLeft, Clamped(int64(y) - g), right, y), ps.gridColor);
+            }
+            if (tracer)
+                tracer->BeginCell(cl.rect, cc.py, r, c, *this, end);
+            bool selected = ps.selected && c >= ps.cellSel.left && lastCol <= ps.cellSel.right &&
+                            r >= ps.cellSel.top && r + std::max(x.vspan, 0) <= ps.cellSel.bottom;
+            x.Paint(ps.pw, cc, end, pi, left, right, selected);
+            ForEachPiece(z, cc.page, cc.py, end, left, right, [&](int p, const Rect& piece) { ps.Add(p, piece); });
+            if (tracer)
+                tracer->EndCell(end);
+        }
+        // The next cell's body sees positions relative to its own start.
+        int length = x.text.GetLength() + 1;
+        pi.sel_start -= length;
+        pi.sel_end -= length;
+        pi.highlight_pos -= length;
+        pi.table_sel -= x.text.GetTableCount();
+    }
+    if (tracer)
+        tracer->EndRow(PagePos(row.pye.page + o, row.pye.y));
+    return !(begin < pi.bottom);
+}
+
+void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaintParams& pi) const
+{
+    if (pw.tracer)
+        pw.tracer->BeginTable(rc.page, rc.py, *this);
+    const RichTableLayout& l = Realize(rc);
+    if (!reduced_page.IsEmpty()) {
+        TableWalkLevel walk;
+        PaintState ps(pw, rc);
+        ps.zoom = pi.zoom;
+        // Wider lines than this mean nothing on any target, and keep the sums below in range.
+        const int widest = 0x100000;
+        ps.f = std::min(ZoomLineWidth(pi.zoom, format.frame), widest);
+        ps.g = std::min(ZoomLineWidth(pi.zoom, format.grid), widest);
+        ps.frameColor = format.frame_color;
+        ps.gridColor = format.grid_color;
+        // With formatting marks shown, lines of width 0 show as hairlines in the marks' colour.
+        if (!IsNull(pi.codes_color)) {
+            if (ps.f == 0) {
+                ps.f = 1;
+                ps.frameColor = pi.codes_color;
+            }
+            if (ps.g == 0) {
+                ps.g = 1;
+                ps.gridColor = pi.codes_color;
+            }
+        }
+        Rect area = rc.page;
+        area.left += format.left_margin;
+        area.right -= format.right_margin;
+        ZoomRect(area, pi.zoom.m, pi.zoom.d);
+        area.Deflate(ps.f);
+
+        RichPaintParams wp = pi;
+        // A selection that begins before the table and reaches into it selects the table whole.
+        bool overlay = wp.sel_start < 0 && wp.sel_end >= 0;
+        if (overlay)
+            wp.sel_start = wp.sel_end = 0;
+        ps.selected = wp.table_sel == 0;
+        ps.cellSel = wp.cell_sel;
+        ps.firstPage = rc.py.page;
+        const RichPaintParams header = wp;
+        for (int r = 0; r < l.row.GetCount(); r++)
+            if (PaintRow(ps, wp, l, r, 0))
+                break;
+
+        for (int i = 0; i < ps.painted.GetCount(); i++) {
+            if (IsNull(ps.painted[i]))
+                continue;
+            int page = ps.firstPage + i;
+            Draw& w = pw.ForPage(page);
+            if (repeat_header && page > start_page) {
+                RichPaintParams hp = header;
+                for (int r = 0; r < header_layout.row.GetCount(); r++)
+                    PaintRow(ps, hp, header_layout, r, page);
+                if (ps.g > 0) {
+                    int y = pi.zoom.Apply(header_layout.end.y);
+                    w.FillRect(Rect(area.left, y, area.right, y + ps.g), ps.gridColor);
+                }
+            }
+            Rect around = ps.painted[i].Inflated(ps.f);
+            if (ps.f > 0)
+                DrawThickFrame(w, around, ps.frameColor, ps.f);
+            if (overlay)
+                w.FillRect(around, InvertColor());
+        }
+    }
+    if (pw.tracer)
+        pw.tracer->EndTable(GetHeight(rc));
+}
+
+}
