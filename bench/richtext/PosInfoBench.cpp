@@ -1,9 +1,8 @@
 // What a keystroke's position query costs at the end of a long document: GetPosInfo at the end of
 // 10^4 paragraphs, against the bare walk over the parts that finding the paragraph needs (the sum of
 // the part lengths up to the last part) and against a walk that unpacks every paragraph (the plain
-// text of the document).
-// FIXME: GetCaret at the end against one GetHeight walk of the same document, once the document's
-// layout (GetCaret, GetHeight) is merged.
+// text of the document). Beside them, the caret at the end of the laid-out document against one
+// height walk of it: what a caret query costs once the layout is cached.
 #include "Bench.h"
 
 #include "richtext/Document.h"
@@ -53,4 +52,17 @@ JOV_BENCH(posinfo)
     });
     Report("GetPosInfo at the end of 10^4 paragraphs", info, "GetPlainText of the document", plain);
     Note("GetPosInfo: %.2f us per query", info / 1000);
+
+    const Rect page(0, 0, 3968, 6144);
+    text.GetHeight(page);
+    double caret = NsPerOp(QUERIES, [&] {
+        for (int i = 0; i < QUERIES; i++)
+            Keep(text.GetCaret(end - (i & 7), page).top);
+    });
+    const int HEIGHTS = 20;
+    double height = NsPerOp(HEIGHTS, [&] {
+        for (int i = 0; i < HEIGHTS; i++)
+            Keep(text.GetHeight(page).y);
+    });
+    Report("GetCaret at the end of 10^4 laid-out paragraphs", caret, "GetHeight of the document", height);
 }
