@@ -36,6 +36,22 @@ public:
     // The id of the first style of that name in map order; the null Uuid when none.
     Uuid                 GetStyleId(const String& name) const;
 
+    // Storing a style (DocumentSetStyle.cpp).
+    //
+    // Moves the paragraphs of one style to another, giving each a new serial (its look may have
+    // changed); paragraphs of other styles are left alone.
+    class StyleChangeOp : public RichTxt::ParaOp {
+    public:
+        StyleChangeOp(const Uuid& oldId, const Uuid& newId) : oldId(oldId), newId(newId) {}
+        bool Apply(RichTxt::Para& para) override;
+
+        Uuid oldId;
+        Uuid newId;
+    };
+    // Stores a copy of the style under id (added or replaced in place), its format's style id set
+    // to id, its language 0 and no page break; the paragraphs of that style take new serials.
+    void SetStyle(const Uuid& id, const RichParaStyle& style);
+
     RichStyles styles;
     String     footer;          // printed under each page with the page number and count; empty none
     byte       no_link_color;   // links print as ordinary text
