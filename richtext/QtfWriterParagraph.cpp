@@ -98,8 +98,10 @@ struct ContentWriter {
         else if (charset == CHARSET_UTF8)
             Utf8Char(c);
         else {
+            // A raw-byte escape encodes to its byte, which may read back as another character or
+            // as a control byte: only a byte that reads back as c represents it.
             int b = FromUnicode(c, charset, -1);
-            if (b < 0)
+            if (b < 0 || ToUnicode(b, charset) != c)
                 HexChar(c);
             else {
                 out.AppendChar(b);
