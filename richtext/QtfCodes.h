@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/Color.h"
+#include "foundation/NumberFormat.h"
 #include "services/Language.h"
 
 namespace Jov {
@@ -12,6 +13,13 @@ extern const int QtfHeightDigits[10];
 
 // The colour of the colour operand "0" to "9".
 Color QtfDigitColor(int digit);
+
+// The number in decimal, the int Null (INT_MIN) too: the String's own << writes Null as nothing,
+// and the reader would take the code without its number as 0.
+inline void AppendQtfNumber(String& out, int value)
+{
+    out << long(value);
+}
 
 // WriteQtfNumberChange for the codes whose number the reader takes unsigned: a negative value is
 // written as 0, which the reader takes, instead of a minus sign, which it does not.

@@ -283,6 +283,7 @@ void RichQtfParser::EndPart()
     if (breakPage_)
         paragraph_.format.pageBreakBefore = true;
     Body().CatPara(paragraph_, target.styles);
+    usedStyles_.FindOrAdd(paragraph_.format.styleId);
     paragraph_.runs.Clear();
     paragraph_.format = format_;
     breakPage_ = false;
@@ -297,8 +298,21 @@ void RichQtfParser::ResolveNextStyles()
         const StyleNumber* next = styleNumbers_.Lookup(s.next);
         RichParaStyle style = target.GetStyle(s.id);
         style.next = next ? next->id : Uuid();
-        target.SetStyle(s.id, style);
+        StoreStyle(s.id, style);
     }
+}
+
+void RichQtfParser::StoreStyle(const Uuid& id, const RichParaStyle& style)
+{
+    if (usedStyles_.Find(id) >= 0) {
+        target.SetStyle(id, style);
+        return;
+    }
+    RichParaStyle& stored = target.styles.GetAdd(id);
+    stored = style;
+    stored.format.styleId = id;
+    stored.format.languageCode = 0;
+    stored.format.pageBreakBefore = false;
 }
 
 void RichQtfParser::Error(const char* msg)

@@ -104,6 +104,9 @@ private:
     // The innermost open table; "Not in table" when none.
     OpenTable& Innermost();
 
+    // RichText::SetStyle, whose walk over the paragraphs is left out while no stored paragraph has
+    // the style: it would only renew serials, and a text could make every definition walk them all.
+    void StoreStyle(const Uuid& id, const RichParaStyle& style);
     void ResolveNextStyles();
     [[noreturn]] void Error(const char* msg);
 
@@ -122,6 +125,7 @@ private:
     // Sparse: a style number defined alone costs one entry, not an array up to it.
     HashMap<int, StyleNumber>  styleNumbers_;
     int                        styleCount_;   // the highest number defined + 1
+    HashIndex<Uuid>            usedStyles_;   // the styles of the paragraphs stored so far
     OwningVector<OpenTable>    tables_;
     bool                       variableTable_;
 };

@@ -403,7 +403,7 @@ void RichQtfParser::DefineStyle()
     }
     if (number < 0 || number > MAX_STYLE_NUMBER)
         return;
-    target.SetStyle(id, style);
+    StoreStyle(id, style);
     StyleNumber& s = styleNumbers_.GetAdd(number);
     s.id = id;
     s.next = next;

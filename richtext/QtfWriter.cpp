@@ -88,7 +88,8 @@ void WriteCellFormat(String& out, const RichCellFormat& f, const RichCellFormat&
         out.AppendChar(s.letter);
         if (border)
             out << std::max(f.border.*s.field, 0);
-        out << "/" << f.margin.*s.field;
+        out << "/";
+        AppendQtfNumber(out, f.margin.*s.field);
     }
     WriteQtfUnsignedChange(out, 'H', previous.min_height, f.min_height);
     if (f.color != previous.color)

@@ -108,7 +108,8 @@ void WriteQtfNumberChange(String& out, int code, int oldValue, int newValue)
     if (oldValue == newValue)
         return;
     out.AppendChar(code);
-    out << newValue << ";";
+    AppendQtfNumber(out, newValue);
+    out << ";";
 }
 
 void WriteQtfUnsignedChange(String& out, int code, int oldValue, int newValue)

@@ -1,6 +1,7 @@
 // The QTF writer's paragraphs: codes against the base, then the runs: text character by character
 // (with the line wrapping of long paragraphs), fields and objects with their data.
 #include "QtfWriter.h"
+#include "QtfCodes.h"
 
 #include "foundation/Charset8.h"
 #include "foundation/InternedId.h"
@@ -161,8 +162,10 @@ struct ContentWriter {
         // Sizes are written as the reader reads them: unsigned.
         out << "@@" << object.GetTypeName() << ":" << std::max(object.size.cx, 0)
             << (object.keepRatio ? "&" : "*") << std::max(object.size.cy, 0);
-        if (object.yDelta)
-            out << "/" << object.yDelta;
+        if (object.yDelta) {
+            out << "/";
+            AppendQtfNumber(out, object.yDelta);
+        }
         String data = object.type ? object.type->WriteData(object.data) : object.data.ToString();
         out.Reserve(out.GetLength() + int(int64(data.GetLength()) * 8 / 7) + 16);
         if (object.GetType().IsTextual(object.data)) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 using namespace Jov;
@@ -382,7 +383,8 @@ TEST(QtfWriter, EscapesPlainText)
     String n;
     WriteQtfNumberChange(n, 'l', 5, 5);
     WriteQtfNumberChange(n, 'l', 5, -6);
-    EXPECT_EQ(Str(n), "l-6;");
+    WriteQtfNumberChange(n, 'r', 5, INT_MIN);   // the int Null is a number like any other
+    EXPECT_EQ(Str(n), "l-6;r-2147483648;");
     String l;
     WriteQtfLanguage(l, 0, 178867);
     WriteQtfLanguage(l, 178867, 0);
