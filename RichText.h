@@ -2,8 +2,9 @@
 
 // The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
 // model and its packed form, embedded objects, paragraph line layout, painting, carets, page
-// drawing, bodies, tables, range formats, the document with its layout on pages, and printing, with the drawing library and the core
-// under them. Included in dependency order.
+// drawing, bodies, tables, range formats, the document with its layout on pages, printing and its
+// QTF text form (reader and writer), with the drawing library and the core under them. Included in
+// dependency order.
 #include "Draw.h"
 
 #include "richtext/Zoom.h"
@@ -31,3 +32,6 @@
 #include "richtext/RangeFormat.h"
 #include "richtext/Document.h"
 #include "richtext/PrintRichText.h"
+#include "richtext/QtfText.h"
+#include "richtext/QtfParser.h"
+#include "richtext/QtfWriter.h"

@@ -42,6 +42,22 @@ public:
     // The id of the first style of that name in map order; the null Uuid when none.
     Uuid                 GetStyleId(const String& name) const;
 
+    // Storing a style (DocumentSetStyle.cpp).
+    //
+    // Moves the paragraphs of one style to another, giving each a new serial (its look may have
+    // changed); paragraphs of other styles are left alone.
+    class StyleChangeOp : public RichTxt::ParaOp {
+    public:
+        StyleChangeOp(const Uuid& oldId, const Uuid& newId) : oldId(oldId), newId(newId) {}
+        bool Apply(RichTxt::Para& para) override;
+
+        Uuid oldId;
+        Uuid newId;
+    };
+    // Stores a copy of the style under id (added or replaced in place), its format's style id set
+    // to id, its language 0 and no page break; the paragraphs of that style take new serials.
+    void SetStyle(const Uuid& id, const RichParaStyle& style);
+
     // Styles, editing, positions and range formats. Positions are document text positions; the
     // editing and format members work in the innermost body holding pos (a table cell's body inside
     // a cell), and a negative position or count is taken as 0.
@@ -128,17 +144,6 @@ public:
         const RichText* source;
     };
 
-    // FIXME: replaced by the QTF branch's SetStyle and StyleChangeOp at merge; this block and
-    // richtext/DocumentSetStyleTemp.cpp go then.
-    void SetStyle(Uuid id, const RichParaStyle& style);
-    class StyleChangeOp : public ParaOp {
-    public:
-        StyleChangeOp(const Uuid& from, const Uuid& to) : from(from), to(to) {}
-        bool Apply(Para& para) override;
-
-        Uuid from;
-        Uuid to;
-    };
 
     // Paint and measure (DocumentPaint.cpp, DocumentQuery.cpp). Page rectangles are in document
     // units; pages are numbered from 0 and the text begins at the top of the first.

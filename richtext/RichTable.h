@@ -121,6 +121,8 @@ public:
     void    SetCellFormat(int row, int col, const RichCellFormat& format);
     // The cell's body takes over the text's parts.
     void    SetCellText(int row, int col, RichTxt& text);
+    // The cell's body from QTF text (ParseQtf); the styles the text defines are dropped.
+    void    SetCellQtf(int row, int col, const char* qtf);
     // Moves the body out; the cell is left with an empty body.
     RichTxt PickCellText(int row, int col);
 

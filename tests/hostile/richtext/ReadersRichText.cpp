@@ -130,6 +130,7 @@ const char* const packedTokens[] = {
 void AddRichTextReaders(Vector<Reader>& readers)
 {
     readers.Add({ "rich-packed", RichPackedSeeds, RunRichPacked, packedTokens, 256 });
+    AddQtfReaders(readers);
 }
 
 }

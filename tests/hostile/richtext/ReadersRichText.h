@@ -7,5 +7,7 @@
 namespace JovHostile {
 
 void AddRichTextReaders(Jov::Vector<Reader>& readers);
+// "qtf" and "qtf-roundtrip" (ReadersQtf.cpp).
+void AddQtfReaders(Jov::Vector<Reader>& readers);
 
 }

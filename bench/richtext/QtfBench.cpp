@@ -1,0 +1,208 @@
+// The QTF reader and writer on a long generated document: about 1 MB of prose with a format group
+// every few words (bold, italic, red ink, a larger height) and a table, no objects; the same text
+// and formats written as RTF for the rich-edit control of Windows.
+//   qtfread   ParseQtf plus the layout of the document on a page (RichText::GetHeight(page))
+//             against riched20's "RichEdit20W": EM_STREAMIN of
+//             the RTF, then every page of the same size laid out with EM_FORMATRANGE.
+//   qtfwrite  WriteQtf of the document against a String of its plain text built paragraph by
+//             paragraph (the floor).
+//   qtflinear 100 KB of "[" and of "@$41;" against the long document, per byte.
+#include "Bench.h"
+#include "RichEditBaseline.h"
+
+#include "richtext/QtfParser.h"
+#include "richtext/QtfWriter.h"
+
+#include "foundation/Utf8.h"
+
+#include <string>
+
+namespace {
+
+using namespace JovBench;
+using namespace Jov;
+
+const int DOCUMENT_BYTES = 1 << 20;
+// A page of 3968 x 6074 dots (600 per inch), in twips for the control.
+const int PAGE_CX = 3968, PAGE_CY = 6074;
+const int TWIPS_PER_DOT_NUM = 12, TWIPS_PER_DOT_DEN = 5;
+
+struct BenchDocument {
+    std::string qtf;
+    std::string rtf;
+    int         paragraphs = 0;
+};
+
+struct Group {
+    const char* qtf;
+    const char* rtf;
+};
+
+const Group groups[] = { { "[* ", "{\\b " }, { "[/ ", "{\\i " }, { "[@6 ", "{\\cf1 " }, { "[+120 ", "{\\fs29 " } };
+
+class Words {
+public:
+    std::string Next()
+    {
+        std::string w;
+        int length = 2 + Below(9);
+        for (int i = 0; i < length; i++)
+            w += char('a' + Below(26));
+        return w;
+    }
+    int Below(int n)
+    {
+        state_ = state_ * 1103515245 + 12345;
+        return int((state_ >> 16) % unsigned(n));
+    }
+
+private:
+    unsigned state_ = 20261212;
+};
+
+void AddTable(BenchDocument& d, Words& words)
+{
+    d.qtf += "{{1:1:1 ";
+    d.rtf += "\\par\n";
+    for (int r = 0; r < 40; r++) {
+        d.rtf += "\\trowd\\cellx3000\\cellx6000\\cellx9000 ";
+        for (int c = 0; c < 3; c++) {
+            std::string text = words.Next() + " " + words.Next();
+            d.qtf += (r || c ? ":: " : "") + text;
+            d.rtf += "\\intbl " + text + "\\cell ";
+        }
+        d.rtf += "\\row\n";
+    }
+    d.qtf += "}}";
+    d.rtf += "\\pard ";
+}
+
+BenchDocument MakeDocument()
+{
+    BenchDocument d;
+    Words words;
+    d.rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24\n";
+    bool table = false;
+    while (int(d.qtf.size()) < DOCUMENT_BYTES) {
+        int length = 60 + words.Below(40);
+        for (int w = 0; w < length;) {
+            int plain = 3 + words.Below(4);
+            for (int i = 0; i < plain && w < length; i++, w++) {
+                std::string word = words.Next() + " ";
+                d.qtf += word;
+                d.rtf += word;
+            }
+            const Group& g = groups[words.Below(4)];
+            d.qtf += g.qtf;
+            d.rtf += g.rtf;
+            int formatted = 2 + words.Below(3);
+            for (int i = 0; i < formatted && w < length; i++, w++) {
+                std::string word = words.Next();
+                d.qtf += (i ? " " : "") + word;
+                d.rtf += (i ? " " : "") + word;
+            }
+            d.qtf += "] ";
+            d.rtf += "} ";
+        }
+        d.qtf += "&";
+        d.rtf += "\\par\n";
+        d.paragraphs++;
+        if (!table && d.qtf.size() > DOCUMENT_BYTES / 2) {
+            AddTable(d, words);
+            table = true;
+        }
+    }
+    d.rtf += "}";
+    return d;
+}
+
+const BenchDocument& Document()
+{
+    static BenchDocument d = MakeDocument();
+    return d;
+}
+
+}
+
+JOV_BENCH(qtfread)
+{
+    const BenchDocument& d = Document();
+    double bytes = double(d.qtf.size());
+    int parts = 0;
+    double parse = NsPerOp(1, [&] {
+        RichText text = ParseQtf(d.qtf.c_str());
+        text.GetHeight(Rect(0, 0, PAGE_CX, PAGE_CY));
+        parts = text.GetPartCount();
+    });
+    Note("%.2f MB of QTF, %d paragraphs and a table: %d parts; the reader takes %.1f MB/s", bytes / 1048576,
+         d.paragraphs, parts, bytes / 1048576 / (parse / 1e9));
+
+    RichEditBaseline control;
+    if (!control.IsOpen()) {
+        Note("riched20's RichEdit20W is not available here: no baseline");
+        return;
+    }
+    // Wine's control answers EM_FORMATRANGE without laying out a page (tried on a small text first);
+    // the position of the last character then makes it lay out the whole text at its own width.
+    // Its reading of a long RTF text is slow: it is timed once.
+    const int pageCx = PAGE_CX * TWIPS_PER_DOT_NUM / TWIPS_PER_DOT_DEN;
+    const int pageCy = PAGE_CY * TWIPS_PER_DOT_NUM / TWIPS_PER_DOT_DEN;
+    control.StreamIn("{\\rtf1\\ansi one page\\par}");
+    bool formatRange = control.FormatPages(pageCx, pageCy) > 0;
+    double start = Seconds();
+    control.StreamIn(d.rtf);
+    double streamIn = (Seconds() - start) * 1e9;
+    int pages = 0;
+    int lastY = 0;
+    if (formatRange)
+        pages = control.FormatPages(pageCx, pageCy);
+    else
+        lastY = control.LastCharY();
+    double formatted = (Seconds() - start) * 1e9;
+    if (formatRange)
+        Note("RichEdit20W: %d characters laid out on %d pages by EM_FORMATRANGE", control.GetLength(), pages);
+    else
+        Note("RichEdit20W: %d characters; EM_FORMATRANGE lays out nothing here, EM_POSFROMCHAR of the last one "
+             "did (y %d)", control.GetLength(), lastY);
+    Report("ParseQtf and layout, per byte of QTF", parse / bytes, "RTF in, laid out", formatted / bytes);
+    Report("ParseQtf and layout, per byte of QTF", parse / bytes, "RTF in only", streamIn / bytes);
+}
+
+JOV_BENCH(qtfwrite)
+{
+    const BenchDocument& d = Document();
+    RichText text = ParseQtf(d.qtf.c_str());
+    int written = 0;
+    double write = NsPerOp(1, [&] { written = WriteQtf(text).GetLength(); });
+    int plainLength = 0;
+    double plain = NsPerOp(1, [&] {
+        String s;
+        for (int i = 0; i < text.GetPartCount(); i++)
+            if (text.IsPara(i)) {
+                s.Append(ToUtf8(text.GetPara(i, text.styles).GetText()));
+                s.AppendChar('\n');
+            }
+        plainLength = s.GetLength();
+    });
+    Note("WriteQtf: %d bytes; the plain text %d bytes", written, plainLength);
+    Report("WriteQtf, per paragraph", write / d.paragraphs, "plain text", plain / d.paragraphs);
+}
+
+JOV_BENCH(qtflinear)
+{
+    const BenchDocument& d = Document();
+    double document = NsPerOp(1, [&] { Keep(ParseQtf(d.qtf.c_str()).GetPartCount()); }) / double(d.qtf.size());
+    struct Repeat {
+        const char* name;
+        const char* unit;
+    };
+    const Repeat repeats[] = { { "ParseQtf of 100 KB of \"[\", per byte", "[" },
+                               { "ParseQtf of 100 KB of \"@$41;\", per byte", "@$41;" } };
+    for (const Repeat& r : repeats) {
+        std::string text;
+        while (text.size() < 100 * 1024)
+            text += r.unit;
+        double ns = NsPerOp(1, [&] { Keep(ParseQtf(text.c_str()).GetPartCount()); }) / double(text.size());
+        Report(r.name, ns, "the long document", document);
+    }
+}
