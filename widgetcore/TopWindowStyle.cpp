@@ -1,0 +1,243 @@
+// The native look of a top-level window: the Win32 styles computed from the style bits and the icon,
+// the caption, the two icon handles and the urgent flashing. Every native step goes through
+// CallInGuiThread, which runs it at once.
+#include "TopWindow.h"
+#include "PlatformHelpers.h"
+
+#include "foundation/CodePage.h"
+
+namespace Jov {
+
+static void DestroyIconHandle(HICON icon)
+{
+    if (icon)
+        DestroyIcon(icon);
+}
+
+static void DestroyIconPair(HICON smallIcon, HICON largeIcon)
+{
+    Ctrl::CallInGuiThread(MakeCallback(&DestroyIconHandle, smallIcon));
+    Ctrl::CallInGuiThread(MakeCallback(&DestroyIconHandle, largeIcon));
+}
+
+void TopWindow::SyncStyle()
+{
+    CallInGuiThread(MakeCallback(this, &TopWindow::SyncStyleNow));
+}
+
+// The boxes and the sizing frame come from their bits. A window with neither an icon nor a box looks
+// like a dialog (a modal frame, a caption with only the close box); one with an icon or a box gets a
+// plain caption with the system menu.
+void TopWindow::ComputeStyles(dword& style, dword& exstyle) const
+{
+    style &= ~(WS_POPUP | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    style |= WS_CAPTION;
+    if (clipchildren_)
+        style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    exstyle &= ~(WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW);
+    const struct {
+        bool  on;
+        dword style;
+    } bits[] = {{minimizebox_, WS_MINIMIZEBOX}, {maximizebox_, WS_MAXIMIZEBOX}, {sizeable_, WS_THICKFRAME}};
+    for (const auto& b : bits)
+        if (b.on)
+            style |= b.style;
+    if (frameless_) {
+        style &= ~WS_CAPTION;
+        style |= WS_POPUP;
+    }
+    else if ((icon_.IsEmpty() && !minimizebox_ && !maximizebox_) || nosysmenu_) {
+        style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        exstyle |= WS_EX_DLGMODALFRAME;
+        if (nosysmenu_)
+            style &= ~WS_SYSMENU;
+    }
+    else
+        style |= WS_SYSMENU;
+    if (tool_)
+        exstyle |= WS_EX_TOOLWINDOW;
+}
+
+// A full-screen window keeps the plain popup style it was made with. The old icon handles are
+// destroyed only after the window holds the new ones.
+void TopWindow::SyncStyleNow()
+{
+    if (fullscreen_)
+        return;
+    HWND hwnd = GetHWND();
+    if (hwnd) {
+        style_ = GetWindowLongA(hwnd, GWL_STYLE);
+        exstyle_ = GetWindowLongA(hwnd, GWL_EXSTYLE);
+    }
+    ComputeStyles(style_, exstyle_);
+    if (!hwnd) {
+        DestroyIcons();
+        return;
+    }
+    SetWindowLongA(hwnd, GWL_STYLE, LONG(style_));
+    SetWindowLongA(hwnd, GWL_EXSTYLE, LONG(exstyle_));
+    SyncCaption();
+    if (urgent_) {
+        if (IsForeground())
+            urgent_ = false;
+        FLASHWINFO flash = {sizeof(FLASHWINFO), hwnd, urgent_ ? DWORD(FLASHW_ALL | FLASHW_TIMERNOFG)
+                                                              : DWORD(FLASHW_STOP), 0, 0};
+        FlashWindowEx(&flash);
+    }
+    HICON oldSmall = ico_;
+    HICON oldLarge = lico_;
+    ico_ = ImageToHICON(icon_, false);
+    lico_ = ImageToHICON(largeicon_, false);
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, LPARAM(ico_));
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(lico_));
+    DestroyIconPair(oldSmall, oldLarge);
+}
+
+void TopWindow::DestroyIcons()
+{
+    DestroyIconPair(ico_, lico_);
+    ico_ = lico_ = nullptr;
+}
+
+void TopWindow::SyncCaption()
+{
+    CallInGuiThread(MakeCallback(this, &TopWindow::SyncCaptionNow));
+}
+
+// A window of the ANSI classes gets the title in the system code page.
+void TopWindow::SyncCaptionNow()
+{
+    HWND hwnd = GetHWND();
+    if (!hwnd)
+        return;
+    if (IsWindowUnicode(hwnd))
+        SetWindowTextW(hwnd, title_.Begin());
+    else
+        SetWindowTextA(hwnd, ToSystemCodePage(title_.ToNarrow()));
+}
+
+TopWindow& TopWindow::SetTitle(const char* title)
+{
+    return SetTitle(WString(title));
+}
+
+TopWindow& TopWindow::SetTitle(const WString& title)
+{
+    if (title != title_) {
+        title_ = title;
+        SyncCaption();
+    }
+    return *this;
+}
+
+TopWindow& TopWindow::SetMinimizeBox(bool b)
+{
+    minimizebox_ = b;
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetMaximizeBox(bool b)
+{
+    maximizebox_ = b;
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetSizeable(bool b)
+{
+    sizeable_ = b;
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetToolWindow(bool b)
+{
+    tool_ = b;
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetUrgent(bool b)
+{
+    urgent_ = b;
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetNoSystemMenu(bool b)
+{
+    nosysmenu_ = b;
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetFrameless(bool b)
+{
+    frameless_ = b;
+    SyncStyle();
+    return *this;
+}
+
+// The style is written as given; SyncStyle then puts back the bits the window's own flags decide.
+TopWindow& TopWindow::SetStyle(dword style)
+{
+    style_ = style;
+    if (HWND hwnd = GetHWND())
+        SetWindowLongA(hwnd, GWL_STYLE, LONG(style));
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetExStyle(dword exstyle)
+{
+    exstyle_ = exstyle;
+    if (HWND hwnd = GetHWND())
+        SetWindowLongA(hwnd, GWL_EXSTYLE, LONG(exstyle));
+    SyncStyle();
+    return *this;
+}
+
+TopWindow& TopWindow::SetTopMost(bool topmost, bool stay)
+{
+    if (IsOpen())
+        SetWindowPos(GetHWND(), topmost ? HWND_TOPMOST : stay ? HWND_NOTOPMOST : HWND_BOTTOM, 0, 0, 0,
+                     0, SWP_NOMOVE | SWP_NOSIZE);
+    return SetExStyle(topmost ? exstyle_ | WS_EX_TOPMOST : exstyle_ & ~dword(WS_EX_TOPMOST));
+}
+
+bool TopWindow::IsTopMost() const
+{
+    return exstyle_ & WS_EX_TOPMOST;
+}
+
+// The same image again changes nothing: the icon handles are made anew only for a new image.
+TopWindow& TopWindow::SetIcon(const Image& icon)
+{
+    if (!icon.SharesData(icon_)) {
+        icon_ = icon;
+        SyncStyle();
+    }
+    return *this;
+}
+
+TopWindow& TopWindow::SetLargeIcon(const Image& icon)
+{
+    if (!icon.SharesData(largeicon_)) {
+        largeicon_ = icon;
+        SyncStyle();
+    }
+    return *this;
+}
+
+TopWindow& TopWindow::SetIcons(const Image& smallIcon, const Image& largeIcon)
+{
+    if (!smallIcon.SharesData(icon_) || !largeIcon.SharesData(largeicon_)) {
+        icon_ = smallIcon;
+        largeicon_ = largeIcon;
+        SyncStyle();
+    }
+    return *this;
+}
+
+}
