@@ -82,18 +82,24 @@ void TopWindow::SerializePlacement(Stream& s, bool reminimize)
     }
     Rect placed;
     bool fits = FitIntoArea(l, t, r, b, ClientArea(GetWorkArea()), placed);
-    state_ = minimized && reminimize ? MINIMIZED : maximized ? MAXIMIZED : OVERLAPPED;
-    if (state_ == OVERLAPPED && fits)
+    // The window's own moves below report its state as they go; the loaded one is set last.
+    int state = minimized && reminimize ? MINIMIZED : maximized ? MAXIMIZED : OVERLAPPED;
+    // An open window is restored before it is moved: a minimized window would take the rectangle
+    // as its icon's place.
+    if (IsOpen()) {
+        HWND hwnd = GetHWND();
+        if (state == MINIMIZED && !IsIconic(hwnd))
+            ShowWindow(hwnd, SW_MINIMIZE);
+        else if (state == MAXIMIZED && !IsZoomed(hwnd))
+            ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        // A window minimized from the maximized state is restored to that state first.
+        else if (state == OVERLAPPED)
+            for (int i = 0; i < 2 && (IsIconic(hwnd) || IsZoomed(hwnd)); i++)
+                ShowWindow(hwnd, SW_RESTORE);
+    }
+    if (state == OVERLAPPED && fits)
         SetRect(placed);
-    HWND hwnd = GetHWND();
-    if (!IsOpen())
-        return;
-    if (state_ == MINIMIZED && !IsIconic(hwnd))
-        ShowWindow(hwnd, SW_MINIMIZE);
-    else if (state_ == MAXIMIZED && !IsZoomed(hwnd))
-        ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-    else if (state_ == OVERLAPPED && (IsIconic(hwnd) || IsZoomed(hwnd)))
-        ShowWindow(hwnd, SW_RESTORE);
+    state_ = byte(state);
 }
 
 void TopWindow::ClampToWorkArea()
