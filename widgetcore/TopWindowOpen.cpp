@@ -126,17 +126,18 @@ void TopWindow::CenterRect(HWND owner, int mode)
 }
 
 // A window without icons of its own shows the small icon of its main window (the last of its owner
-// chain, which may be the window itself), for both sizes.
+// chain, which may be the window itself), for both sizes. Taking an image it has already changes
+// nothing, and the styles are not synchronised again for it.
 void TopWindow::InheritMainIcons()
 {
     TopWindow* main = GetMainWindow();
     if (!main)
         return;
-    if (icon_.IsEmpty()) {
+    if (icon_.IsEmpty() && !main->icon_.SharesData(icon_)) {
         icon_ = main->icon_;
         SyncStyle();
     }
-    if (largeicon_.IsEmpty()) {
+    if (largeicon_.IsEmpty() && !main->icon_.SharesData(largeicon_)) {
         largeicon_ = main->icon_;
         SyncStyle();
     }

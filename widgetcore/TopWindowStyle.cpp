@@ -58,24 +58,29 @@ void TopWindow::ComputeStyles(dword& style, dword& exstyle) const
         exstyle |= WS_EX_TOOLWINDOW;
 }
 
-// A full-screen window keeps the plain popup style it was made with. The old icon handles are
-// destroyed only after the window holds the new ones.
+// A full-screen window keeps the plain popup style it was made with. Each change of a style, a
+// caption or an icon makes the system redo the window's frame (milliseconds under Wine), so only what
+// differs from the window is written; the old icon handles are destroyed only after the window holds
+// the new ones.
 void TopWindow::SyncStyleNow()
 {
     if (fullscreen_)
         return;
     HWND hwnd = GetHWND();
+    dword oldstyle = style_, oldexstyle = exstyle_;
     if (hwnd) {
-        style_ = GetWindowLongA(hwnd, GWL_STYLE);
-        exstyle_ = GetWindowLongA(hwnd, GWL_EXSTYLE);
+        oldstyle = style_ = GetWindowLongA(hwnd, GWL_STYLE);
+        oldexstyle = exstyle_ = GetWindowLongA(hwnd, GWL_EXSTYLE);
     }
     ComputeStyles(style_, exstyle_);
     if (!hwnd) {
         DestroyIcons();
         return;
     }
-    SetWindowLongA(hwnd, GWL_STYLE, LONG(style_));
-    SetWindowLongA(hwnd, GWL_EXSTYLE, LONG(exstyle_));
+    if (style_ != oldstyle)
+        SetWindowLongA(hwnd, GWL_STYLE, LONG(style_));
+    if (exstyle_ != oldexstyle)
+        SetWindowLongA(hwnd, GWL_EXSTYLE, LONG(exstyle_));
     SyncCaption();
     if (urgent_) {
         if (IsForeground())
@@ -88,8 +93,10 @@ void TopWindow::SyncStyleNow()
     HICON oldLarge = lico_;
     ico_ = ImageToHICON(icon_, false);
     lico_ = ImageToHICON(largeicon_, false);
-    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, LPARAM(ico_));
-    SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(lico_));
+    if (ico_ != oldSmall)
+        SendMessageW(hwnd, WM_SETICON, ICON_SMALL, LPARAM(ico_));
+    if (lico_ != oldLarge)
+        SendMessageW(hwnd, WM_SETICON, ICON_BIG, LPARAM(lico_));
     DestroyIconPair(oldSmall, oldLarge);
 }
 
@@ -104,14 +111,23 @@ void TopWindow::SyncCaption()
     CallInGuiThread(MakeCallback(this, &TopWindow::SyncCaptionNow));
 }
 
-// A window of the ANSI classes gets the title in the system code page.
+// A window of the ANSI classes gets the title in the system code page. A window that shows the title
+// already is left alone.
 void TopWindow::SyncCaptionNow()
 {
     HWND hwnd = GetHWND();
     if (!hwnd)
         return;
-    if (IsWindowUnicode(hwnd))
+    if (IsWindowUnicode(hwnd)) {
+        int n = GetWindowTextLengthW(hwnd);
+        if (n == title_.GetLength()) {
+            Vector<wchar> shown;
+            shown.Resize(n + 1);
+            if (GetWindowTextW(hwnd, shown.Begin(), n + 1) == n && WString(shown.Begin(), n) == title_)
+                return;
+        }
         SetWindowTextW(hwnd, title_.Begin());
+    }
     else
         SetWindowTextA(hwnd, ToSystemCodePage(title_.ToNarrow()));
 }
