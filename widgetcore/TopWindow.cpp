@@ -32,17 +32,17 @@ TopWindow::~TopWindow()
 
 void TopWindow::Abreak::Break()
 {
-    dlg->Break(id);
+    owner->Break(id);
 }
 
 void TopWindow::Abreak::AcceptBreak()
 {
-    dlg->AcceptBreak(id);
+    owner->AcceptBreak(id);
 }
 
 void TopWindow::Abreak::RejectBreak()
 {
-    dlg->RejectBreak(id);
+    owner->RejectBreak(id);
 }
 
 bool TopWindow::AcceptBreak(int code)
@@ -73,7 +73,7 @@ TopWindow::Abreak* TopWindow::FindOrAddAction(int id)
         return a;
     Abreak& a = action_.Add(new Abreak);
     a.id = id;
-    a.dlg = this;
+    a.owner = this;
     return &a;
 }
 

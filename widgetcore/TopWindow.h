@@ -19,7 +19,7 @@ public:
     // it lives as long as the window, so a callback made from it stays valid with the window.
     struct Abreak : PteBase {
         int        id;
-        TopWindow* dlg;
+        TopWindow* owner;
 
         void Break();
         void AcceptBreak();

@@ -8,6 +8,10 @@
 
 namespace Jov {
 
+#if !defined(_WIN64)
+static_assert(sizeof(FLASHWINFO) == 20, "the flashing record of 32-bit Windows");
+#endif
+
 static void DestroyIconHandle(HICON icon)
 {
     if (icon)
