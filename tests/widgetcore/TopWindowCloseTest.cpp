@@ -92,25 +92,31 @@ TEST_F(TopWindowTest, BoundButtonsEndTheLoopThroughTheirActions)
     }
 }
 
-TEST_F(TopWindowTest, ClickOnTheCloseBoxDrawnByTheSystemEndsRun)
+// The close box that the system draws, clicked, and Alt+F4 typed: both reach the window as WM_CLOSE.
+TEST_F(TopWindowTest, CloseBoxClickedAndAltF4TypedEndRun)
 {
-    TopWindow w;
-    w.SetRect(300, 300, 240, 120);
-    w.SetTitle("Close box");
-    int result = 0;
-    After(50, [&] {
-        HWND hwnd = w.GetHWND();
-        Rect wr = WindowRectOf(hwnd);
-        int border = wr.right - w.GetRect().right;
-        int caption = w.GetRect().top - wr.top - border;
-        MouseTo(wr.right - border - GetSystemMetrics(SM_CXSIZE) / 2, wr.top + border + caption / 2);
-        MouseButton(1, true);
-        MouseButton(1, false);
-    });
-    LoopGuard guard;
-    result = w.Run();
-    EXPECT_FALSE(guard.fired);
-    EXPECT_EQ(result, 1);
+    for (bool click : {true, false}) {
+        TopWindow w;
+        w.SetRect(300, 300, 240, 120);
+        w.SetTitle("Close box");
+        After(50, [&] {
+            if (!click) {
+                KeyInput(VK_MENU, true);
+                Tap(VK_F4);
+                KeyInput(VK_MENU, false);
+                return;
+            }
+            Rect wr = WindowRectOf(w.GetHWND());
+            int border = wr.right - w.GetRect().right;
+            int caption = w.GetRect().top - wr.top - border;
+            MouseTo(wr.right - border - GetSystemMetrics(SM_CXSIZE) / 2, wr.top + border + caption / 2);
+            MouseButton(1, true);
+            MouseButton(1, false);
+        });
+        LoopGuard guard;
+        EXPECT_EQ(w.Run(), 1) << click;
+        EXPECT_FALSE(guard.fired) << click;
+    }
 }
 
 TEST_F(TopWindowTest, ChildWithAnInvalidValueKeepsTheLoopAndTakesTheFocus)

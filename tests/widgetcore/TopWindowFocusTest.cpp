@@ -122,6 +122,9 @@ TEST_F(TopWindowTest, OpeningFocusesTheRememberedOrTheFirstInitialControl)
             w.SetActiveFocus(&chosen);
         w.OpenMain();
         EXPECT_EQ(Ctrl::FocusCtrl(), remembered ? &chosen : &first);
+        ASSERT_TRUE(w.IsForeground());
+        w.SetActiveFocus(&skipped);
+        EXPECT_EQ(Ctrl::FocusCtrl(), &skipped) << "a window in the foreground focuses it at once";
     }
 }
 
