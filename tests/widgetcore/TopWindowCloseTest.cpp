@@ -186,6 +186,9 @@ TEST_F(TopWindowTest, CloseOutsideTheLoopClosesTheWindow)
     w.SetRect(200, 200, 200, 100);
     w.OpenMain();
     ASSERT_TRUE(w.IsOpen());
+    HWND hwnd = w.GetHWND();
+    w.OpenMain();
+    EXPECT_EQ(w.GetHWND(), hwnd) << "an open window is not opened again";
     PostClose(w);
     EXPECT_TRUE(PumpUntil([&] { return !w.IsOpen(); }));
 }
