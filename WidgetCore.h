@@ -3,7 +3,8 @@
 // The widget core's one header: the control object model (the control tree, positions and the
 // layout zoom, frames, refresh requests), timed callbacks, the native windows, the event loop,
 // start-up and shutdown, screens and work areas, mouse and key input with the focus, access keys
-// and the caret, with the drawing library under them. Included in dependency order.
+// and the caret, top-level windows and dialog layouts, with the drawing library under them. Included
+// in dependency order.
 #include "Draw.h"
 
 #include "widgetcore/Ctrl.h"
@@ -23,3 +24,5 @@
 #include "widgetcore/GuiMain.h"
 #include "widgetcore/ParentCtrl.h"
 #include "widgetcore/CtrlRetriever.h"
+#include "widgetcore/TopWindow.h"
+#include "widgetcore/Layout.h"

@@ -616,6 +616,9 @@ private:
 
     // The rows of the message table (WndProc.h) set flags that no public setter sets alone.
     friend struct WndProcRows;
+    // A top-level window restores the loop flag and code of a nested modal loop, keeps its owner
+    // control in the window record and reads the native-child flag for its window styles.
+    friend class TopWindow;
 
 public:
     Callback OnAction;

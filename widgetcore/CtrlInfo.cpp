@@ -1,6 +1,7 @@
 // The info text (five parts joined by 0x7F), the application title and the debug descriptions
 // written into user-log lines.
 #include "Ctrl.h"
+#include "TopWindow.h"
 
 #include "foundation/TextSplit.h"
 #include "services/Format.h"
@@ -69,8 +70,11 @@ String Ctrl::DebugDescription(const Ctrl* c)
         if (!label.IsEmpty())
             text << " <<\"" << label << "\">>";
     }
-    // FIXME: the description of the control's top window, in parentheses, comes with the top
-    // windows ("Window 5/7").
+    const TopWindow* top = c->GetTopWindow();
+    if (top && top != c) {
+        String name = top->GetDescription();
+        text << " (" << (name.IsEmpty() ? DynamicTypeName(top) : "\"" + name + "\"") << ")";
+    }
     return text;
 }
 

@@ -2,13 +2,11 @@
 // place the system gives a new window.
 #include "Win32Window.h"
 #include "CtrlGlobals.h"
+#include "TopWindow.h"
 
 #include "services/Null.h"
 
 namespace Jov {
-
-// FIXME: GetTopWindow, GetMainWindow and GetActiveTopWindow test for TopWindow; they come with the
-// top-level windows ("Window 5/7").
 
 Ctrl* Ctrl::GetOwner() const
 {
@@ -27,6 +25,29 @@ bool IsInOwnerChain(Ctrl* c, Ctrl* owner)
         if (c == owner)
             return true;
     return false;
+}
+
+// A pop-up or a plain top-level control belongs to the first TopWindow of its owner chain.
+TopWindow* Ctrl::GetTopWindow() const
+{
+    for (Ctrl* q = const_cast<Ctrl*>(GetTopCtrl()); q; q = q->GetOwner())
+        if (TopWindow* w = dynamic_cast<TopWindow*>(q))
+            return w;
+    return nullptr;
+}
+
+TopWindow* Ctrl::GetMainWindow() const
+{
+    Ctrl* q = const_cast<Ctrl*>(GetTopCtrl());
+    while (Ctrl* owner = q->GetOwner())
+        q = owner;
+    return dynamic_cast<TopWindow*>(q);
+}
+
+TopWindow* Ctrl::GetActiveTopWindow()
+{
+    Ctrl* active = GetActiveCtrl();
+    return active ? active->GetTopWindow() : nullptr;
 }
 
 Ctrl* Ctrl::GetActiveCtrl()

@@ -3,6 +3,7 @@
 // that holds the focus is being destroyed.
 #include "CtrlGlobals.h"
 #include "InputState.h"
+#include "TopWindow.h"
 
 #include "services/Log.h"
 
@@ -78,9 +79,9 @@ bool Ctrl::ApplyFocus(Ctrl* ctrl, bool activate)
     if (!ctrl || !ctrl->IsOpen() || !ctrl->enabled_ || !ctrl->IsVisible())
         return false;
     WeakPtr<Ctrl> target = ctrl;
-    // FIXME: the focus window is GetTopWindow() of ctrl when it has one; TopWindow comes with
-    // "Window 5/7", and until then every control's focus window is its top-level control.
-    WeakPtr<Ctrl> window = ctrl->GetTopCtrl();
+    // A pop-up's focus window is the TopWindow it belongs to: that window keeps the Win32 focus.
+    Ctrl* topWindow = ctrl->GetTopWindow();
+    WeakPtr<Ctrl> window = topWindow ? topWindow : ctrl->GetTopCtrl();
     if (!window->IsWindowFocused() && !window->WndSetFocus())
         return false;
     if (!target)

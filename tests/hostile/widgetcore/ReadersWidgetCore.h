@@ -1,0 +1,11 @@
+// The widget core's group of the hostile-input run. The programs that link the library add it:
+// JovHostile::AddReaderGroup("widgetcore", JovHostile::AddWidgetCoreReaders).
+#pragma once
+
+#include "hostile/Hostile.h"
+
+namespace JovHostile {
+
+void AddWidgetCoreReaders(Jov::Vector<Reader>& readers);
+
+}
