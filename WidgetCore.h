@@ -3,7 +3,7 @@
 // The widget core's one header: the control object model (the control tree, positions and the
 // layout zoom, frames, refresh requests), timed callbacks, the native windows, the event loop,
 // start-up and shutdown, screens and work areas, mouse and key input with the focus, access keys
-// and the caret, with the drawing library under them. Included in dependency order.
+// and the caret, the clipboard and drag and drop, with the drawing library under them. Included in dependency order.
 #include "Draw.h"
 
 #include "widgetcore/Ctrl.h"
@@ -21,5 +21,7 @@
 #include "widgetcore/EventLoop.h"
 #include "widgetcore/Win32Startup.h"
 #include "widgetcore/GuiMain.h"
+#include "widgetcore/Clip.h"
+#include "widgetcore/DragDrop.h"
 #include "widgetcore/ParentCtrl.h"
 #include "widgetcore/CtrlRetriever.h"

@@ -7,6 +7,7 @@
 #include "Hostile.h"
 #include "hostile/draw/ReadersDraw.h"
 #include "hostile/richtext/ReadersRichText.h"
+#include "hostile/widgetcore/ReadersWidgetCore.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     }
     JovHostile::AddReaderGroup("draw", JovHostile::AddDrawReaders);
     JovHostile::AddReaderGroup("richtext", JovHostile::AddRichTextReaders);
+    JovHostile::AddReaderGroup("widgetcore", JovHostile::AddWidgetCoreReaders);
     JovHostile::InstallFatalReports();
     JovHostile::Result r = JovHostile::RunHostile(options);
     return r.failures ? 1 : 0;
