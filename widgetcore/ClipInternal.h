@@ -21,6 +21,11 @@ void RenderPendingClipFormats();
 // The utility window's clipboard rows; false for any other message.
 bool ClipboardWindowMessage(UINT message, WPARAM wParam, LRESULT& result);
 
+// How OpenClipboardRetry opens the clipboard; tests replace it to count the tries. Null restores
+// OpenClipboard.
+typedef BOOL (WINAPI* ClipboardOpener)(HWND owner);
+void SetClipboardOpener(ClipboardOpener open);
+
 // The code of "Performed DropEffect", registered at start-up.
 int PerformedDropEffectFormat();
 

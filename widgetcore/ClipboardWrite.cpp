@@ -12,10 +12,17 @@
 
 namespace Jov {
 
+static ClipboardOpener openClipboard = OpenClipboard;
+
+void SetClipboardOpener(ClipboardOpener open)
+{
+    openClipboard = open ? open : OpenClipboard;
+}
+
 bool OpenClipboardRetry()
 {
     for (int delay = 10; delay <= 160; delay *= 2) {
-        if (OpenClipboard(UtilityWindow()))
+        if (openClipboard(UtilityWindow()))
             return true;
         Sleep(DWORD(delay));
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/StringBuilder.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace JovHostile {
@@ -64,10 +65,18 @@ DibBlock MakeDib(const DibSpec& spec)
     }
     DibBlock dib;
     dib.bitsOffset = b.GetLength();
+    // Palette indices stay inside the table, so that every pixel has a colour of its own.
     unsigned x = 0x2545F491u + unsigned(spec.bits * 977 + spec.width);
     for (int i = 0; i < stride * rows; i++) {
-        x = x * 1103515245u + 12345u;
-        b.Append(char(x >> 16));
+        int v = 0;
+        for (int shift = 8 - std::min(spec.bits, 8); shift >= 0; shift -= spec.bits) {
+            x = x * 1103515245u + 12345u;
+            int index = int(x >> 16);
+            v |= (spec.bits <= 8 ? index % colors : index & 0xFF) << shift;
+            if (spec.bits > 8)
+                break;
+        }
+        b.Append(char(v));
     }
     dib.block = String(b);
     return dib;
