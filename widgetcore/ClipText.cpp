@@ -3,6 +3,7 @@
 #include "ClipInternal.h"
 
 #include "foundation/Charset8.h"
+#include "foundation/StringBuilder.h"
 
 #include <cstring>
 
@@ -49,15 +50,18 @@ String TextBeforeZero(const String& bytes)
     return zero ? String(p, int(static_cast<const char*>(zero) - p)) : bytes;
 }
 
-// The units are read byte by byte: a block from another program need not be aligned.
+// The units are found byte by byte and copied as bytes: a block from another program need not be
+// aligned.
 WString WideTextBeforeZero(const String& bytes)
 {
-    const byte* p = reinterpret_cast<const byte*>(bytes.Begin());
+    const char* p = bytes.Begin();
     int n = bytes.GetLength() / 2;
     int length = 0;
     while (length < n && (p[2 * length] | p[2 * length + 1]))
         length++;
-    return RawBytesToWide(String(bytes.Begin(), 2 * length));
+    WStringBuilder b(length);
+    memcpy(b.Begin(), p, size_t(length) * 2);
+    return WString(b);
 }
 
 }

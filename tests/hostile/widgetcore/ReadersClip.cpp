@@ -94,14 +94,16 @@ void DropFilesSeeds(Vector<String>& seeds)
     seeds.Add(DropFilesBlock(Vector<String>(), true));
 }
 
-// Names are never empty and hold no zero byte; together they are no longer than the block allows
-// (a wide unit gives at most 3 bytes of UTF-8).
+// Names are never empty, narrow ones hold no zero byte (a wide one may: the default charset keeps an
+// escaped raw byte of U+EE00 as byte 0), and together they are no longer than the block allows (a
+// wide unit gives at most 3 bytes of UTF-8).
 bool RunDropFiles(const String& input)
 {
     Vector<String> names = ReadDropFiles(input);
+    bool wide = input.GetLength() >= 20 && memcmp(input.Begin() + 16, "\0\0\0\0", 4) != 0;
     int64 total = 0;
     for (const String& name : names) {
-        if (name.IsEmpty() || memchr(name.Begin(), 0, size_t(name.GetLength())))
+        if (name.IsEmpty() || (!wide && memchr(name.Begin(), 0, size_t(name.GetLength()))))
             HostileFail("a file name is empty or holds a zero byte");
         total += name.GetLength();
     }
@@ -153,7 +155,8 @@ bool HasZero(const WString& s)
     return false;
 }
 
-// The first byte picks the format offered alone ("w": "wtext", else "text"); both getters read it.
+// The first byte picks the format offered alone ("w": "wtext", else "text"); both getters read it
+// and agree.
 bool RunText(const String& input)
 {
     if (input.IsEmpty())
@@ -170,8 +173,10 @@ bool RunText(const String& input)
         wide = GetClipWString(again);
     }
     data->Release();
-    if (memchr(narrow.Begin(), 0, size_t(narrow.GetLength())) || HasZero(wide))
+    if (HasZero(wide))
         HostileFail("text read from an offer holds a zero character");
+    if (narrow != wide.ToNarrow())
+        HostileFail("the 8-bit and the 16-bit getter give different texts");
     if (wide.GetLength() > input.GetLength())
         HostileFail("the text has more characters than its block has bytes");
     return !wide.IsEmpty();
