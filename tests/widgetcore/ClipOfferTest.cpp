@@ -143,8 +143,9 @@ TEST(ClipOffer, TextGettersOnWideAndTextOnlyOffers)
         ClipOffer b = target.Offer();
         EXPECT_EQ(GetClipWString(b), WString(c.text)) << c.what;
         ClipOffer accepted = target.Offer();
-        if (AcceptClipText(accepted))
+        if (AcceptClipText(accepted)) {
             EXPECT_EQ(GetClipWString(accepted), WString(c.text)) << c.what << ", after AcceptClipText";
+        }
     }
 }
 
