@@ -195,3 +195,23 @@ TEST(ClipOffer, TheSelectionOfferNeverOffersAnything)
     EXPECT_FALSE(AcceptClipText(selection));
     EXPECT_EQ(GetClipWString(selection), WString());
 }
+
+TEST(ClipOffer, OnlyAGlobalBlockThatCanBeLockedGivesBytes)
+{
+    struct MediumCase { const char* what; String bytes; DWORD tymed; const char* read; };
+    const MediumCase cases[] = {
+        {"a global block, whole", String("ab\0c", 4), TYMED_HGLOBAL, "ab"},
+        {"an empty global block, which cannot be locked", String(), TYMED_HGLOBAL, ""},
+        {"no medium", String("abc"), TYMED_NULL, ""},
+        {"a stream", String("abc"), TYMED_ISTREAM, ""},
+        {"a failing GetData", String("abc"), 0, ""},
+    };
+    for (const MediumCase& c : cases) {
+        Offered o;
+        o.data->Offer("text", c.bytes, c.tymed);
+        EnteredTarget target(o.data);
+        ClipOffer d = target.Offer();
+        EXPECT_EQ(d.Get("text"), c.tymed == TYMED_HGLOBAL ? c.bytes : String()) << c.what;
+        EXPECT_EQ(GetClipString(d), c.read) << c.what;
+    }
+}
