@@ -3,8 +3,6 @@
 #include "ClipInternal.h"
 #include "Ctrl.h"
 
-#include <cstring>
-
 namespace Jov {
 
 // What a String can hold; a larger block from another program is cut there.
