@@ -3,8 +3,8 @@
 // The widget core's one header: the control object model (the control tree, positions and the
 // layout zoom, frames, refresh requests), timed callbacks, the native windows, the event loop,
 // start-up and shutdown, screens and work areas, mouse and key input with the focus, access keys
-// and the caret, top-level windows and dialog layouts, with the drawing library under them. Included
-// in dependency order.
+// and the caret, top-level windows and dialog layouts, the clipboard and drag and drop, with the
+// drawing library under them. Included in dependency order.
 #include "Draw.h"
 
 #include "widgetcore/Ctrl.h"
@@ -22,6 +22,8 @@
 #include "widgetcore/EventLoop.h"
 #include "widgetcore/Win32Startup.h"
 #include "widgetcore/GuiMain.h"
+#include "widgetcore/Clip.h"
+#include "widgetcore/DragDrop.h"
 #include "widgetcore/ParentCtrl.h"
 #include "widgetcore/CtrlRetriever.h"
 #include "widgetcore/TopWindow.h"

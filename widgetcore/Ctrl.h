@@ -566,6 +566,10 @@ public:
     // --- Clipboard and drag and drop ---
     static ClipOffer& ClipboardOffer();
     static ClipOffer& SelectionOffer();
+    // actions: bit 0 allows a copy, bit 1 a move; bit 31 uses the sample itself as the cursor.
+    // Returns 0 (nothing or cancelled), 1 (copied) or 2 (moved).
+    int          DoDragAndDrop(const char* formats, const Image& sample, dword actions,
+                               const HashMap<String, ClipItem>& data);
     int          DoDragAndDrop(const char* formats, const Image& sample, dword actions);
     int          DoDragAndDrop(const HashMap<String, ClipItem>& data, const Image& sample,
                                dword actions);

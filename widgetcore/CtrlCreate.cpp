@@ -3,6 +3,7 @@
 // style adds lies around the control's rectangle and its messages already reach the control.
 #include "CtrlGlobals.h"
 #include "CtrlWindowData.h"
+#include "DragDrop.h"
 #include "Win32Layer.h"
 
 #include "services/Startup.h"
@@ -44,8 +45,10 @@ void Ctrl::CreateWindowNow(CreateBox* box)
     MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
     ShowWindow(hwnd, visible_ ? box->show : SW_HIDE);
     NotifyState(OPEN);
-    // FIXME: the window's drop target is created, stored in the window record and registered with
-    // RegisterDragDrop here; drag and drop comes with "Window 6/7".
+    if (top_) {
+        top_->dropTarget = NewDropTarget(this);
+        RegisterDragDrop(hwnd, top_->dropTarget);
+    }
     CancelInteraction();
     SyncGeometryDeep();
 }

@@ -3,6 +3,7 @@
 // thread; the bodies here are therefore called directly.
 #include "CtrlGlobals.h"
 #include "CtrlWindowData.h"
+#include "DragDrop.h"
 #include "InputState.h"
 
 namespace Jov {
@@ -34,8 +35,11 @@ void Ctrl::ReleaseWindowData()
     if (!top_)
         return;
     HWND hwnd = top_->hwnd;
-    // FIXME: revoking the window's drop target and releasing it come with drag and drop
-    // ("Window 6/7").
+    if (hwnd)
+        RevokeDragDrop(hwnd);
+    if (top_->dropTarget)
+        top_->dropTarget->Release();
+    top_->dropTarget = nullptr;
     isopen_ = false;
     HWND owner = hwnd ? GetWindow(hwnd, GW_OWNER) : nullptr;
     if (owner && GetFocus() == hwnd)

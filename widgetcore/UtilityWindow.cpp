@@ -1,6 +1,7 @@
 // The utility window "JOV-TIMER": never shown, it owns the clipboard for the framework and carries
 // the 10 ms timer whose only effect is that the idle wait of the GUI thread returns often enough for
 // timed callbacks to run on time.
+#include "ClipInternal.h"
 #include "Win32Layer.h"
 #include "Win32Startup.h"
 
@@ -24,10 +25,13 @@ HWND UtilityWindow()
     return utilityWindow.hwnd;
 }
 
-// FIXME: the rows of clipboard ownership and delayed rendering come with the clipboard
-// ("Window 6/7"); until then every message gets the default handling, the timer's WM_TIMER too.
+// Besides the clipboard's delayed rendering every message gets the default handling, the timer's
+// WM_TIMER too.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT result;
+    if (ClipboardWindowMessage(message, wParam, result))
+        return result;
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 

@@ -2,6 +2,7 @@
 // controls are closed first, then shutdown begins, after which no control sees another message, the
 // remaining windows are destroyed, the queue is emptied without dispatching and the overwatch thread
 // ends.
+#include "ClipInternal.h"
 #include "Win32Layer.h"
 
 #include <ole2.h>
@@ -46,8 +47,8 @@ static void DrainMessages()
 
 void Ctrl::ExitWin32()
 {
-    // FIXME: every pending delayed clipboard format is rendered first, while the utility window
-    // still owns the clipboard; the clipboard comes with "Window 6/7".
+    // First, while the utility window still owns the clipboard.
+    RenderPendingClipFormats();
     OleUninitialize();
     shuttingDown = true;
     Vector<Callback>& hotKeys = HotKeyTable();

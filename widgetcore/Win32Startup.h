@@ -13,7 +13,8 @@ void FatalMessageBox(const char* caption, const char* text);
 // A period of 0 or less stops timer 1 of the utility window; a positive one sets it.
 void SetWin32Timer(int period_ms);
 
-// The hidden "JOV-TIMER" window: its timer only wakes the idle wait.
+// The hidden "JOV-TIMER" window: its timer only wakes the idle wait; it owns the clipboard and
+// renders its delayed formats.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The overwatch thread and the procedure of its hidden "JOV-OVERWATCH" window.

@@ -97,6 +97,7 @@ const char* const placementTokens[] = {
 void AddWidgetCoreReaders(Vector<Reader>& readers)
 {
     readers.Add({ "placement", PlacementSeeds, RunPlacement, placementTokens, 64 });
+    AddClipReaders(readers);
 }
 
 }

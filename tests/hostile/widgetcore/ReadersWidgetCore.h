@@ -8,4 +8,7 @@ namespace JovHostile {
 
 void AddWidgetCoreReaders(Jov::Vector<Reader>& readers);
 
+// The readers of clipboard and drag data (ReadersClip.cpp), entered by AddWidgetCoreReaders.
+void AddClipReaders(Jov::Vector<Reader>& readers);
+
 }

@@ -1,0 +1,336 @@
+// The system clipboard of the Wine session, as a program meets it. Every test process of the machine
+// shares this clipboard, so each test writes texts of its own (a marker made of the process id and a
+// counter) and runs its round trip again when another process emptied the clipboard in between.
+#include "Windows.h"
+
+#include "widgetcore/Clip.h"
+#include "widgetcore/ClipInternal.h"
+
+#include "foundation/CodePage.h"
+#include "foundation/Charset8.h"
+#include "services/FileFinder.h"
+#include "services/FileSystem.h"
+#include "services/Format.h"
+#include "services/Path.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace Jov;
+using namespace JovTest;
+
+namespace {
+
+String Marker(const char* what)
+{
+    static int counter;
+    return Format("jov-%s-%d-%d-%d", what, int(GetCurrentProcessId()), ++counter, int(GetTickCount()));
+}
+
+// Runs the round trip until it sees its own data; another process may empty the clipboard between
+// the write and the read.
+bool RoundTrip(const std::function<bool()>& attempt)
+{
+    for (int i = 0; i < 8; i++) {
+        if (attempt())
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+bool OnlyZerosFrom(const String& s, int from)
+{
+    for (int i = from; i < s.GetLength(); i++)
+        if (s[i])
+            return false;
+    return true;
+}
+
+int renders;
+
+String CountedRender(const Value& v)
+{
+    renders++;
+    return v.ToString();
+}
+
+// Empties the clipboard as another program would, from a window that is not the framework's.
+void EmptyFromAnotherWindow()
+{
+    HWND other = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 50 && !OpenClipboard(other); i++)
+        Sleep(10);
+    EmptyClipboard();
+    CloseClipboard();
+    DestroyWindow(other);
+}
+
+}
+
+TEST(Clipboard, WideTextComesBackWithItsTwinInTheSystemCodePage)
+{
+    String narrow = Marker("wtext") + " caf\xC3\xA9 \xE2\x82\xAC";
+    WString text = narrow.ToWide();
+    EXPECT_TRUE(RoundTrip([&] {
+        WriteClipboardWText(text);
+        return ReadClipboardWText() == text && ReadClipboardText() == ToSystemCodePage(narrow) &&
+               IsClipboardTextAvailable() && IsClipboardAvailable("wtext");
+    }));
+    // Code page 1252 holds both letters: the twin is 8-bit, one byte each.
+    EXPECT_EQ(ToSystemCodePage(narrow).GetLength(), text.GetLength());
+}
+
+TEST(Clipboard, ReadClipboardGivesTheWholeBlockWithTheZerosAfterTheData)
+{
+    String marker = Marker("bytes");
+    String block;
+    EXPECT_TRUE(RoundTrip([&] {
+        ClearClipboard();
+        AppendClipboard("Jov test bytes", marker);
+        block = ReadClipboard("Jov test bytes");
+        return block.StartsWith(marker.Begin(), marker.GetLength());
+    }));
+    ASSERT_GE(block.GetLength(), marker.GetLength() + 2);
+    EXPECT_TRUE(OnlyZerosFrom(block, marker.GetLength()));
+    EXPECT_EQ(ReadClipboard("Jov format nobody wrote"), "");
+}
+
+TEST(Clipboard, AnImageAnnouncesItsTypedFormatFirstAndPastesBackLosslessly)
+{
+    PixelBuffer b(3, 2);
+    b[0][0] = Pixel{10, 20, 30, 128};
+    b[1][2] = Pixel{40, 50, 60, 255};
+    b[0][1] = Pixel{byte(GetTickCount()), 1, 2, 255};
+    Image img(b);
+    String dib = RenderDibClip(img);
+    EXPECT_TRUE(RoundTrip([&] {
+        ClearClipboard();
+        AppendClipboardImage(img);
+        if (!OpenClipboardRetry())
+            return false;
+        int typedAt = -1, dibAt = -1, i = 0;
+        for (UINT f = 0; (f = EnumClipboardFormats(f)) != 0; i++) {
+            if (int(f) == ClipFormatCode(ImageClipFormatName()))
+                typedAt = i;
+            if (f == CF_DIB && dibAt < 0)
+                dibAt = i;
+        }
+        CloseClipboard();
+        if (typedAt < 0 || dibAt < 0)
+            return false;
+        EXPECT_LT(typedAt, dibAt);
+        Image pasted = ReadClipboardImage();
+        String raw = ReadClipboard("dib");
+        return pasted == img && raw.StartsWith(dib.Begin(), dib.GetLength()) &&
+               OnlyZerosFrom(raw, dib.GetLength());
+    }));
+    AppendClipboardImage(Image());
+}
+
+TEST(Clipboard, TheClipboardOfferReadsTheClipboardAndForgetsItsFormatOnEveryCall)
+{
+    String marker = Marker("offer");
+    EXPECT_TRUE(RoundTrip([&] {
+        WriteClipboardWText(marker.ToWide());
+        ClipOffer& d = Ctrl::ClipboardOffer();
+        if (d.GetSource() || !AcceptClipText(d) || d.GetFormat() != "wtext")
+            return false;
+        return GetClipString(d) == marker;
+    }));
+    EXPECT_EQ(Ctrl::ClipboardOffer().GetFormat(), "");
+}
+
+TEST(Clipboard, DelayedFormatIsRenderedOnRequestOnceAndForgottenWhenAnotherProgramEmptiesIt)
+{
+    String marker = Marker("delayed");
+    int code = ClipFormatCode("Jov test delayed");
+    EXPECT_TRUE(RoundTrip([&] {
+        renders = 0;
+        ClearClipboard();
+        AppendClipboardDelayed("Jov test delayed", marker, CountedRender);
+        if (renders != 0 || DelayedClipRenderers().Find(code) < 0)
+            return false;
+        bool first = ReadClipboard("Jov test delayed").StartsWith(marker.Begin(), marker.GetLength());
+        bool second = ReadClipboard("Jov test delayed").StartsWith(marker.Begin(), marker.GetLength());
+        return first && second && renders == 1;
+    }));
+    EmptyFromAnotherWindow();
+    EXPECT_TRUE(DelayedClipRenderers().IsEmpty());
+}
+
+TEST(Clipboard, PendingFormatsAreRenderedAtExitWhileTheFrameworkOwnsTheClipboard)
+{
+    String marker = Marker("pending");
+    EXPECT_TRUE(RoundTrip([&] {
+        renders = 0;
+        ClearClipboard();
+        AppendClipboardDelayed("Jov test pending;Jov test pending 2", marker, CountedRender);
+        RenderPendingClipFormats();
+        if (renders != 2)
+            return false;
+        bool both = ReadClipboard("Jov test pending").StartsWith(marker.Begin(), marker.GetLength()) &&
+                    ReadClipboard("Jov test pending 2").StartsWith(marker.Begin(), marker.GetLength());
+        return both && renders == 2;
+    }));
+    ClearClipboard();
+    renders = 0;
+    RenderPendingClipFormats();
+    EXPECT_EQ(renders, 0);
+}
+
+namespace {
+
+HANDLE tryMade;
+int tries;
+
+BOOL WINAPI CountingOpener(HWND owner)
+{
+    tries++;
+    BOOL opened = OpenClipboard(owner);
+    ReleaseSemaphore(tryMade, 1, nullptr);
+    return opened;
+}
+
+struct Holder {
+    HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    int    releaseAfter;   // failed tries of the other thread to wait for; 0: until released
+    HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+};
+
+DWORD WINAPI HoldClipboard(void* p)
+{
+    Holder& h = *static_cast<Holder*>(p);
+    while (!OpenClipboard(nullptr))
+        Sleep(5);
+    SetEvent(h.held);
+    for (int i = 0; i < h.releaseAfter; i++)
+        WaitForSingleObject(tryMade, INFINITE);
+    if (!h.releaseAfter)
+        WaitForSingleObject(h.release, INFINITE);
+    CloseClipboard();
+    return 0;
+}
+
+}
+
+TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterFiveTries)
+{
+    struct RetryCase { int releaseAfter; bool opened; int tries; };
+    const RetryCase cases[] = {{3, true, 4}, {4, true, 5}, {0, false, 5}};
+    for (const RetryCase& c : cases) {
+        tryMade = CreateSemaphoreA(nullptr, 0, 100, nullptr);
+        tries = 0;
+        Holder h;
+        h.releaseAfter = c.releaseAfter;
+        HANDLE thread = CreateThread(nullptr, 0, HoldClipboard, &h, 0, nullptr);
+        WaitForSingleObject(h.held, INFINITE);
+        SetClipboardOpener(CountingOpener);
+        bool opened = OpenClipboardRetry();
+        SetClipboardOpener(nullptr);
+        if (opened)
+            CloseClipboard();
+        SetEvent(h.release);
+        WaitForSingleObject(thread, INFINITE);
+        EXPECT_EQ(opened, c.opened) << c.releaseAfter;
+        EXPECT_EQ(tries, c.tries) << c.releaseAfter;
+        CloseHandle(thread);
+        CloseHandle(h.held);
+        CloseHandle(h.release);
+        CloseHandle(tryMade);
+    }
+}
+
+namespace {
+
+// WidgetCoreClipProgram.exe copied into a folder of its own, where it leaves its user log.
+class ClipProgram {
+public:
+    ClipProgram()
+    {
+        folder_ = TempFileName("jovclip");
+        exe_ = JoinPath(folder_, "WidgetCoreClipProgram.exe");
+        String built = JoinPath(ParentFolder(ExecutablePath().Begin()), "WidgetCoreClipProgram.exe");
+        ready_ = MakeFolder(folder_.Begin()) && CopyFileTo(built.Begin(), exe_.Begin());
+    }
+    ~ClipProgram() { RemoveFolderTree(folder_.Begin()); }
+
+    bool IsReady() const { return ready_; }
+
+    // Starts "delayed MARKER" and waits until it has announced its formats; then read() runs while
+    // it keeps its events running, and after() once it has ended. Returns the log it left.
+    std::string Run(const String& marker, const std::function<void()>& read,
+                    const std::function<void()>& after)
+    {
+        HANDLE announced = CreateEventA(nullptr, TRUE, FALSE, ("JovClipReady-" + marker).Begin());
+        HANDLE done = CreateEventA(nullptr, TRUE, FALSE, ("JovClipDone-" + marker).Begin());
+        String line = "\"" + exe_ + "\" delayed " + marker;
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        std::string log;
+        if (CreateProcessA(nullptr, const_cast<char*>(line.Begin()), nullptr, nullptr, FALSE, 0,
+                           nullptr, folder_.Begin(), &si, &pi)) {
+            HANDLE both[2] = {announced, pi.hProcess};
+            if (WaitForMultipleObjects(2, both, FALSE, 30000) == WAIT_OBJECT_0)
+                read();
+            SetEvent(done);
+            WaitForSingleObject(pi.hProcess, 30000);
+            after();
+            CloseHandle(pi.hThread);
+            CloseHandle(pi.hProcess);
+            log = Log();
+        }
+        CloseHandle(announced);
+        CloseHandle(done);
+        return log;
+    }
+
+private:
+    String folder_;
+    String exe_;
+    bool   ready_ = false;
+
+    std::string Log() const
+    {
+        std::string log;
+        FileFinder ff(JoinPath(folder_, "*.usrlog").Begin());
+        if (ff.IsOpen()) {
+            String text = LoadFileText(JoinPath(folder_, ff.GetName().Begin()).Begin());
+            for (const char* s = text.Begin(); *s; s++)
+                if (*s != '\r')
+                    log += *s;
+        }
+        return log;
+    }
+};
+
+}
+
+TEST(Clipboard, AnotherProgramRendersDelayedTextOnRequestAndWhatIsPendingWhenItEnds)
+{
+    ClipProgram program;
+    ASSERT_TRUE(program.IsReady());
+    bool seen = false;
+    for (int attempt = 0; attempt < 4 && !seen; attempt++) {
+        String marker = Marker("program");
+        String whileRunning, afterExit;
+        std::string log = program.Run(marker, [&] { whileRunning = ReadClipboardText(); },
+                                      [&] { afterExit = TextBeforeZero(ReadClipboard("Jov clip probe")); });
+        seen = whileRunning == marker && afterExit == marker + " at exit";
+        if (seen) {
+            // Rendered once on request, then both formats again at exit, after GuiAppMain returned.
+            std::string m = marker.Begin();
+            size_t leaving = log.find("leaving");
+            EXPECT_LT(log.find("rendered " + m + "\n"), leaving) << log;
+            EXPECT_NE(log.find("rendered " + m + "\n", leaving), std::string::npos) << log;
+            EXPECT_NE(log.find("rendered " + m + " at exit\n", leaving), std::string::npos) << log;
+        }
+        else
+            printf("attempt %d: read [%s] while running, [%s] after\n", attempt, whileRunning.Begin(),
+                   afterExit.Begin());
+    }
+    EXPECT_TRUE(seen);
+}
