@@ -1,0 +1,59 @@
+// SystemDraw's text output: one ExtTextOutW per run, in the font handle of the realized font at the
+// angle, with the baseline one ascent below the run's top-left corner in the rotated frame.
+#include "SystemDraw.h"
+
+#include "FontHandle.h"
+#include "GdiInternal.h"
+#include "TextMeasure.h"
+
+#include "foundation/NumericHelpers.h"
+
+namespace Jov {
+
+namespace {
+
+// Longer runs go out in pieces of this length: GDI's text calls have limited the count they take.
+const int MAX_RUN = 30000;
+
+}
+
+void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font, Color ink, int n,
+                          const int* dx)
+{
+    if (n <= 0 || IsNull(ink))
+        return;
+    RealizeFont(font);
+    while (n > MAX_RUN) {
+        EmitText(x, y, angle, text, font, ink, MAX_RUN, dx);
+        if (dx) {
+            int64 sum = 0;
+            for (int i = 0; i < MAX_RUN; i++)
+                sum += dx[i];
+            x += int(sum);
+            dx += MAX_RUN;
+        }
+        else
+            x += MeasureText(text, font, MAX_RUN).cx;
+        text += MAX_RUN;
+        n -= MAX_RUN;
+    }
+    COLORREF color = ToDeviceColor(ink);
+    if (color != text_color_) {
+        SetTextColor(hdc_, color);
+        text_color_ = color;
+    }
+    HGDIOBJ old = SelectObject(hdc_, GetFontHandle(font, angle));
+    int ascent = font.Ascent();
+    if (angle == 0)
+        y += ascent;
+    else {
+        double sin, cos;
+        TenthDegreeSinCos(angle, sin, cos);
+        x += RoundToInt(ascent * sin);
+        y += RoundToInt(ascent * cos);
+    }
+    GetGdiCalls().extTextOut(hdc_, x, y, 0, nullptr, text, UINT(n), dx);
+    SelectObject(hdc_, old);
+}
+
+}
