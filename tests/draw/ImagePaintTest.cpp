@@ -210,11 +210,11 @@ TEST(ImagePaint, PastTheLimitTheLeastRecentlyPaintedBlocksLoseTheirObjects)
     int limit = GdiObjectLimit();
     ASSERT_LE(GdiObjectCount, limit);
     std::vector<Image> images;
-    while (GdiObjectCount <= limit) {
+    while (GdiObjectCount <= limit && int(images.size()) <= limit) {
         images.push_back(OpaqueImage(2, 1, int(images.size())));
         canvas.w.PutImage(0, 0, images.back(), Rect(0, 0, 1, 1));
     }
-    EXPECT_EQ(GdiObjectCount, limit + 1);
+    ASSERT_EQ(GdiObjectCount, limit + 1);
     EXPECT_EQ(Objects(images[0]), 1);
 
     // With the count at the limit + 1 the least recently painted block loses its objects first.

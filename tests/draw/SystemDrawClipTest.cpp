@@ -154,3 +154,45 @@ TEST(SystemDrawClip, GdiAccessIsBracketedByAState)
     EXPECT_EQ(w.GetStateDepth(), 0);
     EXPECT_EQ(At(Image(w), 5, 5), Opaque(Red()));
 }
+
+namespace {
+
+const Point triangle[] = { Point(0, 0), Point(30, 4), Point(6, 28) };
+
+// Each primitive drawn at (dx, dy); an offset of 16 keeps patterns, which GDI aligns to the device,
+// on the same pixels.
+void DrawEach(Draw& w, int which, int dx, int dy)
+{
+    Point moved[3];
+    for (int i = 0; i < 3; i++)
+        moved[i] = triangle[i] + Point(dx, dy);
+    switch (which) {
+    case 0: w.PutLine(dx, dy + 3, dx + 30, dy + 25, 2, Blue()); break;
+    case 1: w.PutEllipse(Rect(dx - 5, dy - 5, dx + 25, dy + 15), Green(), 1, Black()); break;
+    case 2: w.PutArc(Rect(dx + 2, dy + 2, dx + 18, dy + 18), Point(dx + 18, dy + 10), Point(dx + 10, dy), 2, Red()); break;
+    case 3: w.PutPolygon(moved, 3, Red(), 1, Blue(), 0x0F0F0F0F0F0F0F0Full); break;
+    case 4: w.PutPolyline(moved, 3, 1, Red(), White()); break;
+    case 5: w.PutText(dx - 3, dy - 2, "Hg", Font(2, 0, 20, 0), Black()); break;
+    case 6: w.PutImage(dx - 2, dy - 2, 30, 30, SolidImage(3, 3, Pixel{ 0, 0, 128, 128 })); break;
+    default: w.FillRect(dx - 4, dy, 40, 8, InvertColor()); break;
+    }
+}
+
+}
+
+TEST(SystemDrawClip, EveryPrimitiveFollowsTheOriginAndTheClip)
+{
+    for (int which = 0; which < 8; which++) {
+        ImageDraw moved(SIDE, SIDE), placed(SIDE, SIDE);
+        moved.FillRect(0, 0, SIDE, SIDE, White());
+        placed.FillRect(0, 0, SIDE, SIDE, White());
+        moved.ClipAndMove(16, 16, 20, 20);
+        DrawEach(moved, which, 0, 0);
+        placed.ClipTo(16, 16, 20, 20);
+        DrawEach(placed, which, 16, 16);
+        Image a = moved, b = placed;
+        EXPECT_TRUE(a == b) << which;
+        EXPECT_FALSE(InkBox(a, Opaque(White())).IsEmpty()) << which;
+        EXPECT_TRUE(Rect(16, 16, 36, 36).Contains(InkBox(a, Opaque(White())))) << which;
+    }
+}
