@@ -137,7 +137,8 @@ protected:
     void  DrawPatternPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,
                               const int* disjunct_counts, int disjunct_count_count, Color fill, Color doxor,
                               uint64 pattern);
-    void  PaintLargeImage(int x, int y, int cx, int cy, const Image& img, const Rect& src, Color color);
+    void  PaintRescaled(int x, int y, Size size, const Image& img, const Rect& src, const Rect& part, Color color,
+                        bool banded);
 
     friend bool IsScreenPaletted();
 };

@@ -4,6 +4,7 @@
 #include "GdiTestSupport.h"
 
 #include "draw/NilDraw.h"
+#include "draw/Rescale.h"
 #include "support/Child.h"
 
 #include <cstdio>
@@ -357,7 +358,29 @@ TEST(ImagePaint, AStretchedImageIsRescaledFirst)
     EXPECT_EQ(At(result, 20, 20), Opaque(White()));
 }
 
-// A target of 10^10 pixels is made only where it shows: here the bottom-right quarter of the source.
+// Only the part of a stretched target that shows is made, each pixel as the whole target has it.
+TEST(ImagePaint, OnlyThePartOfAStretchedTargetThatShowsIsMade)
+{
+    PixelBuffer b(3, 2);
+    for (int i = 0; i < 6; i++)
+        b.Pixels()[i] = Pixel{ byte(50 * i), byte(255 - 40 * i), byte(i & 1 ? 255 : 0), 255 };
+    Image img(b);
+    Image whole = ResizeImage(img, Size(400, 300));
+    const Point places[] = { Point(-180, -130), Point(-390, -5), Point(25, 30), Point(-200, -280) };
+    for (Point at : places) {
+        Canvas canvas;
+        canvas.w.PutImage(at.x, at.y, 400, 300, img);
+        Image result = canvas.Result();
+        for (int y = 0; y < SIDE; y++)
+            for (int x = 0; x < SIDE; x++) {
+                Point p(x - at.x, y - at.y);
+                Pixel expected = p.x < 400 && p.y < 300 && p.x >= 0 && p.y >= 0 ? whole[p.y][p.x] : Opaque(White());
+                ASSERT_EQ(At(result, x, y), expected) << at.x << ", " << at.y << ": " << x << ", " << y;
+            }
+    }
+}
+
+// A target of 10^10 pixels: here deep in the bottom-right quarter of the source.
 TEST(ImagePaint, AHugeStretchedTargetIsDrawnOnlyWhereItShows)
 {
     Canvas canvas;
@@ -367,13 +390,9 @@ TEST(ImagePaint, AHugeStretchedTargetIsDrawnOnlyWhereItShows)
     b[1][0] = Opaque(Blue());
     b[1][1] = Opaque(Black());
     Image img(b);
-    canvas.w.PutImage(-50000, -50000, 100000, 100000, img);
+    canvas.w.PutImage(-80000, -80000, 100000, 100000, img);
     EXPECT_EQ(CountPixels(canvas.Result(), Rect(0, 0, SIDE, SIDE), Opaque(Black())), SIDE * SIDE);
-    canvas.w.PutImage(-50000 + 2, -50000, 100000, 100000, img);
-    Image result = canvas.Result();
-    EXPECT_EQ(At(result, 1, 0), Opaque(Blue()));
-    EXPECT_EQ(At(result, 2, 0), Opaque(Black()));
-    canvas.w.PutImage(-50000, -50000, 100000, 100000, img, Red());
+    canvas.w.PutImage(-80000, -80000, 100000, 100000, img, Red());
     EXPECT_EQ(CountPixels(canvas.Result(), Rect(0, 0, SIDE, SIDE), Opaque(Red())), SIDE * SIDE);
 }
 
