@@ -6,6 +6,7 @@
 
 #include "draw/ImageData.h"
 #include "foundation/Rect.h"
+#include "foundation/Vector.h"
 
 #include <windows.h>
 
@@ -39,5 +40,32 @@ ImageData& GdiImageList();
 
 // A 32-bit top-down DIB section of cx x cy made on dc, or null (bits null too) when GDI refuses.
 HBITMAP CreateDib32(HDC dc, int cx, int cy, Pixel*& bits);
+
+// What of a shape can show in the clip box (GdiShapes.cpp); coordinates and widths in logical units.
+// The clip box; false when nothing can be painted.
+bool GetPaintableBox(HDC hdc, Rect& box);
+// Whether a shape within the bounds, stroked with a pen of the width, can reach the box; never for
+// coordinates beyond the 27 bits GDI takes.
+bool CanReach(const Rect& box, int64 left, int64 top, int64 right, int64 bottom, int width);
+bool CanReach(const Rect& box, const Point* vertices, int n, int width);
+// Whether a round pen of the width stroking the polylines (closed: polygons) covers all of the box.
+bool PenCoversBox(const Point* vertices, const int* counts, int count_count, bool closed, const Rect& box,
+                  int width);
+// Wider pens are held to this: only a pen wider still whose edge crosses the box draws differently.
+enum { MAX_PEN_WIDTH = 16384 };
+int  HeldPenWidth(int width);
+// Whether a vertex lies so far beyond the box that a wide pen's segments are cut to it.
+bool ReachesFarBeyond(const Point* vertices, int n, const Rect& box, int width);
+// A segment reaching far beyond the box cut to what a round pen of the width can make show in it;
+// false when nothing can.
+bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width);
+// 1 when the box sees only the ellipse's fill, -1 when it sees nothing of it, 0 when the outline
+// (with its pen) may cross it.
+int  EllipseAndBox(const Rect& ellipse, int width, const Rect& box);
+// Too large for GDI's ellipses: drawn as polygons of their outline.
+bool IsLargeEllipse(const Rect& ellipse);
+// The outline as points: the whole ellipse, or the arc from the ray through start counter-clockwise
+// to the ray through end.
+void EllipseOutline(const Rect& ellipse, Point start, Point end, bool arc, Vector<Point>& points);
 
 }

@@ -1,6 +1,11 @@
 // SystemDraw's primitives: rectangles, lines, ellipses, arcs, polylines and polygons, with XOR drawing
-// and 8 x 8 patterns. A Null colour draws nothing of that part.
+// and 8 x 8 patterns. A Null colour draws nothing of that part. Shapes go to GDI only as far as they
+// can show in the clip box (GdiShapes.cpp).
 #include "SystemDraw.h"
+
+#include "GdiInternal.h"
+
+#include <algorithm>
 
 namespace Jov {
 
@@ -42,51 +47,134 @@ void SystemDraw::EmitRect(int x, int y, int cx, int cy, Color color)
     PatBlt(hdc_, x, y, cx, cy, PATCOPY);
 }
 
-void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color)
+// A pen that covers the whole clip box paints the box in its colour, however wide it is.
+void SystemDraw::CoverBox(const Rect& box, Color color, bool xored)
 {
-    if (IsNull(width) || IsNull(color))
-        return;
-    SelectPen(width, color);
-    MoveToEx(hdc_, x1, y1, nullptr);
-    LineTo(hdc_, x2, y2);
+    SelectBrushColor(color);
+    PatBlt(hdc_, box.left, box.top, box.GetWidth(), box.GetHeight(), xored ? PATINVERT : PATCOPY);
 }
 
-// A Null pen draws no outline, as for polygons.
+void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color)
+{
+    Rect box;
+    if (IsNull(width) || IsNull(color) || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), width))
+        return;
+    Point a(x1, y1), b(x2, y2);
+    if (width > 1) {
+        Point ends[2] = { a, b };
+        int two = 2;
+        if (PenCoversBox(ends, &two, 1, false, box, width)) {
+            CoverBox(box, color, false);
+            return;
+        }
+        width = HeldPenWidth(width);
+        if (!ClipWideSegment(a, b, box, width))
+            return;
+    }
+    SelectPen(width, color);
+    MoveToEx(hdc_, a.x, a.y, nullptr);
+    LineTo(hdc_, b.x, b.y);
+}
+
+namespace {
+
+Rect Normalized(const Rect& r)
+{
+    return Rect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                std::max(r.top, r.bottom));
+}
+
+}
+
+// A Null pen draws no outline, as for polygons. A box wholly inside the outline's inner edge sees only
+// the fill; a large ellipse goes out as the polygon of its outline.
 void SystemDraw::EmitEllipse(const Rect& r, Color fill, int pen_width, Color pen)
 {
+    int width = IsNull(pen) ? -1 : pen_width;
+    Rect box, bounds = Normalized(r);
+    if (!GetPaintableBox(hdc_, box) || !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width))
+        return;
+    int where = EllipseAndBox(r, width, box);
+    if (where < 0)
+        return;
+    if (where > 0) {
+        if (!IsNull(fill))
+            CoverBox(box, fill, false);
+        return;
+    }
+    if (IsLargeEllipse(r)) {
+        Vector<Point> outline;
+        EllipseOutline(r, Point(0, 0), Point(0, 0), false, outline);
+        int n = outline.GetCount();
+        EmitPolyPolyPolygon(outline.Begin(), n, &n, 1, &n, 1, fill, width, pen, 0, Null);
+        return;
+    }
     SelectBrushColor(fill);
-    if (IsNull(pen))
-        SelectPen(-1, Black());
-    else
-        SelectPen(pen_width, pen);
+    SelectPen(HeldPenWidth(width), IsNull(pen) ? Black() : pen);
     Ellipse(hdc_, r.left, r.top, r.right, r.bottom);
 }
 
+// An arc is all outline: a box wholly inside or outside the ellipse's outline sees none of it.
 void SystemDraw::EmitArc(const Rect& ellipse, Point start, Point end, int width, Color color)
 {
-    if (IsNull(color))
+    Rect box, bounds = Normalized(ellipse);
+    if (IsNull(color) || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width) ||
+        EllipseAndBox(ellipse, width, box) != 0)
         return;
-    SelectPen(width, color);
+    if (IsLargeEllipse(ellipse)) {
+        Vector<Point> outline;
+        EllipseOutline(ellipse, start, end, true, outline);
+        int n = outline.GetCount();
+        EmitPolyPolyline(outline.Begin(), n, &n, 1, width, color, Null);
+        return;
+    }
+    SelectPen(HeldPenWidth(width), color);
     Arc(hdc_, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom, start.x, start.y, end.x, end.y);
 }
 
 void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const int* counts, int count_count,
                                   int width, Color color, Color doxor)
 {
-    if (vertex_count < 2 || IsNull(color))
+    Rect box;
+    if (vertex_count < 2 || IsNull(color) || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, vertices, vertex_count, width))
         return;
     bool xored = !IsNull(doxor);
-    if (xored) {
+    if (xored)
         color = XorColor(color, doxor);
-        SetROP2(hdc_, R2_XORPEN);
+    if (PenCoversBox(vertices, counts, count_count, false, box, width)) {
+        CoverBox(box, color, xored);
+        return;
     }
+    width = HeldPenWidth(width);
+    if (xored)
+        SetROP2(hdc_, R2_XORPEN);
     SelectPen(width, color);
-    if (count_count == 1)
+    // A wide pen joins segments round, so its polyline is the union of its segments; drawn one by one
+    // they can be cut to the box. XOR drawing must cover each pixel once and goes out whole.
+    if (width > 1 && !xored && ReachesFarBeyond(vertices, vertex_count, box, width))
+        DrawWideSegments(vertices, counts, count_count, box, width);
+    else if (count_count == 1)
         Polyline(hdc_, AsPoints(vertices), vertex_count);
     else
         PolyPolyline(hdc_, AsPoints(vertices), reinterpret_cast<const DWORD*>(counts), count_count);
     if (xored)
         SetROP2(hdc_, R2_COPYPEN);
+}
+
+void SystemDraw::DrawWideSegments(const Point* vertices, const int* counts, int count_count, const Rect& box,
+                                  int width)
+{
+    for (int k = 0; k < count_count; vertices += counts[k++])
+        for (int i = 1; i < counts[k]; i++) {
+            Point a = vertices[i - 1], b = vertices[i];
+            if (!ClipWideSegment(a, b, box, width))
+                continue;
+            MoveToEx(hdc_, a.x, a.y, nullptr);
+            LineTo(hdc_, b.x, b.y);
+        }
 }
 
 void SystemDraw::DrawPolygonGroups(HDC hdc, const Point* vertices, const int* subpolygon_counts,
@@ -119,8 +207,17 @@ void SystemDraw::EmitPolyPolyPolygon(const Point* vertices, int vertex_count, co
                                      int disjunct_count_count, Color fill, int width, Color outline,
                                      uint64 pattern, Color doxor)
 {
-    if (vertex_count == 0)
+    Rect box;
+    if (vertex_count == 0 || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, vertices, vertex_count, IsNull(outline) ? 0 : width))
         return;
+    // The outline goes over the fill: where it covers the box, nothing else shows.
+    if (!IsNull(outline) && IsNull(doxor) &&
+        PenCoversBox(vertices, subpolygon_counts, subpolygon_count_count, true, box, width)) {
+        CoverBox(box, outline, false);
+        return;
+    }
+    width = HeldPenWidth(width);
     if (pattern) {
         DrawPatternPolygons(vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
                             disjunct_count_count, fill, doxor, pattern);

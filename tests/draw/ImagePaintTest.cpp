@@ -491,8 +491,9 @@ TEST(ImagePaint, SetSurfaceCopiesRowsAsTheyAreAndLeavesWhatTheSourceMissesZero)
     EXPECT_EQ(printer.image[0][1], src[1][2]);
     for (int y = 0; y < 3; y++)
         for (int x = 0; x < 4; x++)
-            if (y > 0 || x > 1)
+            if (y > 0 || x > 1) {
                 EXPECT_EQ(printer.image[y][x], ZeroPixel()) << x << ", " << y;
+            }
 }
 
 TEST(ImagePaint, ADIBSurfaceWritesItsRowsBackWhenItEnds)

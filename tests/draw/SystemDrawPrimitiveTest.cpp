@@ -102,12 +102,14 @@ TEST(SystemDrawPrimitives, EachPrimitiveCoversItsPixelsAndNullPartsDrawNothing)
 {
     for (const PrimitiveCase& c : primitiveCases) {
         Image img = Drawn(c.draw);
-        for (const Probe& p : c.probes)
-            if (!IsNull(p.color))
-                EXPECT_EQ(PixelText(At(img, p.x, p.y)), PixelText(Opaque(p.color)))
-                    << c.name << " at " << p.x << ", " << p.y;
-        if (c.changed >= 0)
+        for (const Probe& p : c.probes) {
+            if (IsNull(p.color))
+                continue;
+            EXPECT_EQ(PixelText(At(img, p.x, p.y)), PixelText(Opaque(p.color))) << c.name << " at " << p.x << ", " << p.y;
+        }
+        if (c.changed >= 0) {
             EXPECT_EQ(SIDE * SIDE - CountPixels(img, Rect(0, 0, SIDE, SIDE), Opaque(White())), c.changed) << c.name;
+        }
     }
 }
 
@@ -128,8 +130,9 @@ TEST(SystemDrawPrimitives, DashedAndDottedPensLeaveGapsWhereSolidOnesDoNot)
     for (int width : widths) {
         Image img = Drawn([=](Draw& w) { w.PutLine(0, 5, SIDE, 5, width, Black()); });
         int ink = CountPixels(img, Rect(0, 5, SIDE, 6), Opaque(Black()));
-        if (width == -2)
+        if (width == -2) {
             EXPECT_EQ(ink, SIDE);
+        }
         else {
             EXPECT_GT(ink, 0) << width;
             EXPECT_LT(ink, SIDE) << width;
