@@ -22,6 +22,36 @@ const double REACH = 1 << 20;
 const double LARGE_ELLIPSE = 65536;
 const int MAX_ELLIPSE_POINTS = 1 << 17;
 
+// Counter-clockwise as the screen shows it (y down), as GDI draws arcs. GDI's ellipse fills its
+// rectangle without the right column and the bottom row. A ray through a point meets the ellipse at
+// the parametric angle of that point scaled to the unit circle.
+struct EllipseGeometry {
+    double a, b, cx, cy;
+    double from, to;   // parametric angles, from < to
+
+    EllipseGeometry(const Rect& ellipse, Point start, Point end, bool arc)
+    {
+        Rect r(std::min(ellipse.left, ellipse.right), std::min(ellipse.top, ellipse.bottom),
+               std::max(ellipse.left, ellipse.right), std::max(ellipse.top, ellipse.bottom));
+        a = std::max((double(r.right) - r.left - 1) / 2, 0.5);
+        b = std::max((double(r.bottom) - r.top - 1) / 2, 0.5);
+        cx = (double(r.left) + r.right - 1) / 2;
+        cy = (double(r.top) + r.bottom - 1) / 2;
+        from = 0;
+        to = 6.283185307179586;
+        if (arc) {
+            from = std::atan2(-(start.y - cy) / b, (start.x - cx) / a);
+            to = std::atan2(-(end.y - cy) / b, (end.x - cx) / a);
+            if (to <= from)
+                to += 6.283185307179586;
+        }
+    }
+    Point At(double t) const
+    {
+        return Point(int(std::lround(cx + a * std::cos(t))), int(std::lround(cy - b * std::sin(t))));
+    }
+};
+
 double Margin(int width)
 {
     return std::max(width, 0) / 2.0 + 2;
@@ -173,38 +203,43 @@ int EllipseAndBox(const Rect& ellipse, int width, const Rect& box)
     return inside(nx, ny) ? 0 : -1;
 }
 
+int EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Point* points)
+{
+    EllipseGeometry g(ellipse, start, end, arc);
+    if (!arc) {
+        for (int i = 0; i < 4; i++)
+            points[i] = g.At(i * 1.5707963267948966);
+        return 4;
+    }
+    points[0] = g.At(g.from);
+    points[1] = g.At(g.to);
+    return 2;
+}
+
+bool TextCanReach(const Rect& box, int x, int y, int64 reach)
+{
+    double dx = std::max({ double(box.left) - x, 0.0, double(x) - box.right });
+    double dy = std::max({ double(box.top) - y, 0.0, double(y) - box.bottom });
+    return std::hypot(dx, dy) <= double(reach);
+}
+
 bool IsLargeEllipse(const Rect& ellipse)
 {
     return std::abs(double(ellipse.right) - ellipse.left) > LARGE_ELLIPSE ||
            std::abs(double(ellipse.bottom) - ellipse.top) > LARGE_ELLIPSE;
 }
 
-// Counter-clockwise as the screen shows it (y down), as GDI draws arcs; chords short enough to stay
-// within half a pixel of the curve. GDI's ellipse fills its rectangle without the right column and
-// the bottom row. A ray through a point meets the ellipse at the parametric angle
-// of that point scaled to the unit circle.
+// Chords short enough to stay within half a pixel of the curve.
 void EllipseOutline(const Rect& ellipse, Point start, Point end, bool arc, Vector<Point>& points)
 {
-    Rect r(std::min(ellipse.left, ellipse.right), std::min(ellipse.top, ellipse.bottom),
-           std::max(ellipse.left, ellipse.right), std::max(ellipse.top, ellipse.bottom));
-    double a = (double(r.right) - r.left - 1) / 2, b = (double(r.bottom) - r.top - 1) / 2;
-    double cx = (double(r.left) + r.right - 1) / 2, cy = (double(r.top) + r.bottom - 1) / 2;
-    const double pi2 = 6.283185307179586;
-    double from = 0, to = pi2;
-    if (arc) {
-        from = std::atan2(-(start.y - cy) / b, (start.x - cx) / a);
-        to = std::atan2(-(end.y - cy) / b, (end.x - cx) / a);
-        if (to <= from)
-            to += pi2;
-    }
-    double step = std::min(pi2 / 64, std::sqrt(2 / std::max(a, b)));
-    int n = std::min(MAX_ELLIPSE_POINTS, int(std::ceil((to - from) / step)));
+    EllipseGeometry g(ellipse, start, end, arc);
+    double step = std::min(6.283185307179586 / 64, std::sqrt(2 / std::max(g.a, g.b)));
+    int n = std::min(MAX_ELLIPSE_POINTS, int(std::ceil((g.to - g.from) / step)));
     points.Clear();
     for (int i = 0; i <= n; i++) {
         if (!arc && i == n)
             break;
-        double t = from + (to - from) * i / n;
-        points.Add(Point(int(std::lround(cx + a * std::cos(t))), int(std::lround(cy - b * std::sin(t)))));
+        points.Add(g.At(g.from + (g.to - g.from) * i / n));
     }
 }
 

@@ -39,40 +39,21 @@ void EvictGdiObjects()
     }
 }
 
-// Selects the bitmap into a memory DC compatible with dc for the blit, and takes it out again.
-class MemoryBitmap : NoCopy {
-public:
-    MemoryBitmap(HDC dc, HBITMAP bitmap) : mem_(CreateCompatibleDC(dc)), old_(SelectObject(mem_, bitmap)) {}
-    ~MemoryBitmap()
-    {
-        SelectObject(mem_, old_);
-        DeleteDC(mem_);
-    }
-    operator HDC() const { return mem_; }
-
-private:
-    HDC     mem_;
-    HGDIOBJ old_;
-};
-
 // The mask clears the opaque pixels of a copy of the background, the colours (black where
 // transparent) are ORed in, and the copy goes back: GDI turns the mask's 0 bits into black and its 1
 // bits into white when it blits them into colour.
-void PaintMasked(const ImageData& data, HDC dc, int x, int y, const Rect& sr, Color c)
+void PaintMasked(const ImageData& data, HDC dc, int x, int y, const Rect& sr, Color c, bool screen)
 {
     Size size = data.buffer.GetSize();
     Size ssz = sr.GetSize();
-    HBITMAP scratch = CreateCompatibleBitmap(dc, size.cx, size.cy);
-    if (!scratch)
+    ScratchSurface mem(dc, size, screen);
+    if (!mem)
         return;
-    HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ oldScratch = SelectObject(mem, scratch);
     BitBlt(mem, 0, 0, ssz.cx, ssz.cy, dc, x, y, SRCCOPY);
-    HDC mem2 = CreateCompatibleDC(dc);
-    HGDIOBJ old2 = SelectObject(mem2, data.platform.maskBitmap);
+    BlitSource mem2(dc, data.platform.maskBitmap, screen);
     BitBlt(mem, 0, 0, ssz.cx, ssz.cy, mem2, sr.left, sr.top, SRCAND);
     if (IsNull(c)) {
-        SelectObject(mem2, data.platform.colorBitmap);
+        mem2.Select(data.platform.colorBitmap);
         BitBlt(mem, 0, 0, ssz.cx, ssz.cy, mem2, sr.left, sr.top, SRCPAINT);
     }
     else {
@@ -84,11 +65,6 @@ void PaintMasked(const ImageData& data, HDC dc, int x, int y, const Rect& sr, Co
         DeleteObject(brush);
     }
     BitBlt(dc, x, y, ssz.cx, ssz.cy, mem, 0, 0, SRCCOPY);
-    SelectObject(mem2, old2);
-    DeleteDC(mem2);
-    SelectObject(mem, oldScratch);
-    DeleteObject(scratch);
-    DeleteDC(mem);
 }
 
 // No objects are made: the source rows are blended into a copy of the target area.
@@ -156,6 +132,7 @@ void ImageData::PlatformRelease()
     bool counted = !(paintOnly && !buffer.Pixels());
     for (HBITMAP__* h : { platform.colorBitmap, platform.maskBitmap, platform.alphaDib })
         if (h) {
+            ForgetBlitBitmap(h);
             DeleteObject(h);
             if (counted)
                 GdiObjectCount--;
@@ -236,11 +213,12 @@ void ImageData::PaintGdi(SystemDraw& w, int x, int y, const Rect& src, Color c)
         LinkBefore(&GdiImageList());
     }
     bool held = false;
+    bool screen = w.GetTargetFlags() & TargetScreen;
     if (kind == IMAGE_OPAQUE) {
         if (!platform.colorBitmap && pixels)
             CreateColorBitmap(dc, pixels);
         if (platform.colorBitmap) {
-            MemoryBitmap mem(dc, platform.colorBitmap);
+            BlitSource mem(dc, platform.colorBitmap, screen);
             BitBlt(dc, x, y, ssz.cx, ssz.cy, mem, sr.left, sr.top, SRCCOPY);
             held = true;
         }
@@ -257,7 +235,7 @@ void ImageData::PaintGdi(SystemDraw& w, int x, int y, const Rect& src, Color c)
         }
         held = platform.maskBitmap && platform.colorBitmap;
         if (platform.maskBitmap && (held || !IsNull(c)))
-            PaintMasked(*this, dc, x, y, sr, c);
+            PaintMasked(*this, dc, x, y, sr, c, screen);
     }
     else if (GetAlphaBlendFunction() && IsNull(c) && !IsNoAlphaBlend()) {
         if (!platform.alphaDib && pixels) {
@@ -270,7 +248,7 @@ void ImageData::PaintGdi(SystemDraw& w, int x, int y, const Rect& src, Color c)
             }
         }
         if (platform.alphaDib) {
-            MemoryBitmap mem(dc, platform.alphaDib);
+            BlitSource mem(dc, platform.alphaDib, screen);
             BLENDFUNCTION blend = { AC_SRC_OVER, 0, 255, AC_SRC_ALPHA };
             GetAlphaBlendFunction()(dc, x, y, ssz.cx, ssz.cy, mem, sr.left, sr.top, ssz.cx, ssz.cy, blend);
             held = true;

@@ -103,11 +103,17 @@ void SystemDraw::EmitEllipse(const Rect& r, Color fill, int pen_width, Color pen
             CoverBox(box, fill, false);
         return;
     }
+    Point ends[4];
+    int n = EllipsePathPoints(r, Point(), Point(), false, ends);
+    if (!IsNull(pen) && PenCoversBox(ends, &n, 1, false, box, width)) {
+        CoverBox(box, pen, false);
+        return;
+    }
     if (IsLargeEllipse(r)) {
         Vector<Point> outline;
-        EllipseOutline(r, Point(0, 0), Point(0, 0), false, outline);
-        int n = outline.GetCount();
-        EmitPolyPolyPolygon(outline.Begin(), n, &n, 1, &n, 1, fill, width, pen, 0, Null);
+        EllipseOutline(r, Point(), Point(), false, outline);
+        int count = outline.GetCount();
+        EmitPolyPolyPolygon(outline.Begin(), count, &count, 1, &count, 1, fill, width, pen, 0, Null);
         return;
     }
     SelectBrushColor(fill);
@@ -123,11 +129,17 @@ void SystemDraw::EmitArc(const Rect& ellipse, Point start, Point end, int width,
         !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width) ||
         EllipseAndBox(ellipse, width, box) != 0)
         return;
+    Point ends[2];
+    int n = EllipsePathPoints(ellipse, start, end, true, ends);
+    if (PenCoversBox(ends, &n, 1, false, box, width)) {
+        CoverBox(box, color, false);
+        return;
+    }
     if (IsLargeEllipse(ellipse)) {
         Vector<Point> outline;
         EllipseOutline(ellipse, start, end, true, outline);
-        int n = outline.GetCount();
-        EmitPolyPolyline(outline.Begin(), n, &n, 1, width, color, Null);
+        int count = outline.GetCount();
+        EmitPolyPolyline(outline.Begin(), count, &count, 1, width, color, Null);
         return;
     }
     SelectPen(HeldPenWidth(width), color);

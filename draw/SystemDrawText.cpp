@@ -4,9 +4,12 @@
 
 #include "FontHandle.h"
 #include "GdiInternal.h"
+#include "FontMetrics.h"
 #include "TextMeasure.h"
 
 #include "foundation/NumericHelpers.h"
+
+#include <cstdlib>
 
 namespace Jov {
 
@@ -37,6 +40,14 @@ void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font,
         text += MAX_RUN;
         n -= MAX_RUN;
     }
+    // Wine renders a glyph whole before clipping it, and a font thousands of pixels high takes a
+    // large part of a second: a run that cannot reach the clip box (n glyphs of the widest advance
+    // and a cell's overhang from its corner, in any direction) is not drawn.
+    Rect box;
+    const FontMetrics& m = font.Metrics();
+    if (!GetPaintableBox(hdc_, box) ||
+        !TextCanReach(box, x, y, int64(n) * std::abs(m.maxWidth) + 2 * int64(std::abs(m.cellHeight)) + 2))
+        return;
     COLORREF color = ToDeviceColor(ink);
     if (color != text_color_) {
         SetTextColor(hdc_, color);

@@ -3,6 +3,7 @@
 // test hook counts. Widths are measured through the font.
 #include "GdiTestSupport.h"
 
+#include "draw/FontMetrics.h"
 #include "draw/TextMeasure.h"
 
 #include <vector>
@@ -14,15 +15,15 @@ namespace {
 
 const Font arial(2, 0, 20, 0);
 
-struct TextCallRecord {
+struct TextOutCall {
     int x, y;
     int n;
     bool dx;
 };
 
-std::vector<TextCallRecord>* textOuts;
+std::vector<TextOutCall>* textOuts;
 
-BOOL WINAPI RecordTextCallRecord(HDC, int x, int y, UINT, const RECT*, LPCWSTR, UINT n, const INT* dx)
+BOOL WINAPI RecordTextOut(HDC, int x, int y, UINT, const RECT*, LPCWSTR, UINT n, const INT* dx)
 {
     textOuts->push_back({ x, y, int(n), dx != nullptr });
     return TRUE;
@@ -76,16 +77,17 @@ TEST(SystemDrawText, ANullInkOrNoCharactersDrawNothing)
 // width without them.
 TEST(SystemDrawText, RunsBeyond30000CharactersGoOutInPiecesOf30000)
 {
-    std::vector<TextCallRecord> calls;
+    std::vector<TextOutCall> calls;
     textOuts = &calls;
     ScopedGdiCalls gdi;
-    gdi->extTextOut = RecordTextCallRecord;
+    gdi->extTextOut = RecordTextOut;
     WString text(L'i', 70000);
-    ImageDraw w(10, 10);
+    // Wide enough that every piece can show: runs that cannot are not drawn.
+    ImageDraw w(400000, 1);
     w.EmitText(3, 4, 0, text, arial, Black(), 70000, nullptr);
     ASSERT_EQ(int(calls.size()), 3);
     int piece = MeasureText(WString(L'i', 30000), arial).cx;
-    const TextCallRecord expected[] = { { 3, 4, 30000, false }, { 3 + piece, 4, 30000, false },
+    const TextOutCall expected[] = { { 3, 4, 30000, false }, { 3 + piece, 4, 30000, false },
                                  { 3 + 2 * piece, 4, 10000, false } };
     for (int i = 0; i < 3; i++) {
         EXPECT_EQ(calls[i].x, expected[i].x) << i;
@@ -104,4 +106,22 @@ TEST(SystemDrawText, RunsBeyond30000CharactersGoOutInPiecesOf30000)
     EXPECT_EQ(calls[2].x, 120000);
     EXPECT_EQ(calls[2].n, 1);
     EXPECT_TRUE(calls[2].dx);
+}
+
+// Wine renders a glyph whole before clipping it; a run that cannot reach the target is not drawn.
+TEST(SystemDrawText, ARunThatCannotReachTheTargetIsNotHandedToGdi)
+{
+    std::vector<TextOutCall> calls;
+    textOuts = &calls;
+    ScopedGdiCalls gdi;
+    gdi->extTextOut = RecordTextOut;
+    ImageDraw w(40, 30);
+    // Three of the widest advances and a cell's overhang each way, in any direction.
+    int reach = arial.Metrics().maxWidth * 3 + 2 * arial.CellHeight();
+    w.EmitText(40 + reach + 5, 0, 0, L"abc", arial, Black(), 3, nullptr);
+    w.EmitText(-reach - 5, 10, 900, L"abc", arial, Black(), 3, nullptr);
+    EXPECT_TRUE(calls.empty());
+    w.EmitText(40 + reach - 5, 0, 0, L"abc", arial, Black(), 3, nullptr);
+    w.EmitText(-5000, 0, 0, WString(L'm', 1000), arial, Black(), 1000, nullptr);
+    EXPECT_EQ(int(calls.size()), 2);
 }
