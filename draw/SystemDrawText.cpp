@@ -9,6 +9,7 @@
 
 #include "foundation/NumericHelpers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Jov {
@@ -17,6 +18,10 @@ namespace {
 
 // Longer runs go out in pieces of this length: GDI's text calls have limited the count they take.
 const int MAX_RUN = 30000;
+// Wine renders a glyph as a bitmap of its whole size before clipping it, in time growing with the
+// square of the size (4 ms at 2048 pixels, a second or more at 32767): larger glyphs go out as their
+// outlines, filled.
+const int LARGE_GLYPH = 2048;
 
 }
 
@@ -63,7 +68,17 @@ void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font,
         x += RoundToInt(ascent * sin);
         y += RoundToInt(ascent * cos);
     }
-    GetGdiCalls().extTextOut(hdc_, x, y, 0, nullptr, text, UINT(n), dx);
+    if (std::max(std::abs(m.cellHeight), std::abs(int(font.width))) <= LARGE_GLYPH)
+        GetGdiCalls().extTextOut(hdc_, x, y, 0, nullptr, text, UINT(n), dx);
+    else {
+        SelectBrushColor(ink);
+        int fillMode = SetPolyFillMode(hdc_, WINDING);
+        BeginPath(hdc_);
+        GetGdiCalls().extTextOut(hdc_, x, y, 0, nullptr, text, UINT(n), dx);
+        EndPath(hdc_);
+        FillPath(hdc_);
+        SetPolyFillMode(hdc_, fillMode);
+    }
     SelectObject(hdc_, old);
 }
 

@@ -125,3 +125,14 @@ TEST(SystemDrawText, ARunThatCannotReachTheTargetIsNotHandedToGdi)
     w.EmitText(-5000, 0, 0, WString(L'm', 1000), arial, Black(), 1000, nullptr);
     EXPECT_EQ(int(calls.size()), 2);
 }
+
+// Wine renders glyphs whole as bitmaps; glyphs taller than 2048 pixels are filled from their outlines.
+TEST(SystemDrawText, AHugeGlyphIsFilledInTheInk)
+{
+    ImageDraw w(60, 60);
+    w.FillRect(0, 0, 60, 60, White());
+    Font huge(2, 0, 30000, 0);
+    // The target lies inside the left stem of the "H", halfway up.
+    w.PutText(-huge.LeftBearing('H') - 10, -huge.Ascent() / 2, "H", huge, Blue());
+    EXPECT_EQ(CountPixels(Image(w), Rect(0, 0, 60, 60), Opaque(Blue())), 3600);
+}
