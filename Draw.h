@@ -1,8 +1,8 @@
 #pragma once
 
 // The drawing library's one header: colours, images, fonts, glyph metrics and text measuring, the
-// drawing interface with its recorder and recorded drawings, and frame painting, with the core library
-// under them. Included in dependency order.
+// drawing interface with its recorder and recorded drawings, frame painting, rasters and PNG, and the
+// GDI targets with image painting, with the core library under them. Included in dependency order.
 #include "Core.h"
 
 #include "draw/Pixel.h"
@@ -50,4 +50,12 @@
 #include "draw/Palette.h"
 #include "draw/RasterEncoder.h"
 #include "draw/Rescale.h"
+#include "draw/SystemDraw.h"
+#include "draw/ScreenDraw.h"
+#include "draw/BackDraw.h"
+#include "draw/PrintDraw.h"
+#include "draw/ImageDraw.h"
+#include "draw/ImageAnyDraw.h"
+#include "draw/ImagePaint.h"
+#include "draw/ImageWin32.h"
 #include "draw/plugin/png/Png.h"

@@ -76,6 +76,25 @@ public:
     // stencil in that colour); nothing for the empty image.
     void   Paint(SystemDraw& w, int x, int y, const Rect& src, Color c) const;
 
+    // The standard cursors of Windows, each loaded once (ImageCursors.cpp).
+    static Image ArrowCursor();
+    static Image TextCursor();
+    static Image WaitCursor();
+    static Image CrossCursor();
+    static Image ResizeTopLeftCursor();
+    static Image ResizeBottomRightCursor();
+    static Image ResizeTopRightCursor();
+    static Image ResizeBottomLeftCursor();
+    static Image ResizeHorzCursor();
+    static Image ResizeLeftCursor();
+    static Image ResizeRightCursor();
+    static Image ResizeVertCursor();
+    static Image ResizeTopCursor();
+    static Image ResizeBottomCursor();
+    static Image MoveCursor();
+    static Image NotAllowedCursor();
+    static Image HandCursor();
+
     // Version (packed int), size, hot spot and dots, then the pixel bytes. A load that fails leaves
     // the image as it was and the stream in its error state; the second spot is not stored.
     void   Serialize(Stream& s);

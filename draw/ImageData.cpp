@@ -72,6 +72,11 @@ int ImageData::GetKind()
     return buffer.GetKind();
 }
 
+ImageData* ImageData::Of(const Image& img)
+{
+    return img.data_;
+}
+
 int ImageData::GetPlatformObjectCount() const
 {
     return Hooks().objectCount ? Hooks().objectCount(*this) : 0;

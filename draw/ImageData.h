@@ -9,8 +9,9 @@
 #include "foundation/IntrusiveLink.h"
 #include "foundation/Rect.h"
 
-// The Win32 bitmap handle type (HBITMAP), named without windows.h.
+// The Win32 bitmap and device-context handle types (HBITMAP, HDC), named without windows.h.
 struct HBITMAP__;
+struct HDC__;
 
 namespace Jov {
 
@@ -67,6 +68,20 @@ struct ImageData : Link<ImageData> {
     ImagePlatformBlock* GetPlatformBlock()     { return &platform; }
     // How many platform objects the block holds, by the back end's count hook.
     int  GetPlatformObjectCount() const;
+    // The block of an image; null for the empty image.
+    static ImageData* Of(const Image& img);
+
+    // The GDI back end's side (ImagePaint*.cpp), behind the hooks it installs.
+    void PlatformInit();
+    // Deletes the cached objects, taking them out of GdiObjectCount unless the block is paint-only.
+    void PlatformRelease();
+    int  GetGdiObjectCount() const;
+    void PaintGdi(SystemDraw& w, int x, int y, const Rect& src, Color c);
+    // A device bitmap compatible with dc holding the pixels, counted in GdiObjectCount.
+    void CreateColorBitmap(HDC__* dc, const Pixel* pixels);
+    // Once a paint-only block's objects hold its picture: its pixels freed, out of the list, its
+    // objects no longer counted.
+    void DropPaintOnlyPixels();
 };
 
 }

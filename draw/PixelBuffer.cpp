@@ -103,6 +103,12 @@ void PixelBuffer::Clear()
     Reset();
 }
 
+void PixelBuffer::DropPixels()
+{
+    delete[] pixels_;
+    pixels_ = nullptr;
+}
+
 void PixelBuffer::CreateUnfilled(int cx, int cy)
 {
     ASSERT(cx >= 0 && cy >= 0);

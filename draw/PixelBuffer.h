@@ -12,6 +12,7 @@
 namespace Jov {
 
 class Image;
+class ImageDraw;
 
 // The alpha class of a picture, found by scanning its alpha bytes once.
 enum ImageKind {
@@ -29,6 +30,8 @@ public:
     PixelBuffer(Size size);
     // Takes the image's pixels (without copying when nothing else shares them); the image is left empty.
     PixelBuffer(Image& img);
+    // Takes the image the target has drawn (ImageDraw.cpp).
+    PixelBuffer(ImageDraw& w);
     ~PixelBuffer();
 
     // Zero pixels of the size, kind unknown, spots and dots 0. The sides must not be negative, and a
@@ -82,6 +85,9 @@ public:
     // Like Create, without the zero fill: only for producers that write every pixel before the buffer
     // is read.
     void   CreateUnfilled(int cx, int cy);
+    // Frees the pixel array but keeps the size, spots, dots and kind: what a paint-only image keeps
+    // once device bitmaps hold its picture. Pixels() is null afterwards.
+    void   DropPixels();
 
 private:
     int    kind_;

@@ -38,6 +38,9 @@ public:
 
     // Nothing for a target with a side of 0; the rectangle is clipped to the source.
     void Create(Size target, Raster& src, const Rect& srcRect);
+    // Only the part of the target inside clip (a rectangle within the target): rows of its width,
+    // from its top row on, each pixel as the whole target would have it.
+    void Create(Size target, Raster& src, const Rect& srcRect, const Rect& clip);
     // The next target row; zero pixels after the last one, and outside the part the source covers.
     void GetRow(Pixel* out);
 
@@ -48,7 +51,7 @@ private:
     };
 
     Raster*           src_;
-    Size              target_;
+    Rect              clip_;                   // the part of the target made
     Vector<int>       horz_;
     Vector<int>       vert_;
     int               horzLo_, horzCount_;     // target pixels the horizontal map covers

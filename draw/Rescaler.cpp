@@ -101,7 +101,7 @@ void BlendRows4(Pixel* out, const int* r0, const int* r1, const int* r2, const i
 }
 
 Rescaler::Rescaler()
-    : src_(nullptr), target_(0, 0), horzLo_(0), horzCount_(0), vertLo_(0), vertCount_(0), vertTaps_(0),
+    : src_(nullptr), clip_(0, 0, 0, 0), horzLo_(0), horzCount_(0), vertLo_(0), vertCount_(0), vertTaps_(0),
       vertEntry_(0), vertSpacing_(0), y_(0), vertAt_(0), srcRow_(0), cacheNext_(0)
 {
     for (int& r : ringRows_)
@@ -116,20 +116,26 @@ Rescaler::~Rescaler()
 
 void Rescaler::Create(Size target, Raster& src, const Rect& srcRect)
 {
+    Create(target, src, srcRect, Rect(Point(0, 0), target));
+}
+
+// The maps cover only the clipped target pixels, positioned exactly as in the whole target's maps.
+void Rescaler::Create(Size target, Raster& src, const Rect& srcRect, const Rect& clip)
+{
     src_ = &src;
-    target_ = target;
+    clip_ = clip;
     horz_.Clear();
     vert_.Clear();
-    y_ = 0;
-    if (target.cx <= 0 || target.cy <= 0)
+    y_ = clip.top;
+    if (target.cx <= 0 || target.cy <= 0 || clip.IsEmpty())
         return;
     Size size = src.GetSize();
     int lo = 0, hi = target.cx;
-    horz_ = BuildSampleMap(lo, hi, 0, target.cx, srcRect.left, srcRect.right, 0, size.cx, 1, 256);
-    horzLo_ = lo;
+    horz_ = BuildSampleMap(lo, hi, clip.left, clip.right, srcRect.left, srcRect.right, 0, size.cx, 1, 256);
+    horzLo_ = lo - clip.left;
     lo = 0;
     hi = target.cy;
-    vert_ = BuildSampleMap(lo, hi, 0, target.cy, srcRect.top, srcRect.bottom, 0, size.cy, 1, 256);
+    vert_ = BuildSampleMap(lo, hi, clip.top, clip.bottom, srcRect.top, srcRect.bottom, 0, size.cy, 1, 256);
     vertLo_ = lo;
     if (horz_.IsEmpty() || vert_.IsEmpty()) {
         horz_.Clear();
@@ -182,10 +188,11 @@ int* Rescaler::RingRow(int slot, int y)
 void Rescaler::GetRow(Pixel* out)
 {
     int y = y_++;
-    if (!vert_.IsEmpty() && y >= vertLo_ && y < vertLo_ + vertCount_ && y < target_.cy) {
+    int width = clip_.GetWidth();
+    if (!vert_.IsEmpty() && y >= vertLo_ && y < vertLo_ + vertCount_ && y < clip_.bottom) {
         if (horzLo_ > 0)
             memset(out, 0, sizeof(Pixel) * horzLo_);
-        int rest = target_.cx - horzLo_ - horzCount_;
+        int rest = width - horzLo_ - horzCount_;
         if (rest > 0)
             memset(out + horzLo_ + horzCount_, 0, sizeof(Pixel) * rest);
         const int* entry = vert_.Begin() + vertAt_;
@@ -213,8 +220,8 @@ void Rescaler::GetRow(Pixel* out)
         }
         return;
     }
-    if (target_.cx > 0)
-        memset(out, 0, sizeof(Pixel) * target_.cx);
+    if (width > 0)
+        memset(out, 0, sizeof(Pixel) * width);
 }
 
 }

@@ -13,6 +13,12 @@ HDC ScreenIC()
     return ic;
 }
 
+HDC ScreenDC()
+{
+    static HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    return dc;
+}
+
 void GetSystemMenuFont(String& face, int& height)
 {
     // 340 is the record without the padded-border field of later Windows versions: every version

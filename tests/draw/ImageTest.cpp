@@ -193,10 +193,14 @@ struct HookLog {
 };
 HookLog hookLog;
 
+// The hooks the back end installed at start-up are put back afterwards.
 class ImageDataHooksTest : public testing::Test {
 protected:
+    ImageDataHooks saved;
+
     void SetUp() override
     {
+        saved = GetImageDataHooks();
         hookLog = HookLog();
         ImageDataHooks hooks = {};
         hooks.init = [](ImageData& d) { hookLog.inits++; hookLog.lastSerial = d.serial; d.platform.cursorId = 7; };
@@ -204,7 +208,7 @@ protected:
         hooks.objectCount = [](const ImageData& d) { return d.platform.cursorId == 7 ? 2 : 0; };
         InstallImageDataHooks(hooks);
     }
-    void TearDown() override { InstallImageDataHooks(ImageDataHooks()); }
+    void TearDown() override { InstallImageDataHooks(saved); }
 };
 
 TEST_F(ImageDataHooksTest, InitRunsAtCreationAndReleaseAtTheLastReference)

@@ -251,4 +251,44 @@ TEST(Rescaler, RowsAfterTheLastAreZero)
     none.GetRow(row);
 }
 
+struct ClipCase {
+    Size size;          // of the source
+    Size target;
+    Rect src;
+    Rect clip;
+};
+
+// Enlarged, shrunk (also by the four-sample mode), mirrored, and from a source partly outside.
+const ClipCase clipCases[] = {
+    { Size(3, 2), Size(40, 30), Rect(0, 0, 3, 2), Rect(7, 5, 29, 17) },
+    { Size(50, 40), Size(9, 7), Rect(0, 0, 50, 40), Rect(2, 1, 8, 7) },
+    { Size(200, 100), Size(20, 10), Rect(0, 0, 200, 100), Rect(5, 3, 6, 4) },
+    { Size(10, 8), Size(25, 16), Rect(10, 8, 0, 0), Rect(0, 9, 25, 16) },
+    { Size(10, 8), Size(30, 30), Rect(-5, -2, 12, 9), Rect(3, 3, 28, 29) },
+};
+
+// Each pixel of the clipped part is the pixel the whole target has there.
+TEST(Rescaler, AClippedTargetIsTheWindowOfTheWholeOne)
+{
+    for (const ClipCase& c : clipCases) {
+        Image img = MakeImage(c.size.cx, c.size.cy,
+                              [](int x, int y) { return Pixel{ byte(x * 37), byte(y * 53), byte(x * y), 255 }; });
+        ImageRaster r(img);
+        Rescaler whole, part;
+        whole.Create(c.target, r, c.src);
+        part.Create(c.target, r, c.src, c.clip);
+        std::vector<Pixel> wholeRow(c.target.cx), partRow(c.clip.GetWidth());
+        for (int y = 0; y < c.clip.bottom; y++) {
+            whole.GetRow(wholeRow.data());
+            if (y < c.clip.top)
+                continue;
+            part.GetRow(partRow.data());
+            for (int x = c.clip.left; x < c.clip.right; x++)
+                ASSERT_EQ(partRow[x - c.clip.left], wholeRow[x]) << c.target.cx << ": " << x << ", " << y;
+        }
+        part.GetRow(partRow.data());
+        EXPECT_EQ(partRow[0], ZeroPixel());
+    }
+}
+
 }

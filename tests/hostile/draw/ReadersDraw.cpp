@@ -27,6 +27,8 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
     readers.Add({ "png",          PngSeeds,         RunPng,         pngTokens,  33000 });
     readers.Add({ "png-rows",     PngSeeds,         RunPngRows,     pngTokens,  33000 });
     readers.Add({ "raster-copy",  PngSeeds,         RunRasterCopy,  pngTokens,  33000 });
+    readers.Add({ "drawing-gdi",  DrawingSeeds,     RunDrawingGdi,  drawingTokens, 64 });
+    readers.Add({ "image-paint",  ImageStreamSeeds, RunImagePaint,  sizeTokens, 64 });
 }
 
 }

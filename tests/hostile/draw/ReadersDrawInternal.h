@@ -65,5 +65,8 @@ void PngSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunPng(const Jov::String& input);
 bool RunPngRows(const Jov::String& input);
 bool RunRasterCopy(const Jov::String& input);
+// Replays the drawing seeds into an image target; paints the image-stream seeds on one.
+bool RunDrawingGdi(const Jov::String& input);
+bool RunImagePaint(const Jov::String& input);
 
 }

@@ -1,0 +1,114 @@
+// What the GDI target's files share and the tests reach: the few GDI calls a test can replace (the
+// printer's document calls, which need a printer, and text output, whose calls a test counts), the
+// device facts a test can impose (a memory DC is never a palette device nor a 600-dpi printer), and
+// the list of image blocks that hold GDI objects.
+#pragma once
+
+#include "draw/ImageData.h"
+#include "foundation/Rect.h"
+#include "foundation/Vector.h"
+
+#include <windows.h>
+
+namespace Jov {
+
+// Starts with the real functions; a test swaps one and puts it back.
+struct GdiCalls {
+    int  (WINAPI* startDoc)(HDC, const DOCINFOA*);
+    int  (WINAPI* startPage)(HDC);
+    int  (WINAPI* endPage)(HDC);
+    int  (WINAPI* endDoc)(HDC);
+    int  (WINAPI* abortDoc)(HDC);
+    BOOL (WINAPI* extTextOut)(HDC, int, int, UINT, const RECT*, LPCWSTR, UINT, const INT*);
+};
+
+GdiCalls& GetGdiCalls();
+
+// The facts SystemDraw::ReadDeviceCaps reads from a device.
+struct DeviceCaps {
+    Size page;     // (HORZRES, VERTRES)
+    Size dpi;      // (LOGPIXELSX, LOGPIXELSY)
+    byte flags;    // the device_flags bits of SystemDraw
+};
+
+// While set, every ReadDeviceCaps takes these instead of asking the device; null ends it.
+void SetDeviceCapsOverride(const DeviceCaps* caps);
+const DeviceCaps* GetDeviceCapsOverride();
+
+// The head of the circular list of blocks that hold GDI objects, least recently painted first.
+ImageData& GdiImageList();
+
+// A 32-bit top-down DIB section of cx x cy made on dc, or null (bits null too) when GDI refuses.
+HBITMAP CreateDib32(HDC dc, int cx, int cy, Pixel*& bits);
+
+// A memory DC holding an image's bitmap for a blit: on screen targets one of a few shared DCs that
+// keep their bitmaps selected, elsewhere a DC of the blit's own (ImageBlitSource.cpp).
+class BlitSource : NoCopy {
+public:
+    BlitSource(HDC target, HBITMAP bitmap, bool screen);
+    ~BlitSource();
+
+    // Another bitmap for the same blit (the mask, then the colours).
+    void Select(HBITMAP bitmap);
+    operator HDC() const        { return dc_; }
+
+private:
+    HDC     dc_;
+    HGDIOBJ old_;
+    bool    own_;
+};
+
+// Takes the bitmap out of the shared DCs; every cached bitmap passes here before it is deleted.
+void ForgetBlitBitmap(HBITMAP bitmap);
+
+// A memory DC with a bitmap of at least the size to compose in: shared on screen targets, else its
+// own. Converts to null when GDI refuses the bitmap.
+class ScratchSurface : NoCopy {
+public:
+    ScratchSurface(HDC target, Size size, bool screen);
+    ~ScratchSurface();
+
+    operator HDC() const        { return dc_; }
+
+private:
+    HDC     dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+    bool    own_;
+};
+
+// What of a shape can show in the clip box (GdiShapes.cpp); coordinates and widths in logical units.
+// The clip box; false when nothing can be painted.
+bool GetPaintableBox(HDC hdc, Rect& box);
+// Whether a shape within the bounds, stroked with a pen of the width, can reach the box; never for
+// coordinates beyond the 27 bits GDI takes.
+bool CanReach(const Rect& box, int64 left, int64 top, int64 right, int64 bottom, int width);
+bool CanReach(const Rect& box, const Point* vertices, int n, int width);
+// Whether a round pen of the width stroking the polylines (closed: polygons) covers all of the box.
+bool PenCoversBox(const Point* vertices, const int* counts, int count_count, bool closed, const Rect& box,
+                  int width);
+// Wider pens are held to this: only a pen wider still whose edge crosses the box draws differently.
+// Wine draws arcs and ellipses in time growing with the square of the pen's width: 30 ms at 2048,
+// a second at 8192.
+enum { MAX_PEN_WIDTH = 2048 };
+int  HeldPenWidth(int width);
+// Whether a vertex lies so far beyond the box that a wide pen's segments are cut to it.
+bool ReachesFarBeyond(const Point* vertices, int n, const Rect& box, int width);
+// A segment reaching far beyond the box cut to what a round pen of the width can make show in it;
+// false when nothing can.
+bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width);
+// Points of an ellipse's outline to measure a pen's reach from: the ends of its axes, or the ends of
+// an arc (from the ray through start counter-clockwise to the ray through end).
+int  EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Point* points);
+// Whether text at (x, y) reaching at most the distance can show in the box.
+bool TextCanReach(const Rect& box, int x, int y, int64 reach);
+// 1 when the box sees only the ellipse's fill, -1 when it sees nothing of it, 0 when the outline
+// (with its pen) may cross it.
+int  EllipseAndBox(const Rect& ellipse, int width, const Rect& box);
+// Too large for GDI's ellipses: drawn as polygons of their outline.
+bool IsLargeEllipse(const Rect& ellipse);
+// The outline as points: the whole ellipse, or the arc from the ray through start counter-clockwise
+// to the ray through end.
+void EllipseOutline(const Rect& ellipse, Point start, Point end, bool arc, Vector<Point>& points);
+
+}

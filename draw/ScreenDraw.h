@@ -1,0 +1,33 @@
+// The screen as a drawing target: ScreenDraw on the whole display (or on an information context that
+// only measures), the process-wide screen target and its facts, and the framework palette that
+// screens and back buffers select when the display works with a palette.
+#pragma once
+
+#include "draw/SystemDraw.h"
+
+namespace Jov {
+
+class ScreenDraw : public SystemDraw {
+public:
+    // A device context for "DISPLAY", or an information context when information_only.
+    explicit ScreenDraw(bool information_only);
+    ~ScreenDraw() override;
+};
+
+// ScreenDraw(true), made on first use and kept for the life of the process.
+SystemDraw& ScreenInfoDraw();
+// The screen is a palette device.
+bool IsScreenPaletted();
+// (HORZRES, VERTRES) of the screen.
+Size ScreenPageExtent();
+// The rectangle of all monitors, in screen coordinates.
+Rect GetVirtualScreenRect();
+
+// 234 entries: the 6 x 6 x 6 cube of 0, 51, ..., 255 (red slowest), 17 greys 0, 16, ..., 240, 255,
+// and black; made once and kept.
+HPALETTE GetFrameworkPalette();
+// Appends {r, g, b} (each capped at 255) with PC_NOCOLLAPSE at palNumEntries, which grows by one;
+// the palette must have room for it.
+void AddPaletteEntry(LOGPALETTE& palette, int r, int g, int b);
+
+}

@@ -1,0 +1,304 @@
+// SystemDraw's primitives: rectangles, lines, ellipses, arcs, polylines and polygons, with XOR drawing
+// and 8 x 8 patterns. A Null colour draws nothing of that part. Shapes go to GDI only as far as they
+// can show in the clip box (GdiShapes.cpp).
+#include "SystemDraw.h"
+
+#include "GdiInternal.h"
+
+#include <algorithm>
+
+namespace Jov {
+
+namespace {
+
+const POINT* AsPoints(const Point* p)
+{
+    static_assert(sizeof(Point) == sizeof(POINT), "a Point is laid out as a POINT");
+    return reinterpret_cast<const POINT*>(p);
+}
+
+// The channels of c XOR those of doxor, Null counting as black.
+Color XorColor(Color c, Color doxor)
+{
+    return Color::FromRaw(c.Packed() ^ doxor.Packed());
+}
+
+// Rows word-aligned for CreateBitmap: row k is byte 7 - k of the pattern, so the top row is its most
+// significant byte and bit 7 of a byte the leftmost pixel.
+HBITMAP PatternBitmap(uint64 pattern)
+{
+    word rows[8];
+    for (int k = 0; k < 8; k++)
+        rows[k] = word(pattern >> (8 * (7 - k)) & 0xFF);
+    return CreateBitmap(8, 8, 1, 1, rows);
+}
+
+}
+
+void SystemDraw::EmitRect(int x, int y, int cx, int cy, Color color)
+{
+    if (IsNull(color) || cx <= 0 || cy <= 0)
+        return;
+    if (color == InvertColor()) {
+        PatBlt(hdc_, x, y, cx, cy, DSTINVERT);
+        return;
+    }
+    SelectBrushColor(color);
+    PatBlt(hdc_, x, y, cx, cy, PATCOPY);
+}
+
+// A pen that covers the whole clip box paints the box in its colour, however wide it is.
+void SystemDraw::CoverBox(const Rect& box, Color color, bool xored)
+{
+    SelectBrushColor(color);
+    PatBlt(hdc_, box.left, box.top, box.GetWidth(), box.GetHeight(), xored ? PATINVERT : PATCOPY);
+}
+
+void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color)
+{
+    Rect box;
+    if (IsNull(width) || IsNull(color) || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), width))
+        return;
+    Point a(x1, y1), b(x2, y2);
+    if (width > 1) {
+        Point ends[2] = { a, b };
+        int two = 2;
+        if (PenCoversBox(ends, &two, 1, false, box, width)) {
+            CoverBox(box, color, false);
+            return;
+        }
+        width = HeldPenWidth(width);
+        if (!ClipWideSegment(a, b, box, width))
+            return;
+    }
+    SelectPen(width, color);
+    MoveToEx(hdc_, a.x, a.y, nullptr);
+    LineTo(hdc_, b.x, b.y);
+}
+
+namespace {
+
+Rect Normalized(const Rect& r)
+{
+    return Rect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                std::max(r.top, r.bottom));
+}
+
+}
+
+// A Null pen draws no outline, as for polygons. A box wholly inside the outline's inner edge sees only
+// the fill; a large ellipse goes out as the polygon of its outline.
+void SystemDraw::EmitEllipse(const Rect& r, Color fill, int pen_width, Color pen)
+{
+    int width = IsNull(pen) ? -1 : pen_width;
+    Rect box, bounds = Normalized(r);
+    if (!GetPaintableBox(hdc_, box) || !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width))
+        return;
+    int where = EllipseAndBox(r, width, box);
+    if (where < 0)
+        return;
+    if (where > 0) {
+        if (!IsNull(fill))
+            CoverBox(box, fill, false);
+        return;
+    }
+    Point ends[4];
+    int n = EllipsePathPoints(r, Point(), Point(), false, ends);
+    if (!IsNull(pen) && PenCoversBox(ends, &n, 1, false, box, width)) {
+        CoverBox(box, pen, false);
+        return;
+    }
+    if (IsLargeEllipse(r)) {
+        Vector<Point> outline;
+        EllipseOutline(r, Point(), Point(), false, outline);
+        int count = outline.GetCount();
+        EmitPolyPolyPolygon(outline.Begin(), count, &count, 1, &count, 1, fill, width, pen, 0, Null);
+        return;
+    }
+    SelectBrushColor(fill);
+    SelectPen(HeldPenWidth(width), IsNull(pen) ? Black() : pen);
+    Ellipse(hdc_, r.left, r.top, r.right, r.bottom);
+}
+
+// An arc is all outline: a box wholly inside or outside the ellipse's outline sees none of it.
+void SystemDraw::EmitArc(const Rect& ellipse, Point start, Point end, int width, Color color)
+{
+    Rect box, bounds = Normalized(ellipse);
+    if (IsNull(color) || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width) ||
+        EllipseAndBox(ellipse, width, box) != 0)
+        return;
+    Point ends[2];
+    int n = EllipsePathPoints(ellipse, start, end, true, ends);
+    if (PenCoversBox(ends, &n, 1, false, box, width)) {
+        CoverBox(box, color, false);
+        return;
+    }
+    if (IsLargeEllipse(ellipse)) {
+        Vector<Point> outline;
+        EllipseOutline(ellipse, start, end, true, outline);
+        int count = outline.GetCount();
+        EmitPolyPolyline(outline.Begin(), count, &count, 1, width, color, Null);
+        return;
+    }
+    SelectPen(HeldPenWidth(width), color);
+    Arc(hdc_, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom, start.x, start.y, end.x, end.y);
+}
+
+void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const int* counts, int count_count,
+                                  int width, Color color, Color doxor)
+{
+    Rect box;
+    if (vertex_count < 2 || IsNull(color) || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, vertices, vertex_count, width))
+        return;
+    bool xored = !IsNull(doxor);
+    if (xored)
+        color = XorColor(color, doxor);
+    if (PenCoversBox(vertices, counts, count_count, false, box, width)) {
+        CoverBox(box, color, xored);
+        return;
+    }
+    width = HeldPenWidth(width);
+    if (xored)
+        SetROP2(hdc_, R2_XORPEN);
+    SelectPen(width, color);
+    // A wide pen joins segments round, so its polyline is the union of its segments; drawn one by one
+    // they can be cut to the box. XOR drawing must cover each pixel once and goes out whole.
+    if (width > 1 && !xored && ReachesFarBeyond(vertices, vertex_count, box, width))
+        DrawWideSegments(vertices, counts, count_count, box, width);
+    else if (count_count == 1)
+        Polyline(hdc_, AsPoints(vertices), vertex_count);
+    else
+        PolyPolyline(hdc_, AsPoints(vertices), reinterpret_cast<const DWORD*>(counts), count_count);
+    if (xored)
+        SetROP2(hdc_, R2_COPYPEN);
+}
+
+void SystemDraw::DrawWideSegments(const Point* vertices, const int* counts, int count_count, const Rect& box,
+                                  int width)
+{
+    for (int k = 0; k < count_count; vertices += counts[k++])
+        for (int i = 1; i < counts[k]; i++) {
+            Point a = vertices[i - 1], b = vertices[i];
+            if (!ClipWideSegment(a, b, box, width))
+                continue;
+            MoveToEx(hdc_, a.x, a.y, nullptr);
+            LineTo(hdc_, b.x, b.y);
+        }
+}
+
+void SystemDraw::DrawPolygonGroups(HDC hdc, const Point* vertices, const int* subpolygon_counts,
+                                   int subpolygon_count_count, const int* disjunct_counts,
+                                   int disjunct_count_count)
+{
+    const int* sub = subpolygon_counts;
+    const int* subEnd = subpolygon_counts + subpolygon_count_count;
+    for (int i = 0; i < disjunct_count_count && sub < subEnd; i++) {
+        int n = disjunct_counts[i];
+        int k = 1;
+        if (*sub < n) {
+            if (disjunct_count_count == 1)
+                k = int(subEnd - sub);
+            else
+                for (int sum = *sub; sum < n && sub + k < subEnd; k++)
+                    sum += sub[k];
+        }
+        if (k == 1)
+            Polygon(hdc, AsPoints(vertices), n);
+        else
+            PolyPolygon(hdc, AsPoints(vertices), sub, k);
+        vertices += n;
+        sub += k;
+    }
+}
+
+void SystemDraw::EmitPolyPolyPolygon(const Point* vertices, int vertex_count, const int* subpolygon_counts,
+                                     int subpolygon_count_count, const int* disjunct_counts,
+                                     int disjunct_count_count, Color fill, int width, Color outline,
+                                     uint64 pattern, Color doxor)
+{
+    Rect box;
+    if (vertex_count == 0 || !GetPaintableBox(hdc_, box) ||
+        !CanReach(box, vertices, vertex_count, IsNull(outline) ? 0 : width))
+        return;
+    // The outline goes over the fill: where it covers the box, nothing else shows.
+    if (!IsNull(outline) && IsNull(doxor) &&
+        PenCoversBox(vertices, subpolygon_counts, subpolygon_count_count, true, box, width)) {
+        CoverBox(box, outline, false);
+        return;
+    }
+    width = HeldPenWidth(width);
+    if (pattern) {
+        DrawPatternPolygons(vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
+                            disjunct_count_count, fill, doxor, pattern);
+        if (IsNull(outline))
+            return;
+        SelectBrushColor(Null);
+        SelectPen(width, outline);
+        DrawPolygonGroups(hdc_, vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
+                          disjunct_count_count);
+        return;
+    }
+    if (IsNull(outline))
+        SelectPen(-1, Black());
+    else
+        SelectPen(width, outline);
+    int oldRop = 0;
+    if (!IsNull(doxor)) {
+        fill = XorColor(fill, doxor);
+        oldRop = SetROP2(hdc_, R2_XORPEN);
+    }
+    SelectBrushColor(fill);
+    DrawPolygonGroups(hdc_, vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
+                      disjunct_count_count);
+    if (oldRop)
+        SetROP2(hdc_, oldRop);
+}
+
+// In a monochrome pattern brush 0 bits take the text colour and 1 bits the background colour. Without
+// XOR, the first pass clears the pixels under 0 bits to black and the second ORs the fill into them,
+// so pixels under 1 bits keep the destination. A Null fill leaves the area alone.
+void SystemDraw::DrawPatternPolygons(const Point* vertices, const int* subpolygon_counts,
+                                     int subpolygon_count_count, const int* disjunct_counts,
+                                     int disjunct_count_count, Color fill, Color doxor, uint64 pattern)
+{
+    bool xored = !IsNull(doxor);
+    if (IsNull(fill) && !xored)
+        return;
+    int oldRop = GetROP2(hdc_);
+    COLORREF oldText = GetTextColor(hdc_);
+    COLORREF oldBack = GetBkColor(hdc_);
+    HBITMAP bitmap = PatternBitmap(pattern);
+    HBRUSH brush = CreatePatternBrush(bitmap);
+    HGDIOBJ oldBrush = SelectObject(hdc_, brush);
+    auto draw = [&] {
+        DrawPolygonGroups(hdc_, vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
+                          disjunct_count_count);
+    };
+    if (xored) {
+        SetROP2(hdc_, R2_XORPEN);
+        SetTextColor(hdc_, fill.Packed() ^ doxor.Packed());
+        draw();
+    }
+    else {
+        SetROP2(hdc_, R2_MASKPEN);
+        SetTextColor(hdc_, RGB(0, 0, 0));
+        SetBkColor(hdc_, RGB(255, 255, 255));
+        SelectPen(-1, Black());
+        draw();
+        SetROP2(hdc_, R2_MERGEPEN);
+        SetTextColor(hdc_, fill.Packed());
+        SetBkColor(hdc_, RGB(0, 0, 0));
+        draw();
+    }
+    SelectObject(hdc_, oldBrush);
+    SetTextColor(hdc_, oldText);
+    SetBkColor(hdc_, oldBack);
+    SetROP2(hdc_, oldRop);
+    DeleteObject(brush);
+    DeleteObject(bitmap);
+}
+
+}
