@@ -4,7 +4,9 @@ JOV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOV_CACHE=${JOV_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jov}
 WINE=/usr/lib/wine/wine64
 WINEARCH=win64
-WINEPREFIX=${WINEPREFIX_JOV:-$JOV_CACHE/wineprefix}
+# One prefix per checkout: a prefix has one wineserver, which keeps one desktop (focus, pointer, the
+# clipboard), so test runs of two checkouts at once would steal each other's input.
+WINEPREFIX=${WINEPREFIX_JOV:-$JOV_CACHE/wineprefix-$(printf '%s' "$JOV_ROOT" | md5sum | cut -c1-8)}
 WINEDEBUG=-all
 CCACHE_DIR=${CCACHE_DIR:-$JOV_CACHE/ccache}
 # Paths below the checkout are hashed relative to it, so another clone of the same sources hits the cache.
