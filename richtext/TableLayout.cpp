@@ -181,13 +181,15 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
         }
     }
 
-    start_page = rc.py.page;
     LayoutRows(layout, rc, rows, control);
     if (control && format.keep && rows > 0 && layout.row[rows - 1].pye.page != layout.row[0].pyy.page) {
         nextPage();
-        start_page = rc.py.page;
         LayoutRows(layout, rc, rows, control);
     }
+    // The header repeats on the pages after the one its own rows end on. That is the page the table
+    // starts on, unless its rows moved on from there: a frame higher than the page pushes the first
+    // row over, in the header's layout as well as here.
+    start_page = repeat_header ? layout.row[h - 1].pye.page : rc.py.page;
     return layout;
 }
 

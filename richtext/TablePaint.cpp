@@ -196,15 +196,21 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
             if (PaintRow(ps, wp, l, r, 0))
                 break;
 
-        for (int i = 0; i < ps.painted.GetCount(); i++) {
+        // The header is laid out from page 0, but its rows may have moved on from there (a frame
+        // higher than the page): its copies are shifted from the page the header ends on, which
+        // holds it whole, to each page they repeat on. They paint only over pages the rows
+        // covered, so those are counted before them.
+        const int pages = ps.painted.GetCount();
+        for (int i = 0; i < pages; i++) {
             if (IsNull(ps.painted[i]))
                 continue;
             int page = ps.firstPage + i;
             Draw& w = pw.ForPage(page);
             if (repeat_header && page > start_page) {
                 RichPaintParams hp = header;
+                const int shift = page - header_layout.end.page;
                 for (int r = 0; r < header_layout.row.GetCount(); r++)
-                    PaintRow(ps, hp, header_layout, r, page);
+                    PaintRow(ps, hp, header_layout, r, shift);
                 if (ps.g > 0) {
                     int y = pi.zoom.Apply(header_layout.end.y);
                     w.FillRect(Rect(area.left, y, area.right, y + ps.g), ps.gridColor);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Jov;
 using namespace RichTest;
@@ -226,6 +227,58 @@ TEST(TableLayout, AHeaderRowRepeatsAtTheTopOfEveryLaterPageWithItsGridLine)
     for (const std::string& e : log.events)
         headerRows += e.compare(0, 6, "row 0 ") == 0;
     EXPECT_EQ(headerRows, lastPage + 1);
+}
+
+// Records pages up to a last one; a page past it ends the paint with an exception, so that a paint
+// that keeps asking for later pages fails instead of running on.
+class PagesUpTo : public RecordingPages {
+public:
+    explicit PagesUpTo(int last) : last_(last) {}
+
+    Draw& ForPage(int page) override
+    {
+        if (page > last_)
+            throw std::out_of_range("paint asked for page " + std::to_string(page));
+        return RecordingPages::ForPage(page);
+    }
+
+private:
+    int last_;
+};
+
+TEST(TablePaint, AHeaderPushedOffItsFirstPageRepeatsOnceOnEveryLaterPage)
+{
+    // A frame higher than the page pushes the first row to the next page, in the header's layout
+    // too: the header lies on page 1 there, and on page 2 in the table, which the header trial
+    // moved to page 1.
+    const int h = LineHeight();
+    const Rect page(0, 0, 1000, 7 * h);
+    RichTable t = LinesTable(9, 1, { 1, 2, 2, 2, 2, 2, 2, 2, 2 });
+    t.format.header = 1;
+    t.format.frame = 8 * h;
+    RichTxt header = Body(L"H");
+    t.SetCellText(0, 0, header);
+    RichText doc = WithTable(t);
+    const RichTable& table = doc.GetTable(0);
+    const RichTableLayout& l = table.Realize(doc.MakeContext(page));
+    ASSERT_TRUE(table.repeat_header);
+    EXPECT_EQ(table.header_layout.end.page, 1);
+    EXPECT_EQ(l.row[0].pyy.page, 2);
+    const int lastRows = l.end.page;
+    ASSERT_GE(lastRows, 4);
+
+    // The bottom frame takes the page after the rows.
+    PagesUpTo pages(lastRows + 1);
+    try {
+        doc.Paint(pages, page, RichPaintParams());
+    }
+    catch (const std::out_of_range& e) {
+        FAIL() << e.what();
+    }
+    for (int p = 0; p <= lastRows; p++) {
+        std::vector<std::wstring> texts = pages.Texts(p);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), L"H"), p < 2 ? 0 : 1) << "the header on page " << p;
+    }
 }
 
 TEST(TableLayout, AKeptTableMovesOnceToTheNextPage)

@@ -1,4 +1,5 @@
-// "qtf": ParseQtf with an access key on any text. The document must nest its tables no deeper than
+// "qtf": ParseQtf with an access key on any text, then the document laid out on a page and its first
+// two pages painted into recordings. The document must nest its tables no deeper than
 // the reader's bound, and a reading stopped by an error must end with an error run of a known
 // message. "qtf-roundtrip": what the reader made, written by WriteQtf, must read back without
 // stopping at an error, and from the second writing on give the same text again. Seeds are the writer's output of generated documents under several charsets
@@ -9,6 +10,11 @@
 
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
+#include "richtext/Document.h"
+#include "richtext/PageDraw.h"
+
+#include "draw/DrawingDraw.h"
+#include "draw/NilDraw.h"
 
 #include "foundation/Charset.h"
 
@@ -113,13 +119,26 @@ void QtfSeeds(Vector<String>& seeds)
         seeds.Add(m);
 }
 
+namespace {
+
+// The first two pages into recordings, later ones into nothing.
+struct FirstPagesDraw : PageDraw {
+    DrawingDraw first, second;
+    NilDraw     rest;
+
+    explicit FirstPagesDraw(Size page) : first(page), second(page) {}
+    Draw& ForPage(int page) override { return page == 0 ? first : page == 1 ? (Draw&)second : rest; }
+};
+
+}
+
 bool RunQtf(const String& input)
 {
     RichText text = ParseQtf(input, 'A', nullptr);
-    // FIXME: lay the document out on a page and paint its first two pages into the recording
-    // target, once the document's layout and paint exist: RichText::GetHeight(page) on the page
-    // Rect(0, 0, 3968, 6074), then RichText::Paint(PageDraw&, page, RichPaintParams) into a
-    // DrawingDraw of the page size through a PageDraw that keeps pages 0 and 1.
+    const Rect page(0, 0, 3968, 6074);
+    text.GetHeight(page);
+    FirstPagesDraw pages(page.GetSize());
+    text.Paint(pages, page, RichPaintParams());
     return CheckDocument(text);
 }
 
