@@ -30,8 +30,12 @@ void Ctrl::EnsureLayoutZoom()
         zoomDen = Size(99, 13);
     zoomNum.cx = std::max(zoomNum.cx, zoomDen.cx);
     zoomNum.cy = std::max(zoomNum.cy, zoomDen.cy);
-    // Rich text on screen follows the dialogs: 96 layout pixels stand for 600 dots.
-    SetRichTextScreenZoom(HorzLayoutZoom(96), 600);
+    InitRichTextScreenZoom();
+}
+
+void InitRichTextScreenZoom()
+{
+    SetRichTextScreenZoom(Ctrl::HorzLayoutZoom(96), 600);
 }
 
 int Ctrl::HorzLayoutZoom(int cx)

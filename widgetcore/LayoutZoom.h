@@ -15,4 +15,7 @@ Font ZoomedSansFont(int height);
 Font ZoomedMonoFont(int height);
 Font MakeFace2Font(int height);
 
+// Rich text on screen follows the dialogs: 96 horizontal layout pixels stand for 600 dots.
+void InitRichTextScreenZoom();
+
 }
