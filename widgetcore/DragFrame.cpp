@@ -11,13 +11,14 @@ namespace {
 
 // FIXME: this stands for ViewDraw of "Window 3/7": DrawDragFrame(master, ...) draws through
 // ViewDraw(&master). It does what ViewDraw is to do (the top window's DC, clipped to the master's
-// view with the origin at its top-left corner) and goes when ViewDraw lands.
+// view with the origin at its top-left corner) and goes when ViewDraw lands. It reads no device
+// capabilities (InitDevice does): under Wine the screen size of a window DC costs over 100 us a
+// query, and the frame needs none of them.
 class MasterViewDraw : public SystemDraw {
 public:
     explicit MasterViewDraw(Ctrl& master) : hwnd_(master.GetTopCtrl()->GetHWND())
     {
         Attach(GetDC(hwnd_));
-        InitDevice();
         PushClipOffset(master.GetScreenView() - master.GetTopCtrl()->GetScreenRect().TopLeft());
     }
 
