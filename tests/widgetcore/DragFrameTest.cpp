@@ -100,6 +100,27 @@ TEST(DragFrame, FollowsTheDrawingsOffsetAndLeavesItsClipAsItWas)
     EXPECT_EQ(PixelColor(img, 10, 40), BlockColor(10, 40));
 }
 
+// The drawing sets the text colour only when its ink changes, so a frame drawn between two texts of
+// one ink must leave the device's colour as it found it.
+TEST(DragFrame, LeavesTheDrawingsTextColourAsItWas)
+{
+    ImageDraw w(AREA);
+    w.FillRect(0, 0, 64, 48, White());
+    w.PutText(0, 0, "W", DefaultFont(), Red());
+    DrawDragFrame(w, Rect(), Rect(40, 30, 60, 45), Rect(0, 0, 64, 48), 1, Color(0, 0xFF, 0), 0);
+    w.PutText(20, 0, "W", DefaultFont(), Red());
+    Image img = w;
+    int red = 0, other = 0;
+    for (int y = 0; y < 24; y++)
+        for (int x = 20; x < 40; x++) {
+            Color c = PixelColor(img, x, y);
+            red += c == Red();
+            other += c != Red() && c != White();
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(other, 0);
+}
+
 TEST(DragFrame, ADrawingWithoutADeviceContextReceivesNothing)
 {
     NilDraw nil;
