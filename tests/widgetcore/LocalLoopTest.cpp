@@ -29,7 +29,7 @@ int KeysOf(const Log& log, const std::string& name)
     }));
 }
 
-// Ends on a left release, and tells what it held while it ran.
+// Ends on a left release.
 class TestLoop : public LocalLoop {
 public:
     void LeftUp(Point, dword) override { EndLoop(); }
