@@ -3,8 +3,9 @@
 // The widget core's one header: the control object model (the control tree, positions and the
 // layout zoom, frames, refresh requests), timed callbacks, the native windows, the event loop,
 // start-up and shutdown, screens and work areas, mouse and key input with the focus, access keys
-// and the caret, top-level windows and dialog layouts, the clipboard and drag and drop, with the
-// drawing library under them. Included in dependency order.
+// and the caret, top-level windows and dialog layouts, the clipboard and drag and drop, local loops,
+// trackers, the busy cursor and pop-up animation, with the drawing library under them. Included in
+// dependency order.
 #include "Draw.h"
 
 #include "widgetcore/Ctrl.h"
@@ -28,3 +29,9 @@
 #include "widgetcore/CtrlRetriever.h"
 #include "widgetcore/TopWindow.h"
 #include "widgetcore/Layout.h"
+#include "widgetcore/LocalLoop.h"
+#include "widgetcore/PointLoop.h"
+#include "widgetcore/DragFrame.h"
+#include "widgetcore/RectTracker.h"
+#include "widgetcore/BusyCursor.h"
+#include "widgetcore/AnimateCtrl.h"

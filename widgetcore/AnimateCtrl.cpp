@@ -1,0 +1,68 @@
+// Sliding and fading pop-ups open.
+#include "AnimateCtrl.h"
+
+#include "Ctrl.h"
+#include "Timer.h"
+
+namespace Jov {
+
+namespace {
+
+const int DURATION = 150;
+
+// The edges of s that lie inside the target move towards it in proportion to e; a target narrower
+// (or lower) than the rectangle shrinks it from its left (top) edge.
+Rect SlideStep(const Rect& s, const Rect& target, int e)
+{
+    Rect x = s;
+    if (target.left < s.left)
+        x.left = s.left + (target.left - s.left) * e / DURATION;
+    if (target.top < s.top)
+        x.top = s.top + (target.top - s.top) * e / DURATION;
+    if (target.right > s.right)
+        x.right = s.right + (target.right - s.right) * e / DURATION;
+    if (target.bottom > s.bottom)
+        x.bottom = s.bottom + (target.bottom - s.bottom) * e / DURATION;
+    if (target.GetWidth() < x.GetWidth())
+        x.right = x.left + (x.GetWidth() - target.GetWidth()) * e / DURATION;
+    if (target.GetHeight() < x.GetHeight())
+        x.bottom = x.top + (x.GetHeight() - target.GetHeight()) * e / DURATION;
+    return x;
+}
+
+// FIXME: this is LookPopUpEffect() of the look variables ("Draw 7/8"); until they land, its
+// default, 1 (slide).
+int PopUpEffect()
+{
+    return 1;
+}
+
+}
+
+// Time is read from the timer list's clock, which tests can step.
+void AnimateCtrl(Ctrl& ctrl, const Rect& target, int effect)
+{
+    if (effect < 0)
+        effect = PopUpEffect();
+    Rect s = ctrl.GetRect();
+    dword t0 = TimedCallbackClock();
+    for (dword e; effect && (e = TimedCallbackClock() - t0) <= dword(DURATION);) {
+        if (effect == 1)
+            ctrl.SetRect(SlideStep(s, target, int(e)));
+        else if (effect == 2)
+            ctrl.SetWindowAlpha(byte(e * 255 / DURATION));
+        else
+            break;
+        // FIXME: ctrl.FlushPaint() of "Window 3/7" goes here, so each step shows before the next.
+        Sleep(0);
+    }
+    ctrl.SetRect(target);
+    ctrl.SetWindowAlpha(255);
+}
+
+void AnimateCtrl(Ctrl& ctrl, int x, int y, int cx, int cy, int effect)
+{
+    AnimateCtrl(ctrl, Rect(x, y, x + cx, y + cy), effect);
+}
+
+}
