@@ -8,6 +8,7 @@
 #include "widgetcore/ViewDraw.h"
 
 #include "draw/DrawingDraw.h"
+#include "services/Exc.h"
 #include "services/Null.h"
 #include "services/ProcessHooks.h"
 
@@ -84,6 +85,29 @@ TEST(PaintNow, WmPaintPaintsWithThePaintingFlagAndAHiddenWindowOnlyValidates)
     SendMessageW(w.hwnd, WM_PAINT, 0, 0);
     EXPECT_TRUE(w.log.records.empty());
     EXPECT_TRUE(w.top.GetUpdateRect().IsEmpty());
+}
+
+TEST(PaintNow, APaintThatThrowsStillEndsThePaintMessage)
+{
+    class Throwing : public Ctrl {
+    public:
+        void Paint(Draw&) override
+        {
+            painted++;
+            throw Exc("paint failed");
+        }
+        int painted = 0;
+    };
+    Throwing top;
+    HWND hwnd = OpenWindow(top, Rect(250, 250, 350, 300));
+    ASSERT_TRUE(hwnd);
+    Ctrl::ProcessEvents();
+    int before = top.painted;
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(top.painted, before + 1);
+    EXPECT_TRUE(top.GetUpdateRect().IsEmpty()) << "validated, so not sent again for ever";
+    EXPECT_FALSE(IsPainting());
 }
 
 TEST(PaintNow, FlushPaintShowsPendingRefreshesBeforeItReturns)
