@@ -12,6 +12,8 @@
 #include "widgetcore/CtrlFrame.h"
 #include "widgetcore/FrameCtrl.h"
 #include "widgetcore/CtrlWindowData.h"
+#include "widgetcore/Paint.h"
+#include "widgetcore/ViewDraw.h"
 #include "widgetcore/LayoutZoom.h"
 #include "widgetcore/Timer.h"
 #include "widgetcore/Screens.h"

@@ -3,6 +3,8 @@
 // checked against the block before GDI draws it: GDI trusts the header and would read past the end.
 #include "Clip.h"
 
+#include "draw/ImageDraw.h"
+
 #include <windows.h>
 
 #include <climits>
@@ -70,9 +72,8 @@ bool GetDibLayout(const String& dib, BITMAPINFOHEADER& h, DibLayout& layout)
 
 }
 
-// FIXME: the surface is an ImageDraw of "Draw 5/8" (draw the bits on it, return its Image); until it
-// lands, a 32-bit DIB section of this function's own stands for it, made opaque as an ImageDraw
-// without an alpha surface makes its image.
+// The block's own header describes its rows to GDI, which converts any of the accepted formats while
+// it draws them on the image.
 Image ReadDibImage(const String& dib)
 {
     BITMAPINFOHEADER h;
@@ -81,34 +82,11 @@ Image ReadDibImage(const String& dib)
         return Image();
     int cx = layout.width;
     int cy = layout.height;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* surface = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &surface, nullptr, 0);
-    if (!bitmap)
-        return Image();
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
+    ImageDraw draw(cx, cy);
     const char* block = dib.Begin();
-    StretchDIBits(dc, 0, 0, cx, cy, 0, 0, cx, cy, block + layout.bitsOffset,
+    StretchDIBits(draw.GetHandle(), 0, 0, cx, cy, 0, 0, cx, cy, block + layout.bitsOffset,
                   reinterpret_cast<const BITMAPINFO*>(block), DIB_RGB_COLORS, SRCCOPY);
-    GdiFlush();
-    PixelBuffer b;
-    b.CreateUnfilled(cx, cy);
-    memcpy(b.Pixels(), surface, size_t(b.GetPixelCount()) * sizeof(Pixel));
-    Pixel* p = b.Pixels();
-    for (int i = 0; i < b.GetPixelCount(); i++)
-        p[i].a = 255;
-    b.SetKind(IMAGE_OPAQUE);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return Image(b);
+    return draw;
 }
 
 }

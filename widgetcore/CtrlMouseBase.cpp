@@ -37,17 +37,17 @@ Image Ctrl::MouseEvent(int event, Point p, int zdelta, dword keyflags)
                 break;
             }
     }
-    return ArrowCursorImage();
+    return Image::ArrowCursor();
 }
 
 Image Ctrl::FrameMouseEvent(int, Point, int, dword)
 {
-    return ArrowCursorImage();
+    return Image::ArrowCursor();
 }
 
 Image Ctrl::CursorImage(Point, dword)
 {
-    return ArrowCursorImage();
+    return Image::ArrowCursor();
 }
 
 void Ctrl::MouseEnter(Point, dword) {}

@@ -110,13 +110,4 @@ void Ctrl::SetForegroundOfTop()
     GetTopCtrl()->SetForeground();
 }
 
-void Ctrl::WndInvalidate(const Rect& r)
-{
-    HWND hwnd = GetHWND();
-    if (!hwnd)
-        return;
-    RECT rc = {r.left, r.top, r.right, r.bottom};
-    InvalidateRect(hwnd, &rc, FALSE);
-}
-
 }

@@ -14,7 +14,7 @@ void Ctrl::SyncCursor()
         return;
     }
     Ctrl* mouse = GetCtrlGlobals().mouseCtrl;
-    SetCursorImage(mouse ? mouse->DispatchToCtrl(0x40, m.lastTargetPos, 0) : ArrowCursorImage());
+    SetCursorImage(mouse ? mouse->DispatchToCtrl(0x40, m.lastTargetPos, 0) : Image::ArrowCursor());
 }
 
 // Images compare by the serial number of their data, so a control that answers the same image on

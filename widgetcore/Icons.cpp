@@ -3,6 +3,8 @@
 // get a colour bitmap with a 1-bit mask where alpha above 128 counts as opaque.
 #include "PlatformHelpers.h"
 
+#include "draw/ImagePaint.h"
+#include "draw/ImageWin32.h"
 #include "foundation/Vector.h"
 #include "services/SystemInfo.h"
 
@@ -24,16 +26,10 @@ static Size SystemCursorSize()
 // alone decides.
 static void MakeAlphaBitmaps(const Image& image, Size bitmapSize, Size copySize, ICONINFO& info)
 {
-    // FIXME: the header is MakeBitmapInfo32(buffer, cx, cy) of the drawing target ("Draw 5/8").
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = bitmapSize.cx;
-    bi.bmiHeader.biHeight = -bitmapSize.cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BitmapInfo32 bi = MakeBitmapInfo32(bitmapSize.cx, bitmapSize.cy);
     HDC dc = GetDC(nullptr);
     void* bits = nullptr;
-    info.hbmColor = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    info.hbmColor = CreateDIBSection(dc, bi.Get(), DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, dc);
     if (info.hbmColor && bits) {
         Pixel* out = static_cast<Pixel*>(bits);
@@ -46,21 +42,15 @@ static void MakeAlphaBitmaps(const Image& image, Size bitmapSize, Size copySize,
     info.hbmMask = CreateBitmap(bitmapSize.cx, bitmapSize.cy, 1, 1, zeros.begin());
 }
 
-// FIXME: the mask is CreateMaskBitmap(image pixels, image size, bitmapSize, copySize, colours) of the
-// drawing target ("Draw 5/8"), which also fills the colours (black where transparent); until then
-// this path makes no icon.
+// A pixel is opaque when its alpha is above 128; the colours of the others are black.
 static void MakeMaskBitmaps(const Image& image, Size bitmapSize, Size copySize, ICONINFO& info)
 {
     Vector<Pixel> colours;
-    colours.Resize(bitmapSize.cx * bitmapSize.cy, ZeroPixel());
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = bitmapSize.cx;
-    bi.bmiHeader.biHeight = -bitmapSize.cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    colours.Resize(bitmapSize.cx * bitmapSize.cy);
+    info.hbmMask = CreateMaskBitmap(image.Pixels(), image.GetSize(), bitmapSize, copySize, colours.begin());
+    BitmapInfo32 bi = MakeBitmapInfo32(bitmapSize.cx, bitmapSize.cy);
     HDC dc = GetDC(nullptr);
-    info.hbmColor = CreateDIBitmap(dc, &bi.bmiHeader, CBM_INIT, colours.begin(), &bi, DIB_RGB_COLORS);
+    info.hbmColor = CreateDIBitmap(dc, &bi.header, CBM_INIT, colours.begin(), bi.Get(), DIB_RGB_COLORS);
     ReleaseDC(nullptr, dc);
 }
 
@@ -89,11 +79,9 @@ HICON ImageToHICON(const Image& image, bool cursor)
     return icon;
 }
 
-// FIXME: the icon is Win32IconCursorImage(name, size, false) of the drawing target ("Draw 5/8");
-// until then no resource icon is read.
 Image IconImageFromResource(const char* name, int size)
 {
-    return Image();
+    return Win32IconCursorImage(name, size, false);
 }
 
 Image IconImageFromResource(int id, int size)
@@ -108,9 +96,7 @@ Image IconImageFromFile(const char* file, int index, bool large)
                    : ExtractIconExA(file, index, nullptr, &icon, 1);
     if (n != 1 || !icon)
         return Image();
-    // FIXME: the image is HIconToImage(icon), which destroys the icon; it comes with "Draw 5/8".
-    DestroyIcon(icon);
-    return Image();
+    return HIconToImage(icon);
 }
 
 }

@@ -58,11 +58,6 @@ bool LookAltRevealsAccessKeysNow()
     return true;
 }
 
-Image ArrowCursorImage()
-{
-    return Image();
-}
-
 void ForgetCaretCtrl()
 {
     GetCtrlGlobals().caretCtrl = nullptr;

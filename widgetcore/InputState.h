@@ -59,10 +59,6 @@ int  LookDoubleClickTimeNow();
 int  LookDragDistanceNow();
 bool LookAltRevealsAccessKeysNow();
 
-// FIXME: the stock arrow cursor is Image::ArrowCursor() of "Draw 5/8"; until then the empty image
-// stands for it, so no cursor is ever shown from it.
-Image ArrowCursorImage();
-
 // Forgets the caret control, so that the next Ctrl::SyncCaret creates the caret again.
 void ForgetCaretCtrl();
 

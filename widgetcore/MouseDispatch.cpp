@@ -70,7 +70,7 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
                 m.pressPoint[button] = Point(Null, Null);
                 RouteMouse(0xC0 | button, press, 0);
                 if (!self)
-                    return ArrowCursorImage();
+                    return Image::ArrowCursor();
             }
         }
     m.lastEventPoint = p;

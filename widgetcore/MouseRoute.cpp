@@ -13,7 +13,7 @@ namespace Jov {
 Image Ctrl::RouteMouse(int event, Point p, int zdelta)
 {
     if (!enabled_)
-        return ArrowCursorImage();
+        return Image::ArrowCursor();
     CtrlGlobals& g = GetCtrlGlobals();
     Ctrl* capture = g.captureCtrl;
     if (capture && capture != this && capture->IsMouseTarget())
@@ -57,7 +57,7 @@ Image Ctrl::DispatchToCtrl(int event, Point p, int zdelta)
         }
         m.mouseInView = m.mouseInFrame = false;
         if (!self)
-            return ArrowCursorImage();
+            return Image::ArrowCursor();
         g.mouseCtrl = this;
         m.mouseInFrame = true;
         FrameMouseEventWithHooks(0x10, p, 0, flags);
@@ -68,7 +68,7 @@ Image Ctrl::DispatchToCtrl(int event, Point p, int zdelta)
         MouseEventWithHooks(inView ? 0x10 : 0x30, p, 0, flags);
     }
     if (!self)
-        return ArrowCursorImage();
+        return Image::ArrowCursor();
     if (inView || HasCapture())
         return MouseEventWithHooks(event, p - GetView().TopLeft(), zdelta, flags);
     return FrameMouseEventWithHooks(event, p, zdelta, flags);
@@ -85,24 +85,24 @@ static bool RunMouseHooks(Ctrl* c, bool frame, int event, Point p, int zdelta, d
 Image Ctrl::MouseEventWithHooks(int event, Point p, int zdelta, dword keyflags)
 {
     if (RunMouseHooks(this, false, event, p, zdelta, keyflags))
-        return ArrowCursorImage();
+        return Image::ArrowCursor();
     MouseEventName(event, p, keyflags, false);
     WeakPtr<Ctrl> self = this;
     if (parent_)
         parent_->ChildMouseEvent(this, event, p, zdelta, keyflags);
-    return self ? MouseEvent(event, p, zdelta, keyflags) : ArrowCursorImage();
+    return self ? MouseEvent(event, p, zdelta, keyflags) : Image::ArrowCursor();
 }
 
 Image Ctrl::FrameMouseEventWithHooks(int event, Point p, int zdelta, dword keyflags)
 {
     if (RunMouseHooks(this, true, event, p, zdelta, keyflags))
-        return ArrowCursorImage();
+        return Image::ArrowCursor();
     MouseEventName(event, p, keyflags, true);
     GetCtrlGlobals().eventCtrl = this;
     WeakPtr<Ctrl> self = this;
     if (parent_)
         parent_->ChildFrameMouseEvent(this, event, p, zdelta, keyflags);
-    return self ? FrameMouseEvent(event, p, zdelta, keyflags) : ArrowCursorImage();
+    return self ? FrameMouseEvent(event, p, zdelta, keyflags) : Image::ArrowCursor();
 }
 
 void Ctrl::AddMouseHook(MouseHook hook)

@@ -37,6 +37,8 @@ struct WndProcRows {
     static LRESULT GetMinMaxInfo(WndMsg& m);
     // WndProcPalette.cpp.
     static LRESULT Palette(WndMsg& m);
+    // WndProcPaint.cpp.
+    static LRESULT Paint(WndMsg& m);
     // Activation, focus, capture and cursor (WndProcFocus.cpp).
     static LRESULT Activate(WndMsg& m);
     static LRESULT SetFocus(WndMsg& m);

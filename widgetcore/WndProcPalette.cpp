@@ -2,27 +2,17 @@
 // framework palette whenever the system palette may have changed, and repaints when colours moved.
 #include "WndProc.h"
 
+#include "draw/ScreenDraw.h"
+
 namespace Jov {
-
-// FIXME: the palette mode is SystemDraw::UsesPalette() and the palette GetFrameworkPalette(); both
-// come with the drawing target ("Draw 5/8"). Until then no window realises a palette.
-static bool InPaletteMode()
-{
-    return false;
-}
-
-static HPALETTE FrameworkPalette()
-{
-    return nullptr;
-}
 
 LRESULT WndProcRows::Palette(WndMsg& m)
 {
-    if (!m.hwnd || !InPaletteMode() ||
+    if (!m.hwnd || !SystemDraw::UsesPalette() ||
         (m.message == WM_PALETTECHANGED && HWND(m.wParam) == m.hwnd))
         return m.Default();
     HDC dc = GetDC(m.hwnd);
-    HPALETTE old = SelectPalette(dc, FrameworkPalette(), TRUE);
+    HPALETTE old = SelectPalette(dc, GetFrameworkPalette(), TRUE);
     int n = RealizePalette(dc);
     SelectPalette(dc, old, TRUE);
     RealizePalette(dc);

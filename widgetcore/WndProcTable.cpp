@@ -9,14 +9,13 @@ struct WndProcRow {
     WndMsgRow row;
 };
 
-// FIXME: the WM_PAINT row comes with the painting ("Window 3/7"); until then it gets the default
-// handling.
 static const WndProcRow wndProcRows[] = {
     {WM_DESTROY,         WndProcRows::Destroy},
     {WM_NCDESTROY,       WndProcRows::NcDestroy},
     {WM_MOVE,            WndProcRows::MoveSize},
     {WM_SIZE,            WndProcRows::MoveSize},
     {WM_ENABLE,          WndProcRows::Enable},
+    {WM_PAINT,           WndProcRows::Paint},
     {WM_ERASEBKGND,      WndProcRows::Answered},
     {WM_SHOWWINDOW,      WndProcRows::ShowWindow},
     {WM_SETTINGCHANGE,   WndProcRows::SettingChange},

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -128,6 +129,49 @@ TEST(Clipboard, AnImageAnnouncesItsTypedFormatFirstAndPastesBackLosslessly)
                OnlyZerosFrom(raw, dib.GetLength());
     }));
     AppendClipboardImage(Image());
+}
+
+TEST(Clipboard, AnotherProgramsBottomUpDibIsDrawnIntoAnOpaqueImage)
+{
+    // 3 x 2 pixels of 24 bits, rows bottom up and padded to 4 bytes, as most programs write them.
+    const int cx = 3, cy = 2, stride = 12;
+    BITMAPINFOHEADER h = {};
+    h.biSize = sizeof(h);
+    h.biWidth = cx;
+    h.biHeight = cy;
+    h.biPlanes = 1;
+    h.biBitCount = 24;
+    byte mark = byte(GetTickCount() | 1);
+    const byte rows[cy][stride] = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0},            // the bottom row
+        {mark, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0},  // the top row
+    };
+    EXPECT_TRUE(RoundTrip([&] {
+        HWND other = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        bool opened = false;
+        for (int i = 0; i < 50 && !(opened = OpenClipboard(other)); i++)
+            Sleep(10);
+        if (opened) {
+            EmptyClipboard();
+            HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(h) + sizeof(rows));
+            byte* p = static_cast<byte*>(GlobalLock(block));
+            memcpy(p, &h, sizeof(h));
+            memcpy(p + sizeof(h), rows, sizeof(rows));
+            GlobalUnlock(block);
+            SetClipboardData(CF_DIB, block);
+            CloseClipboard();
+        }
+        DestroyWindow(other);
+        Image img = ReadClipboardImage();
+        if (img.GetSize() != Size(cx, cy) || img[0][0].b != mark)
+            return false;
+        for (int y = 0; y < cy; y++)
+            for (int x = 0; x < cx; x++) {
+                const byte* s = rows[cy - 1 - y] + 3 * x;
+                EXPECT_EQ(img[y][x], (Pixel{s[0], s[1], s[2], 255})) << x << "," << y;
+            }
+        return true;
+    }));
 }
 
 TEST(Clipboard, TheClipboardOfferReadsTheClipboardAndForgetsItsFormatOnEveryCall)

@@ -65,6 +65,21 @@ TEST(CtrlSlots, MouseEventCallsTheHandlerOfEachCode)
     }
 }
 
+TEST(CtrlSlots, BaseMouseSlotsAnswerTheStockArrow)
+{
+    Ctrl c;
+    const Image answers[] = {
+        c.MouseEvent(0x81, Point(1, 1), 0, 0), c.MouseEvent(0x40, Point(1, 1), 0, 0),
+        c.MouseEvent(0x60, Point(1, 1), 0, 0), c.FrameMouseEvent(0x81, Point(1, 1), 0, 0),
+        c.CursorImage(Point(1, 1), 0),
+    };
+    for (const Image& m : answers) {
+        EXPECT_FALSE(m.IsEmpty());
+        EXPECT_EQ(m.GetCursorId(), 32512);
+        EXPECT_TRUE(m.SharesData(Image::ArrowCursor()));
+    }
+}
+
 TEST(CtrlSlots, NotificationsClimbToTheParentsAndDefaultsAnswerNothing)
 {
     struct Top : Probe {

@@ -2,6 +2,7 @@
 // position.
 #include "widgetcore/PlatformHelpers.h"
 
+#include "draw/ImageWin32.h"
 #include "draw/PixelBuffer.h"
 #include "services/FileSystem.h"
 #include "services/Path.h"
@@ -94,6 +95,45 @@ TEST(ImageToHICON, StockCursorImageGivesTheStockCursor)
     DestroyIcon(icon);
     EXPECT_EQ(ImageToHICON(Image(), false), nullptr);
     EXPECT_EQ(ImageToHICON(Image(), true), nullptr);
+}
+
+TEST(ImageToHICON, TheIconReadBackKeepsEveryOpaqueAndTransparentPixel)
+{
+    Image image = TestImage(24, 10);
+    HICON icon = ImageToHICON(image, false);
+    ASSERT_TRUE(icon);
+    Image back = HIconToImage(icon);
+    ASSERT_EQ(back.GetSize(), image.GetSize());
+    int opaque = 0;
+    for (int y = 0; y < 10; y++)
+        for (int x = 0; x < 24; x++) {
+            const Pixel& p = image[y][x];
+            if (p.a == 255) {
+                EXPECT_EQ(back[y][x], p) << x << "," << y;
+                opaque++;
+            }
+            if (p.a == 0) {
+                EXPECT_EQ(back[y][x].a, 0) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(opaque, 10);
+}
+
+TEST(IconImages, SystemAndFileIconsAreReadAtTheirSystemSizes)
+{
+    Image exclamation = IconImageFromResource(int(uintptr_t(IDI_EXCLAMATION)), 0);
+    EXPECT_EQ(exclamation.GetSize(), Size(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    EXPECT_TRUE(IconImageFromResource(4242, 32).IsEmpty()) << "the test program has no icons";
+
+    String shell = JoinPath(GetSystemFolder(), "shell32.dll");
+    Image large = IconImageFromFile(shell.Begin(), 0, true);
+    Image small = IconImageFromFile(shell.Begin(), 0, false);
+    EXPECT_EQ(large.GetSize(), Size(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    EXPECT_EQ(small.GetSize(), Size(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+    int visible = 0;
+    for (int i = 0; i < large.GetPixelCount(); i++)
+        visible += large.Pixels()[i].a != 0;
+    EXPECT_GT(visible, 0);
 }
 
 TEST(IconImageFromFile, FileWithoutSuchAnIconGivesTheEmptyImage)

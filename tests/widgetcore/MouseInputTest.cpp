@@ -394,6 +394,23 @@ TEST_F(MouseWindow, SetCursorShowsTheCurrentCursorOverTheClientAreaOnly)
     Ctrl::SetCursorImage(Image());
 }
 
+TEST(MouseCursor, PlainControlsShowTheSystemArrow)
+{
+    Ctrl top;
+    Ctrl child;
+    top.AddChild(&child);
+    child.SetRect(10, 10, 50, 30);
+    ASSERT_TRUE(OpenWindow(top, Rect(500, 100, 700, 200)));
+    for (Point p : {Point(530, 120), Point(650, 180)}) {
+        Ctrl::SetCursorImage(Image());
+        MouseTo(p);
+        ASSERT_TRUE(PumpUntil([] { return GetMouseState().cursor.GetCursorId() == 32512; }));
+        EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+    }
+    MouseTo(50, 50);
+    Pump(30);
+}
+
 TEST_F(MouseWindow, CancelModeEndsTheCaptureOfAControlOfTheWindow)
 {
     ToChild(5, 50);
