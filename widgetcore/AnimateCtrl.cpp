@@ -53,7 +53,8 @@ void AnimateCtrl(Ctrl& ctrl, const Rect& target, int effect)
             ctrl.SetWindowAlpha(byte(e * 255 / DURATION));
         else
             break;
-        // FIXME: ctrl.FlushPaint() of "Window 3/7" goes here, so each step shows before the next.
+        // Each step shows before the next.
+        ctrl.FlushPaint();
         Sleep(0);
     }
     ctrl.SetRect(target);

@@ -1,5 +1,6 @@
 // The XOR frame drawn with GDI: regions for the two frames, a monochrome pattern brush, one PatBlt.
 #include "DragFrame.h"
+#include "ViewDraw.h"
 
 #include "Ctrl.h"
 
@@ -8,31 +9,6 @@
 namespace Jov {
 
 namespace {
-
-// FIXME: this stands for ViewDraw of "Window 3/7": DrawDragFrame(master, ...) draws through
-// ViewDraw(&master). It does what ViewDraw is to do (the top window's DC, clipped to the master's
-// view with the origin at its top-left corner) and goes when ViewDraw lands. It reads no device
-// capabilities (InitDevice does): under Wine the screen size of a window DC costs over 100 us a
-// query, and the frame needs none of them.
-class MasterViewDraw : public SystemDraw {
-public:
-    explicit MasterViewDraw(Ctrl& master) : hwnd_(master.GetTopCtrl()->GetHWND())
-    {
-        Attach(GetDC(hwnd_));
-        PushClipOffset(master.GetScreenView() - master.GetTopCtrl()->GetScreenRect().TopLeft());
-    }
-
-    ~MasterViewDraw() override
-    {
-        HDC hdc = GetHandle();
-        ReleaseStates();
-        Attach(nullptr);
-        ReleaseDC(hwnd_, hdc);
-    }
-
-private:
-    HWND hwnd_;
-};
 
 // A rectangle's frame of the given width, in device coordinates; a rectangle too small for a hole
 // is filled.
@@ -68,7 +44,7 @@ void DrawDragFrame(Ctrl& master, const Rect& r1, const Rect& r2, const Rect& cli
 {
     if (!master.IsOpen())
         return;
-    MasterViewDraw w(master);
+    ViewDraw w(&master);
     DrawDragFrame(w, r1, r2, clip, width, color, pattern);
 }
 

@@ -93,8 +93,9 @@ Rect RectTracker::Track(const Rect& r, int horz, int vert)
     tx = horz;
     ty = vert;
     start = MouseScreenPos();
-    // FIXME: GetMaster()->FlushPaint() of "Window 3/7" goes here, so that the frame lands on the
-    // finished image of the master.
+    // The frame lands on the finished image of the master.
+    if (Ctrl* master = GetMaster())
+        master->FlushPaint();
     DrawRect(Rect(), rect);
     Run();
     Ctrl* master = GetMaster();
