@@ -1,6 +1,7 @@
 // The image branch of the standard look function. Hot spots are clamped to the image before the cut:
 // a loaded image may carry spots anywhere, and the pieces must stay inside it.
 #include "ImageLook.h"
+#include "ImageOpsInternal.h"
 #include "ImageTextHelpers.h"
 #include "Rescale.h"
 
@@ -196,12 +197,7 @@ void PaintImageLook(Draw& w, const Rect& r, const Image& img, bool edge)
 
 String ChImageMaker::CacheKey() const
 {
-    int64 serial = image.GetSerialId();
-    int fields[6] = { size.cx, size.cy, src.left, src.right, src.top, src.bottom };
-    char key[8 + sizeof(fields)];
-    memcpy(key, &serial, 8);
-    memcpy(key + 8, fields, sizeof(fields));
-    return String(key, int(sizeof(key)));
+    return KeyBytes() << image.GetSerialId() << size.cx << size.cy << src.left << src.right << src.top << src.bottom;
 }
 
 Image ChImageMaker::Produce() const

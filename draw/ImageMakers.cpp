@@ -8,30 +8,12 @@
 #include "Premultiply.h"
 #include "Rescale.h"
 
-#include <cstring>
-#include <initializer_list>
 
 namespace Jov {
 
-namespace {
-
-// Raw little-endian bytes, as the keys are made of.
-template <class T>
-void AppendRaw(String& key, T v)
-{
-    char bytes[sizeof(T)];
-    memcpy(bytes, &v, sizeof(T));
-    key.Append(bytes, int(sizeof(T)));
-}
-
-}
-
 String SimpleImageMaker::CacheKey() const
 {
-    String key;
-    AppendRaw(key, image.GetSerialId());
-    AppendRaw(key, fn);
-    return key;
+    return KeyBytes() << image.GetSerialId() << fn;
 }
 
 Image SimpleImageMaker::Produce() const
@@ -41,11 +23,7 @@ Image SimpleImageMaker::Produce() const
 
 String FadeOutMaker::CacheKey() const
 {
-    String key;
-    AppendRaw(key, size.cx);
-    AppendRaw(key, size.cy);
-    AppendRaw(key, colour.GetRaw());
-    return key;
+    return KeyBytes() << size.cx << size.cy << colour.GetRaw();
 }
 
 Image FadeOutMaker::Produce() const
@@ -55,11 +33,7 @@ Image FadeOutMaker::Produce() const
 
 String sCachedRescale::CacheKey() const
 {
-    String key;
-    for (int v : { src.left, src.top, src.right, src.bottom, size.cx, size.cy })
-        AppendRaw(key, v);
-    AppendRaw(key, image.GetSerialId());
-    return key;
+    return KeyBytes() << src.left << src.top << src.right << src.bottom << size.cx << size.cy << image.GetSerialId();
 }
 
 Image sCachedRescale::Produce() const
@@ -69,10 +43,7 @@ Image sCachedRescale::Produce() const
 
 String sCachedContrast::CacheKey() const
 {
-    String key;
-    AppendRaw(key, amount);
-    AppendRaw(key, image.GetSerialId());
-    return key;
+    return KeyBytes() << amount << image.GetSerialId();
 }
 
 Image sCachedContrast::Produce() const
