@@ -14,9 +14,10 @@ Image MirrorVert(const Image& img);
 Image RotateClockwise(const Image& img);
 Image RotateAntiClockwise(const Image& img);
 Image Rotate180(const Image& img);
-// Turned by angle (tenths of a degree, counter-clockwise) about the centre, nearest pixel, on a canvas
-// that holds the turned top corners; the rest of the canvas is transparent. The empty image when the
-// canvas would pass 2 GB.
+// Turned by angle (tenths of a degree; 900 turns clockwise on the screen) about the centre, nearest
+// pixel, on a canvas of twice the truncated half extents of the turned top corners, so an odd side
+// loses a pixel; the rest of the canvas is transparent. The empty image when the canvas would pass
+// 2 GB.
 Image Rotate(const Image& img, int angle);
 // Each pixel repeated nx times across and ny times down; (1, 1) gives the image itself, and a factor
 // of 0 or below, or a size beyond 2 GB, the empty image.

@@ -22,6 +22,10 @@ struct LookVar {
     T     value = T();
 };
 
+#if !defined(_WIN64)
+static_assert(sizeof(LookVar<Color>) == 12, "two state bytes, the link pointer, then the value");
+#endif
+
 struct LookVarEntry : Moveable<LookVarEntry> {
     byte* state;
     void (*reinit)();

@@ -41,6 +41,8 @@ struct OverTableEntry {
     byte  unused;
 };
 
+static_assert(sizeof(OverTableEntry) == 4, "an over table entry is 4 bytes");
+
 // 256 x 256 entries, row j (destination alpha) of 256 columns i (source alpha); built on first use.
 const OverTableEntry* GetOverTable();
 

@@ -51,15 +51,19 @@ TEST(ImageGeometry, RotateSamplesTheNearestSourcePixelOnACanvasOfTheTurnedTopCor
     // By 0 an image with even sides stays; an odd side loses its last pixel (the half is truncated).
     EXPECT_EQ(Words(Rotate(four, 0)), Words(four));
     EXPECT_EQ(Words(Rotate(four, 3600)), Words(four));
-    Image five = JovTest::MakeImage(5, 5, [](int x, int y) { return JovTest::Word(0xFF000000 | (y << 4) | x); });
-    EXPECT_EQ(Words(Rotate(five, 0)), "4x4: FF000000 FF000001 FF000002 FF000003 / FF000010 FF000011 FF000012 FF000013 / "
-                                      "FF000020 FF000021 FF000022 FF000023 / FF000030 FF000031 FF000032 FF000033");
-    // A positive quarter turn carries the bottom row to the right column; the canvas is 2 x 4 and the
-    // sampling lands half a pixel off, so its left column stays transparent.
+    // Opaque pixels numbered 0xYX.
+    auto numbered = [](int side) {
+        return JovTest::MakeImage(side, side, [](int x, int y) { return JovTest::Word(0xFF000000 | (y << 4) | x); });
+    };
+    EXPECT_EQ(Words(Rotate(numbered(5), 0)), "4x4: FF000000 FF000001 FF000002 FF000003 / "
+                                             "FF000010 FF000011 FF000012 FF000013 / "
+                                             "FF000020 FF000021 FF000022 FF000023 / "
+                                             "FF000030 FF000031 FF000032 FF000033");
+    // A positive quarter turn goes clockwise on the screen: the top row would land right of the 2 x 4
+    // canvas, which the sampling's half-pixel offset cuts off; the bottom row fills the right column.
     EXPECT_EQ(Words(Rotate(four, 900)), "2x4: 00000000 00000005 / 00000000 00000006 / 00000000 00000007 / "
                                         "00000000 00000008");
-    Image half = Rotate(JovTest::MakeImage(4, 4, [](int x, int y) { return JovTest::Word(0xFF000000 | (y << 4) | x); }),
-                        1800);
+    Image half = Rotate(numbered(4), 1800);
     EXPECT_EQ(Words(half), "4x4: 00000000 00000000 00000000 00000000 / 00000000 FF000033 FF000032 FF000031 / "
                            "00000000 FF000023 FF000022 FF000021 / 00000000 FF000013 FF000012 FF000011");
     EXPECT_TRUE(Rotate(Image(), 450).IsEmpty());
