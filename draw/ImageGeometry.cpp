@@ -101,15 +101,16 @@ Image Rotate(const Image& img, int angle)
     PixelBuffer b(2 * hw, 2 * hh);
     TenthDegreeSinCos(angle, s, c);
     int64 S = int64(s * 128), C = int64(c * 128);
-    // Source positions in 1/256 pixel: the step per target pixel is twice the 1/128 sine and cosine.
+    // Source positions in 1/256 pixel, v across and u down: each target pixel steps them by twice the
+    // 1/128 sine and cosine.
+    const Pixel* src = img.Pixels();
     for (int y = 0; y < 2 * hh; y++) {
         Pixel* t = b[y];
-        for (int j = 0; j < 2 * hw; j++) {
-            int64 v = 128 * int64(sz.cx) + 2 * C * (j - hw) + 2 * S * (y - hh);
-            int64 u = 128 * int64(sz.cy) - 2 * S * (j - hw) + 2 * C * (y - hh);
+        int64 v = 128 * int64(sz.cx) - 2 * C * hw + 2 * S * (y - hh);
+        int64 u = 128 * int64(sz.cy) + 2 * S * hw + 2 * C * (y - hh);
+        for (int j = 0; j < 2 * hw; j++, v += 2 * C, u -= 2 * S)
             if (v >= 0 && u >= 0 && (v >> 8) < sz.cx && (u >> 8) < sz.cy)
-                t[j] = img[int(u >> 8)][int(v >> 8)];
-        }
+                t[j] = src[(u >> 8) * sz.cx + (v >> 8)];
     }
     return Image(b);
 }
