@@ -2,7 +2,8 @@
 
 // The drawing library's one header: colours, images, fonts, glyph metrics and text measuring, the
 // drawing interface with its recorder and recorded drawings, frame painting, rasters and PNG, and the
-// GDI targets with image painting, with the core library under them. Included in dependency order.
+// GDI targets with image painting, image operations, filters and the made-image cache, look values and
+// look variables, with the core library under them. Included in dependency order.
 #include "Core.h"
 
 #include "draw/Pixel.h"
@@ -15,6 +16,11 @@
 #include "draw/ImageStream.h"
 #include "draw/Premultiply.h"
 #include "draw/ImageAnalysis.h"
+#include "draw/PixelKernels.h"
+#include "draw/ImageCompose.h"
+#include "draw/ImageGeometry.h"
+#include "draw/ImageColorOps.h"
+#include "draw/ImageEdgeFrame.h"
 #include "draw/Font.h"
 #include "draw/FontFace.h"
 #include "draw/StandardFont.h"
@@ -50,6 +56,13 @@
 #include "draw/Palette.h"
 #include "draw/RasterEncoder.h"
 #include "draw/Rescale.h"
+#include "draw/ImageFilter.h"
+#include "draw/ImageCache.h"
+#include "draw/ImageMakers.h"
+#include "draw/ImageTextHelpers.h"
+#include "draw/Look.h"
+#include "draw/LookVars.h"
+#include "draw/ImageLook.h"
 #include "draw/SystemDraw.h"
 #include "draw/ScreenDraw.h"
 #include "draw/BackDraw.h"

@@ -1,10 +1,17 @@
 // The painting renderer hooks and the default Draw::EmitPainting.
 #include "DrawInterface.h"
+#include "ImageOpsInternal.h"
+#include "LookVars.h"
 #include "PaintingRenderer.h"
+#include "PixelKernels.h"
+
+#include <algorithm>
 
 namespace Jov {
 
 namespace {
+
+const int PRINTER_BAND_ROWS = 100;
 
 PaintingRenderHook renderHook;
 PaintingProbeHook  probeHook;
@@ -38,13 +45,30 @@ int CallPaintingProbe()
     return probeHook ? probeHook() : 0;
 }
 
+// Printers take large paintings in bands of white rows, so that no buffer of the whole page is made;
+// elsewhere the painting goes onto one buffer of the paper colour.
 void Draw::EmitPainting(const Rect& r, const Painting& painting)
 {
     if (!HasPaintingRenderer())
         return;
-    // FIXME: the rendering itself (bands of 100 white rows on printers, one buffer on the paper colour
-    // of the look variables elsewhere, drawn with PutImageBand or PutImage) comes with the look
-    // variables; until then a target draws nothing here, as it does without a renderer.
+    Size size = r.GetSize();
+    // A size that cannot become an image draws nothing.
+    if (size.cx <= 0 || size.cy <= 0 || !FitsImage(size.cx, size.cy))
+        return;
+    bool printer = IsPrinterTarget();
+    if (printer && (size.cx > 2000 || size.cy > 1500)) {
+        for (int done = 0; done < size.cy; done += PRINTER_BAND_ROWS) {
+            PixelBuffer band(size.cx, std::min(PRINTER_BAND_ROWS, size.cy - done));
+            FillPixels(band, White().ToPixel(), band.GetPixelCount());
+            RenderPainting(band, painting, size, Point(0, done), true);
+            PutImageBand(*this, r.left, r.top + done, Image(band), 0);
+        }
+        return;
+    }
+    PixelBuffer buffer(size);
+    FillPixels(buffer, (printer ? White() : LookPaper()).ToPixel(), buffer.GetPixelCount());
+    RenderPainting(buffer, painting, size, Point(0, 0), printer);
+    PutImage(r.left, r.top, Image(buffer));
 }
 
 }

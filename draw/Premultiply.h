@@ -3,7 +3,7 @@
 // 0..256 without division; unmultiplying takes min(255, T[a] * c >> 8) with T the reciprocal table.
 #pragma once
 
-#include "draw/PixelBuffer.h"
+#include "draw/Image.h"
 
 namespace Jov {
 
@@ -19,5 +19,10 @@ ImageKind UnpremultiplyPixels(Pixel* dst, const Pixel* src, int n);
 // The kernel over the whole buffer unless its kind is IMAGE_OPAQUE or IMAGE_EMPTY; the kind is kept.
 void PremultiplyInPlace(PixelBuffer& b);
 void UnpremultiplyInPlace(PixelBuffer& b);
+
+// The image itself when its kind is IMAGE_EMPTY or IMAGE_OPAQUE; otherwise a new image of the same
+// size and spots through the kernel, whose kind is the one the kernel saw.
+Image Premultiplied(const Image& img);
+Image Unpremultiplied(const Image& img);
 
 }
