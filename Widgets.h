@@ -6,3 +6,8 @@
 
 #include "widgets/LookStyle.h"
 #include "widgets/WidgetTranslations.h"
+#include "widgets/BorderFrame.h"
+#include "widgets/LookFrame.h"
+#include "widgets/FieldFrames.h"
+#include "widgets/SeparatorFrames.h"
+#include "widgets/FrameCtrls.h"
