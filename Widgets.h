@@ -6,3 +6,8 @@
 
 #include "widgets/LookStyle.h"
 #include "widgets/WidgetTranslations.h"
+#include "widgets/Pusher.h"
+#include "widgets/ButtonStyle.h"
+#include "widgets/Button.h"
+#include "widgets/Option.h"
+#include "widgets/ButtonOption.h"
