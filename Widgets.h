@@ -11,3 +11,6 @@
 #include "widgets/FieldFrames.h"
 #include "widgets/SeparatorFrames.h"
 #include "widgets/FrameCtrls.h"
+#include "widgets/StaticRect.h"
+#include "widgets/SeparatorCtrl.h"
+#include "widgets/ImageCtrl.h"
