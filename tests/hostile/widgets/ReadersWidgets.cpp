@@ -4,6 +4,7 @@ namespace JovHostile {
 
 void AddWidgetsReaders(Jov::Vector<Reader>& readers)
 {
+    AddCaptionReaders(readers);
     AddButtonOptionReaders(readers);
 }
 
