@@ -1,5 +1,5 @@
 // The widget library's group of the hostile-input run in its short, fixed-seed form: each reader gets
-// its seeds and 300 mutations of them, in a child process so that a crash or hang fails this test
+// its seeds and 500 mutations of them, in a child process so that a crash or hang fails this test
 // alone. Longer runs: HostileInput.exe --group widgets --seconds N.
 #include "hostile/Hostile.h"
 #include "hostile/widgets/ReadersWidgets.h"
@@ -16,13 +16,13 @@ TEST_CHILD(HostileWidgetsShortRun)
     JovHostile::InstallFatalReports();
     JovHostile::Options options;
     options.seed = 20261212;
-    options.inputsPerReader = 300;
+    options.inputsPerReader = 500;
     options.onlyGroup = "widgets";
     if (JovHostile::RunHostile(options).failures)
         exit(1);
 }
 
-TEST(HostileWidgets, EveryEditFieldReaderKeepsTheFieldSound)
+TEST(HostileWidgets, EveryWidgetsReaderEndsMutatedInputsInItsErrorPathOrAValidResult)
 {
     JovTest::ChildResult r = JovTest::RunChild("HostileWidgetsShortRun");
     fputs(r.output.c_str(), stdout);

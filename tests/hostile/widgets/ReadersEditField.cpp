@@ -231,7 +231,7 @@ bool RunTyped(const String& input)
 
 } // namespace
 
-void AddWidgetsReaders(Vector<Reader>& readers)
+void AddEditFieldReaders(Vector<Reader>& readers)
 {
     readers.Add({ "editfield-paste", TextSeeds, RunPaste, nullptr, 16 });
     readers.Add({ "editfield-drop",  TextSeeds, RunDrop,  nullptr, 16 });

@@ -1,0 +1,12 @@
+#include "ReadersWidgets.h"
+
+namespace JovHostile {
+
+void AddWidgetsReaders(Jov::Vector<Reader>& readers)
+{
+    AddCaptionReaders(readers);
+    AddButtonOptionReaders(readers);
+    AddEditFieldReaders(readers);
+}
+
+}
