@@ -14,7 +14,8 @@ namespace Jov {
 
 // The system menu of a dialog has a close box; the window's own Close decides what it does.
 TopWindow::TopWindow()
-    : background_(StaticInstance<DialogBackground>(), Value()), minsize_(80, 20), autoaccesskeys_(true), fullscreen_(false), center_(CENTER_OWNER),
+    : background_(StaticInstance<DialogBackground>(), Value()), minsize_(80, 20), autoaccesskeys_(true),
+      fullscreen_(false), center_(CENTER_OWNER),
       overlapped_(0, 0, 0, 0), minimizebox_(false), maximizebox_(false), nosysmenu_(false),
       sizeable_(false), tool_(false), frameless_(false), urgent_(false), state_(OVERLAPPED),
       style_(0), exstyle_(0), ico_(nullptr), lico_(nullptr)
