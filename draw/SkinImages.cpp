@@ -30,8 +30,9 @@ const RampPiece rampPieces[] = {
     { YELLOW,    0,   TEXT,   PAPER,     1, 0    },
 };
 
+// The opaque pixels of the ramps' colours.
 struct Ramps {
-    Color colors[RAMP_COUNT][256];
+    Pixel pixels[RAMP_COUNT][256];
 };
 
 void BuildRamps(Ramps& ramps)
@@ -43,8 +44,17 @@ void BuildRamps(Ramps& ramps)
     for (const RampPiece& piece : rampPieces)
         for (int v = piece.first; v < 256; v++) {
             int weight = piece.scale * v + piece.offset;
-            ramps.colors[piece.ramp][v] = BlendColors(look[piece.from], look[piece.to], weight < 0 ? 0 : weight);
+            ramps.pixels[piece.ramp][v] = BlendColors(look[piece.from], look[piece.to], weight < 0 ? 0 : weight).ToPixel();
         }
+}
+
+// An opaque pixel premultiplied by alpha, as alpha * Color does it.
+Pixel WithAlpha(Pixel p, int alpha)
+{
+    if (alpha == 255)
+        return p;
+    int m = alpha + (alpha >> 7);
+    return Pixel{ byte((p.b * m) >> 8), byte((p.g * m) >> 8), byte((p.r * m) >> 8), byte(alpha) };
 }
 
 // The ramp a pixel's stored bytes fall into, and the channel value that indexes it; -1 for a pixel
@@ -85,7 +95,7 @@ Image RecolorToLook(const Image& img)
     for (Pixel* d = b.Begin(); d != b.End(); d++, s++) {
         int v;
         int ramp = RampOf(*s, v);
-        *d = ramp < 0 ? *s : s->a * ramps.colors[ramp][v];
+        *d = ramp < 0 ? *s : WithAlpha(ramps.pixels[ramp][v], s->a);
     }
     return Image(b);
 }
