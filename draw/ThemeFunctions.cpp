@@ -5,6 +5,8 @@
 
 #include "services/SystemInfo.h"
 
+#include <cstdlib>
+
 namespace Jov {
 
 namespace {
