@@ -4,6 +4,8 @@
 #include "ColorMix.h"
 #include "LookVars.h"
 
+#include <algorithm>
+
 namespace Jov {
 
 namespace {
@@ -43,8 +45,8 @@ void BuildRamps(Ramps& ramps)
     // Later pieces of a ramp overwrite the values from their first on.
     for (const RampPiece& piece : rampPieces)
         for (int v = piece.first; v < 256; v++) {
-            int weight = piece.scale * v + piece.offset;
-            ramps.pixels[piece.ramp][v] = BlendColors(look[piece.from], look[piece.to], weight < 0 ? 0 : weight).ToPixel();
+            int weight = std::max(0, piece.scale * v + piece.offset);
+            ramps.pixels[piece.ramp][v] = BlendColors(look[piece.from], look[piece.to], weight).ToPixel();
         }
 }
 

@@ -75,9 +75,9 @@ struct DibContext {
     Jov::Pixel*  bits;
     int          cx, cy;
 
-    DibContext(int w, int h, HDC like = nullptr) : cx(w), cy(h)
+    DibContext(int w, int h) : cx(w), cy(h)
     {
-        dc = CreateCompatibleDC(like);
+        dc = CreateCompatibleDC(nullptr);
         bitmap = Jov::CreateDib32(dc, w, h, bits);
         old = SelectObject(dc, bitmap);
     }

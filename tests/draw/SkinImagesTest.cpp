@@ -184,7 +184,8 @@ TEST_F(SkinImagesTest, FillStateLooksGivesTheLightFaceAndTheTextColour)
 
 TEST(SkinImages, MakeFilledImageFillsEveryPixel)
 {
-    EXPECT_EQ(Words(MakeFilledImage(Size(3, 2), Color(1, 2, 3))), "3x2: FF010203 FF010203 FF010203 / FF010203 FF010203 FF010203");
+    EXPECT_EQ(Words(MakeFilledImage(Size(3, 2), Color(1, 2, 3))),
+              "3x2: FF010203 FF010203 FF010203 / FF010203 FF010203 FF010203");
     EXPECT_EQ(Words(MakeFilledImage(Size(2, 1), Null)), "2x1: 00000000 00000000");
     for (Size sz : { Size(0, 5), Size(5, 0), Size(-1, 3) })
         EXPECT_TRUE(MakeFilledImage(sz, Color(1, 2, 3)).IsEmpty()) << sz.cx << " " << sz.cy;

@@ -10,7 +10,6 @@
 #include "foundation/Charset.h"
 #include "draw/ImageAnalysis.h"
 #include "draw/NilDraw.h"
-#include "draw/ScreenContext.h"
 #include "draw/Theme.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +62,11 @@ Uxtheme& Direct()
 }
 
 // A DIB of the size filled with paper, with the part drawn at rect (clipped to clip when given).
-Image DrawDirectly(int widget, int part, int state, Size size, Color paper, const Rect& r, const Rect* clip = nullptr)
+Image DrawDirectly(int widget, int part, int state, Size size, Color paper, const Rect& r,
+                   const Rect* clip = nullptr)
 {
-    JovTest::DibContext dib(size.cx, size.cy, Jov::ScreenDC());
-    HBRUSH brush = CreateSolidBrush(RGB(paper.GetRed(), paper.GetGreen(), paper.GetBlue()));
-    RECT all = { 0, 0, size.cx, size.cy };
-    FillRect(dib.dc, &all, brush);
-    DeleteObject(brush);
+    JovTest::DibContext dib(size.cx, size.cy);
+    dib.Fill(paper);
     if (clip)
         IntersectClipRect(dib.dc, clip->left, clip->top, clip->right, clip->bottom);
     RECT rect = { r.left, r.top, r.right, r.bottom };
@@ -272,7 +269,8 @@ TEST_F(ThemeTest, RenderingMatchesWhatUxthemeDrawsOnWhiteAndOnBlack)
         EXPECT_EQ(size, c.size);
 
         Image with_alpha = RenderThemeElement(c.widget, c.part, c.state, Null, size);
-        EXPECT_EQ(Difference(with_alpha, RecoverAlpha(direct_white, direct_black)), "same") << c.widget << " " << c.part;
+        EXPECT_EQ(Difference(with_alpha, RecoverAlpha(direct_white, direct_black)), "same")
+            << c.widget << " " << c.part;
     }
 }
 
@@ -418,7 +416,8 @@ TEST_F(ThemeTest, TargetsThatAreNotGdiAreAnsweredButNotPainted)
         EXPECT_EQ(w.depth, 0) << op;
         EXPECT_EQ(w.lowestDepth, 0) << op;
         for (const String& line : w.log)
-            EXPECT_TRUE(line.StartsWith("Push") || line.StartsWith("Pop") || line.StartsWith("Clip")) << line.Begin();
+            EXPECT_TRUE(line.StartsWith("Push") || line.StartsWith("Pop") || line.StartsWith("Clip"))
+                << line.Begin();
     }
 }
 
@@ -507,7 +506,8 @@ TEST_F(ThemeTest, SetImagesFromThemeReplacesImagesOnlyForWhatRenders)
     EXPECT_EQ(SetImagesFromTheme(index, 3, BUTTON, CHECK_BOX, 5), 8);
     for (int i = 0; i < 3; i++) {
         Size size(Null, Null);
-        EXPECT_EQ(Difference(CtrlsImg::Get(index + i), RenderThemeElement(BUTTON, CHECK_BOX, 5 + i, Null, size)), "same") << i;
+        Image rendered = RenderThemeElement(BUTTON, CHECK_BOX, 5 + i, Null, size);
+        EXPECT_EQ(Difference(CtrlsImg::Get(index + i), rendered), "same") << i;
     }
     EXPECT_TRUE(CtrlsImg::Get(index + 3).SharesData(before[3]));
     CtrlsImg::Reset();
