@@ -4,6 +4,7 @@
 #include "TopWindow.h"
 
 #include "draw/DrawInterface.h"
+#include "draw/LookVars.h"
 #include "services/MemStream.h"
 
 namespace Jov {
@@ -176,11 +177,11 @@ void TopWindow::Restore()
 }
 
 // FIXME: the background item paints here, over (0, 0, view size) with ink LookText(), paper
-// LookShadow() and style 0; its DialogBackground display fills with LookFace() ("Draw 7/8" and
-// "Draw 8/8"). Until then the view is filled with LookFace's default, 0xC0C0C0.
+// LookShadow() and style 0, once the displays exist (see TopWindow.h). Until then the view is filled
+// with LookFace(), as the item's DialogBackground display will fill it.
 void TopWindow::Paint(Draw& w)
 {
-    w.FillRect(Rect(Point(0, 0), GetView().GetSize()), Color(0xC0, 0xC0, 0xC0));
+    w.FillRect(Rect(Point(0, 0), GetView().GetSize()), LookFace());
 }
 
 Size TopWindow::GetMinSize() const
