@@ -1,0 +1,8 @@
+#pragma once
+
+// The widget library's one header: the widgets' shared style records and the library's texts, with
+// the widget core under them. Included in dependency order.
+#include "WidgetCore.h"
+
+#include "widgets/LookStyle.h"
+#include "widgets/WidgetTranslations.h"
