@@ -213,6 +213,10 @@ private:
     Image DragSample(const WString& text) const;
 };
 
+#if !defined(_WIN64)
+static_assert(sizeof(EditField::CharColor) == 12, "a free int, then the ink and the paper");
+#endif
+
 // The default edit-field edge around any control: one shared frame painting the normal edge look of
 // EditField::DefaultStyle() at every use, so a skin that changes that style changes this frame too.
 CtrlFrame& EditFieldFrame();
