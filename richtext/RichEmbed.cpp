@@ -1,5 +1,6 @@
 // Embedded objects: the kind registry, building and changing an object, its queries.
 #include "RichObject.h"
+#include "StdObjectKinds.h"
 
 #include "draw/DrawFrames.h"
 #include "draw/ImageAnyDraw.h"
@@ -24,6 +25,13 @@ const int LIMIT_SIDE = 2000;
 HashMap<String, RichObjectType*>& RichObjectTypeRegistry()
 {
     static HashMap<String, RichObjectType*> registry;
+    // Entered here, not only by a static initialiser, so that no order of start-up and no static link
+    // loses them; the flag is set first because the registration comes back through this function.
+    static bool standardKinds;
+    if (!standardKinds) {
+        standardKinds = true;
+        RegisterStandardRichObjectKinds();
+    }
     return registry;
 }
 
