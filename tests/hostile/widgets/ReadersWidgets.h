@@ -14,4 +14,7 @@ void AddCaptionReaders(Jov::Vector<Reader>& readers);
 // The stored block of a button option (ReadersButtonOption.cpp), entered by AddWidgetsReaders.
 void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
 
+// The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
+void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
+
 }
