@@ -127,9 +127,9 @@ TEST(StdObjectKinds, KindsThatDoNotHoldTheirTextTakeOtherValuesAsNoData)
         RichEmbed object;
         object.SetNamed(kind, Value(12345), Size(3967, 3967));
         EXPECT_TRUE(object.pixelSize == Size(0, 0)) << kind;
-        LogDraw w;
+        EXPECT_TRUE(object.physicalSize == Size(0, 0)) << kind;
+        ImageDraw w(DISPLAY);
         object.Paint(w, DISPLAY);
-        EXPECT_TRUE(KindImage(object, DISPLAY).IsEmpty() || std::string(kind) == "PNG") << kind;
     }
 }
 
@@ -251,6 +251,9 @@ TEST(StdObjectKinds, ToImageResizesTheDecodedImage)
         { "image", "twelve bytes", Size(0, 0) },
         { "rawimage", "not an image file", Size(0, 0) },
         { "iml", "NoSuchList:arrow", Size(0, 0) },
+        { "PING", d.png, Size(48, 24) },
+        { "PING", "not an image file", Size(48, 24) },
+        { "Drawing", d.drawing, Size(48, 24) },
     };
     for (const auto& c : cases) {
         Image img = KindImage(Read(c.kind, c.stored), Size(48, 24));
@@ -303,4 +306,20 @@ TEST(StdObjectKinds, TheSixKindsAreRegisteredByName)
     for (const char* name : names)
         EXPECT_NE(RichObjectTypeRegistry().Lookup(name), nullptr) << name;
     EXPECT_EQ(*RichObjectTypeRegistry().Lookup("PING"), &StandardRichObjectKind<RichObjectTypePNGCls>());
+}
+
+TEST(StdObjectKinds, ARawImageIsRescaledOnlyWhereTheTargetShowsIt)
+{
+    // The display size comes from the document: all of this one would be 3.6 GB of pixels.
+    RichEmbed object = Read("rawimage", Data().png);
+    ImageDraw w(40, 20);
+    object.Paint(w, Size(30000, 30000));
+    Image img = w;
+    EXPECT_TRUE(Color(img[10][20]) == Blue());
+
+    struct PartlyVisible : LogDraw {
+        Rect GetVisibleRect() const override { return Rect(10, 5, 30, 15); }
+    } part;
+    object.Paint(part, DISPLAY);
+    EXPECT_EQ(part.Joined(), "Image 10 5 20 10 20x10 src 0 0 20 10 null");
 }
