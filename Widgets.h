@@ -18,3 +18,8 @@
 #include "widgets/LabelBase.h"
 #include "widgets/Label.h"
 #include "widgets/DisplayCtrl.h"
+#include "widgets/Pusher.h"
+#include "widgets/ButtonStyle.h"
+#include "widgets/Button.h"
+#include "widgets/Option.h"
+#include "widgets/ButtonOption.h"

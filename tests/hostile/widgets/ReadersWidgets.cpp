@@ -5,6 +5,8 @@ namespace JovHostile {
 void AddWidgetsReaders(Jov::Vector<Reader>& readers)
 {
     AddCaptionReaders(readers);
+    AddButtonOptionReaders(readers);
+    AddButtonCaptionReaders(readers);
 }
 
 }

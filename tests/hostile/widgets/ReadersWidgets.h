@@ -11,4 +11,10 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers);
 // The readers of captions (ReadersCaption.cpp), entered by AddWidgetsReaders.
 void AddCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The stored block of a button option (ReadersButtonOption.cpp), entered by AddWidgetsReaders.
+void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
+
+// The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
+void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
+
 }
