@@ -6,3 +6,4 @@
 
 #include "widgets/LookStyle.h"
 #include "widgets/WidgetTranslations.h"
+#include "widgets/DialogLayout.h"
