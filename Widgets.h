@@ -6,4 +6,9 @@
 
 #include "widgets/LookStyle.h"
 #include "widgets/WidgetTranslations.h"
+#include "widgets/BorderFrame.h"
+#include "widgets/LookFrame.h"
+#include "widgets/FieldFrames.h"
+#include "widgets/SeparatorFrames.h"
+#include "widgets/FrameCtrls.h"
 #include "widgets/DialogLayout.h"
