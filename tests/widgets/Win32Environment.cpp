@@ -1,5 +1,5 @@
 // The window layer runs for the whole test program, as it does for a GUI program: brought up before
-// the first test and taken down after the last.
+// the first test and taken down after the last. Child processes bring it up themselves.
 #include "widgetcore/Ctrl.h"
 
 #include <gtest/gtest.h>
