@@ -3,7 +3,7 @@
 // The drawing library's one header: colours, images, fonts, glyph metrics and text measuring, the
 // drawing interface with its recorder and recorded drawings, frame painting, rasters and PNG, and the
 // GDI targets with image painting, image operations, filters and the made-image cache, look values and
-// look variables, with the core library under them. Included in dependency order.
+// look variables, the image and text helpers and the displays, with the core library under them. Included in dependency order.
 #include "Core.h"
 
 #include "draw/Pixel.h"
@@ -60,9 +60,15 @@
 #include "draw/ImageCache.h"
 #include "draw/ImageMakers.h"
 #include "draw/ImageTextHelpers.h"
+#include "draw/TextHelpers.h"
 #include "draw/Look.h"
 #include "draw/LookVars.h"
 #include "draw/ImageLook.h"
+#include "draw/Display.h"
+#include "draw/AttrText.h"
+#include "draw/StdDisplay.h"
+#include "draw/ImageDisplays.h"
+#include "draw/ValueDisplays.h"
 #include "draw/SystemDraw.h"
 #include "draw/ScreenDraw.h"
 #include "draw/BackDraw.h"

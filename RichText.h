@@ -2,9 +2,9 @@
 
 // The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
 // model and its packed form, embedded objects, paragraph line layout, painting, carets, page
-// drawing, bodies, tables, range formats, the document with its layout on pages, printing and its
-// QTF text form (reader and writer), with the drawing library and the core under them. Included in
-// dependency order.
+// drawing, bodies, tables, range formats, the document with its layout on pages, printing, its
+// QTF text form (reader and writer), the standard object kinds and plain-or-QTF captions, with the
+// drawing library and the core under them. Included in dependency order.
 #include "Draw.h"
 
 #include "richtext/Zoom.h"
@@ -14,6 +14,9 @@
 #include "richtext/ParaFormat.h"
 #include "richtext/RichObject.h"
 #include "richtext/ObjectImageMaker.h"
+#include "richtext/ImageClipHooks.h"
+#include "richtext/StdObjectKinds.h"
+#include "richtext/ObjectMakers.h"
 #include "richtext/Paragraph.h"
 #include "richtext/PaintParams.h"
 #include "richtext/CaretRect.h"
@@ -35,3 +38,4 @@
 #include "richtext/QtfText.h"
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
+#include "richtext/PlainOrRichText.h"

@@ -16,4 +16,7 @@
 #include "widgets/Button.h"
 #include "widgets/Option.h"
 #include "widgets/ButtonOption.h"
+#include "widgets/StaticRect.h"
+#include "widgets/SeparatorCtrl.h"
+#include "widgets/ImageCtrl.h"
 #include "widgets/DialogLayout.h"

@@ -1,6 +1,7 @@
 // Embedded objects: the kind registry, building and changing an object, its queries.
 #include "RichObject.h"
 #include "PaintLook.h"
+#include "StdObjectKinds.h"
 
 #include "draw/DrawFrames.h"
 #include "foundation/Geometry.h"
@@ -23,6 +24,13 @@ const int LIMIT_SIDE = 2000;
 HashMap<String, RichObjectType*>& RichObjectTypeRegistry()
 {
     static HashMap<String, RichObjectType*> registry;
+    // Entered here, not only by a static initialiser, so that no order of start-up and no static link
+    // loses them; the flag is set first because the registration comes back through this function.
+    static bool standardKinds;
+    if (!standardKinds) {
+        standardKinds = true;
+        RegisterStandardRichObjectKinds();
+    }
     return registry;
 }
 

@@ -2,6 +2,8 @@
 // in their own stored form.
 #include "Clip.h"
 
+#include "richtext/ImageClipHooks.h"
+
 #include "foundation/Charset8.h"
 #include "foundation/StringBuilder.h"
 #include "services/Framed.h"
@@ -63,8 +65,12 @@ String RenderImageClipFormat(const Image& img, const String& format)
     return String();
 }
 
-// FIXME: a static initialiser here calls InstallImageClipHooks(RenderImageClipFormat, AcceptClipImage,
-// GetClipImage, ImageClipFormats) of "Rich text 7/7", through which the rich-text image objects reach
-// the clipboard; the hooks do not exist before it lands.
+namespace {
+
+// The rich-text "image" objects reach the clipboard only through these.
+const bool imageClipHooksInstalled =
+    (InstallImageClipHooks(RenderImageClipFormat, AcceptClipImage, GetClipImage, ImageClipFormats), true);
+
+}
 
 }

@@ -2,6 +2,9 @@
 // library's link options ask for the symbol below by name, which keeps it in every program.
 #include "widgets/WidgetTranslations.h"
 
+#include "draw/LookVars.h"
+#include "services/ProcessHooks.h"
+
 namespace Jov {
 
 namespace {
@@ -9,6 +12,10 @@ namespace {
 bool RegisterWidgetLibrary()
 {
     RegisterWidgetTextTranslations();
+    // FIXME: the hooks are the skins, ApplyStandardSkin (system look) and ApplyNativeSkin; until they
+    // exist the look set-up only starts from reset look variables, which is also what registers the
+    // drawing library's look function, without which no colour look paints.
+    SetLookRefreshHooks(ResetLookVars, nullptr);
     return true;
 }
 

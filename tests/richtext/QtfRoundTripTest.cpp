@@ -5,8 +5,10 @@
 #include "richtext/QtfWriter.h"
 
 #include "BodyBuild.h"
+#include "ObjectFixtures.h"
 #include "QtfDescribe.h"
 
+#include "draw/ImageStream.h"
 #include "foundation/Charset.h"
 #include "foundation/InternedId.h"
 #include "services/Language.h"
@@ -185,6 +187,31 @@ RichText ObjectsDocument()
     return text;
 }
 
+// Every standard kind, from valid data and, where the kind keeps it, from data that does not decode.
+RichText StandardKindsDocument()
+{
+    Image img = SolidImage(Size(20, 10), Olive(), Size(120, 60));
+    const struct {
+        const char* kind;
+        String      stored;
+    } objects[] = {
+        { "image", ImageToPackedString(img) }, { "image", "twelve bytes" }, { "PNG", PngBytes(img) },
+        { "PNG", "not a png file" }, { "rawimage", PngBytes(img) }, { "rawimage", "not an image" },
+        { "iml", "CtrlImg:arrow" }, { "iml", "No`List:x" }, { "Drawing", StoredDrawing(HalfGreenDrawing(), Size(9, 8)) },
+        { "PING", PngBytes(img) }, { "PING", "not an image" },
+    };
+    RichText text;
+    RichParagraph p;
+    for (const auto& o : objects) {
+        RichEmbed object;
+        object.ReadNamed(o.kind, o.stored, Size(300, 150));
+        p.AddObject(object, RichCharFormat());
+        p.AddText(WString(L" "), RichCharFormat());
+    }
+    text.CatPara(p, text.styles);
+    return text;
+}
+
 RichText LooksDocument()
 {
     RichText text;
@@ -249,6 +276,7 @@ TEST(QtfRoundTrip, DocumentsComeBackAsTheyWereWritten)
     ExpectRoundTrip(TablesDocument(), "tables");
     ExpectRoundTrip(ObjectsDocument(), "objects");
     ExpectRoundTrip(LooksDocument(), "looks");
+    ExpectRoundTrip(StandardKindsDocument(), "standard kinds");
 }
 
 TEST(QtfRoundTrip, AParagraphOfAMissingStyleComesBackUnderTheDefaultStyleWithItsLook)

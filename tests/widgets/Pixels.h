@@ -31,12 +31,13 @@ inline Jov::Color PixelAt(const Jov::Image& m, int x, int y)
     return Jov::Color(p.r, p.g, p.b);
 }
 
-// Every look colour that frames and labels use, each its own; the defaults come back when the test
-// ends.
+// Every look colour that frames and labels use, each its own, from reset look variables (so style
+// records take their defaults from these); the defaults come back when the test ends.
 struct DistinctLookColors {
     DistinctLookColors()
     {
         using namespace Jov;
+        ResetLookVars();
         SetLookText(Color(10, 10, 10));
         SetLookShadow(Color(128, 0, 0));
         SetLookLight(Color(0, 160, 0));
