@@ -9,7 +9,7 @@
 namespace Jov {
 
 EditField::EditField()
-    : edgemouseover_(false), scroll_(0), undocursor_(0), filter_(TextCharFilter),
+    : scroll_(0), undocursor_(0), filter_(TextCharFilter),
       convert_(&NoConvertInstance()), inactiveconvert_(nullptr), maxlen_(2147483647),
       autowidth_(0), charset_(255), clickselection_(false), options_(REFORMAT_ON_FOCUS),
       style_(nullptr), cursor_(0), anchor_(-1)
@@ -37,7 +37,7 @@ void EditField::Reset()
     autowidth_ = 0;
     charset_ = 255;
     SetStyle(DefaultStyle());
-    // FIXME: SetFrame(0, edge_) with the active-edge frame, once it is built.
+    SetFrame(0, edge_);
     font_ = DefaultFont();
 }
 

@@ -8,6 +8,7 @@
 
 #include "widgets/Bar.h"
 #include "widgets/EditFieldStyle.h"
+#include "widgets/FieldFrames.h"
 #include "widgets/TextArrayOps.h"
 
 #include "draw/Font.h"
@@ -159,16 +160,14 @@ public:
     bool  UsesEdgeFrame() const;
     void  RefreshEdge();
     const Rect& GetDropCaret() const               { return dropcaret_; }
+    const ActiveEdgeFrame& GetEdgeFrame() const    { return edge_; }
 
     Callback        OnEnter;
     // Builds the context menu; scanned for keys by Key.
     Callback1<Bar&> OnBar;
 
 private:
-    // FIXME: the active-edge frame (ActiveEdgeFrame, set as frame 0 by Reset and repointed by
-    // SetStyle) is not built yet; until it lands the field has no frame of its own, and the edge
-    // looks of the style and the mouse-over flag below are kept for it.
-    bool                  edgemouseover_;
+    ActiveEdgeFrame       edge_;
     WString               text_;
     int                   scroll_;
     WString               undotext_;
@@ -201,5 +200,9 @@ private:
     void  TypeKey(int ch, int count);
     Image DragSample(const WString& text) const;
 };
+
+// The default edit-field edge around any control: one shared frame painting the normal edge look of
+// EditField::DefaultStyle() at every use, so a skin that changes that style changes this frame too.
+CtrlFrame& EditFieldFrame();
 
 }

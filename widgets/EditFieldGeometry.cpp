@@ -2,7 +2,7 @@
 // In password mode every character measures as an asterisk.
 #include "widgets/EditField.h"
 
-#include "draw/Look.h"
+#include "widgetcore/CtrlFrame.h"
 
 #include <algorithm>
 
@@ -68,11 +68,12 @@ Size EditField::GetMinSize() const
 
 namespace {
 
-// The vertical room the shared field frame adds: the margins of the default style's normal edge.
+// The vertical room the shared edit-field frame adds.
 int FieldFrameRoom()
 {
-    Rect m = LookMargins(EditField::DefaultStyle().edge[0]);
-    return m.top + m.bottom;
+    Size sz(0, 0);
+    EditFieldFrame().FrameAddSize(sz);
+    return sz.cy;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "draw/ColorMix.h"
 #include "draw/CtrlsImg.h"
 #include "draw/LookVars.h"
+#include "widgets/LookFrame.h"
 
 namespace Jov {
 
@@ -29,11 +30,16 @@ const EditFieldStyle& EditField::DefaultStyle()
     return AccessLookStyle(record, standard, [] { DefaultStyle(); });
 }
 
+CtrlFrame& EditFieldFrame()
+{
+    static LookFrame frame([]() -> Value { return EditField::DefaultStyle().edge[0]; });
+    return frame;
+}
+
 void EditField::SetStyle(const EditFieldStyle& s)
 {
     style_ = &s;
-    // FIXME: point the active-edge frame at s.edge, following this field's state only when
-    // s.activeEdge is set (ActiveEdgeFrame::Set(*this, s.edge, s.activeEdge)), once it is built.
+    edge_.Set(*this, s.edge, s.activeEdge);
     Relayout();
     RefreshFrame();
 }
@@ -65,11 +71,10 @@ void EditField::SetPlaceholder(const char* text, Color ink)
     SetPlaceholder(Image(), text, ink);
 }
 
-// FIXME: frame 0 is the field's own active-edge frame (GetFrameCount() && &GetFrame(0) == &edge_);
-// false until that frame is built.
+// An owner may replace frame 0; the field's state changes then repaint no frame.
 bool EditField::UsesEdgeFrame() const
 {
-    return false;
+    return GetFrameCount() > 0 && &GetFrame(0) == &edge_;
 }
 
 void EditField::RefreshEdge()
@@ -80,13 +85,13 @@ void EditField::RefreshEdge()
 
 void EditField::MouseEnter(Point, dword)
 {
-    edgemouseover_ = true;
+    edge_.SetMouseOver(true);
     RefreshEdge();
 }
 
 void EditField::MouseLeave()
 {
-    edgemouseover_ = false;
+    edge_.SetMouseOver(false);
     RefreshEdge();
 }
 
