@@ -19,4 +19,8 @@
 #include "widgets/StaticRect.h"
 #include "widgets/SeparatorCtrl.h"
 #include "widgets/ImageCtrl.h"
+#include "widgets/LabelPainter.h"
+#include "widgets/LabelBase.h"
+#include "widgets/Label.h"
+#include "widgets/DisplayCtrl.h"
 #include "widgets/DialogLayout.h"

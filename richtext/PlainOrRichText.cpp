@@ -2,6 +2,7 @@
 #include "QtfParser.h"
 
 #include "draw/DrawInterface.h"
+#include "draw/TextHelpers.h"
 #include "draw/TextMeasure.h"
 #include "foundation/Charset.h"
 
@@ -40,8 +41,7 @@ void DrawPlainOrRichText(Draw& w, int x, int y, int cx, const char* text, Font f
         ParseScreenQtf(text + 1, accesskey).Paint(ONE, w, x, y, cx);
         return;
     }
-    // FIXME: DrawMultiLineText(w, x, y, cx, PlainText(text), font, ink, accesskey) of the drawing
-    // library's text helpers; until they land, plain text paints nothing.
+    DrawMultiLineText(w, x, y, cx, PlainText(text).Begin(), font, ink, accesskey);
 }
 
 Size MeasurePlainOrRichText(const char* text, Font font, int cx)

@@ -8,6 +8,7 @@
 #include "hostile/draw/ReadersDraw.h"
 #include "hostile/richtext/ReadersRichText.h"
 #include "hostile/widgetcore/ReadersWidgetCore.h"
+#include "hostile/widgets/ReadersWidgets.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     JovHostile::AddReaderGroup("draw", JovHostile::AddDrawReaders);
     JovHostile::AddReaderGroup("richtext", JovHostile::AddRichTextReaders);
     JovHostile::AddReaderGroup("widgetcore", JovHostile::AddWidgetCoreReaders);
+    JovHostile::AddReaderGroup("widgets", JovHostile::AddWidgetsReaders);
     JovHostile::InstallFatalReports();
     JovHostile::Result r = JovHostile::RunHostile(options);
     return r.failures ? 1 : 0;

@@ -1,0 +1,10 @@
+#include "ReadersWidgets.h"
+
+namespace JovHostile {
+
+void AddWidgetsReaders(Jov::Vector<Reader>& readers)
+{
+    AddCaptionReaders(readers);
+}
+
+}

@@ -1,0 +1,14 @@
+// The widget library's group of the hostile-input run. The programs that link the library add it:
+// JovHostile::AddReaderGroup("widgets", JovHostile::AddWidgetsReaders).
+#pragma once
+
+#include "hostile/Hostile.h"
+
+namespace JovHostile {
+
+void AddWidgetsReaders(Jov::Vector<Reader>& readers);
+
+// The readers of captions (ReadersCaption.cpp), entered by AddWidgetsReaders.
+void AddCaptionReaders(Jov::Vector<Reader>& readers);
+
+}
