@@ -5,6 +5,7 @@ namespace JovHostile {
 void AddWidgetsReaders(Jov::Vector<Reader>& readers)
 {
     AddCaptionReaders(readers);
+    AddButtonOptionReaders(readers);
 }
 
 }

@@ -11,4 +11,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers);
 // The readers of captions (ReadersCaption.cpp), entered by AddWidgetsReaders.
 void AddCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The stored block of a button option (ReadersButtonOption.cpp), entered by AddWidgetsReaders.
+void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
+
 }
