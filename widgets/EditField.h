@@ -144,6 +144,9 @@ public:
     void  SetPlaceholder(const char* text, Font font, Color ink);
     void  SetPlaceholder(const char* text, Color ink);
     const WString& GetPlaceholderText() const      { return placeholder_; }
+    Font           GetPlaceholderFont() const      { return placeholderfont_; }
+    Color          GetPlaceholderInk() const       { return placeholderink_; }
+    const Image&   GetPlaceholderIcon() const      { return placeholdericon_; }
 
     // --- Geometry and painting ---
     int   MeasureChars(const wchar* text, int n, bool password, Font font) const;

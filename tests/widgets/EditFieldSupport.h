@@ -61,6 +61,46 @@ struct TestField {
     }
 };
 
+// A field in a window of its own, so that it can take the focus and real input.
+struct FieldWindow {
+    Jov::Ctrl      host;
+    Jov::EditField field;
+    int            actions = 0;
+
+    // The window's client area at r (screen coordinates); the field at fieldRect inside it.
+    explicit FieldWindow(const Jov::Rect& fieldRect = Jov::Rect(10, 10, 210, 10 + Jov::EditField::StandardHeight()),
+                         const Jov::Rect& r = Jov::Rect(100, 100, 400, 200))
+    {
+        host.AddChild(&field);
+        field.SetRect(fieldRect);
+        field.OnAction = Fn([this] { actions++; });
+        host.SetRect(r);
+        host.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
+    }
+
+    // The screen point of a point of the field's view.
+    Jov::Point ScreenPoint(Jov::Point view) const
+    {
+        return field.GetScreenView().TopLeft() + view;
+    }
+};
+
+// Pumps messages until done() holds or ms milliseconds passed; returns done().
+inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
+{
+    DWORD end = GetTickCount() + DWORD(ms);
+    while (!done() && int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+    return done();
+}
+
+inline void Pump(int ms)
+{
+    PumpUntil([] { return false; }, ms);
+}
+
 inline std::string Narrow(const Jov::WString& s)
 {
     return s.ToNarrow().Begin();
