@@ -3,7 +3,7 @@
 // The rich-text library's one header: zoom and paint parameters, paragraph numbering, the paragraph
 // model and its packed form, embedded objects, paragraph line layout, painting, carets, page
 // drawing, bodies, tables, range formats, the document with its layout on pages, printing, its
-// QTF text form (reader and writer), the standard object kinds and plain-or-QTF captions, with the
+// QTF text form (reader and writer), the standard object kinds, plain-or-QTF captions and QTF displays, with the
 // drawing library and the core under them. Included in dependency order.
 #include "Draw.h"
 
@@ -39,3 +39,4 @@
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 #include "richtext/PlainOrRichText.h"
+#include "richtext/QtfDisplay.h"

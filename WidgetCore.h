@@ -29,6 +29,7 @@
 #include "widgetcore/DragDrop.h"
 #include "widgetcore/ParentCtrl.h"
 #include "widgetcore/CtrlRetriever.h"
+#include "widgetcore/DialogBackground.h"
 #include "widgetcore/TopWindow.h"
 #include "widgetcore/Layout.h"
 #include "widgetcore/LocalLoop.h"

@@ -21,4 +21,9 @@ String RichObjectImageMaker::CacheKey() const
     return String(key, int(sizeof(key)));
 }
 
+Image RichObjectImageMaker::Produce() const
+{
+    return object.ToImage(size, context);
+}
+
 }

@@ -5,20 +5,19 @@
 
 #include "richtext/RichObject.h"
 
+#include "draw/ImageCache.h"
+
 namespace Jov {
 
-// FIXME: derives from ImageMaker (CacheKey and Produce override its two slots) once the image cache
-// lands; until then the cache cannot take it.
-struct RichObjectImageMaker {
+struct RichObjectImageMaker : ImageMaker {
     RichEmbed object;
     Size      size;
     intptr_t  context = 0;
 
     // serial (8 bytes), size.cx, size.cy (4 each) and context (4 bytes in the 32-bit build, 8 in the
     // 64-bit one), little-endian.
-    String CacheKey() const;
-    // FIXME: object.ToImage(size, context); the body lands with RichEmbed::ToImage.
-    Image  Produce() const;
+    String CacheKey() const override;
+    Image  Produce() const override;
 };
 
 }

@@ -2,8 +2,8 @@
 // draw their fill character at multiples of its width, so that fills of consecutive lines line up;
 // formatting marks (spaces, tabs) are drawn only with a marks colour and only when they fit the line.
 #include "ParaPaint.h"
-#include "PaintLook.h"
 
+#include "draw/LookVars.h"
 #include "draw/RichTextImg.h"
 #include "foundation/NumericHelpers.h"
 
@@ -55,7 +55,7 @@ void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bo
 {
     const RichCharFormat& f = *p.format;
     if (!IsNull(f.paperColor) && !highlighted)
-        w.FillRect(p.x, p.lineTop, p.width, p.lineHeight, pi.look_colors ? RichLookPaper() : f.paperColor);
+        w.FillRect(p.x, p.lineTop, p.width, p.lineHeight, pi.look_colors ? LookPaper() : f.paperColor);
     if (!f.indexEntry.IsEmpty() && !IsNull(pi.index_entry_color))
         w.FillRect(p.x, p.baseline, p.width, 2, pi.index_entry_color);
 
@@ -66,7 +66,7 @@ void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bo
     if (f.verticalPosition != RichCharFormat::NORMAL)
         font = font(Max(font.height * 3 / 5, 1));
 
-    Color ink = pi.look_colors ? RichLookText() : f.inkColor;
+    Color ink = pi.look_colors ? LookText() : f.inkColor;
     if (f.dashedUnderline) {
         int step = Max(ascent / 5, 2);
         int from = p.x;

@@ -1,8 +1,10 @@
 // Painting one line of a laid-out paragraph: the highlight, the pieces of text between format changes,
 // objects, the bullet or number label of the first line, the marker underlines and the selection.
+#include "ObjectImageMaker.h"
 #include "ParaPaint.h"
-#include "PaintLook.h"
 
+#include "draw/ImageCache.h"
+#include "draw/LookVars.h"
 #include "foundation/NumericHelpers.h"
 
 namespace Jov {
@@ -28,11 +30,15 @@ int RichLinePainter::Z(int64 v) const
 
 namespace {
 
-// FIXME: the image made by RichObjectImageMaker{object, size, context} through the image cache
-// (MakeCachedImage, "Draw 7/8"), drawn at (0, 0); until the cache lands the object paints directly.
+// The object's rendering at this size is made once and then found in the image cache under the
+// object's serial, until the object changes.
 void PaintCachedObject(Draw& w, const RichEmbed& object, Size size, intptr_t context)
 {
-    object.Paint(w, size, context);
+    RichObjectImageMaker m;
+    m.object = object;
+    m.size = size;
+    m.context = context;
+    w.PutImage(0, 0, MakeCachedImage(m));
 }
 
 }
@@ -51,7 +57,7 @@ void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHe
     w.FillRect(x, Z(lineTop), width, Z(lineHeight), lines.formats[k]->paperColor);
     w.ClipAndMove(x, Z(int64(baseline) - m.ascent), width, size.cy);
     if (pi.objects_as_boxes)
-        w.FillRect(0, 0, size.cx, size.cy, RichLookFace());
+        w.FillRect(0, 0, size.cx, size.cy, LookFace());
     else if (pi.cache_objects && CachesObjectImage(size))
         PaintCachedObject(w, object, size, pi.object_context);
     else
@@ -68,8 +74,8 @@ void RichLinePainter::PaintBullet(Draw& w, const RichParagraphLine& line, int y)
     Rect box(Z(x0), Z(top), Z(x0 + a), Z(top + a));
     Rect inner = box;
     inner.Deflate(Max(Z(a / 4), 1));
-    Color ink = pi.look_colors ? RichLookText() : f.inkColor;
-    Color white = pi.look_colors ? RichLookPaper() : White();
+    Color ink = pi.look_colors ? LookText() : f.inkColor;
+    Color white = pi.look_colors ? LookPaper() : White();
     switch (f.bulletKind) {
     case 1:
         w.PutEllipse(box, ink, 0, Null);
@@ -93,7 +99,7 @@ void RichLinePainter::PaintBullet(Draw& w, const RichParagraphLine& line, int y)
     const RichCharFormat& cf = line.charCount ? *lines.formats[line.firstChar] : f.CharFormat();
     Font font = ZoomedFont(cf.font, pi.zoom);
     w.PutText(Z(x0), Z(int64(y) + line.ascent) - font.Ascent(), label, font,
-              pi.look_colors ? RichLookText() : cf.inkColor);
+              pi.look_colors ? LookText() : cf.inkColor);
 }
 
 void RichLinePainter::PaintLine(Draw& w, int i, int y) const

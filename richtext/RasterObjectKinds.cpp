@@ -28,17 +28,27 @@ String RichRawImage::GetTypeName(const Value& data)
     return "rawimage";
 }
 
-// Rescaled straight from the file's rows: the whole image is never held at its own size.
+// Rescaled straight from the file's rows, and only the part the target shows: the display size comes
+// from the document, and the whole of a large one would be an image of that many pixels.
 void RichRawImage::Paint(const Value& data, Draw& w, Size sz, intptr_t context)
 {
     ObjectRaster raster(data);
     if (!raster)
         return;
+    Rect part = Rect(Point(0, 0), sz) & w.GetVisibleRect();
+    if (part.IsEmpty())
+        return;
+    Rescaler rescaler;
+    rescaler.Create(sz, *raster.raster, Rect(Point(0, 0), raster.GetSize()), part);
     ImageEncoder target;
-    ResizeRaster(target, sz, *raster.raster, Rect(Point(0, 0), raster.GetSize()));
+    target.Start(part.GetSize());
+    for (int y = 0; y < part.GetHeight(); y++) {
+        rescaler.GetRow(target.CurrentRow());
+        target.PutCurrentRow();
+    }
     Image img = target;
     if (!img.IsEmpty())
-        w.PutImage(0, 0, img);
+        w.PutImage(part.left, part.top, img);
 }
 
 Image RichRawImage::ToImage(const Value& data, Size sz, intptr_t context)

@@ -1,9 +1,10 @@
 // Embedded objects: the kind registry, building and changing an object, its queries.
 #include "RichObject.h"
-#include "PaintLook.h"
 #include "StdObjectKinds.h"
 
 #include "draw/DrawFrames.h"
+#include "draw/ImageAnyDraw.h"
+#include "draw/LookVars.h"
 #include "foundation/Geometry.h"
 
 namespace Jov {
@@ -155,9 +156,18 @@ void RichEmbed::Paint(Draw& w, Size sz, intptr_t context) const
         type->Paint(data, w, sz, context);
         return;
     }
-    w.FillRect(0, 0, sz.cx, sz.cy, RichLookFace());
-    DrawOutline(w, 0, 0, sz.cx, sz.cy, RichLookText());
+    w.FillRect(0, 0, sz.cx, sz.cy, LookFace());
+    DrawOutline(w, 0, 0, sz.cx, sz.cy, LookText());
     w.PutText(2, 2, typeName, DefaultFont(), Black());
+}
+
+Image RichEmbed::ToImage(Size sz, intptr_t context) const
+{
+    if (type)
+        return type->ToImage(data, sz, context);
+    ImageAnyDraw w(sz);
+    Paint(w, sz, context);
+    return w;
 }
 
 String RichEmbed::GetLink(Point pt, Size sz, intptr_t context) const

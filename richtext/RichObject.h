@@ -42,8 +42,7 @@ public:
     virtual Size   GetPhysicalSize(const Value& data, intptr_t context);
     virtual Size   GetPixelSize(const Value& data, intptr_t context);
     virtual void   Paint(const Value& data, Draw& w, Size sz, intptr_t context);
-    // FIXME: the base paints the object on LookPaper into an ImageAnyDraw of sz and gives its image;
-    // until the image targets and look colours land it gives the empty image.
+    // The base paints the object on the look's paper colour into an image of sz.
     virtual Image  ToImage(const Value& data, Size sz, intptr_t context);
     virtual void   BuildMenu(Bar& menu, RichEmbed& object, Ctrl* host, intptr_t context);
     virtual void   DefaultAction(RichEmbed& object, Ctrl* host, intptr_t context);
@@ -113,10 +112,10 @@ public:
     // The kind, or GetUnknownRichObject() when there is none.
     RichObjectType& GetType() const;
     const Value&    GetData() const   { return data; }
-    // The kind's paint; with no kind a face-coloured box outlined in the text colour, with the
-    // kind's name at (2, 2) (the look colours of PaintLook.h).
+    // The kind's paint; with no kind a box in the look's face colour outlined in its text colour,
+    // with the kind's name at (2, 2).
     void            Paint(Draw& w, Size sz, intptr_t context = 0) const;
-    // FIXME: with no kind, Paint into an ImageAnyDraw of sz; the body lands with the image targets.
+    // The kind's image; with no kind, Paint into an image of sz.
     Image           ToImage(Size sz, intptr_t context = 0) const;
     // The link at a point of the object; empty with no kind.
     String          GetLink(Point pt, Size sz, intptr_t context = 0) const;

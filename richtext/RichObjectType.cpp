@@ -1,6 +1,8 @@
 // The base behaviours of an object kind and the unknown kind.
 #include "RichObject.h"
 
+#include "draw/ImageAnyDraw.h"
+#include "draw/LookVars.h"
 #include "foundation/NumericHelpers.h"
 
 namespace Jov {
@@ -67,9 +69,10 @@ void RichObjectType::Paint(const Value& data, Draw& w, Size sz, intptr_t context
 
 Image RichObjectType::ToImage(const Value& data, Size sz, intptr_t context)
 {
-    // FIXME: an ImageAnyDraw of sz filled with LookPaper, Paint(data, draw, sz, context) into it, and
-    // its image; needs the image targets and the look colours.
-    return Image();
+    ImageAnyDraw w(sz);
+    w.FillRect(0, 0, sz.cx, sz.cy, LookPaper());
+    Paint(data, w, sz, context);
+    return w;
 }
 
 void RichObjectType::BuildMenu(Bar& menu, RichEmbed& object, Ctrl* host, intptr_t context)

@@ -5,6 +5,7 @@
 #include "InputState.h"
 #include "Keys.h"
 
+#include "draw/LookVars.h"
 #include "foundation/CharClass.h"
 
 namespace Jov {
@@ -77,14 +78,14 @@ void Ctrl::AssignAccessKeysTree()
 
 bool Ctrl::AccessKeysVisible() const
 {
-    if (!LookAltRevealsAccessKeysNow())
+    if (!LookAltRevealsAccessKeys())
         return true;
     return IsAltDown() && GetTopCtrl() == GetActiveCtrl();
 }
 
 void Ctrl::ShowAccessKeysDeep(bool show)
 {
-    if (!LookAltRevealsAccessKeysNow() || akv_ == show)
+    if (!LookAltRevealsAccessKeys() || akv_ == show)
         return;
     akv_ = show;
     RefreshAccessKeys();

@@ -4,6 +4,8 @@
 #include "Ctrl.h"
 #include "Timer.h"
 
+#include "draw/LookVars.h"
+
 namespace Jov {
 
 namespace {
@@ -30,20 +32,13 @@ Rect SlideStep(const Rect& s, const Rect& target, int e)
     return x;
 }
 
-// FIXME: this is LookPopUpEffect() of the look variables ("Draw 7/8"); until they land, its
-// default, 1 (slide).
-int PopUpEffect()
-{
-    return 1;
-}
-
 }
 
 // Time is read from the timer list's clock, which tests can step.
 void AnimateCtrl(Ctrl& ctrl, const Rect& target, int effect)
 {
     if (effect < 0)
-        effect = PopUpEffect();
+        effect = LookPopUpEffect();
     Rect s = ctrl.GetRect();
     dword t0 = TimedCallbackClock();
     for (dword e; effect && (e = TimedCallbackClock() - t0) <= dword(DURATION);) {

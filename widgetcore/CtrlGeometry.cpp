@@ -4,6 +4,7 @@
 #include "CtrlFrame.h"
 #include "RectHelpers.h"
 
+#include "draw/LookVars.h"
 #include "draw/StandardFont.h"
 
 #include <algorithm>
@@ -120,9 +121,7 @@ void Ctrl::RelayoutParent()
 Size Ctrl::GetMinSize() const
 {
     int h = GetStandardFontSize().cy;
-    // FIXME: m is the look variable LookMinHeightExtra, whose default is 0; the look variables
-    // come with "Draw 7/8".
-    int m = 0;
+    int m = LookMinHeightExtra();
     return AddFrameSize(h / 2, h + 2 * m + 2);
 }
 

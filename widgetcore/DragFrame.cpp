@@ -4,6 +4,7 @@
 
 #include "Ctrl.h"
 
+#include "draw/LookVars.h"
 #include "draw/SystemDraw.h"
 
 namespace Jov {
@@ -74,10 +75,9 @@ void DrawDragFrame(Draw& d, const Rect& r1, const Rect& r2, const Rect& clip, in
     RECT box;
     if (GetClipBox(hdc, &box) != NULLREGION) {
         HBRUSH brush = PatternBrush(pattern);
-        // FIXME: the 1 bits take LookText() of the look variables ("Draw 7/8"); until they land, its
-        // default, black.
+        // The 0 bits of the pattern take color, the 1 bits the text colour of the look.
         COLORREF text = SetTextColor(hdc, w->ToDeviceColor(color));
-        COLORREF back = SetBkColor(hdc, w->ToDeviceColor(Black()));
+        COLORREF back = SetBkColor(hdc, w->ToDeviceColor(LookText()));
         HGDIOBJ old = SelectObject(hdc, brush);
         PatBlt(hdc, box.left, box.top, box.right - box.left, box.bottom - box.top, PATINVERT);
         SelectObject(hdc, old);

@@ -5,6 +5,7 @@
 
 #include "draw/Color.h"
 #include "draw/CtrlCoreImg.h"
+#include "draw/ImageCompose.h"
 #include "services/SystemInfo.h"
 
 #include <algorithm>
@@ -18,27 +19,6 @@ const int imageSide = 128;
 const Point samplePos(2, 22);
 const int fadeTop = 20;
 const int fadeStart = 96;
-
-// FIXME: this is BlendOver(buffer, p, img, whole image) of "Draw 7/8"; until it lands, the same
-// premultiplied "over" is done here.
-void BlendOver(PixelBuffer& b, Point p, const Image& img)
-{
-    int x0 = std::max(p.x, 0);
-    int y0 = std::max(p.y, 0);
-    int x1 = std::min(p.x + img.GetWidth(), b.GetWidth());
-    int y1 = std::min(p.y + img.GetHeight(), b.GetHeight());
-    for (int y = y0; y < y1; y++) {
-        const Pixel* s = img[y - p.y] + (x0 - p.x);
-        Pixel* d = b[y] + x0;
-        for (int x = x0; x < x1; x++, s++, d++) {
-            int m = 256 - s->a - (s->a >> 7);
-            d->b = byte((d->b * m >> 8) + s->b);
-            d->g = byte((d->g * m >> 8) + s->g);
-            d->r = byte((d->r * m >> 8) + s->r);
-            d->a = byte((d->a * m >> 8) + s->a);
-        }
-    }
-}
 
 void Scale(Pixel& p, int factor, int shift)
 {
@@ -86,12 +66,12 @@ Image MakeDragImage(const Image& cursor, const Image& sample)
     }
     else {
         b.Create(imageSide, imageSide);
-        BlendOver(b, samplePos, sample);
+        OverImageRect(b, samplePos, sample, Rect(Point(0, 0), sample.GetSize()));
         Fade(b);
         DottedLine(b, Point(1, 21), Size(1, 0), 85, Color::FromRaw(0x800000), White(), 3);
         DottedLine(b, Point(1, 21), Size(0, 1), 32, Black(), White(), 8);
     }
-    BlendOver(b, Point(0, 0), cursor);
+    OverImageRect(b, Point(0, 0), cursor, Rect(Point(0, 0), cursor.GetSize()));
     return Image(b);
 }
 

@@ -7,6 +7,8 @@
 #include "Timer.h"
 #include "Win32Layer.h"
 
+#include "draw/ImageCache.h"
+
 namespace Jov {
 
 bool Ctrl::IsLoopCtrl() const
@@ -39,8 +41,7 @@ bool Ctrl::ProcessEvent(bool* quit)
 bool Ctrl::ProcessEvents(bool* quit)
 {
     if (!ProcessEvent(quit)) {
-        // FIXME: NewImageCacheGeneration() starts a new generation of the made-image cache here and
-        // below; the image cache comes with "Draw 7/8".
+        NewImageCacheGeneration();
         TimerProc(TimedCallbackClock());
         return false;
     }
@@ -50,6 +51,7 @@ bool Ctrl::ProcessEvents(bool* quit)
             break;
     }
     TimerProc(TimedCallbackClock());
+    NewImageCacheGeneration();
     return true;
 }
 

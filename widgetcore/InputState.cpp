@@ -43,21 +43,6 @@ int ChebyshevDistance(Point a, Point b)
     return d > INT_MAX ? INT_MAX : int(d);
 }
 
-int LookDoubleClickTimeNow()
-{
-    return 500;
-}
-
-int LookDragDistanceNow()
-{
-    return 4;
-}
-
-bool LookAltRevealsAccessKeysNow()
-{
-    return true;
-}
-
 void ForgetCaretCtrl()
 {
     GetCtrlGlobals().caretCtrl = nullptr;

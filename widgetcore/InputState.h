@@ -53,12 +53,6 @@ inline int ButtonOf(int event)
 // The larger of |dx| and |dy|; a Null point lies infinitely far from everything (INT_MAX).
 int  ChebyshevDistance(Point a, Point b);
 
-// FIXME: the look variables LookDoubleClickTime (500 ms), LookDragDistance (4 pixels) and
-// LookAltRevealsAccessKeys (on) come with "Draw 7/8"; until then these return their defaults.
-int  LookDoubleClickTimeNow();
-int  LookDragDistanceNow();
-bool LookAltRevealsAccessKeysNow();
-
 // Forgets the caret control, so that the next Ctrl::SyncCaret creates the caret again.
 void ForgetCaretCtrl();
 

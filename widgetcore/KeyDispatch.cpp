@@ -5,6 +5,7 @@
 #include "InputState.h"
 #include "Keys.h"
 
+#include "draw/LookVars.h"
 #include "foundation/Charset.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/Utf8.h"
@@ -41,7 +42,7 @@ bool Ctrl::DispatchKey(dword key, int count)
 {
     CtrlGlobals& g = GetCtrlGlobals();
     FocusState& f = GetFocusState();
-    if (LookAltRevealsAccessKeysNow())
+    if (LookAltRevealsAccessKeys())
         if (Ctrl* active = GetActiveCtrl())
             active->ShowAccessKeysDeep(IsAltDown());
     if ((key & 0x100000) && f.swallowKeyUp) {

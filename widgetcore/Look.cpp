@@ -3,6 +3,7 @@
 // library installs them.
 #include "Ctrl.h"
 
+#include "draw/LookVars.h"
 #include "services/ProcessHooks.h"
 
 namespace Jov {
@@ -15,8 +16,7 @@ void Ctrl::ReapplyLook()
     if (void (*skin)() = GetSkinLookRefreshHook())
         skin();
     SetLayoutZoom(Size(0, 0), Size(0, 0));
-    // FIXME: ReinitLookVars() makes every look variable not written explicitly take its default
-    // again; the look variables come with "Draw 7/8".
+    ReinitLookVars();
 }
 
 void Ctrl::InstallLookSetup(void (*hook)())

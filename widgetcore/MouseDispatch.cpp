@@ -6,6 +6,8 @@
 #include "Mouse.h"
 #include "Timer.h"
 
+#include "draw/LookVars.h"
+
 #include <initializer_list>
 
 namespace Jov {
@@ -51,7 +53,7 @@ static void HoldCheck(int button)
 {
     MouseState& m = GetMouseState();
     Ctrl* press = m.pressCtrl;
-    if (ChebyshevDistance(m.lastEventPoint, m.pressPoint[button]) < LookDragDistanceNow() && press &&
+    if (ChebyshevDistance(m.lastEventPoint, m.pressPoint[button]) < LookDragDistance() && press &&
         IsButtonDown(button))
         press->RouteMouse(0xD0 | button, m.lastEventPoint, 0);
 }
@@ -65,7 +67,7 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
     if (event == 0x20)
         for (int button : {1, 2, 0}) {
             Point press = m.pressPoint[button];
-            if (ChebyshevDistance(press, p) > LookDragDistanceNow() && m.pressCtrl == this &&
+            if (ChebyshevDistance(press, p) > LookDragDistance() && m.pressCtrl == this &&
                 IsButtonDown(button)) {
                 m.pressPoint[button] = Point(Null, Null);
                 RouteMouse(0xC0 | button, press, 0);
@@ -86,8 +88,8 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
         StartTimedCallback(2 * delay, MakeCallback(HoldCheck, button), RepeatTimerId());
         m.pressPoint[button] = p;
         int tick = m.doubleTick[button];
-        if (!IsNull(tick) && ChebyshevDistance(m.doublePoint[button], p) < LookDragDistanceNow() &&
-            int(GetTickCount() - dword(tick)) < LookDoubleClickTimeNow())
+        if (!IsNull(tick) && ChebyshevDistance(m.doublePoint[button], p) < LookDragDistance() &&
+            int(GetTickCount() - dword(tick)) < LookDoubleClickTime())
             event = 0xE0 | button;
         m.pressCtrl = this;
     }

@@ -6,6 +6,7 @@
 #include "RectHelpers.h"
 #include "Win32Layer.h"
 
+#include "draw/ImageCache.h"
 #include "foundation/Panic.h"
 
 namespace Jov {
@@ -34,8 +35,7 @@ void Ctrl::PaintWindowArea(Draw& w, const Rect& r)
     }
     else
         PaintCtrlWithChildren(w, r, backpaint_);
-    // FIXME: NewImageCacheGeneration() starts a new generation of the made-image cache here; the
-    // image cache comes with "Draw 7/8".
+    NewImageCacheGeneration();
 }
 
 // A later child that overlaps the area may need what lies below it, so it sends the search back to

@@ -7,6 +7,8 @@
 #include "RectHelpers.h"
 #include "Timer.h"
 
+#include "draw/LookVars.h"
+
 #include <algorithm>
 
 namespace Jov {
@@ -62,11 +64,9 @@ int Scale(int a, int b, int c)
 
 }
 
-// FIXME: color is LookPaper() of the look variables ("Draw 7/8"); until they land, its default,
-// white.
 RectTracker::RectTracker(Ctrl& master)
     : tx(0), ty(0), maxrect(-100000, -100000, 100000, 100000), minsize(0, 0),
-      maxsize(100000, 100000), keepratio(false), clip(0, 0, 100000, 100000), color(White()),
+      maxsize(100000, 100000), keepratio(false), clip(0, 0, 100000, 100000), color(LookPaper()),
       cursorimage(Image::ArrowCursor()), width(1), pattern(0x55AA55AA55AA55AAull), animation(0),
       phase(0), rounder(nullptr)
 {

@@ -3,14 +3,19 @@
 // and backed up for Cancel.
 #include "TopWindow.h"
 
+#include "DialogBackground.h"
+
 #include "draw/DrawInterface.h"
+#include "draw/LookVars.h"
+#include "foundation/Singleton.h"
 #include "services/MemStream.h"
 
 namespace Jov {
 
 // The system menu of a dialog has a close box; the window's own Close decides what it does.
 TopWindow::TopWindow()
-    : minsize_(80, 20), autoaccesskeys_(true), fullscreen_(false), center_(CENTER_OWNER),
+    : background_(StaticInstance<DialogBackground>(), Value()), minsize_(80, 20), autoaccesskeys_(true),
+      fullscreen_(false), center_(CENTER_OWNER),
       overlapped_(0, 0, 0, 0), minimizebox_(false), maximizebox_(false), nosysmenu_(false),
       sizeable_(false), tool_(false), frameless_(false), urgent_(false), state_(OVERLAPPED),
       style_(0), exstyle_(0), ico_(nullptr), lico_(nullptr)
@@ -175,12 +180,16 @@ void TopWindow::Restore()
     Serialize(s);
 }
 
-// FIXME: the background item paints here, over (0, 0, view size) with ink LookText(), paper
-// LookShadow() and style 0; its DialogBackground display fills with LookFace() ("Draw 7/8" and
-// "Draw 8/8"). Until then the view is filled with LookFace's default, 0xC0C0C0.
 void TopWindow::Paint(Draw& w)
 {
-    w.FillRect(Rect(Point(0, 0), GetView().GetSize()), Color(0xC0, 0xC0, 0xC0));
+    background_.Paint(w, Rect(Point(0, 0), GetView().GetSize()), LookText(), LookShadow(), 0);
+}
+
+TopWindow& TopWindow::SetBackground(const PaintItem& background)
+{
+    background_ = background;
+    Refresh();
+    return *this;
 }
 
 Size TopWindow::GetMinSize() const

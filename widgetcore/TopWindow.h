@@ -8,6 +8,8 @@
 
 #include "Ctrl.h"
 
+#include "draw/Display.h"
+
 #include "foundation/OwningVector.h"
 #include "foundation/WString.h"
 
@@ -104,12 +106,9 @@ public:
     TopWindow&     SetLargeIcon(const Image& icon);
     TopWindow&     SetIcons(const Image& smallIcon, const Image& largeIcon);
     Image          GetIcon() const               { return icon_; }
-    // FIXME: the background is a PaintItem {Null value, the shared DialogBackground display}, and
-    // SetBackground(const PaintItem&) stores value and display, then refreshes. Both wait for the
-    // displays ("Draw 8/8"): DialogBackground derives Display, overrides PaintValue only (FillRect of
-    // the rectangle with LookFace(), value and colours ignored), has one shared instance made by
-    // StaticInstance, and lands in widgetcore/ (DialogBackground.h/.cpp). Until then Paint fills the
-    // view with the face colour's default.
+    // The item Paint shows over the whole view; by default the shared DialogBackground with a Null
+    // value, which paints the dialog face colour.
+    TopWindow&     SetBackground(const PaintItem& background);
 
     // --- Placement ---
     TopWindow& SetCenterMode(int mode)           { center_ = mode & 3; return *this; }
@@ -149,6 +148,7 @@ private:
     OwningVector<Abreak> action_;
     WeakPtr<Ctrl>        activefocus_;
     String               backup_;
+    PaintItem            background_;
     Size                 minsize_;
     bool                 autoaccesskeys_;
     bool                 fullscreen_;

@@ -6,6 +6,7 @@
 #include "CtrlWindowData.h"
 #include "TopWindowFrame.h"
 
+#include "draw/LookVars.h"
 #include "draw/ScreenContext.h"
 #include "foundation/NumericHelpers.h"
 #include "services/Log.h"
@@ -26,13 +27,6 @@ Rect ClientArea(const Rect& workArea)
                 workArea.bottom - f.bottom);
 }
 
-// FIXME: the look variable LookSparingAccessKeys ("Draw 7/8"), whose default is 0; until then every
-// window assigns access keys to its whole tree when it opens.
-static bool LookSparingAccessKeysNow()
-{
-    return false;
-}
-
 static int CountBits(dword mask)
 {
     return __builtin_popcount(mask);
@@ -43,7 +37,7 @@ void TopWindow::Open(HWND owner)
 {
     if (IsOpen())
         return;
-    if (autoaccesskeys_ && (!LookSparingAccessKeysNow() || CountBits(GetAccessKeysDeep()) < 2))
+    if (autoaccesskeys_ && (!LookSparingAccessKeys() || CountBits(GetAccessKeysDeep()) < 2))
         AssignAccessKeysTree();
     if (IsUserLogEnabled())
         UserLogLine(3, String("OPEN ") + DebugDescription(this));

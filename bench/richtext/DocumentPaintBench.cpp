@@ -1,13 +1,15 @@
 // Painting one laid-out page of a long generated document (prose in three fonts, with a table) at
-// the screen zoom into a 32-bit back buffer, against the floor of putting its text there: the same
-// lines drawn with raw GDI, the same font handles selected and ExtTextOutW at the positions and
-// advances the layout computed, recorded once beforehand, into the same kind of buffer.
+// the screen zoom into the GDI target's back buffer, against the floor of putting its text there: the
+// same lines drawn with raw GDI on the buffer's device context, the same font handles selected and
+// ExtTextOutW at the positions and advances the layout computed, recorded once beforehand.
 #include "Bench.h"
-#include "BenchBufferDraw.h"
 
 #include "richtext/Document.h"
 
+#include "draw/BackDraw.h"
 #include "draw/DrawingDraw.h"
+#include "draw/FontHandle.h"
+#include "draw/ScreenDraw.h"
 
 namespace {
 
@@ -78,13 +80,17 @@ JOV_BENCH(documentpaint)
 {
     RichText doc = Generated();
     ZoomRatio z = GetRichTextScreenZoom();
-    BufferDraw buffer(z.Apply(PAGE.right), z.Apply(PAGE.bottom));
+    Size extent(z.Apply(PAGE.right), z.Apply(PAGE.bottom));
+    BackDraw buffer;
+    buffer.Create(ScreenInfoDraw(), extent);
+    HDC dc = buffer.GetHandle();
+    auto clear = [&] { PatBlt(dc, 0, 0, extent.cx, extent.cy, WHITENESS); };
     int pages = doc.GetHeight(PAGE).page + 1;
     // The page measured is the one the table begins on.
     const int PRINTED = doc.GetPartContext(TABLE_AFTER + 1, doc.MakeContext(PAGE)).page;
 
     // The lines of the page as the layout places them, for the raw calls.
-    DrawingDraw recorder(buffer.GetPageExtent());
+    DrawingDraw recorder(extent);
     PrintPageDraw record(recorder);
     record.page = PRINTED;
     doc.Paint(record, PAGE, PageParams(PRINTED));
@@ -98,14 +104,13 @@ JOV_BENCH(documentpaint)
     pw.page = PRINTED;
     double paint = NsPerOp(ROUNDS, [&] {
         for (int i = 0; i < ROUNDS; i++) {
-            buffer.Clear();
+            clear();
             doc.Paint(pw, PAGE, PageParams(PRINTED));
         }
     });
-    HDC dc = buffer.GetDC();
     double gdi = NsPerOp(ROUNDS, [&] {
         for (int i = 0; i < ROUNDS; i++) {
-            buffer.Clear();
+            clear();
             for (const DrawingCommand& c : lines) {
                 SelectObject(dc, GetFontHandle(c.font, 0));
                 SetTextColor(dc, c.color.Packed());
@@ -116,7 +121,7 @@ JOV_BENCH(documentpaint)
     });
     GdiFlush();
     Note("%d pages; page %d holds %d text pieces; %dx%d pixels at zoom %d/%d", pages, PRINTED + 1,
-         lines.GetCount(), buffer.GetPageExtent().cx, buffer.GetPageExtent().cy, z.m, z.d);
+         lines.GetCount(), extent.cx, extent.cy, z.m, z.d);
     Note("RichText::Paint %.1f us per page, raw ExtTextOutW %.1f us", paint / 1000, gdi / 1000);
     Report("RichText::Paint of one page, screen zoom", paint, "ExtTextOutW of its lines", gdi);
 }

@@ -122,6 +122,16 @@ TEST(DrawFocusDots, PaintsTheStripsAsMasksInsideAClipThatMovesTheOrigin)
     EXPECT_EQ(w.Joined(), expected);
 }
 
+TEST(DrawFocusDots, DrawNothingWhenAStripWasReplacedByAnEmptyImage)
+{
+    CtrlImg::Set("focus_v", Image());
+    LogDraw w;
+    DrawFocusDots(w, 0, 0, 40, 30, Black());
+    CtrlImg::Reset();
+    EXPECT_EQ(w.Joined(), "");
+    EXPECT_FALSE(CtrlImg::focus_v().IsEmpty());
+}
+
 TEST(DrawHaloImage, PutsTheMaskAroundTheImageInTheHaloColour)
 {
     ImageDraw w(20, 20);

@@ -1,5 +1,7 @@
 #include "richtext/PaintParams.h"
 
+#include "draw/LookVars.h"
+
 #include <gtest/gtest.h>
 
 using namespace Jov;
@@ -27,6 +29,18 @@ TEST(RichPaintParams, DefaultsPaintEverythingAndShowNoSelectionHighlightOrMarks)
     EXPECT_EQ(p.object_context, 0);
     EXPECT_FALSE(p.show_labels);
     EXPECT_FALSE(p.clip_objects);
+}
+
+TEST(RichPaintParams, TheLinkColourIsTheLooksMarkWhenTheParametersAreMade)
+{
+    // The mark follows the paper only while it holds no computed default: as after a reset.
+    ResetLookVars();
+    SetLookPaper(Color::FromRaw(0x202020));
+    RichPaintParams dark;
+    ResetLookVars();
+    RichPaintParams light;
+    EXPECT_EQ(dark.link_color.GetRaw(), 0xC0FFFFu);
+    EXPECT_EQ(light.link_color.GetRaw(), 0xFF0000u);
 }
 
 TEST(RichPaintParams, CopyTakesEveryMemberWithTheCellBlock)

@@ -371,6 +371,29 @@ TEST(ParagraphPaint, ObjectsAsBoxesCachedOrDirectInTheirClippedPlace)
     }
 }
 
+// The image cache keeps the rendering under the object's serial: a new object is rendered anew.
+TEST(ParagraphPaint, ACachedObjectIsRenderedOnceAndDrawnAsItsImage)
+{
+    BoxKind kind;
+    RichParagraph p;
+    p.AddObject(BoxObject(kind, Size(30, 20)), RichCharFormat());
+    RichPaintParams pi;
+    pi.cache_objects = true;
+    PaintCommands(p, page, start, pi);
+    auto images = Of(PaintCommands(p, page, start, pi), DRAWING_IMAGE);
+    EXPECT_EQ(kind.paints, 1);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].x, 0);
+    EXPECT_EQ(images[0].y, 0);
+    ASSERT_TRUE(images[0].image.GetSize() == Size(30, 20));
+    EXPECT_TRUE(images[0].image[10][15] == BoxKind::PaintColor().ToPixel());
+
+    RichParagraph other;
+    other.AddObject(BoxObject(kind, Size(30, 20)), RichCharFormat());
+    PaintCommands(other, page, start, pi);
+    EXPECT_EQ(kind.paints, 2);
+}
+
 namespace {
 
 BitSet MarkSecond(const RichParagraph&)

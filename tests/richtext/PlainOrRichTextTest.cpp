@@ -111,3 +111,19 @@ TEST(PlainOrRichText, QtfPaintsInItsOwnFormatsWithTheAccessKeyUnderlined)
     EXPECT_EQ(w.log[0], "PushOffset 10 20") << w.Joined();
     EXPECT_EQ(w.texts[0].pos.x, 0);
 }
+
+TEST(PlainOrRichText, PlainTextPaintsItsLinesInTheFontAndInkWithTheAccessKeyUnderlined)
+{
+    LogDraw w;
+    DrawPlainOrRichText(w, 10, 20, 1000, "Open\nAs b", font, Red(), 'A');
+    ASSERT_GE(w.texts.GetCount(), 3);
+    EXPECT_EQ(Std(w.texts[0].text.ToNarrow()), "Open");
+    EXPECT_TRUE(w.texts[0].pos == Point(10, 20));
+    EXPECT_FALSE(w.texts[0].font.flags & Font::UNDERLINE);
+    EXPECT_EQ(Std(w.texts[1].text.ToNarrow()), "A");
+    EXPECT_TRUE(w.texts[1].pos == Point(10, 20 + Cell()));
+    EXPECT_TRUE(w.texts[1].font.flags & Font::UNDERLINE);
+    EXPECT_EQ(Std(w.texts[2].text.ToNarrow()), "s b");
+    for (const JovTest::TextCall& t : w.texts)
+        EXPECT_TRUE(t.ink == Red());
+}

@@ -4,6 +4,7 @@
 #include "ParagraphText.h"
 
 #include "draw/DrawingDraw.h"
+#include "draw/LookVars.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,13 @@ public:
     {
         return pt.x < sz.cx / 2 ? String("left") + (context ? "+context" : "") : String();
     }
+};
+
+// Paints a red 2 x 2 square in the corner and nothing else.
+class CornerKind : public RichObjectType {
+public:
+    String GetTypeName(const Value&) override { return "corner"; }
+    void   Paint(const Value&, Draw& w, Size, intptr_t) override { w.FillRect(0, 0, 2, 2, Red()); }
 };
 
 // Only the name: every other operation is the base's.
@@ -226,4 +234,52 @@ TEST(RichEmbed, AnObjectOfAnUnknownKindPaintsAFaceBoxOutlinedWithItsName)
     EXPECT_EQ(name.x, 2);
     EXPECT_EQ(name.y, 2);
     EXPECT_TRUE(name.text == WString("mystery"));
+
+    SetLookFace(Color(1, 2, 3));
+    SetLookText(Color(4, 5, 6));
+    DrawingDraw looked(200, 200);
+    o.Paint(looked, Size(40, 30));
+    ResetLookVars();
+    Vector<DrawingCommand> again = looked.GetCommands();
+    ASSERT_GE(again.GetCount(), 2);
+    EXPECT_EQ(again[0].color, Color(1, 2, 3)) << "the look's face colour";
+    EXPECT_EQ(again[1].color, Color(4, 5, 6)) << "the look's text colour";
+}
+
+TEST(RichObjectType, TheBaseImageIsThePaintOnTheLooksPaper)
+{
+    CornerKind kind;
+    SetLookPaper(Color(9, 8, 7));
+    Image withContext = kind.ToImage(Value(1), Size(6, 4), 3);
+    Image plain = kind.ToImage(Value(1), Size(6, 4));
+    ResetLookVars();
+    for (const Image& img : { withContext, plain }) {
+        ASSERT_TRUE(img.GetSize() == Size(6, 4));
+        EXPECT_TRUE(img[1][1] == Red().ToPixel());
+        EXPECT_TRUE(img[3][5] == Color(9, 8, 7).ToPixel());
+        EXPECT_TRUE(img[0][2] == Color(9, 8, 7).ToPixel());
+    }
+}
+
+TEST(RichEmbed, TheImageOfAnUnknownKindIsItsBoxAndAKindsImageIsTheKinds)
+{
+    RichEmbed unknown;
+    unknown.SetNamed("mystery", Value("data"), Size(500, 500));
+    SetLookFace(Color(1, 2, 3));
+    SetLookText(Color(4, 5, 6));
+    Image box = unknown.ToImage(Size(40, 30));
+    ResetLookVars();
+    ASSERT_TRUE(box.GetSize() == Size(40, 30));
+    EXPECT_TRUE(box[0][0] == Color(4, 5, 6).ToPixel());
+    EXPECT_TRUE(box[29][39] == Color(4, 5, 6).ToPixel());
+    EXPECT_TRUE(box[28][38] == Color(1, 2, 3).ToPixel());
+
+    static CornerKind kind;
+    RichObjectImageMaker m;
+    m.object = RichEmbed(&kind, Value(1), Size(100, 100));
+    m.size = Size(6, 4);
+    Image made = m.Produce();
+    ASSERT_TRUE(made.GetSize() == Size(6, 4));
+    EXPECT_TRUE(made[0][0] == Red().ToPixel());
+    EXPECT_TRUE(made[3][5] == LookPaper().ToPixel());
 }

@@ -304,3 +304,19 @@ TEST(StdObjectKinds, TheSixKindsAreRegisteredByName)
         EXPECT_NE(RichObjectTypeRegistry().Lookup(name), nullptr) << name;
     EXPECT_EQ(*RichObjectTypeRegistry().Lookup("PING"), &StandardRichObjectKind<RichObjectTypePNGCls>());
 }
+
+TEST(StdObjectKinds, ARawImageIsRescaledOnlyWhereTheTargetShowsIt)
+{
+    // The display size comes from the document: all of this one would be 3.6 GB of pixels.
+    RichEmbed object = Read("rawimage", Data().png);
+    ImageDraw w(40, 20);
+    object.Paint(w, Size(30000, 30000));
+    Image img = w;
+    EXPECT_TRUE(Color(img[10][20]) == Blue());
+
+    struct PartlyVisible : LogDraw {
+        Rect GetVisibleRect() const override { return Rect(10, 5, 30, 15); }
+    } part;
+    object.Paint(part, DISPLAY);
+    EXPECT_EQ(part.Joined(), "Image 10 5 20 10 20x10 src 0 0 20 10 null");
+}

@@ -5,6 +5,8 @@
 
 #include "widgetcore/AnimateCtrl.h"
 
+#include "draw/LookVars.h"
+
 #include <gtest/gtest.h>
 
 using namespace Jov;
@@ -101,6 +103,21 @@ TEST_F(AnimateCtrlSteps, FormWithCoordinatesTakesTheSameTarget)
     m.SetRect(10, 10, 20, 1);
     AnimateCtrl(m, 10, 10, 20, 50, 1);
     EXPECT_EQ(m.GetRect(), Rect(10, 10, 30, 60));
+}
+
+// A negative effect asks the look: sliding by default, nothing once the look turns the effect off.
+TEST_F(AnimateCtrlSteps, ANegativeEffectIsTheLooksPopUpEffect)
+{
+    for (int look : {1, 0}) {
+        SetLookPopUpEffect(look);
+        Moving m;
+        m.SetRect(100, 100, 100, 1);
+        m.rects.clear();
+        AnimateCtrl(m, Rect(100, 100, 200, 251), -1);
+        ResetLookVars();
+        EXPECT_EQ(m.rects.size(), look ? 5u : 1u) << look;
+        EXPECT_EQ(m.GetRect(), Rect(100, 100, 200, 251)) << look;
+    }
 }
 
 // What the window shows is read at every clock reading: the opacity set in the step before.

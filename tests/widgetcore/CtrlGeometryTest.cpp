@@ -6,6 +6,7 @@
 #include "widgetcore/CtrlFrame.h"
 #include "widgetcore/Screens.h"
 
+#include "draw/LookVars.h"
 #include "draw/StandardFont.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,10 @@ TEST(CtrlGeometry, DefaultSizesComeFromTheStandardFontAndTheFrames)
     Border border(1, 1, 1, 1);
     c.AddFrame(border);
     EXPECT_EQ(c.GetMinSize(), Size(h / 2 + 2, h + 4));
+    SetLookMinHeightExtra(3);
+    Size extra = c.GetMinSize();
+    ResetLookVars();
+    EXPECT_EQ(extra, Size(h / 2 + 2, h + 10)) << "the look's extra margin above and below";
 }
 
 TEST(CtrlGeometry, ClipByAncestorsMapsUpToTheTopControl)

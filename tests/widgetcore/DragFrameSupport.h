@@ -4,6 +4,7 @@
 #pragma once
 
 #include "draw/ImageDraw.h"
+#include "draw/LookVars.h"
 
 #include <string>
 
@@ -39,14 +40,14 @@ inline int PatternBit(Jov::uint64 pattern, int x, int y)
 }
 
 // The background with the difference of the frames r1 and r2 inverted inside clip: 0 bits against
-// color, 1 bits against black (the text colour). Everything in device coordinates.
+// color, 1 bits against the look's text colour. Everything in device coordinates.
 inline Jov::Color ExpectedPixel(int x, int y, const Jov::Rect& r1, const Jov::Rect& r2, const Jov::Rect& clip,
                                 int width, Jov::Color color, Jov::uint64 pattern)
 {
     Jov::dword bg = BlockColor(x, y).Packed();
     if (!clip.Contains(x, y) || OnFrame(r1, width, x, y) == OnFrame(r2, width, x, y))
         return Jov::Color::FromRaw(bg);
-    Jov::dword against = PatternBit(pattern, x, y) ? 0 : color.Packed();
+    Jov::dword against = PatternBit(pattern, x, y) ? Jov::LookText().Packed() : color.Packed();
     return Jov::Color::FromRaw(bg ^ against);
 }
 

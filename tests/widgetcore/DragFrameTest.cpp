@@ -63,12 +63,17 @@ void ExpectFrame(const Image& img, const FrameCase& c, Point offset, int bottom 
 
 TEST(DragFrame, InvertsTheDifferenceOfTwoFramesInsideTheClip)
 {
-    for (const FrameCase& c : frameCases) {
-        ImageDraw w(AREA);
-        PaintBlocks(w, AREA);
-        DrawDragFrame(w, c.r1, c.r2, c.clip, c.width, c.color, c.pattern);
-        ExpectFrame(w, c, Point(0, 0));
+    // The 1 bits of the pattern invert against the look's text colour, black unless a look sets it.
+    for (Color text : {LookText(), Color(0x10, 0x20, 0x40)}) {
+        SetLookText(text);
+        for (const FrameCase& c : frameCases) {
+            ImageDraw w(AREA);
+            PaintBlocks(w, AREA);
+            DrawDragFrame(w, c.r1, c.r2, c.clip, c.width, c.color, c.pattern);
+            ExpectFrame(w, c, Point(0, 0));
+        }
     }
+    ResetLookVars();
 }
 
 TEST(DragFrame, DrawingBackRestoresEveryPixel)

@@ -7,6 +7,8 @@
 #include "widgetcore/EventLoop.h"
 #include "widgetcore/Win32Layer.h"
 
+#include "draw/ImageCache.h"
+#include "draw/ImageColorOps.h"
 #include "support/Child.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,13 @@ namespace {
 Ctrl* LoopCtrl()
 {
     return GetCtrlGlobals().loopCtrl;
+}
+
+// Makes a new image through the cache, so that the current generation has made something.
+void MakeSomething()
+{
+    PixelBuffer b(4, 4);
+    MakeCachedImage(Image(b), Grayscale);
 }
 
 }
@@ -215,6 +224,22 @@ TEST(EventLoop, ProcessEventsDrainsTheQueueAndRunsTheDueCallbacks)
     PostQuitMessage(0);
     EXPECT_TRUE(Ctrl::ProcessEvents(&quit));
     EXPECT_TRUE(quit);
+}
+
+// Whether the queue held messages or not, the batch ends a generation of the made-image cache.
+TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
+{
+    Ctrl c;
+    HWND hwnd = OpenWindow(c, Rect(100, 100, 200, 200));
+    Pump(20);
+    for (bool message : {false, true}) {
+        MakeSomething();
+        ASSERT_GT(ImageCache().GetNewSize(), 0);
+        if (message)
+            PostMessageW(hwnd, WM_USER, 0, 0);
+        EXPECT_EQ(Ctrl::ProcessEvents(), message);
+        EXPECT_EQ(ImageCache().GetNewSize(), 0) << message;
+    }
 }
 
 TEST_CHILD(EndOfSessionStopsEveryLoop)

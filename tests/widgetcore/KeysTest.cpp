@@ -6,6 +6,8 @@
 #include "widgetcore/Mouse.h"
 #include "widgetcore/WndProc.h"
 
+#include "draw/LookVars.h"
+
 #include "foundation/Charset.h"
 #include "services/Language.h"
 #include "services/Translate.h"
@@ -224,6 +226,17 @@ TEST(AccessKeys, MatchAndMask)
     };
     for (const MaskCase& c : masks)
         EXPECT_EQ(Ctrl::AccessKeyMask(c.key), c.mask) << std::hex << c.key;
+}
+
+// The look decides whether underlines wait for Alt; no Alt is held here.
+TEST(AccessKeys, UnderlinesWaitForAltOnlyWhileTheLookSaysSo)
+{
+    Ctrl c;
+    EXPECT_FALSE(c.AccessKeysVisible());
+    SetLookAltRevealsAccessKeys(0);
+    EXPECT_TRUE(c.AccessKeysVisible());
+    ResetLookVars();
+    EXPECT_FALSE(c.AccessKeysVisible());
 }
 
 TEST(KeyboardTiming, DelayAndPeriodFromTheSettingsClampedToTheirRanges)

@@ -8,6 +8,7 @@
 #include "widgetcore/InputState.h"
 #include "widgetcore/Mouse.h"
 
+#include "draw/LookVars.h"
 #include "draw/PixelBuffer.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST_F(MouseWindow, SecondClickIsADoubleAndAThirdNearItATriple)
 
 TEST_F(MouseWindow, ThirdPressAtTheDragDistanceStaysAPlainPress)
 {
-    int d = LookDragDistanceNow();
+    int d = LookDragDistance();
     ToChild(40, 20);
     Click();
     Click();
@@ -140,13 +141,28 @@ TEST_F(MouseWindow, ThirdPressAtTheDragDistanceStaysAPlainPress)
     EXPECT_EQ(CountPrefix(log, "child ME1"), 0) << Join(log);
 }
 
+// A press after a double click is a triple only within the look's double-click time.
+TEST_F(MouseWindow, NoTripleClickOnceTheLooksDoubleClickTimeHasPassed)
+{
+    SetLookDoubleClickTime(0);
+    ToChild(30, 5);
+    Click();
+    Click();
+    ASSERT_TRUE(Await("child MA1 30,5")) << Join(log);
+    Click();
+    bool third = Await("child M81 30,5", 2);
+    ResetLookVars();
+    ASSERT_TRUE(third) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child ME1"), 0) << Join(log);
+}
+
 TEST_F(MouseWindow, DoubleClickArmsNoRepeatHoldOrDrag)
 {
     ToChild(60, 10);
     Click();
     MouseButton(1, true);
     ASSERT_TRUE(Await("child MA1 60,10")) << Join(log);
-    ToChild(60 + LookDragDistanceNow() + 5, 10);
+    ToChild(60 + LookDragDistance() + 5, 10);
     Pump(2 * GetKeyboardDelay() + 3 * GetKeyboardRepeatPeriod() + 100);
     EXPECT_EQ(CountPrefix(log, "child MC1"), 0) << Join(log);
     EXPECT_EQ(CountPrefix(log, "child MD1"), 0) << Join(log);
@@ -156,7 +172,7 @@ TEST_F(MouseWindow, DoubleClickArmsNoRepeatHoldOrDrag)
 
 TEST_F(MouseWindow, DragStartsOnePixelBeyondTheDistanceWithThePressPointOncePerPress)
 {
-    int d = LookDragDistanceNow();
+    int d = LookDragDistance();
     ToChild(10, 40);
     MouseButton(1, true);
     ASSERT_TRUE(Await("child M81 10,40")) << Join(log);
@@ -170,6 +186,24 @@ TEST_F(MouseWindow, DragStartsOnePixelBeyondTheDistanceWithThePressPointOncePerP
     MouseButton(1, false);
     ASSERT_TRUE(Await("child M91 " + std::to_string(10 + d + 20) + ",45")) << Join(log);
     EXPECT_EQ(CountPrefix(log, "child MC1"), 1) << Join(log);
+}
+
+TEST_F(MouseWindow, TheDragDistanceIsTheLooksDragDistance)
+{
+    SetLookDragDistance(12);
+    ToChild(10, 40);
+    MouseButton(1, true);
+    bool pressed = Await("child M81 10,40");
+    ToChild(22, 40);
+    Pump(50);
+    int atTheDistance = CountPrefix(log, "child MC1");
+    ToChild(23, 40);
+    bool dragged = Await("child MC1 10,40");
+    MouseButton(1, false);
+    ResetLookVars();
+    ASSERT_TRUE(pressed) << Join(log);
+    EXPECT_EQ(atTheDistance, 0) << Join(log);
+    EXPECT_TRUE(dragged) << Join(log);
 }
 
 TEST_F(MouseWindow, HeldButtonHoldsOnceAndRepeatsUntilAnyButtonIsReleased)

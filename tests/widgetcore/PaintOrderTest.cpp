@@ -3,6 +3,9 @@
 // each with its own origin and clip; and the control painting starts at.
 #include "Painting.h"
 
+#include "draw/ImageCache.h"
+#include "draw/ImageColorOps.h"
+
 #include <gtest/gtest.h>
 
 using namespace Jov;
@@ -208,4 +211,16 @@ TEST(PaintOrder, PaintingClearsEveryPendingWholeViewRefresh)
     top.PaintWindowArea(image, Rect(0, 0, 5, 5));
     child.Refresh();
     EXPECT_EQ(spies.Count("invalidate"), 2);
+}
+
+TEST(PaintOrder, APaintEndsAGenerationOfTheMadeImageCache)
+{
+    PaintLog log;
+    PaintProbe top(log, "top", Color(255, 255, 255));
+    top.SetRect(0, 0, 20, 20);
+    PixelBuffer b(4, 4);
+    MakeCachedImage(Image(b), Grayscale);
+    ASSERT_GT(ImageCache().GetNewSize(), 0);
+    PaintDirect(top, Rect(0, 0, 20, 20));
+    EXPECT_EQ(ImageCache().GetNewSize(), 0);
 }

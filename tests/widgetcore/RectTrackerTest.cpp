@@ -9,6 +9,8 @@
 #include "widgetcore/RectTracker.h"
 #include "widgetcore/Timer.h"
 
+#include "draw/LookVars.h"
+
 #include <gtest/gtest.h>
 
 using namespace Jov;
@@ -156,6 +158,11 @@ TEST(RectTracker, StartsWithTheDocumentedFields)
     EXPECT_EQ(t.GetMaster(), &master);
     EXPECT_EQ(t.DottedPattern().pattern, 0xF0783C1E0F87C3E1ull);
     EXPECT_EQ(t.SolidPattern().pattern, 0u);
+    SetLookPaper(Color(1, 2, 3));
+    RectTracker later(master);
+    ResetLookVars();
+    EXPECT_EQ(t.color, White());
+    EXPECT_EQ(later.color, Color(1, 2, 3)) << "the paper colour when the tracker is made";
 }
 
 TEST(RectTracker, MouseMoveShapesTheRectangleInEveryAxisMode)

@@ -3,6 +3,9 @@
 // window, icon handles made anew only for new images, and the urgent flashing that activation ends.
 #include "TopWindows.h"
 
+#include "draw/ImageDraw.h"
+#include "draw/LookVars.h"
+
 #include <functional>
 
 using namespace Jov;
@@ -159,4 +162,47 @@ TEST_F(TopWindowTest, ActivationEndsTheUrgentFlashing)
     EXPECT_FALSE(a.IsUrgent());
     a.SetUrgent();
     EXPECT_FALSE(a.IsUrgent()) << "the window in the foreground needs no flashing";
+}
+
+TEST(TopWindowPaint, TheViewIsFilledWithTheLooksFaceColour)
+{
+    TopWindow w;
+    w.SetRect(0, 0, 6, 4);
+    SetLookFace(Color(10, 20, 30));
+    ImageDraw d(6, 4);
+    w.Paint(d);
+    ResetLookVars();
+    Image img = d;
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 6; x++)
+            ASSERT_EQ(img[y][x], Color(10, 20, 30).ToPixel()) << x << "," << y;
+}
+
+namespace {
+
+// Two access keys of its own; counts the assignments it is asked for.
+class KeyedCtrl : public Ctrl {
+public:
+    int assigned = 0;
+    dword GetAccessKeys() const override        { return AccessKeyMask('A') | AccessKeyMask('B'); }
+    void  AssignAccessKeys(dword used) override { assigned++; }
+};
+
+}
+
+// A sparing look leaves a window whose controls already use two access keys as it is.
+TEST_F(TopWindowTest, OpeningAssignsAccessKeysUnlessTheLookIsSparingAndTwoAreUsed)
+{
+    for (int sparing : {0, 1}) {
+        SetLookSparingAccessKeys(sparing);
+        TopWindow w;
+        KeyedCtrl keyed;
+        w.AddChild(&keyed);
+        w.SetRect(200, 200, 100, 60);
+        w.OpenMain();
+        int assigned = keyed.assigned;
+        w.Close();
+        ResetLookVars();
+        EXPECT_EQ(assigned, sparing ? 0 : 1) << sparing;
+    }
 }

@@ -5,6 +5,7 @@
 #include "widgetcore/Screens.h"
 #include "widgetcore/WndProc.h"
 
+#include "draw/LookVars.h"
 #include "draw/TextMeasure.h"
 
 #include "services/Exc.h"
@@ -166,16 +167,25 @@ TEST_F(MessageRows, ChangedSettingsApplyTheLookAndMeasureTheZoomAgain)
     SetLookRefreshHooks(oldSystem, oldSkin);
 }
 
-TEST(Look, ReapplyWithoutHooksStillClearsTheZoom)
+// The defaults of look variables left unwritten are computed during the reapply, from the values in
+// force then: a later change of the text colour does not reach the label text any more.
+TEST(Look, ReapplyWithoutHooksStillClearsTheZoomAndComputesTheLookDefaults)
 {
     void (*oldSystem)() = GetSystemLookRefreshHook();
     void (*oldSkin)() = GetSkinLookRefreshHook();
     SetLookRefreshHooks(nullptr, nullptr);
     Ctrl::SetLayoutZoom(Size(3, 3), Size(1, 1));
+    LookLabelText();
+    ResetLookVars();
+    SetLookText(Red());
     Ctrl::ReapplyLook();
+    SetLookText(Blue());
+    Color label = LookLabelText();
+    ResetLookVars();
     Size num, den;
     Ctrl::GetLayoutZoom(num, den);
     EXPECT_EQ(den, Size(0, 0));
+    EXPECT_EQ(label, Red());
     SetLookRefreshHooks(oldSystem, oldSkin);
 }
 

@@ -1,6 +1,7 @@
 // The stock frames: the room each takes and gives back below, at and above the size it needs, and the
 // lines it paints there; the choosers that follow the look; and controls as frame strips.
 #include "Pixels.h"
+#include "widgetcore/Input.h"
 
 #include "draw/Look.h"
 #include "draw/StandardFont.h"
@@ -99,7 +100,7 @@ TEST(BorderFrame, TablesWithoutASharedFrameListTheirRings)
 namespace {
 
 // A pixel a frame paints, or Marker() where it must leave the area alone.
-struct Probe { int x, y; Color (*color)(); };
+struct FrameProbe { int x, y; Color (*color)(); };
 
 Color Background() { return Marker(); }
 
@@ -109,7 +110,7 @@ struct FrameCase {
     Size        size;
     Rect        view;           // after FrameLayout of SizeRect(size)
     Size        added;          // Size(10, 10) after FrameAddSize
-    std::vector<Probe> probes;
+    std::vector<FrameProbe> probes;
 };
 
 LookFrame& MarginLookFrame()
@@ -166,7 +167,7 @@ TEST(Frames, TakeTheirRoomAndPaintTheirLines)
         c.frame.FrameAddSize(sz);
         EXPECT_EQ(sz, c.added) << c.name;
         Image m = PaintImage(c.size, [&](Draw& w) { c.frame.FramePaint(w, SizeRect(c.size)); });
-        for (const Probe& p : c.probes)
+        for (const FrameProbe& p : c.probes)
             EXPECT_EQ(PixelAt(m, p.x, p.y), p.color()) << c.name << " at " << p.x << "," << p.y;
     }
 }
@@ -295,4 +296,30 @@ TEST(FrameCtrls, StripsTakeTheirThicknessOrASquareEndAndNothingHidden)
     host.RemoveFrame(right);
     EXPECT_EQ(right.GetParent(), nullptr);
     ResetLookVars();
+}
+
+TEST(ActiveEdgeFrame, FocusedControlPaintsLookTwoWhateverTheMouse)
+{
+    DistinctLookColors looks;
+    const Value edge[4] = { Red(), Green(), Blue(), Gray() };
+    Ctrl top, field;
+    top.AddChild(&field);
+    field.WantFocus();
+    field.SetRect(10, 10, 50, 20);
+    top.SetRect(300, 300, 100, 60);
+    top.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
+    ASSERT_TRUE(top.GetHWND());
+    SetForegroundWindow(top.GetHWND());
+    field.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return field.HasFocus(); }));
+    ActiveEdgeFrame f;
+    f.Set(field, edge, true);
+    struct Case { bool mouseover, enabled; int index; };
+    const Case cases[] = { { false, true, 2 }, { true, true, 2 }, { true, false, 3 } };
+    for (const Case& c : cases) {
+        f.SetMouseOver(c.mouseover);
+        field.Enable(c.enabled);
+        EXPECT_EQ(f.GetLookIndex(), c.index) << c.mouseover << c.enabled;
+    }
+    top.Close();
 }

@@ -56,3 +56,19 @@ struct DistinctLookColors {
 };
 
 }
+
+namespace JovTest {
+
+// The client area of a window as the screen shows it, read back through the window's DC.
+inline Jov::Image WindowPixels(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    Jov::ImageDraw image(rc.right, rc.bottom);
+    HDC dc = GetDC(hwnd);
+    BitBlt(image.GetHandle(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(hwnd, dc);
+    return image;
+}
+
+}

@@ -71,5 +71,7 @@ bool RunImagePaint(const Jov::String& input);
 // Stored images with hot spots, painted as image looks and run through the image operations.
 void ImageLookSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunImageLook(const Jov::String& input);
+// Stored draw-type values painted and measured through the displays.
+bool RunValueDisplay(const Jov::String& input);
 
 }

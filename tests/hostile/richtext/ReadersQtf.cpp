@@ -3,8 +3,8 @@
 // the reader's bound, and a reading stopped by an error must end with an error run of a known
 // message. "qtf-roundtrip": what the reader made, written by WriteQtf, must read back without
 // stopping at an error, and from the second writing on give the same text again. Seeds are the writer's output of generated documents under several charsets
-// and option flags, and hand-made texts: deep nesting, huge numbers, broken and oversized tables,
-// every error.
+// and option flags, hand-made texts (deep nesting, huge numbers, broken and oversized tables, every
+// error) and objects of every standard kind.
 #include "ReadersRichText.h"
 #include "QtfGenerator.h"
 
@@ -47,6 +47,25 @@ int TableDepth(const RichTxt& body)
                 depth = std::max(depth, 1 + TableDepth(t.cell[r][c].text));
     }
     return depth;
+}
+
+// The pixels the objects declare at a paint of 1/1, tables included.
+int64 ObjectArea(const RichTxt& body, const RichStyles& styles)
+{
+    int64 area = 0;
+    for (int i = 0; i < body.GetPartCount(); i++) {
+        if (body.IsPara(i)) {
+            for (const RichRun& r : body.GetPara(i, styles).runs)
+                if (r.IsObject())
+                    area += int64(r.embed.size.cx) * r.embed.size.cy;
+            continue;
+        }
+        const RichTable& t = body.GetTable(i);
+        for (int row = 0; row < t.GetRows(); row++)
+            for (int c = 0; c < t.cell[row].GetCount(); c++)
+                area += ObjectArea(t.cell[row][c].text, styles);
+    }
+    return area;
 }
 
 bool IsErrorFormat(const RichCharFormat& f)
@@ -117,6 +136,7 @@ void QtfSeeds(Vector<String>& seeds)
     };
     for (const char* m : made)
         seeds.Add(m);
+    seeds.Add(StandardObjectsQtf());
 }
 
 namespace {
@@ -138,7 +158,12 @@ bool RunQtf(const String& input)
     const Rect page(0, 0, 3968, 6074);
     text.GetHeight(page);
     FirstPagesDraw pages(page.GetSize());
-    text.Paint(pages, page, RichPaintParams());
+    RichPaintParams pi;
+    // An object may be an image of the size the text declares, which the reader's bound does not
+    // cover (the "rich-objects" reader paints the kinds); past 64 pixels per input byte, a quarter of
+    // the bound at four bytes a pixel, they are boxes.
+    pi.objects_as_boxes = ObjectArea(text, text.styles) > 64 * int64(input.GetLength());
+    text.Paint(pages, page, pi);
     return CheckDocument(text);
 }
 

@@ -9,5 +9,9 @@ namespace JovHostile {
 void AddRichTextReaders(Jov::Vector<Reader>& readers);
 // "qtf" and "qtf-roundtrip" (ReadersQtf.cpp).
 void AddQtfReaders(Jov::Vector<Reader>& readers);
+// "rich-objects" (ReadersRichObjects.cpp).
+void AddRichObjectReaders(Jov::Vector<Reader>& readers);
+// A QTF text holding an object of every standard kind and one of no registered kind.
+Jov::String StandardObjectsQtf();
 
 }
