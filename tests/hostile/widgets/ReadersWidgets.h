@@ -14,4 +14,7 @@ void AddCaptionReaders(Jov::Vector<Reader>& readers);
 // The stored block of a button option (ReadersButtonOption.cpp), entered by AddWidgetsReaders.
 void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
 
+// The edit fields' readers (ReadersEditField.cpp), entered by AddWidgetsReaders.
+void AddEditFieldReaders(Jov::Vector<Reader>& readers);
+
 }
