@@ -24,3 +24,5 @@
 #include "widgets/Option.h"
 #include "widgets/ButtonOption.h"
 #include "widgets/DialogLayout.h"
+#include "widgets/EditStringLayout.h"
+#include "widgets/PromptEditText.h"

@@ -2,12 +2,10 @@
 // captions, the name field and the "Calculate" button, in the order of the window's children (which
 // is also the focus order). JOV_LAYOUT makes DaysLayout__layid, WithDaysLayout<TopWindow> with its
 // GetLayoutSize, and InitDaysLayout.
-// FIXME: name is an EditString (EditValue<WString, ConvertString>) once the typed edit fields land;
-// until then a plain EditField, whose value is its text as a WString too.
 #pragma once
 
 #include "Widgets.h"
-#include "widgets/EditField.h"
+#include "widgets/EditValue.h"
 
 #include "services/Translate.h"
 #include "widgetcore/Layout.h"
@@ -25,7 +23,7 @@ inline Jov::Font BoldDefaultFont()
          item.SetFont(BoldDefaultFont()); item.SetFrame(Jov::DefaultFieldFrame());)         \
     ITEM(MEMBER, Jov::Label, sndxlabel, StretchHorzZoomed(168, 8), PlaceTopZoomed(8, 19),           \
          item.SetTextWithKey(Jov::Translate("Soundex"));)                                           \
-    ITEM(MEMBER, Jov::EditField, name, PlaceLeftZoomed(4, 144), PlaceTopZoomed(28, 19),            \
+    ITEM(MEMBER, Jov::EditString, name, PlaceLeftZoomed(4, 144), PlaceTopZoomed(28, 19),            \
          item.SetFont(BoldDefaultFont()); item.SetFrame(Jov::DefaultFieldFrame());)         \
     ITEM(MEMBER, Jov::Button, computebutton, PlaceLeftZoomed(156, 60), PlaceTopZoomed(56, 20),      \
          item.SetLabel(Jov::Translate("Calculate"));)                                               \
