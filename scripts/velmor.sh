@@ -29,7 +29,8 @@ finish() {
     jov_stop_xvfb
 }
 trap finish EXIT
-trap 'echo; echo "velmor: interrupted"; finish; exit 130' INT TERM
+# Ctrl+C ends the program; the script then collects its exit code below and stops the display.
+trap 'echo; echo "velmor: interrupted, ending the program"; [ -n "$program" ] && kill "$program" 2>/dev/null' INT TERM
 
 "$WINE" "$exe" &
 program=$!
@@ -62,6 +63,11 @@ velmor: the program runs on the private display $DISPLAY (Xvfb pid $JOV_XVFB_PID
 TEXT
 status=0
 wait "$program" || status=$?
+# A wait cut short by a signal returns above 128 while the program may still be ending.
+while kill -0 "$program" 2>/dev/null; do
+    status=0
+    wait "$program" || status=$?
+done
 program=
 echo "velmor: the program ended with exit code $status"
 exit $status
