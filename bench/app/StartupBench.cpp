@@ -1,5 +1,6 @@
 // Start to first paint, and memory after idle: velmor.exe against RawVelmor.exe, a bare Win32 program
-// with one window of the same client size, face colour and texts. Both are started with CreateProcess
+// with one window of the same client size, face colour (the look's, passed on its command line) and
+// texts. Both are started with CreateProcess
 // and watched from outside the same way: the window found by its title, WaitForInputIdle, then a
 // pixel of the client area read from the screen until it shows the face colour. Each program runs
 // alone (they share the title); the median of several runs with a warm wineserver is reported. Two
@@ -10,6 +11,8 @@
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/Win32Layer.h"
 #include "app/DaysLayout.h"
+
+#include "draw/LookVars.h"
 
 #include <psapi.h>
 
@@ -53,14 +56,13 @@ bool ShowsFace(HWND hwnd, COLORREF face)
     return c == face;
 }
 
-Started Start(const std::wstring& commandLine, bool measureMemory)
+Started Start(const std::wstring& commandLine, COLORREF face, bool measureMemory)
 {
     Started result;
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     std::wstring line = commandLine;
-    COLORREF face = GetSysColor(COLOR_BTNFACE);
     double start = Seconds();
     if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return result;
@@ -84,7 +86,8 @@ Started Start(const std::wstring& commandLine, bool measureMemory)
         m.cb = sizeof(m);
         if (GetProcessMemoryInfo(pi.hProcess, (PROCESS_MEMORY_COUNTERS*)&m, sizeof(m))) {
             result.workingSet = m.WorkingSetSize;
-            result.privateBytes = m.PrivateUsage;
+            // Wine leaves PrivateUsage at 0; its PagefileUsage counts the same committed private memory.
+            result.privateBytes = m.PrivateUsage ? m.PrivateUsage : m.PagefileUsage;
         }
     }
     if (hwnd)
@@ -111,16 +114,17 @@ JOV_BENCH(startup)
     Size client = WithDaysLayout<TopWindow>::GetLayoutSize();
     std::wstring folder = BuildFolder();
     std::wstring velmor = L"\"" + folder + L"\\velmor.exe\"";
+    COLORREF face = LookFace().GetRaw();
     std::wstring raw = L"\"" + folder + L"\\bench\\RawVelmor.exe\" " + std::to_wstring(client.cx) + L" " +
-                       std::to_wstring(client.cy);
+                       std::to_wstring(client.cy) + L" " + std::to_wstring(face);
     // One start of each first, so that both run with a warm wineserver and warm file caches.
-    Start(velmor, false);
-    Start(raw, false);
+    Start(velmor, face, false);
+    Start(raw, face, false);
     std::vector<double> velmorTimes, rawTimes;
     Started velmorMemory, rawMemory;
     for (int i = 0; i < RUNS; i++) {
-        Started v = Start(velmor, i == 0);
-        Started r = Start(raw, i == 0);
+        Started v = Start(velmor, face, i == 0);
+        Started r = Start(raw, face, i == 0);
         if (v.seconds < 0 || r.seconds < 0) {
             Note("startup: a program did not paint within 20 s (velmor %s, raw %s)",
                  v.seconds < 0 ? "no" : "yes", r.seconds < 0 ? "no" : "yes");

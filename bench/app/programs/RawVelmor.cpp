@@ -1,12 +1,14 @@
 // The start-up benchmark's baseline: a bare Win32 program with Velmor's face, one dialog-framed
-// window titled "Velmor" whose client area has the given size, filled with the button-face colour and
+// window titled "Velmor" whose client area has the given size, filled with the given face colour and
 // showing the dialog's texts with ExtTextOutW in the dialog font. No controls, no framework.
-//   RawVelmor.exe CLIENT_WIDTH CLIENT_HEIGHT
+//   RawVelmor.exe CLIENT_WIDTH CLIENT_HEIGHT FACE_COLORREF
 #include <windows.h>
 
 #include <cstdlib>
 
 namespace {
+
+HBRUSH face;
 
 struct Text {
     const wchar_t* text;
@@ -25,7 +27,7 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HDC dc = BeginPaint(hwnd, &ps);
         RECT client;
         GetClientRect(hwnd, &client);
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(dc, &client, face);
         SetBkMode(dc, TRANSPARENT);
         HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
         for (const Text& t : texts)
@@ -48,6 +50,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     int cx = __argc > 2 ? atoi(__argv[1]) : 330;
     int cy = __argc > 2 ? atoi(__argv[2]) : 126;
+    face = __argc > 3 ? CreateSolidBrush(COLORREF(strtoul(__argv[3], nullptr, 10))) : GetSysColorBrush(COLOR_BTNFACE);
     WNDCLASSW wc = {};
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance;
