@@ -17,4 +17,7 @@ void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
 // The edit fields' readers (ReadersEditField.cpp), entered by AddWidgetsReaders.
 void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 
+// The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
+void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
+
 }
