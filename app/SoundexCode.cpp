@@ -32,27 +32,19 @@ String ComputeSoundexCode(const String& name)
     if (s.IsEmpty())
         return String();
     String code(s.Begin(), 1);
-    // prev and ch stand for one-byte texts; -1 is the empty text, which a dropped repeat leaves
-    // behind so that the byte after it counts again.
-    int  prev = -1;
-    char digit = 0;
-    for (int i = 1; i < s.GetLength(); i++) {
+    // The pending digit is emptied by every byte that is used and by every dropped repeat, so each
+    // later byte adds its own group's digit or nothing. prev is -1 after a dropped repeat (and before
+    // the second byte: the first byte never counts as previous), so the byte after a drop counts again.
+    int prev = -1;
+    for (int i = 1; i < s.GetLength() && code.GetLength() < 4; i++) {
         int ch = byte(s[i]);
         if (ch == prev) {
-            ch = -1;
-            digit = 0;
+            prev = -1;
+            continue;
         }
         prev = ch;
-        if (ch >= 0 && table.digit[ch])
-            digit = table.digit[ch];
-        if (ch >= 0) {
-            if (digit)
-                code += digit;
-            digit = 0;
-        }
-        // Only the first four bytes are shown, and later bytes only append.
-        if (code.GetLength() >= 4)
-            break;
+        if (table.digit[ch])
+            code += table.digit[ch];
     }
     while (code.GetLength() < 4)
         code += '0';
