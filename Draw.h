@@ -3,7 +3,8 @@
 // The drawing library's one header: colours, images, fonts, glyph metrics and text measuring, the
 // drawing interface with its recorder and recorded drawings, frame painting, rasters and PNG, and the
 // GDI targets with image painting, image operations, filters and the made-image cache, look values and
-// look variables, the image and text helpers and the displays, with the core library under them. Included in dependency order.
+// look variables, image looks, skin image helpers and visual-style themes, the image and text helpers
+// and the displays, with the core library under them. Included in dependency order.
 #include "Core.h"
 
 #include "draw/Pixel.h"
@@ -64,6 +65,8 @@
 #include "draw/Look.h"
 #include "draw/LookVars.h"
 #include "draw/ImageLook.h"
+#include "draw/SkinImages.h"
+#include "draw/XpElement.h"
 #include "draw/Display.h"
 #include "draw/AttrText.h"
 #include "draw/StdDisplay.h"
@@ -77,4 +80,6 @@
 #include "draw/ImageAnyDraw.h"
 #include "draw/ImagePaint.h"
 #include "draw/ImageWin32.h"
+#include "draw/ThemeFunctions.h"
+#include "draw/Theme.h"
 #include "draw/plugin/png/Png.h"

@@ -10,14 +10,6 @@ Rect GetPrimaryScreenRect()
     return Rect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
-Rect GetVirtualScreenRect()
-{
-    int x = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    int y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return Rect(x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                y + GetSystemMetrics(SM_CYVIRTUALSCREEN));
-}
-
 Rect GetPrimaryWorkArea()
 {
     RECT r = {};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/OwningVector.h"
+#include "draw/ScreenDraw.h"
 #include "foundation/Rect.h"
 
 #include <windows.h>
@@ -12,8 +13,6 @@ namespace Jov {
 
 // (0, 0, primary screen width, height).
 Rect GetPrimaryScreenRect();
-// The rectangle spanning every monitor.
-Rect GetVirtualScreenRect();
 Rect GetPrimaryWorkArea();
 // Appends the work area of every monitor, in enumeration order.
 void EnumMonitorWorkAreas(OwningVector<Rect>& areas);

@@ -24,7 +24,7 @@ void ButtonOption::Paint(Draw& w)
     lp.left_spacing = !label_.IsEmpty() && !image_.IsEmpty() ? 4 : 0;
     if (*label_.Begin() == 1)
         lp.align = ALIGN_LEFT;
-    if (AccessKeysVisible() && IsEnabled())
+    if (accesskey_ && IsEnabled() && AccessKeysVisible())
         lp.accesskey = accesskey_;
     PaintLook(w, Rect(0, 0, sz.cx, sz.cy), st.look[j]);
     lp.ink = st.textColor[j];

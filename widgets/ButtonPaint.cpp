@@ -26,7 +26,8 @@ void Button::Paint(Draw& w)
     // A QTF label lays out its own paragraphs from the left.
     if (*label.Begin() == 1)
         lp.align = ALIGN_LEFT;
-    if (AccessKeysVisible())
+    // The key is asked first: whether keys show reads the keyboard state, a slow call.
+    if (GetAccessKey() && AccessKeysVisible())
         lp.accesskey = GetAccessKey();
     PaintLook(w, Rect(0, 0, sz.cx, sz.cy), st.look[i]);
     lp.ink = st.textColor[i];

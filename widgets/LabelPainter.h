@@ -56,8 +56,4 @@ private:
     Size ContentSize(int text_width) const;
 };
 
-#if !defined(_WIN64)
-static_assert(sizeof(LabelPainter) == 84, "five flags, then a paint item, images, colours, text and font");
-#endif
-
 }

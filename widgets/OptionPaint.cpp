@@ -34,7 +34,7 @@ void Option::Paint(Draw& w)
     if (showlabel_) {
         Color ink = IsShownEnabled() && IsEditable() ? LookLabelText() : LookDisabledText();
         DrawPlainOrRichText(w, box.cx + 4, ty, ts.cx, label.Begin(), font, ink,
-                            AccessKeysVisible() ? GetAccessKey() : 0);
+                            GetAccessKey() && AccessKeysVisible() ? GetAccessKey() : 0);
     }
     if (HasFocus())
         DrawFocusDots(w, Rect(box.cx + 2, ty - 1, box.cx + ts.cx + 5, ty + ts.cy + 1) &

@@ -129,6 +129,15 @@ TEST(DrawMultiLineText, DrawsTheAccessKeyAloneAndUnderlinedOnce)
     }
 }
 
+TEST(DrawMultiLineText, AKeyOfZeroMatchesNoCharacterEvenOneWithoutAPlainLetter)
+{
+    LogDraw w;
+    DrawMultiLineText(w, 0, 0, 0, L"x\u4e2d\u0416", arial, Black(), 0);
+    ASSERT_FALSE(w.texts.IsEmpty());
+    for (const JovTest::TextCall& t : w.texts)
+        EXPECT_FALSE(t.font.flags & Font::UNDERLINE) << Narrow(t.text);
+}
+
 TEST(DrawMultiLineText, SplitRunsFollowEachOtherAtTheirMeasuredWidths)
 {
     LogDraw w;

@@ -12,4 +12,6 @@ TEST(RichTextHeader, BringsTheRichTextLibrary)
     EXPECT_EQ(p.Pack(Jov::RichParaFormat(), objects).GetLength(), 5);
     EXPECT_EQ(Jov::GetRichTextScreenZoom().Apply(600), 96);
     EXPECT_TRUE(Jov::MeasureText(L"x", p.runs[0].format.font).cy > 0);
+    EXPECT_EQ(Jov::CreateImageObject(Jov::Image(), 0, 0).GetTypeName(), "image");
+    EXPECT_GT(Jov::GetQTFDisplay().PreferredSize(Jov::Value("x")).cx, 0);
 }

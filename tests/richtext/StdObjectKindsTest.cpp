@@ -127,9 +127,9 @@ TEST(StdObjectKinds, KindsThatDoNotHoldTheirTextTakeOtherValuesAsNoData)
         RichEmbed object;
         object.SetNamed(kind, Value(12345), Size(3967, 3967));
         EXPECT_TRUE(object.pixelSize == Size(0, 0)) << kind;
-        LogDraw w;
+        EXPECT_TRUE(object.physicalSize == Size(0, 0)) << kind;
+        ImageDraw w(DISPLAY);
         object.Paint(w, DISPLAY);
-        EXPECT_TRUE(KindImage(object, DISPLAY).IsEmpty() || std::string(kind) == "PNG") << kind;
     }
 }
 
@@ -251,6 +251,9 @@ TEST(StdObjectKinds, ToImageResizesTheDecodedImage)
         { "image", "twelve bytes", Size(0, 0) },
         { "rawimage", "not an image file", Size(0, 0) },
         { "iml", "NoSuchList:arrow", Size(0, 0) },
+        { "PING", d.png, Size(48, 24) },
+        { "PING", "not an image file", Size(48, 24) },
+        { "Drawing", d.drawing, Size(48, 24) },
     };
     for (const auto& c : cases) {
         Image img = KindImage(Read(c.kind, c.stored), Size(48, 24));

@@ -232,12 +232,17 @@ TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
     Ctrl c;
     HWND hwnd = OpenWindow(c, Rect(100, 100, 200, 200));
     Pump(20);
+    // The exit without a message is reached on an emptied queue; the system may still post something
+    // meanwhile, so only the exit with a message has a known answer.
     for (bool message : {false, true}) {
+        while (Ctrl::ProcessEvents()) {}
         MakeSomething();
         ASSERT_GT(ImageCache().GetNewSize(), 0);
         if (message)
             PostMessageW(hwnd, WM_USER, 0, 0);
-        EXPECT_EQ(Ctrl::ProcessEvents(), message);
+        bool processed = Ctrl::ProcessEvents();
+        if (message)
+            EXPECT_TRUE(processed);
         EXPECT_EQ(ImageCache().GetNewSize(), 0) << message;
     }
 }

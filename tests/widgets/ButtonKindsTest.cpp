@@ -6,6 +6,8 @@
 #include "widgetcore/AccessKeys.h"
 #include "widgetcore/ParentCtrl.h"
 
+#include "widgets/Label.h"
+
 #include "draw/ColorMix.h"
 #include "draw/CtrlsImg.h"
 #include "draw/LookVars.h"
@@ -237,8 +239,58 @@ TEST(ButtonAccessKeys, SetLabelTakesTheMarkerOutAndPushersAreNoFirstFocus)
     EXPECT_EQ(b.GetLabel(), "Go");
     EXPECT_EQ(b.GetLabelText(), "Go");
     EXPECT_EQ(b.GetAccessKey(), 0x10000 | 'G');
-    // Without initfocus a caption in front of a pusher keeps its key for itself.
     Option o;
     EXPECT_FALSE(b.IsInitFocus());
     EXPECT_FALSE(o.IsInitFocus());
+}
+
+TEST(ButtonAccessKeys, ACaptionInFrontOfAPusherLendsItNoKey)
+{
+    // A label lends a key to a following control that can be a first focus and has none of its own;
+    // a button whose label has no letter stays without one.
+    ParentCtrl dialog;
+    Label caption;
+    Button button;
+    caption.SetText("Name");
+    button.SetLabel("...");
+    dialog.AddChild(&caption);
+    dialog.AddChild(&button);
+    dialog.AssignAccessKeys(0);
+    EXPECT_EQ(caption.GetLabelPainter().accesskey, 0);
+    EXPECT_EQ(button.GetAccessKey(), 0);
+    EXPECT_EQ(dialog.GetAccessKeysDeep(), 0u);
+}
+
+namespace {
+
+// Records the record each of its paints used.
+class StyleRecordingButton : public Button {
+public:
+    const ButtonStyle* painted = nullptr;
+
+    void Paint(Draw& w) override
+    {
+        painted = &PickStyle();
+        Button::Paint(w);
+    }
+};
+
+}
+
+TEST_F(KindDialog, TheOkLookFollowsTheFocusFromButtonToButton)
+{
+    StyleRecordingButton ok;
+    ok.SetLabel("OK");
+    ok.SetRect(200, 50, 80, 26);
+    ok.MarkOk();
+    w.AddChild(&ok);
+    field.SetFocus();
+    Pump(80);
+    EXPECT_EQ(ok.painted, &Button::OkStyle());
+    normal.SetFocus();
+    Pump(80);
+    EXPECT_EQ(ok.painted, &Button::NormalStyle());
+    field.SetFocus();
+    Pump(80);
+    EXPECT_EQ(ok.painted, &Button::OkStyle());
 }

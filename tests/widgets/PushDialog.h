@@ -45,7 +45,7 @@ struct PushCounts {
     }
 };
 
-// Pumps until the window has nothing left to paint.
+// Pumps messages long enough for the paints a step requested.
 inline void Settle(int ms = 60)
 {
     Pump(ms);

@@ -3,8 +3,6 @@
 // look the last paint showed. The click focus rule of the dialog's road is checked beside it.
 #include "PushDialog.h"
 
-#include "widgetcore/CtrlGlobals.h"
-
 #include <string>
 
 using namespace Jov;
