@@ -20,6 +20,10 @@ struct KeyBindingInfo {
     dword       key4;
 };
 
+#if !defined(_WIN64)
+static_assert(sizeof(KeyBindingInfo) == 20, "the text pointer, then four key codes");
+#endif
+
 typedef KeyBindingInfo& (*KeyBindingFn)();
 
 class Bar : public Ctrl {

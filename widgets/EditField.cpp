@@ -39,6 +39,7 @@ void EditField::Reset()
     SetStyle(DefaultStyle());
     SetFrame(0, edge_);
     font_ = DefaultFont();
+    measuredpos_ = measuredwidth_ = 0;
 }
 
 void EditField::Clear()
@@ -60,6 +61,7 @@ void EditField::SetText(const WString& text)
         Update();
         return;
     }
+    ForgetWidthsFrom(0);
     text_ = text;
     scroll_ = 0;
     if (HasFocus()) {
@@ -129,6 +131,7 @@ void EditField::PlaceCursor(int pos, bool extend)
 void EditField::SetFont(Font font)
 {
     font_ = font;
+    measuredpos_ = measuredwidth_ = 0;
     AdjustView(true);
 }
 
@@ -195,7 +198,10 @@ void EditField::ReformatText(const Convert& format)
         return;
     WString s = format.Format(v).ToWString();
     if (s != text_)
+    {
+        ForgetWidthsFrom(0);
         text_ = s;
+    }
 }
 
 void EditField::GotFocus()

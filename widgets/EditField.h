@@ -193,6 +193,15 @@ private:
     int                   cursor_;
     int                   anchor_;
 
+    // The width of the text's first measuredpos_ characters, kept so that the cursor's offset at the
+    // end of a long text is not measured anew from its start on every key. Every change of the text
+    // calls ForgetWidthsFrom first, while the old characters are still there to be subtracted; a
+    // change of the font or of the password option forgets the width whole.
+    mutable int  measuredpos_ = 0;
+    mutable int  measuredwidth_ = 0;
+    mutable bool measuredpassword_ = false;
+    void    ForgetWidthsFrom(int pos) const;
+
     WString FilterInsertion(const WString& text) const;
     bool  ShowsInvalid() const;
     int   ViewX(Point p) const                     { return PositionAt(p.x + scroll_); }
@@ -203,6 +212,10 @@ private:
     void  TypeKey(int ch, int count);
     Image DragSample(const WString& text) const;
 };
+
+#if !defined(_WIN64)
+static_assert(sizeof(EditField::CharColor) == 12, "a free int, then the ink and the paper");
+#endif
 
 // The default edit-field edge around any control: one shared frame painting the normal edge look of
 // EditField::DefaultStyle() at every use, so a skin that changes that style changes this frame too.

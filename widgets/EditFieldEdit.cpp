@@ -46,6 +46,7 @@ int EditField::InsertText(int pos, const WString& text)
         return 0;
     }
     pos = Clamp(pos, 0, text_.GetLength());
+    ForgetWidthsFrom(pos);
     text_.Insert(pos, filtered);
     Update();
     return filtered.GetLength();
@@ -65,6 +66,7 @@ void EditField::RemoveText(int pos, int count)
 {
     if (!IsEditable())
         return;
+    ForgetWidthsFrom(pos);
     text_.Remove(pos, count);
     if (cursor_ >= text_.GetLength()) {
         cursor_ = text_.GetLength();
@@ -87,6 +89,7 @@ bool EditField::DeleteSelection()
         return false;
     }
     RememberUndo();
+    ForgetWidthsFrom(start);
     text_.Remove(start, end - start);
     Update();
     cursor_ = start;
@@ -118,6 +121,7 @@ void EditField::Undo()
 {
     if (!IsEditable())
         return;
+    ForgetWidthsFrom(0);
     text_.Swap(undotext_);
     std::swap(cursor_, undocursor_);
     anchor_ = -1;

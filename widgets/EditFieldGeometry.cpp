@@ -18,9 +18,33 @@ int EditField::MeasureChars(const wchar* text, int n, bool password, Font font) 
     return width;
 }
 
+// Subtracting the forgotten characters costs their count, measuring the kept prefix anew its length:
+// whichever is shorter.
+void EditField::ForgetWidthsFrom(int pos) const
+{
+    if (pos >= measuredpos_)
+        return;
+    if (pos <= 0)
+        measuredwidth_ = 0;
+    else if (measuredpos_ - pos < pos)
+        measuredwidth_ -= MeasureChars(text_.Begin() + pos, measuredpos_ - pos, measuredpassword_, font_);
+    else
+        measuredwidth_ = MeasureChars(text_.Begin(), pos, measuredpassword_, font_);
+    measuredpos_ = std::max(pos, 0);
+}
+
 int EditField::OffsetOf(int pos) const
 {
-    return MeasureChars(text_.Begin(), Clamp(pos, 0, text_.GetLength()), IsPassword(), font_);
+    pos = Clamp(pos, 0, text_.GetLength());
+    if (measuredpassword_ != IsPassword()) {
+        measuredpassword_ = IsPassword();
+        measuredpos_ = measuredwidth_ = 0;
+    }
+    if (pos < measuredpos_)
+        return MeasureChars(text_.Begin(), pos, IsPassword(), font_);
+    measuredwidth_ += MeasureChars(text_.Begin() + measuredpos_, pos - measuredpos_, IsPassword(), font_);
+    measuredpos_ = pos;
+    return measuredwidth_;
 }
 
 int EditField::PositionAt(int x) const

@@ -142,3 +142,26 @@ TEST(EditFieldData, SelectionSettersLimitTheirRange)
     EXPECT_EQ(t.field.GetCursor(), 6);
     EXPECT_EQ(t.field.GetAnchor(), -1);
 }
+
+TEST(EditFieldData, TheEdgeFrameFollowsTheStateOnlyWithActiveEdge)
+{
+    static EditFieldStyle active;
+    active = EditField::DefaultStyle();
+    active.activeEdge = true;
+    FieldWindow w;
+    EditField& f = w.field;
+    EXPECT_TRUE(f.UsesEdgeFrame());
+    f.MouseEnter(Point(1, 1), 0);
+    EXPECT_EQ(f.GetEdgeFrame().GetLookIndex(), 0) << "the default style paints the normal look";
+    f.SetStyle(active);
+    EXPECT_EQ(f.GetEdgeFrame().GetLookIndex(), 1);
+    ASSERT_TRUE(f.SetFocus());
+    EXPECT_EQ(f.GetEdgeFrame().GetLookIndex(), 2);
+    f.MouseLeave();
+    EXPECT_EQ(f.GetEdgeFrame().GetLookIndex(), 2);
+    f.MouseEnter(Point(1, 1), 0);
+    f.Disable();
+    EXPECT_EQ(f.GetEdgeFrame().GetLookIndex(), 3);
+    f.SetFrame(0, EditFieldFrame());
+    EXPECT_FALSE(f.UsesEdgeFrame());
+}

@@ -333,3 +333,41 @@ TEST(EditFieldPaint, TypingPastTheEdgeScrollsAndHomeScrollsBack)
     t.field.Key(0x10024, 1);
     EXPECT_EQ(t.field.GetScroll(), 0);
 }
+
+TEST(EditFieldGeometry, OffsetsStayExactThroughEveryKindOfEdit)
+{
+    TestField t;
+    EditField& f = t.field;
+    auto check = [&](const char* step) {
+        const WString& s = f.GetText();
+        for (int pos : { f.GetCursor(), s.GetLength(), s.GetLength() / 2, 0 })
+            EXPECT_EQ(f.OffsetOf(pos), f.MeasureChars(s.Begin(), pos, f.IsPassword(), f.GetFont()))
+                << step << " at " << pos;
+    };
+    f.SetText(WString(L"Wil lim WWW iii"));
+    f.PlaceCursor(15);
+    check("set");
+    f.Key('M', 5);
+    check("typed at the end");
+    f.Key(0x10008, 1);
+    check("backspace at the end");
+    f.PlaceCursor(3);
+    f.Key(0x1002E, 1);
+    check("delete in the middle");
+    f.Key(0x30008, 1);
+    check("word backspace");
+    f.SetSelection(2, 9);
+    f.Key('x', 1);
+    check("typed over a selection");
+    f.Undo();
+    check("undo");
+    Font bold = f.GetFont();
+    bold.flags |= Font::BOLD;
+    f.SetFont(bold);
+    check("bold");
+    f.SetPassword();
+    check("password");
+    f.SetPassword(false);
+    f.PasteText(L"ii");
+    check("paste");
+}
