@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Widgets.h"
-#include "widgets/EditValue.h"
 
 #include "services/Translate.h"
 #include "widgetcore/Layout.h"
