@@ -6,6 +6,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
 {
     AddCaptionReaders(readers);
     AddButtonOptionReaders(readers);
+    AddEditFieldReaders(readers);
     AddButtonCaptionReaders(readers);
 }
 

@@ -14,6 +14,9 @@ void AddCaptionReaders(Jov::Vector<Reader>& readers);
 // The stored block of a button option (ReadersButtonOption.cpp), entered by AddWidgetsReaders.
 void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
 
+// The edit fields' readers (ReadersEditField.cpp), entered by AddWidgetsReaders.
+void AddEditFieldReaders(Jov::Vector<Reader>& readers);
+
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 

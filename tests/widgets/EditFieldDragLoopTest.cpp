@@ -1,0 +1,152 @@
+// Dragging text out of an edit field with real input while OLE runs its drag loop: the button goes
+// down inside the selection, a thread of the test moves the pointer to another field (or further
+// along the same one) and lets go there, or presses Escape first.
+#include "EditFieldSupport.h"
+
+#include "widgetcore/Clip.h"
+
+#include <gtest/gtest.h>
+
+using namespace Jov;
+using namespace JovTest;
+
+namespace {
+
+void SendMouse(DWORD flags, int x = 0, int y = 0)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = x;
+    in.mi.dy = y;
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof(in));
+}
+
+void MouseTo(Point p)
+{
+    int cx = GetSystemMetrics(SM_CXSCREEN) - 1;
+    int cy = GetSystemMetrics(SM_CYSCREEN) - 1;
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, (p.x * 65535 + cx / 2) / cx, (p.y * 65535 + cy / 2) / cy);
+}
+
+void Tap(WORD vk)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// A field that signals the first time a drag hovers over it.
+struct TargetField : EditField {
+    HANDLE hovered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ~TargetField() override { CloseHandle(hovered); }
+    void DragAndDrop(Point p, ClipOffer& d) override
+    {
+        if (!d.IsPaste())
+            SetEvent(hovered);
+        EditField::DragAndDrop(p, d);
+    }
+};
+
+struct Move {
+    Point  from;
+    Point  to;
+    bool   escape;
+    HANDLE hovered;
+};
+
+// Drags past the drag distance first, so the field's LeftDrag starts the loop, then on to the target.
+DWORD WINAPI MoveAndRelease(void* p)
+{
+    Move& m = *static_cast<Move*>(p);
+    Sleep(150);
+    for (int i = 1; i <= 12; i++) {
+        MouseTo(m.from + (m.to - m.from) * i / 12);
+        Sleep(40);
+    }
+    WaitForSingleObject(m.hovered, 5000);
+    Sleep(100);
+    if (m.escape) {
+        Tap(VK_ESCAPE);
+        Sleep(200);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    return 0;
+}
+
+struct DragWindows {
+    Ctrl        sourceHost;
+    Ctrl        targetHost;
+    TargetField source;
+    TargetField target;
+
+    DragWindows(int row)
+    {
+        sourceHost.AddChild(&source);
+        targetHost.AddChild(&target);
+        source.SetRect(10, 10, 250, EditField::StandardHeight());
+        target.SetRect(10, 10, 250, EditField::StandardHeight());
+        sourceHost.SetRect(Rect(100, 100 + 80 * row, 380, 150 + 80 * row));
+        targetHost.SetRect(Rect(500, 100 + 80 * row, 780, 150 + 80 * row));
+        sourceHost.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
+        targetHost.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
+        Pump(100);
+    }
+
+    static Point At(EditField& f, int pos)
+    {
+        return f.GetScreenView().TopLeft() + Point(2 + f.OffsetOf(pos) + 1, f.GetSize().cy / 2);
+    }
+
+    // Presses at from, drags to to, and waits until the loop is over.
+    void Drag(Point from, Point to, bool escape, TargetField& over)
+    {
+        MouseTo(from);
+        Pump(50);
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        Move move = {from, to, escape, over.hovered};
+        HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
+        PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 10000);
+        Pump(100);
+        CloseHandle(mover);
+    }
+};
+
+} // namespace
+
+TEST(EditFieldDragLoop, SelectedTextMovesToAnotherFieldUnlessEscapeCancels)
+{
+    for (bool escape : { false, true }) {
+        DragWindows w(escape ? 1 : 0);
+        w.source.SetText("hello world");
+        ASSERT_TRUE(w.source.SetFocus());
+        w.source.SetSelection(6, 11);
+        w.target.SetText("abc");
+        w.Drag(DragWindows::At(w.source, 8), DragWindows::At(w.target, 3) + Point(20, 0), escape, w.target);
+        EXPECT_EQ(w.target.GetNarrowText(), escape ? "abc" : "abcworld") << escape;
+        EXPECT_EQ(w.source.GetNarrowText(), escape ? "hello world" : "hello ") << escape;
+        if (!escape) {
+            EXPECT_TRUE(w.target.HasFocus());
+            EXPECT_EQ(w.target.GetAnchor(), 3);
+            EXPECT_EQ(w.target.GetCursor(), 8);
+            EXPECT_EQ(w.source.GetUndoText(), WString("hello world"));
+        }
+        EXPECT_EQ(Ctrl::GetDragSource(), nullptr);
+    }
+}
+
+TEST(EditFieldDragLoop, DraggingWithinTheFieldMovesTheSelection)
+{
+    DragWindows w(2);
+    w.source.SetText("one two three");
+    ASSERT_TRUE(w.source.SetFocus());
+    w.source.SetSelection(0, 4);
+    w.Drag(DragWindows::At(w.source, 1), DragWindows::At(w.source, 8), false, w.source);
+    EXPECT_EQ(w.source.GetNarrowText(), "two one three");
+    int start, end;
+    EXPECT_TRUE(w.source.GetSelection(start, end));
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(end, 8);
+}

@@ -1,0 +1,109 @@
+// Test helpers for edit fields: callbacks made from lambdas, a field placed at a given text, cursor
+// and anchor, and the clipboard's text read back.
+#pragma once
+
+#include "widgets/EditField.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace JovTest {
+
+template <class F>
+struct LambdaAction : Jov::CallbackAction {
+    F fn;
+    explicit LambdaAction(F f) : fn(std::move(f)) {}
+    void Invoke() override { fn(); }
+};
+
+template <class F>
+Jov::Callback Fn(F f)
+{
+    return Jov::Callback(new LambdaAction<F>(std::move(f)));
+}
+
+template <class F>
+struct LambdaBarAction : Jov::Callback1Action<Jov::Bar&> {
+    F fn;
+    explicit LambdaBarAction(F f) : fn(std::move(f)) {}
+    void Invoke(Jov::Bar& bar) override { fn(bar); }
+};
+
+// A bar procedure from a lambda taking Bar&.
+template <class F>
+Jov::Callback1<Jov::Bar&> BarFn(F f)
+{
+    return Jov::Callback1<Jov::Bar&>(new LambdaBarAction<F>(std::move(f)));
+}
+
+// A field of a standard height and 200 pixels wide, counting its actions.
+struct TestField {
+    Jov::EditField field;
+    int            actions = 0;
+
+    TestField()
+    {
+        field.SetRect(0, 0, 200, Jov::EditField::StandardHeight());
+        field.OnAction = Fn([this] { actions++; });
+    }
+
+    // The text, then the cursor at cursor with the anchor at anchor (-1: none).
+    void Place(const Jov::WString& text, int cursor, int anchor = -1)
+    {
+        field.SetText(text);
+        if (anchor >= 0) {
+            field.PlaceCursor(anchor);
+            field.PlaceCursor(cursor, true);
+        }
+        else
+            field.PlaceCursor(cursor);
+    }
+};
+
+// A field in a window of its own, so that it can take the focus and real input.
+struct FieldWindow {
+    Jov::Ctrl      host;
+    Jov::EditField field;
+    int            actions = 0;
+
+    // The window's client area at r (screen coordinates); the field at fieldRect inside it.
+    explicit FieldWindow(const Jov::Rect& fieldRect = Jov::Rect(10, 10, 210, 10 + Jov::EditField::StandardHeight()),
+                         const Jov::Rect& r = Jov::Rect(100, 100, 400, 200))
+    {
+        host.AddChild(&field);
+        field.SetRect(fieldRect);
+        field.OnAction = Fn([this] { actions++; });
+        host.SetRect(r);
+        host.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
+    }
+
+    // The screen point of a point of the field's view.
+    Jov::Point ScreenPoint(Jov::Point view) const
+    {
+        return field.GetScreenView().TopLeft() + view;
+    }
+};
+
+// Pumps messages until done() holds or ms milliseconds passed; returns done().
+inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
+{
+    DWORD end = GetTickCount() + DWORD(ms);
+    while (!done() && int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+    return done();
+}
+
+inline void Pump(int ms)
+{
+    PumpUntil([] { return false; }, ms);
+}
+
+inline std::string Narrow(const Jov::WString& s)
+{
+    return s.ToNarrow().Begin();
+}
+
+}

@@ -1,0 +1,111 @@
+// Painting: the paper by state (the invalid paper overriding the rest), the margins, the text in runs
+// of equal colours with the selection and a derived field's colouring, the placeholder of an empty
+// field, right alignment while unfocused, and the drop caret of a drag over the field.
+#include "widgets/EditField.h"
+
+#include "draw/CtrlImg.h"
+#include "draw/DrawInterface.h"
+#include "draw/ImageTextHelpers.h"
+
+#include <algorithm>
+
+namespace Jov {
+
+void EditField::ColorizeChars(Vector<CharColor>&) {}
+
+bool EditField::ShowsInvalid() const
+{
+    return (IsShownEnabled() && convert_->Parse(Value(text_)).IsError()) || (options_ & SHOW_INVALID);
+}
+
+void EditField::PaintRun(Draw& w, int& x, int height, const wchar*& text, Color ink, Color paper,
+                         int n, bool password, Font font)
+{
+    if (n < 0)
+        return;
+    int width = MeasureChars(text, n, password, font_);
+    w.FillRect(x, 0, width, height, paper);
+    if (password)
+        w.PutText(x, 0, WString('*', n), font, ink);
+    else
+        w.PutText(x, 0, text, font, ink, n);
+    text += n;
+    x += width;
+}
+
+void EditField::Paint(Draw& w)
+{
+    const EditFieldStyle& st = *style_;
+    Size sz = GetSize();
+    int fcy = font_.CellHeight();
+    int ty = TextTop();
+    bool enabled = IsShownEnabled();
+    Color paper = enabled && IsEditable() ? (HasFocus() ? st.focusPaper : st.paper) : st.disabledPaper;
+    if (options_ & NO_BACKGROUND)
+        paper = Null;
+    Color ink = enabled ? st.text : st.disabledText;
+    if (ShowsInvalid())
+        paper = st.invalidPaper;
+
+    w.FillRect(0, 0, 2, sz.cy, paper);
+    w.FillRect(sz.cx - 2, 0, 2, sz.cy, paper);
+    w.FillRect(0, 0, sz.cx, ty, paper);
+    w.FillRect(0, ty + fcy, sz.cx, sz.cy - ty - fcy, paper);
+
+    w.ClipAndMove(2, ty, sz.cx - 4, fcy);
+    int x = -scroll_;
+    bool rightalign = (options_ & RIGHT_ALIGN_UNFOCUSED) && !HasFocus();
+    int len = text_.GetLength();
+    if (len == 0 && (!placeholder_.IsEmpty() || !placeholdericon_.IsEmpty())) {
+        if (!placeholdericon_.IsEmpty()) {
+            Size isz = placeholdericon_.GetSize();
+            w.FillRect(x, 0, isz.cx + 4, fcy, paper);
+            w.PutImage(x, (fcy - isz.cy) / 2, placeholdericon_);
+            x += isz.cx + 4;
+        }
+        const wchar* s = placeholder_.Begin();
+        PaintRun(w, x, fcy, s, placeholderink_, paper, placeholder_.GetLength(), false,
+                 placeholderfont_);
+    }
+    else {
+        if (rightalign) {
+            x = sz.cx - 4 - OffsetOf(len);
+            w.FillRect(0, 0, x, fcy, paper);
+        }
+        Vector<CharColor> colors;
+        colors.Resize(len);
+        for (CharColor& c : colors) {
+            c.ink = ink;
+            c.paper = paper;
+        }
+        ColorizeChars(colors);
+        int count = colors.GetCount();
+        int start, end;
+        if (GetSelection(start, end))
+            for (int i = start; i < std::min(end, count); i++) {
+                CharColor& c = colors[i];
+                if (enabled) {
+                    c.ink = st.selectionText;
+                    c.paper = st.selectionPaper;
+                }
+                else
+                    std::swap(c.ink, c.paper);
+            }
+        const wchar* s = text_.Begin();
+        int n = std::min(count, len);
+        for (int i = 0; i < n;) {
+            int j = i + 1;
+            while (j < n && colors[j].ink == colors[i].ink && colors[j].paper == colors[i].paper)
+                j++;
+            PaintRun(w, x, fcy, s, colors[i].ink, colors[i].paper, j - i, IsPassword(), font_);
+            i = j;
+        }
+    }
+    if (!rightalign)
+        w.FillRect(x, 0, 9999, fcy, paper);
+    w.Restore();
+    if (!dropcaret_.IsEmpty())
+        FillRectWithImage(w, dropcaret_, CtrlImg::checkers());
+}
+
+}
