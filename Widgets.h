@@ -29,3 +29,6 @@
 #include "widgets/EditField.h"
 #include "widgets/EditValue.h"
 #include "widgets/DataPusher.h"
+#include "widgets/DialogLayout.h"
+#include "widgets/EditStringLayout.h"
+#include "widgets/PromptEditText.h"

@@ -24,6 +24,8 @@ trap jov_stop_xvfb EXIT
 "$WINE" "$JOV_BUILD/x86_64/bench/WidgetCoreBench.exe" "$@"
 "$here/build.sh" x86_64 --target WidgetsBench
 "$WINE" "$JOV_BUILD/x86_64/bench/WidgetsBench.exe" "$@"
+"$here/build.sh" x86_64 --target AppBench
+"$WINE" "$JOV_BUILD/x86_64/bench/AppBench.exe" "$@"
 jov_stop_xvfb
 
 native="$JOV_BUILD/native"

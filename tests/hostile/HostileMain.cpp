@@ -9,6 +9,7 @@
 #include "hostile/richtext/ReadersRichText.h"
 #include "hostile/widgetcore/ReadersWidgetCore.h"
 #include "hostile/widgets/ReadersWidgets.h"
+#include "hostile/app/ReadersApp.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     JovHostile::AddReaderGroup("richtext", JovHostile::AddRichTextReaders);
     JovHostile::AddReaderGroup("widgetcore", JovHostile::AddWidgetCoreReaders);
     JovHostile::AddReaderGroup("widgets", JovHostile::AddWidgetsReaders);
+    JovHostile::AddReaderGroup("app", JovHostile::AddAppReaders);
     JovHostile::InstallFatalReports();
     JovHostile::Result r = JovHostile::RunHostile(options);
     return r.failures ? 1 : 0;

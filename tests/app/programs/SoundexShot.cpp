@@ -1,0 +1,43 @@
+// The end-to-end test's reference: a Velmor window built from the program's own sources that shows a
+// given code in its result label, so that the test can compare what velmor.exe shows with what the
+// window paints for the code it expects. Before its loop it prints where the client area lies in the
+// window rectangle and the rectangles of soundexcode and computebutton in the client area:
+//   client X Y
+//   soundexcode X Y WIDTH HEIGHT
+//   computebutton X Y WIDTH HEIGHT
+// and then runs until the window is closed.
+#include "app/Soundex.h"
+
+#include <cstdio>
+
+using namespace Jov;
+
+namespace {
+
+void PrintRect(const char* id, const Rect& r)
+{
+    printf("%s %d %d %d %d\n", id, r.left, r.top, r.GetWidth(), r.GetHeight());
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    {
+        Soundex soundex;
+        soundex.soundexcode.SetText(argc > 1 ? argv[1] : "");
+        soundex.OpenMain();
+        RECT window;
+        GetWindowRect(soundex.GetHWND(), &window);
+        POINT client = {0, 0};
+        ClientToScreen(soundex.GetHWND(), &client);
+        printf("client %d %d\n", int(client.x - window.left), int(client.y - window.top));
+        PrintRect("soundexcode", soundex.soundexcode.GetRect());
+        PrintRect("computebutton", soundex.computebutton.GetRect());
+        fflush(stdout);
+        soundex.Run();
+    }
+    Ctrl::ExitWin32();
+    return 0;
+}
