@@ -32,3 +32,5 @@
 #include "widgets/DialogLayout.h"
 #include "widgets/EditStringLayout.h"
 #include "widgets/PromptEditText.h"
+#include "widgets/HeaderCtrl.h"
+#include "widgets/DisplayPopup.h"
