@@ -5,14 +5,17 @@
 namespace Jov {
 
 HeaderCtrl::HeaderCtrl()
-    : scroll_(0), scrollTotal_(0), ratioWidth_(-1), borderColumn_(-1), pushedColumn_(-1),
+    : ratioWidth_(-1), borderColumn_(-1), pushedColumn_(-1),
       moveSource_(-1), moveTarget_(-1), moving_(false), dragOffset_(0), dragX_(0), pushed_(false),
       trackResize_(true), hidden_(false), allowMove_(false), mode_(PROPORTIONAL_MODE), hotColumn_(-1),
       fixedHeight_(0), style_(nullptr), autoHideScrollBar_(true)
 {
     Clear();
     WantFocus(false);
+    scrollBar_.SetAutoHide();
+    scrollBar_.OnScroll = MakeCallback(this, &HeaderCtrl::ScrollBarMoved);
     OnScroll = MakeCallback(this, &HeaderCtrl::ScrollToLayout);
+    scrollBar_.OnVisibility = MakeCallback(this, &HeaderCtrl::ScrollBarShown);
     PreferBufferedPaint();
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/Bar.h"
 #include "widgets/LabelBase.h"
 #include "widgets/LookStyle.h"
+#include "widgets/ScrollBar.h"
 
 #include "widgetcore/CtrlFrame.h"
 
@@ -144,7 +145,8 @@ public:
     // INT_MAX once the sum reaches it: a column at the default maximum sets no limit.
     int64  MaxWidthSum(int i) const;
     // The horizontal scroll offset of the header.
-    int    GetScroll() const;
+    int    GetScroll() const                      { return scrollBar_.GetPos(); }
+    HScrollBar& GetScrollBar()                    { return scrollBar_; }
 
     // --- Changes ---
     void SetColumnRatio(int i, double r);
@@ -172,11 +174,9 @@ public:
 
 private:
     OwningVector<Column>   columns_;
-    // FIXME: the HScrollBar member of the scroll bar library: its position is the scroll offset, its
-    // total and page follow SyncScrollBar and Layout, and it is placed by FrameLayout. Until it
-    // exists the offset stays 0 and no scroll bar is shown.
-    int                    scroll_;
-    int                    scrollTotal_;
+    // Its position is the scroll offset; shown only in the absolute mode, where the columns may be
+    // wider than the header.
+    HScrollBar             scrollBar_;
     int                    ratioWidth_;
     Vector<Rect>           columnRects_;
     int                    borderColumn_;
@@ -216,6 +216,7 @@ private:
     bool   LoadLayout(Stream& s);
     void   StoreLayout(Stream& s);
     Image  MakeDragImage(int i, Size sz);
+    int    ScrollBarHeight() const;
 
     friend class Column;
 };

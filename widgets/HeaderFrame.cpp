@@ -8,29 +8,29 @@ namespace Jov {
 void HeaderCtrl::FrameAdd(Ctrl& parent)
 {
     parent.AddChild(this);
-    // FIXME: parent.AddChild(&scrollBar) once the scroll bar member exists.
+    parent.AddChild(&scrollBar_);
 }
 
 void HeaderCtrl::FrameRemove()
 {
     Detach();
-    // FIXME: scrollBar.Detach() once the scroll bar member exists.
+    scrollBar_.Detach();
 }
 
 void HeaderCtrl::FrameLayout(Rect& r)
 {
     PlaceFrameTop(r, this, hidden_ ? 0 : BarHeight());
-    // FIXME: PlaceFrameBottom(r, &scrollBar, scroll bar shown ? its style's thickness : 0).
+    PlaceFrameBottom(r, &scrollBar_, ScrollBarHeight());
 }
 
 void HeaderCtrl::FrameAddSize(Size& sz)
 {
-    sz.cy += hidden_ ? 0 : BarHeight();
+    sz.cy += (hidden_ ? 0 : BarHeight()) + ScrollBarHeight();
 }
 
-int HeaderCtrl::GetScroll() const
+int HeaderCtrl::ScrollBarHeight() const
 {
-    return scroll_;
+    return scrollBar_.IsShown() ? scrollBar_.GetStyle().barSize : 0;
 }
 
 HeaderCtrl& HeaderCtrl::SetAutoHideScrollBar(bool b)
@@ -48,14 +48,13 @@ void HeaderCtrl::SyncScrollBar()
         for (const Column& c : columns_)
             if (c.visible)
                 total = int(std::min<int64>(int64(total) + (c.ratio > 0 ? ClampToInt(c.ratio) : 0), INT_MAX));
-    scrollTotal_ = total;
-    // FIXME: scrollBar.SetAutoHide(mode_ != ABSOLUTE_MODE || autoHideScrollBar_) and
-    // scrollBar.SetTotal(scrollTotal_) once the scroll bar member exists.
+    scrollBar_.SetAutoHide(mode_ != ABSOLUTE_MODE || autoHideScrollBar_);
+    scrollBar_.SetTotal(total);
 }
 
 void HeaderCtrl::Layout()
 {
-    // FIXME: scrollBar.SetPage(GetSize().cx) once the scroll bar member exists.
+    scrollBar_.SetPage(GetSize().cx);
 }
 
 void HeaderCtrl::ScrollBarMoved()
