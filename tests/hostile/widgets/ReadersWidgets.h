@@ -20,4 +20,8 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
+// AddWidgetsReaders.
+void AddHeaderReaders(Jov::Vector<Reader>& readers);
+
 }
