@@ -32,3 +32,6 @@
 #include "widgets/DialogLayout.h"
 #include "widgets/EditStringLayout.h"
 #include "widgets/PromptEditText.h"
+#include "widgets/RichTextView.h"
+#include "widgets/PromptLayout.h"
+#include "widgets/Prompt.h"
