@@ -1,7 +1,8 @@
 #include "widgets/PromptLayout.h"
 
+#include "widgets/ScrollBarStyle.h"
+
 #include "draw/DrawInterface.h"
-#include "draw/LookVars.h"
 #include "draw/TextMeasure.h"
 #include "draw/Font.h"
 #include "widgetcore/Ctrl.h"
@@ -29,9 +30,7 @@ PromptMetrics StandardPromptMetrics()
     m.e = Draw::StandardFontHeight();
     m.minButton = Ctrl::HorzLayoutZoom(72);
     m.buttonHeight = Ctrl::VertLayoutZoom(24);
-    // FIXME: ScrollBarThickness() of the scroll bars; until they land, the default of their bar
-    // size, LookEdgeButtonWidth, stands in.
-    m.scrollBar = LookEdgeButtonWidth();
+    m.scrollBar = ScrollBarThickness();
     return m;
 }
 

@@ -25,11 +25,13 @@ const int sizeTrackingDelay = 250;
 RichTextView::RichTextView()
     : margins_(0, 0, 0, 0), background_(LookPaper()), zoom_(0, 0), pageWidth_(defaultPageWidth),
       sizeTracking_(false), trackResizes_(true), vertCenter_(false), showLinks_(true), fitObjects_(true),
-      highlightPara_(-1), selLow_(0), selHigh_(0), cursor_(0), anchor_(0), sbPos_(0), sbTotal_(0),
-      sbPage_(0), sbLine_(defaultLine), sbAutoHide_(false)
+      highlightPara_(-1), selLow_(0), selHigh_(0), cursor_(0), anchor_(0)
 {
+    scrollBar_.SetLine(defaultLine);
+    scrollBar_.OnScroll = MakeCallback(this, &RichTextView::ScrollBarMoved);
     OnLink = MakeCallback(OpenInBrowser);
     SetFrame(ViewEdgeFrame());
+    AddFrame(scrollBar_);
     WantFocus(false);
 }
 
@@ -39,7 +41,7 @@ RichTextView::~RichTextView() {}
 
 void RichTextView::SetText(const RichText& doc)
 {
-    sbPos_ = 0;
+    scrollBar_.Set(0);
     selLow_ = selHigh_ = cursor_ = anchor_ = 0;
     document_ = RichText(doc, 0);
     Relayout();
@@ -52,7 +54,7 @@ void RichTextView::SetText(RichText& doc, ZoomRatio ratio)
     if (ratio.m != ratio.d)
         doc.ScaleFormats(ratio.m, ratio.d);
     SetText(doc);
-    sbLine_ = ratio.Apply(defaultLine);
+    scrollBar_.SetLine(ratio.Apply(defaultLine));
 }
 
 void RichTextView::SetQtf(const char* qtf, ZoomRatio ratio)
@@ -63,7 +65,7 @@ void RichTextView::SetQtf(const char* qtf, ZoomRatio ratio)
 
 void RichTextView::Clear()
 {
-    sbPos_ = 0;
+    scrollBar_.Set(0);
     document_.Clear();
     Relayout();
     Refresh();
@@ -92,7 +94,7 @@ String RichTextView::GetQtf(byte charset) const
 void RichTextView::SetZoom(ZoomRatio z)
 {
     zoom_ = z;
-    sbPos_ = 0;
+    scrollBar_.Set(0);
     Relayout();
     Refresh();
 }
@@ -100,7 +102,7 @@ void RichTextView::SetZoom(ZoomRatio z)
 void RichTextView::SetPageWidth(int cx)
 {
     pageWidth_ = cx;
-    sbPos_ = 0;
+    scrollBar_.Set(0);
     Relayout();
     Refresh();
 }
@@ -130,22 +132,9 @@ void RichTextView::SetBackground(Color c)
     Refresh();
 }
 
-void RichTextView::SetAutoHideScrollBar(bool b)
+int RichTextView::HiddenScrollBarRoom() const
 {
-    sbAutoHide_ = b;
-    Relayout();
-    Refresh();
-}
-
-bool RichTextView::IsScrollBarShown() const
-{
-    return !sbAutoHide_ || sbTotal_ > sbPage_;
-}
-
-int RichTextView::ScrollBarRoom() const
-{
-    // FIXME: ScrollBarThickness() of the scroll bars; their default bar size stands in.
-    return !IsScrollBarShown() ? LookEdgeButtonWidth() : 0;
+    return scrollBar_.IsAutoHide() && !scrollBar_.IsShown() ? ScrollBarThickness() : 0;
 }
 
 ZoomRatio RichTextView::EffectiveZoom() const
@@ -154,7 +143,7 @@ ZoomRatio RichTextView::EffectiveZoom() const
         return zoom_;
     // A hidden bar's room is kept, so the layout does not change when the bar appears; a view
     // narrower than its margins lays the text out on no width at all.
-    int w = GetSize().cx - ScrollBarRoom();
+    int w = GetSize().cx - HiddenScrollBarRoom();
     return ZoomRatio(std::max(w - margins_.left - margins_.right, 0), pageWidth_);
 }
 
@@ -164,7 +153,7 @@ int RichTextView::PageWidthUnits(bool reserveScrollBar) const
         return pageWidth_;
     int w = GetSize().cx - margins_.left - margins_.right;
     if (reserveScrollBar)
-        w -= ScrollBarRoom();
+        w -= HiddenScrollBarRoom();
     return std::max(DivideByZoom(w, zoom_), 0);
 }
 
@@ -188,7 +177,7 @@ void RichTextView::Relayout()
 {
     PagePos end = document_.GetHeight(Rect(0, 0, PageWidthUnits(true), INT_MAX));
     int h = GetSize().cy - margins_.top - margins_.bottom;
-    SetScrollRange(end.y, DivideByZoom(h, EffectiveZoom()));
+    scrollBar_.Set(scrollBar_.GetPos(), DivideByZoom(h, EffectiveZoom()), end.y);
 }
 
 void RichTextView::Layout()
@@ -209,67 +198,9 @@ void RichTextView::EndSizeTracking()
     Refresh();
 }
 
-// --- Scrolling ---
-
-void RichTextView::SetScrollRange(int total, int page)
-{
-    sbTotal_ = std::max(total, 0);
-    sbPage_ = std::max(page, 0);
-    int pos = std::max(std::min(sbPos_, sbTotal_ - sbPage_), 0);
-    if (pos != sbPos_) {
-        sbPos_ = pos;
-        ScrollBarMoved();
-    }
-}
-
-void RichTextView::ScrollTo(int pos)
-{
-    pos = std::max(std::min(pos, sbTotal_ - sbPage_), 0);
-    if (pos == sbPos_)
-        return;
-    sbPos_ = pos;
-    ScrollBarMoved();
-}
-
-bool RichTextView::ScrollInto(int pos, int size)
-{
-    int p = sbPos_;
-    if (p + sbPage_ - size < pos)
-        p = pos + size - sbPage_;
-    int old = sbPos_;
-    ScrollTo(std::min(pos, p));
-    return sbPos_ != old;
-}
-
-bool RichTextView::VertKey(dword key)
-{
-    struct Move {
-        dword key;
-        int   lines, pages, to;   // to: -1 the top, 1 the end
-    };
-    static const Move moves[] = {
-        {0x10026, -1, 0, 0},   // Up
-        {0x10028, 1, 0, 0},    // Down
-        {0x10021, 0, -1, 0},   // Page Up
-        {0x10022, 0, 1, 0},    // Page Down
-        {0x10024, 0, 0, -1},   // Home
-        {0x10023, 0, 0, 1},    // End
-    };
-    for (const Move& m : moves) {
-        if (m.key != key)
-            continue;
-        if (m.to)
-            ScrollTo(m.to < 0 ? 0 : sbTotal_);
-        else
-            ScrollTo(sbPos_ + m.lines * sbLine_ + m.pages * std::max(sbPage_ - sbLine_, sbLine_));
-        return true;
-    }
-    return false;
-}
-
 void RichTextView::ScrollBarMoved()
 {
-    Refresh();
+    scroller_.Scroll(*this, Inner(), Point(0, EffectiveZoom().Apply(scrollBar_.GetPos())), Size(1, 1));
 }
 
 // --- Painting ---
@@ -292,12 +223,18 @@ void RichTextView::Paint(Draw& w)
     if (!showLinks_)
         pi.link_color = Null;
     pi.highlight_pos = highlightPara_;
-    pi.top = PagePos(0, sbPos_);
-    pi.bottom = PagePos(0, sbPos_ + DivideByZoom(inner.GetHeight(), zoom));
+    int pos = scrollBar_.GetPos();
+    pi.top = PagePos(0, pos);
+    pi.bottom = PagePos(0, pos + DivideByZoom(inner.GetHeight(), zoom));
     pi.cache_objects = true;
     pi.objects_as_boxes = sizeTracking_;
     pi.clip_objects = fitObjects_;
-    w.MoveOrigin(0, -zoom.Apply(sbPos_));
+    int y0 = zoom.Apply(pos);
+    // Whatever moved the document without the scroller (a new text, zoom or size) leaves it behind
+    // the picture just painted; a scroller that has lost track repaints everything next time.
+    if (scroller_.GetPos() != Point(0, y0))
+        scroller_.Clear();
+    w.MoveOrigin(0, -y0);
     SimplePageDraw pw(w);
     document_.Paint(pw, PageRect(), pi);
     w.Restore();
@@ -311,7 +248,7 @@ RichTextCtrl::RichTextCtrl()
     SetZoom(ZoomRatio(1, 1));
     SetBackground(Null);
     SetFrame(NullFrame());
-    SetAutoHideScrollBar();
+    GetScrollBar().SetAutoHide();
 }
 
 void RichTextCtrl::SetData(const Value& v)

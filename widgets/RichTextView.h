@@ -5,6 +5,9 @@
 // message of every prompt. Scroll positions and the scroll range are in document units.
 #pragma once
 
+#include "widgets/ScrollBar.h"
+#include "widgets/ViewScroller.h"
+
 #include "richtext/Document.h"
 #include "services/Callback.h"
 #include "widgetcore/Ctrl.h"
@@ -50,8 +53,6 @@ public:
     void SetTrackResizes(bool b = true)        { trackResizes_ = b; }
     void SetShowLinks(bool b = true)           { showLinks_ = b; Refresh(); }
     void SetFitObjects(bool b = true)          { fitObjects_ = b; Refresh(); }
-    // The scroll bar hides while the document fits (RichTextCtrl's choice).
-    void SetAutoHideScrollBar(bool b = true);
 
     Rect      GetMargins() const               { return margins_; }
     Color     GetBackground() const            { return background_; }
@@ -77,13 +78,10 @@ public:
     int       GetCursor() const                { return cursor_; }
     int       GetAnchor() const                { return anchor_; }
 
-    // --- Scrolling, in document units ---
-    int  GetScrollPos() const                  { return sbPos_; }
-    int  GetScrollTotal() const                { return sbTotal_; }
-    int  GetScrollPage() const                 { return sbPage_; }
-    int  GetScrollLine() const                 { return sbLine_; }
-    void ScrollTo(int pos);
-    bool IsScrollBarShown() const;
+    // --- Scrolling: the bar's position, page and total are in document units ---
+    ScrollBar&       GetScrollBar()            { return scrollBar_; }
+    const ScrollBar& GetScrollBar() const      { return scrollBar_; }
+    int              GetScrollPos() const      { return scrollBar_.GetPos(); }
 
     // --- Actions ---
     // The selection, or the whole document without one, as plain text to the clipboard.
@@ -116,17 +114,11 @@ private:
     int       highlightPara_;
     int       selLow_, selHigh_;
     int       cursor_, anchor_;
-    // FIXME: the vertical ScrollBar frame and its ViewScroller are missing; until they land the
-    // position, range, page and line live here, the bar is never drawn, and a scroll repaints the
-    // whole view instead of moving its pixels.
-    int       sbPos_, sbTotal_, sbPage_, sbLine_;
-    bool      sbAutoHide_;
+    ScrollBar    scrollBar_;
+    ViewScroller scroller_;
 
     Rect Inner() const;
-    int  ScrollBarRoom() const;
-    void SetScrollRange(int total, int page);
-    bool ScrollInto(int pos, int size);
-    bool VertKey(dword key);
+    int  HiddenScrollBarRoom() const;
     void ExtendSelectionTo(Point p);
 };
 

@@ -12,7 +12,7 @@ int RichTextView::PositionAt(Point p) const
 {
     ZoomRatio zoom = EffectiveZoom();
     p -= Point(margins_.left, margins_.top);
-    p.y += zoom.Apply(sbPos_);
+    p.y += zoom.Apply(scrollBar_.GetPos());
     return document_.GetPos(DivideByZoom(p.x, zoom), PagePos(0, DivideByZoom(p.y, zoom)), PageRect());
 }
 
@@ -24,7 +24,7 @@ String RichTextView::LinkAt(int pos, Point p) const
     if (info.chr == RichPosInfo::OBJECT && info.object) {
         ZoomRatio zoom = EffectiveZoom();
         Point d(DivideByZoom(p.x - margins_.left, zoom),
-                DivideByZoom(p.y - margins_.top + zoom.Apply(sbPos_), zoom));
+                DivideByZoom(p.y - margins_.top + zoom.Apply(scrollBar_.GetPos()), zoom));
         RichCaretRect caret = document_.GetCaret(pos, PageRect());
         String link = info.object.GetLink(d - caret.TopLeft(), caret.GetSize());
         if (!link.IsEmpty())
@@ -40,8 +40,8 @@ void RichTextView::RefreshRange(int a, int b)
     Rect page = PageRect();
     RichCaretRect top = document_.GetCaret(lo, page);
     RichCaretRect bottom = document_.GetCaret(hi, page);
-    int y0 = zoom.Apply(top.top - sbPos_) + margins_.top;
-    int y1 = zoom.Apply(bottom.bottom - sbPos_) + margins_.top;
+    int y0 = zoom.Apply(top.top - scrollBar_.GetPos()) + margins_.top;
+    int y1 = zoom.Apply(bottom.bottom - scrollBar_.GetPos()) + margins_.top;
     Refresh(Rect(0, y0, GetSize().cx, y1 + 1));
 }
 
@@ -101,7 +101,7 @@ void RichTextView::ScrollToLabel(const String& label, bool highlight)
     WString wanted = label.ToWide();
     for (const RichValPos& v : document_.ListValuePositions(PageRect(), 0))
         if (v.text == wanted) {
-            ScrollTo(v.py.y);
+            scrollBar_.Set(v.py.y);
             if (highlight)
                 highlightPara_ = v.pos;
             break;
@@ -137,7 +137,7 @@ void RichTextView::ExtendSelectionTo(Point p)
         return;
     cursor_ = pos;
     RichCaretRect caret = document_.GetCaret(pos, PageRect());
-    ScrollInto(caret.top, caret.GetHeight());
+    scrollBar_.ScrollInto(caret.top, caret.GetHeight());
     RefreshSelection();
 }
 
@@ -146,7 +146,7 @@ void RichTextView::LeftRepeat(Point p, dword)  { ExtendSelectionTo(p); }
 
 void RichTextView::MouseWheel(Point, int zdelta, dword)
 {
-    ScrollTo(sbPos_ + zdelta * sbLine_ * 3 / -120);
+    scrollBar_.MoveTo(scrollBar_.GetPos() + zdelta * scrollBar_.GetLine() * 3 / -120);
 }
 
 Image RichTextView::CursorImage(Point p, dword)
@@ -164,7 +164,7 @@ bool RichTextView::Key(dword key, int)
         Copy();
         return true;
     }
-    return VertKey(key);
+    return scrollBar_.VertKey(key, true);
 }
 
 void RichTextView::RightDown(Point, dword)
