@@ -39,4 +39,5 @@
 #include "widgets/PromptEditText.h"
 #include "widgets/RichTextView.h"
 #include "widgets/PromptLayout.h"
+#include "widgets/QtfPopUp.h"
 #include "widgets/Prompt.h"
