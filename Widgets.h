@@ -24,6 +24,7 @@
 #include "widgets/Option.h"
 #include "widgets/ButtonOption.h"
 #include "widgets/Bar.h"
+#include "widgets/BarCtrl.h"
 #include "widgets/TextArrayOps.h"
 #include "widgets/EditFieldStyle.h"
 #include "widgets/EditField.h"
