@@ -25,6 +25,8 @@
 #include "widgets/ButtonOption.h"
 #include "widgets/Bar.h"
 #include "widgets/BarCtrl.h"
+#include "widgets/MenuBar.h"
+#include "widgets/MenuItem.h"
 #include "widgets/TextArrayOps.h"
 #include "widgets/EditFieldStyle.h"
 #include "widgets/EditField.h"
