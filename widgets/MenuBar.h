@@ -97,6 +97,9 @@ public:
     bool IsStrip() const                     { return GetParent() != nullptr; }
     bool IsPopupMenu() const                 { return GetParent() == nullptr; }
     MenuBar*  GetParentMenu() const          { return parent_menu_; }
+    // Whether the next sub-menu opened from this menu animates (a sibling opened after another does
+    // not).
+    bool      AnimatesNextPopup() const      { return animate_popup_; }
     MenuBar*  GetOpenSubmenu() const         { return open_submenu_; }
     Ctrl*     GetSubmenuEntry() const        { return submenu_entry_; }
     const MenuBarStyle& GetStyle() const     { return *style_; }

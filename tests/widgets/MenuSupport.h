@@ -7,6 +7,9 @@
 
 #include "widgets/MenuItem.h"
 
+#include "draw/PixelBuffer.h"
+#include "draw/plugin/png/Png.h"
+
 #include "widgetcore/Timer.h"
 #include "widgetcore/TopWindow.h"
 
@@ -89,5 +92,45 @@ private:
 
 // A log of what happened, in order.
 typedef std::vector<std::string> Events;
+
+// The screen as it shows now, read through the screen's device context.
+inline Jov::Image GrabScreen()
+{
+    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, cx, cy, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    Jov::PixelBuffer b(cx, cy);
+    const Jov::byte* p = static_cast<const Jov::byte*>(bits);
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++, p += 4)
+            b[y][x] = Jov::Pixel{p[0], p[1], p[2], 255};
+    SelectObject(mem, old);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return Jov::Image(b);
+}
+
+// Keeps a picture of the screen as name.png in the folder JOV_SCREENSHOTS names (a Windows path),
+// when it is set; the pictures are for a person to look at.
+inline void KeepScreenshot(const char* name)
+{
+    const char* dir = getenv("JOV_SCREENSHOTS");
+    if (!dir || !*dir)
+        return;
+    Jov::PNGEncoder png;
+    png.EncodeToFile(Jov::String(dir) + "\\" + name + ".png", GrabScreen());
+}
 
 }
