@@ -5,6 +5,7 @@
 // message of every prompt. Scroll positions and the scroll range are in document units.
 #pragma once
 
+#include "widgets/Bar.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/ViewScroller.h"
 
@@ -86,6 +87,8 @@ public:
     // --- Actions ---
     // The selection, or the whole document without one, as plain text to the clipboard.
     void Copy();
+    // The right-click menu: "Copy" (Ctrl+C).
+    void ContextMenu(Bar& bar);
     // Scrolls to the first paragraph with that label; highlight marks it. An unknown label changes
     // only the highlight.
     void ScrollToLabel(const String& label, bool highlight = false);

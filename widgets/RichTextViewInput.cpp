@@ -1,7 +1,10 @@
 // The viewer's selection, clipboard, mouse and keys.
 #include "widgets/RichTextView.h"
 
+#include "widgets/MenuBar.h"
+
 #include "draw/CtrlImg.h"
+#include "services/Translate.h"
 #include "widgetcore/Clip.h"
 
 #include <algorithm>
@@ -167,10 +170,14 @@ bool RichTextView::Key(dword key, int)
     return scrollBar_.VertKey(key, true);
 }
 
+void RichTextView::ContextMenu(Bar& bar)
+{
+    bar.Add(Translate("Copy"), Image(), MakeCallback(this, &RichTextView::Copy)).SetKey(0x30043);
+}
+
 void RichTextView::RightDown(Point, dword)
 {
-    // FIXME: a context menu at the mouse with one entry, the translated "Copy" with Ctrl+C, running
-    // Copy: the menus (MenuBar) are not in the library yet.
+    MenuBar::RunProcedureAtMouse(MakeCallback(this, &RichTextView::ContextMenu));
 }
 
 }

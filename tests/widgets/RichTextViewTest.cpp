@@ -365,6 +365,24 @@ TEST_F(ViewerWindow, CtrlCAndShiftInsertCopyCtrlInsertDoesNot)
     }
 }
 
+TEST_F(ViewerWindow, RightClickMenuCopies)
+{
+    SetLookPopUpEffect(0);
+    WriteClipboardWText(WString("marker"));
+    MouseTo(Screen(LinePoint(40)));
+    Pump(30);
+    StartTimedCallback(300, Fn([] {
+        Tap(VK_DOWN);
+        Tap(VK_RETURN);
+    }), this);
+    MouseButton(2, true);
+    MouseButton(2, false);
+    PumpUntil([] { return ReadClipboardWText() != WString("marker"); }, 3000);
+    StopTimedCallbacks(this);
+    ResetLookVars();
+    EXPECT_EQ(ReadClipboardWText(), v.GetDocument().GetPlainText(true));
+}
+
 // The pop-up stays inside the work area at its edges and corners, and its height never passes the cap.
 TEST(QTFPopUpPlace, StaysInsideTheWorkArea)
 {
