@@ -20,4 +20,7 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
+void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
+
 }
