@@ -8,11 +8,13 @@
 #include "widgets/ScrollBarStyle.h"
 
 #include "draw/CtrlImg.h"
+#include "draw/plugin/png/Png.h"
 #include "foundation/NumberFormat.h"
 #include "richtext/QtfParser.h"
 #include "widgetcore/Clip.h"
 
 #include <climits>
+#include <cstdlib>
 
 using namespace Jov;
 using namespace JovTest;
@@ -283,6 +285,10 @@ TEST_F(ViewerWindow, DragSelectsShiftClickExtendsAndALinkRunsOnLink)
     Pump(60);
     EXPECT_EQ(v.GetSelLow(), v.PositionAt(LinePoint(pos)));
     EXPECT_EQ(v.GetSelHigh(), v.PositionAt(LinePoint(pos + 120)));
+    if (const char* dir = getenv("JOV_SCREENS")) {
+        Pump(80);
+        PNGEncoder().EncodeToFile(String(dir) + "/widgets7-viewer.png", WindowPixels(w.GetHWND()));
+    }
 
     ClickAt(Screen(LinePoint(3)));
     Pump(60);
