@@ -35,6 +35,16 @@ bool AnyTopMostWindow()
     return false;
 }
 
+// One button of the row, at r in a window cy high.
+void PlacePromptButton(TopWindow& dlg, Button& b, const char* text, const Image& image, const Rect& r, int cy)
+{
+    b.PlaceBottom(cy - r.bottom, r.GetHeight()).PlaceLeft(r.left, r.GetWidth());
+    dlg.AddChild(&b);
+    b.SetLabel(text);
+    if (!image.IsEmpty())
+        b.SetImage(image);
+}
+
 }
 
 int ShowPrompt(const Callback1<const String&>& link, const char* title, const Image& icon, const char* qtf,
@@ -82,14 +92,8 @@ int ShowPrompt(const Callback1<const String&>& link, const char* title, const Im
     for (int i : order) {
         if (!text[i])
             continue;
-        Button& b = button[i];
-        b.OnAction = dlg.MakeBreakCallback(result[i]);
-        b.PlaceBottom(l.cy - l.button[i].bottom, l.button[i].GetHeight())
-            .PlaceLeft(l.button[i].left, l.button[i].GetWidth());
-        dlg.AddChild(&b);
-        b.SetLabel(text[i]);
-        if (!image[i]->IsEmpty())
-            b.SetImage(*image[i]);
+        button[i].OnAction = dlg.MakeBreakCallback(result[i]);
+        PlacePromptButton(dlg, button[i], text[i], *image[i], l.button[i], l.cy);
     }
     dlg.OnClose = MakeCallback(static_cast<TopWindow*>(&dlg), &TopWindow::Break, text3 ? -1 : 0);
 

@@ -34,7 +34,7 @@ const BorderColors* PopUpBorder()
     return &popUpBorder;
 }
 
-QTFPopUp::QTFPopUp() : popUpWidth_(250), popUpMaxHeight_(150), isOpen_(false)
+QTFPopUp::QTFPopUp() : isOpen_(false)
 {
     SetMargins(5);
     SetBackground(Color(255, 255, 192));
@@ -57,11 +57,11 @@ Rect QTFPopUp::Place(Point m, const Rect& a, int cx, int cy)
 void QTFPopUp::PopUp(Ctrl* owner)
 {
     Close();
-    Rect r(0, 0, popUpWidth_, popUpMaxHeight_);
+    Rect r(0, 0, popUpWidth, popUpMaxHeight);
     PopUpFrame().FrameLayout(r);
-    int h = std::min(TextHeight(r.GetWidth()) + popUpMaxHeight_ - r.GetHeight(), popUpMaxHeight_);
+    int h = std::min(TextHeight(r.GetWidth()) + popUpMaxHeight - r.GetHeight(), popUpMaxHeight);
     isOpen_ = false;
-    SetRect(Place(MouseScreenPos(), GetWorkArea(), popUpWidth_, h));
+    SetRect(Place(MouseScreenPos(), GetWorkArea(), popUpWidth, h));
     OpenPopup(owner, true, true, false, false);
     ForceFocus();
     isOpen_ = true;

@@ -22,18 +22,16 @@ public:
     void PopUp(Ctrl* owner);
     void ClosePopUp();
 
-    QTFPopUp& SetWidth(int cx)       { popUpWidth_ = cx; return *this; }
-    QTFPopUp& SetMaxHeight(int cy)   { popUpMaxHeight_ = cy; return *this; }
-    int       GetWidth() const       { return popUpWidth_; }
-    int       GetMaxHeight() const   { return popUpMaxHeight_; }
-    bool      IsPopUpOpen() const    { return isOpen_; }
+    bool IsPopUpOpen() const         { return isOpen_; }
+
+    // Read at each PopUp.
+    int popUpWidth = 250;
+    int popUpMaxHeight = 150;
 
     // Where PopUp puts a pop-up of that width and height for the mouse at m in the work area a.
     static Rect Place(Point m, const Rect& a, int cx, int cy);
 
 private:
-    int  popUpWidth_;
-    int  popUpMaxHeight_;
     bool isOpen_;
 };
 
