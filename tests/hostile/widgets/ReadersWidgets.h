@@ -23,5 +23,7 @@ void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 // The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
 // AddWidgetsReaders.
 void AddHeaderReaders(Jov::Vector<Reader>& readers);
+// The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
+void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
 
 }
