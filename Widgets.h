@@ -48,3 +48,4 @@
 #include "widgets/PromptLayout.h"
 #include "widgets/QtfPopUp.h"
 #include "widgets/Prompt.h"
+#include "widgets/ArrayCtrl.h"
