@@ -300,7 +300,7 @@ void ArrayCtrl::OnScroll()
     if (IsNull(lastPainted_))
         Refresh();
     else if (now != lastPainted_) {
-        ScrollView(Rect(GetSize()), lastPainted_.x - now.x, lastPainted_.y - now.y);
+        ScrollView(Rect(Point(0, 0), GetSize()), lastPainted_.x - now.x, lastPainted_.y - now.y);
         lastPainted_ = now;
     }
     info_.Cancel();
