@@ -10,6 +10,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddButtonCaptionReaders(readers);
     AddHeaderReaders(readers);
     AddRichTextViewReaders(readers);
+    AddArrayCtrlReaders(readers);
 }
 
 }

@@ -26,4 +26,8 @@ void AddHeaderReaders(Jov::Vector<Reader>& readers);
 // The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
 void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
 
+// The list control's rows, stored settings and row texts (ReadersArrayCtrl.cpp), entered by
+// AddWidgetsReaders.
+void AddArrayCtrlReaders(Jov::Vector<Reader>& readers);
+
 }
