@@ -408,8 +408,8 @@ public:
     Callback1<Point>        OnHover;
     Callback                OnEnterPressed;
     Callback                OnClick;
-    // FIXME: OnMenu (Callback1<Bar&>, the standard menu by default) comes with the list's input
-    // and menu.
+    // FIXME: the standard menu becomes the default here once the list's menu is built.
+    Callback1<Bar&>         OnMenu;
     Gate                    RowAcceptGate;
     Callback                OnRowStored;
     Callback                OnUserChange;
@@ -419,6 +419,11 @@ public:
     Callback                OnSelectChange;
     Callback                OnScrolled;
     Callback                OnDragStart;
+    // Drops arrive with the list's input; until then nothing fires these.
+    Callback3<int, int, ClipOffer&> OnDropOnCell;
+    Callback2<int, ClipOffer&>      OnDropBetween;
+    Callback2<int, ClipOffer&>      OnDropOnRow;
+    Callback1<ClipOffer&>           OnDropElsewhere;
     Callback                OnRowEntered;
     Callback                OnRowLeft;
     Callback                OnCursorMoved;

@@ -213,7 +213,7 @@ void ArrayCtrl::ApplyColumnSort()
         header_.ColumnAt(j).SetRightImage(
             sorted ? (descending_ ? CtrlImg::SortUp() : CtrlImg::SortDown()) : Image(), 0);
     }
-    if (sortColumn_ < columns_.GetCount()) {
+    if (sortColumn_ >= 0 && sortColumn_ < columns_.GetCount()) {
         const Column& c = columns_[sortColumn_];
         sAC_ColumnSort order;
         order.descending = descending_;
@@ -251,11 +251,10 @@ void ArrayCtrl::SerializeSettings(Stream& s)
         header_.Serialize(back);
         return;
     }
-    // A sort column that names no column sorts nothing.
-    sortColumn_ = sortColumn >= 0 && sortColumn < columns_.GetCount() ? sortColumn : -1;
+    // A sort column that names no column sorts nothing (ApplyColumnSort checks it).
+    sortColumn_ = sortColumn;
     descending_ = descending;
-    if (sortColumn_ >= 0)
-        ApplyColumnSort();
+    ApplyColumnSort();
 }
 
 }

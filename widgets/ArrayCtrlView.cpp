@@ -23,7 +23,6 @@ ArrayCtrl::ArrayCtrl()
     oddPaper_ = evenPaper_ = LookPaper();
     oddInk_ = evenInk_ = LookText();
     WantFocus();
-    // FIXME: OnMenu becomes the standard menu here once the list's menu is built.
 }
 
 ArrayCtrl::~ArrayCtrl()

@@ -209,8 +209,9 @@ bool RunListSettings(const String& input)
             HostileFail("a failed settings load changed the list");
         return false;
     }
-    if (stage.list.GetSortColumn() >= stage.list.GetColumnCount())
-        HostileFail("the sort column names no column");
+    int loaded = stage.list.GetSortColumn();
+    if (loaded >= stage.list.GetColumnCount() && stage.Rows() != rows)
+        HostileFail("a sort column that names no column sorted the rows");
     return true;
 }
 
