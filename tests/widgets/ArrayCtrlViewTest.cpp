@@ -455,3 +455,48 @@ TEST_F(ArrayCtrlView, MoveCursorRowSwapsValuesOnly)
     EXPECT_EQ(list.GetCursor(), 1);
     EXPECT_FALSE(list.IsLineEnabled(2));
 }
+
+TEST_F(ArrayCtrlView, NarrowCellsHiddenColumnsAndColumnWidths)
+{
+    list.ColumnAt(0).SetDisplay(flat);
+    list.ColumnAt(1).SetDisplay(flat);
+    Rows(3);
+    OpenDialog(320, 220);
+    HeaderCtrl& h = list.HeaderObject();
+    list.SetColumnWidths("1 3");
+    int w0 = h.ColumnWidth(0), w1 = h.ColumnWidth(1);
+    EXPECT_NEAR(w1, 3 * w0, 3);
+    flat.painted = 0;
+    PaintList();
+    EXPECT_EQ(flat.painted, 6);
+    // A cell narrower than twice its margin gets paper only.
+    list.ColumnAt(0).SetMargin(w0 / 2 + 1);
+    flat.painted = 0;
+    PaintList();
+    EXPECT_EQ(flat.painted, 3);
+    list.ColumnAt(0).SetMargin(-1);
+    // A column whose header column is hidden has no cell and is not painted.
+    h.HideColumn(h.FindColumn(1));
+    EXPECT_TRUE(list.GetCellRect(0, 1).IsEmpty());
+    flat.painted = 0;
+    PaintList();
+    EXPECT_EQ(flat.painted, 3);
+}
+
+TEST_F(ArrayCtrlView, DuplicateCopiesTheCursorRowBelowIt)
+{
+    Rows(3);
+    std::string log;
+    list.OnUserChange = Fn([&] { log += "change "; });
+    OpenDialog(320, 220);
+    list.SetCursor(1);
+    list.DuplicateByUser();
+    EXPECT_EQ(Column(list), "0,1,1,2");
+    EXPECT_EQ(list.GetCursor(), 2);
+    EXPECT_EQ(log, "change ");
+    list.SetAppending();
+    list.SetCursor(0);
+    list.DuplicateByUser();
+    EXPECT_EQ(Column(list), "0,1,1,2,0");
+    EXPECT_EQ(list.GetCursor(), 4);
+}
