@@ -444,7 +444,11 @@ private:
     OwningVector<Column>                  columns_;
     Vector<BoundCtrl>                     bound_;
     OwningHashMap<InternedId, IndexInfo>  indexes_;
-    Vector<LineHeight>                    heights_;
+    // Tops are filled in lazily from the first stale record on (topsValid_), and the records' total
+    // pitch is kept as a sum: a run of own heights costs no pass over every later row each time.
+    mutable Vector<LineHeight>            heights_;
+    mutable int                           topsValid_ = 0;
+    int                                   recordsCy_ = 0;
     Vector<Vector<CellSlot>>              slots_;
     Vector<bool>                          modified_;
     FrameBottom<StaticRect>               corner_;
@@ -487,6 +491,10 @@ private:
     void    SortStored(int from, int count, const Order& order);
     bool    StoreInto(int ii, const Value& v);
     int     HeaderX(int col) const;
+    int     RecordCy(int k) const;
+    void    EnsureTops(int k) const;
+    void    InvalidateTops(int from)                { topsValid_ = std::min(topsValid_, std::max(from, 0)); }
+    void    RecountRecords();
     friend class Column;
 };
 

@@ -250,7 +250,7 @@ void ArrayCtrl::RemoveSelection()
         slots_.RemoveIndices(slotGone.Begin(), slotGone.GetCount());
         if (!heightGone.IsEmpty()) {
             heights_.RemoveIndices(heightGone.Begin(), heightGone.GetCount());
-            RecomputeLineTops(0, 0);
+            RecountRecords();
         }
         if (virtualCount_ > 0)
             virtualCount_ = std::max(virtualCount_ - gone.GetCount(), 0);

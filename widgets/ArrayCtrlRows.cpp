@@ -172,6 +172,7 @@ void ArrayCtrl::Clear()
     rows_.Clear();
     slots_.Clear();
     heights_.Clear();
+    RecountRecords();
     ClearCaches();
     for (BoundCtrl& b : bound_) {
         b.ctrl->SetData(Value());
@@ -274,7 +275,8 @@ void ArrayCtrl::Insert(int i, int n)
         heights_.InsertNew(i, n);
         for (int k = i; k < i + n; k++)
             heights_[k] = LineHeight();
-        RecomputeLineTops(i, i > 0 ? heights_[i - 1].top + GetLineCy(i - 1) + horzGrid_ : 0);
+        recordsCy_ += n * Pitch();
+        InvalidateTops(i);
     }
     if (virtualCount_ >= 0)
         virtualCount_ += n;
@@ -333,8 +335,9 @@ void ArrayCtrl::RemoveLineData(int i)
     for (Column& c : columns_)
         c.RemoveCache(i);
     if (i < heights_.GetCount()) {
+        recordsCy_ -= RecordCy(i);
         heights_.Remove(i);
-        RecomputeLineTops(i, i > 0 ? heights_[i - 1].top + GetLineCy(i - 1) + horzGrid_ : 0);
+        InvalidateTops(i);
     }
     if (i < slots_.GetCount())
         slots_.Remove(i);

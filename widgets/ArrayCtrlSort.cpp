@@ -142,7 +142,8 @@ void ArrayCtrl::ReorderLines(const Vector<int>& permutation)
                 heights.Add(heights_[k]);
         }
         heights_ = std::move(heights);
-        RecomputeLineTops(0, 0);
+        RecountRecords();
+        SyncScrollBar();
     }
     selectionDirty_ = true;
 }

@@ -30,15 +30,38 @@ ArrayCtrl::~ArrayCtrl()
     info_.Cancel();
 }
 
+int ArrayCtrl::RecordCy(int k) const
+{
+    int h = heights_[k].height;
+    return (IsNull(h) ? lineCy_ : h) + horzGrid_;
+}
+
+void ArrayCtrl::EnsureTops(int k) const
+{
+    for (; topsValid_ <= k && topsValid_ < heights_.GetCount(); topsValid_++) {
+        int t = topsValid_;
+        heights_[t].top = t == 0 ? 0 : heights_[t - 1].top + RecordCy(t - 1);
+    }
+}
+
+void ArrayCtrl::RecountRecords()
+{
+    recordsCy_ = 0;
+    for (int k = 0; k < heights_.GetCount(); k++)
+        recordsCy_ += RecordCy(k);
+    topsValid_ = 0;
+}
+
 int ArrayCtrl::GetLineY(int i) const
 {
     int n = heights_.GetCount();
-    if (i < n)
-        return i < 0 ? 0 : heights_[i].top;
-    int t = 0;
-    if (n > 0)
-        t = heights_[n - 1].top + horzGrid_ + GetLineCy(n - 1);
-    return t + (i - n) * Pitch();
+    if (i < n) {
+        if (i < 0)
+            return 0;
+        EnsureTops(i);
+        return heights_[i].top;
+    }
+    return recordsCy_ + (i - n) * Pitch();
 }
 
 int ArrayCtrl::GetLineCy(int i) const
@@ -49,16 +72,25 @@ int ArrayCtrl::GetLineCy(int i) const
 
 int ArrayCtrl::GetTotalCy() const
 {
-    int n = GetCount();
-    return n == 0 ? 0 : GetLineY(n - 1) + GetLineCy(n - 1) + horzGrid_;
+    int count = GetCount();
+    if (count == 0)
+        return 0;
+    int n = heights_.GetCount();
+    if (count >= n)
+        return recordsCy_ + (count - n) * Pitch();
+    return GetLineY(count - 1) + GetLineCy(count - 1) + horzGrid_;
 }
 
 int ArrayCtrl::GetLineAt(int y) const
 {
-    int n = GetCount();
-    if (n == 0 || y < 0 || y >= GetTotalCy())
+    int count = GetCount();
+    if (count == 0 || y < 0 || y >= GetTotalCy())
         return Null;
-    int lo = 0, hi = n;
+    // Only the tops up to y are needed: the first record whose top lies beyond y bounds the search.
+    int n = heights_.GetCount();
+    while (topsValid_ < n && (topsValid_ == 0 || heights_[topsValid_ - 1].top <= y))
+        EnsureTops(topsValid_);
+    int lo = 0, hi = topsValid_ < n ? std::min(count, topsValid_) : count;
     while (lo < hi) {
         int mid = lo + (hi - lo) / 2;
         int top = GetLineY(mid);
@@ -131,7 +163,8 @@ Rect ArrayCtrl::GetScreenCellContentRect(int i, int col) const
 ArrayCtrl& ArrayCtrl::SetLineCy(int cy)
 {
     lineCy_ = cy;
-    RecomputeLineTops(0, 0);
+    RecountRecords();
+    SyncScrollBar();
     scrollBar_.SetLine(cy);
     Refresh();
     return *this;
@@ -143,25 +176,29 @@ void ArrayCtrl::SetLineCy(int i, int cy)
         return;
     int n = heights_.GetCount();
     if (i < n) {
+        recordsCy_ -= RecordCy(i);
         heights_[i].height = cy;
-        RecomputeLineTops(i, heights_[i].top);
+        recordsCy_ += RecordCy(i);
+        InvalidateTops(i + 1);
     }
     else {
-        // The top of the former last record is known: only the new records need tops.
-        int from = std::max(n - 1, 0);
-        int top = n > 0 ? heights_[n - 1].top : 0;
+        recordsCy_ += (i - n) * Pitch();
         heights_.Resize(i + 1, LineHeight());
         heights_[i].height = cy;
-        RecomputeLineTops(from, top);
+        recordsCy_ += RecordCy(i);
+        InvalidateTops(n);
     }
+    SyncScrollBar();
     Refresh();
 }
 
 void ArrayCtrl::RecomputeLineTops(int i, int top)
 {
-    for (int k = std::max(i, 0); k < heights_.GetCount(); k++) {
-        heights_[k].top = top;
-        top += (IsNull(heights_[k].height) ? lineCy_ : heights_[k].height) + horzGrid_;
+    i = std::max(i, 0);
+    InvalidateTops(i);
+    if (i < heights_.GetCount() && i == topsValid_) {
+        heights_[i].top = top;
+        topsValid_ = i + 1;
     }
     SyncScrollBar();
 }
@@ -169,7 +206,8 @@ void ArrayCtrl::RecomputeLineTops(int i, int top)
 ArrayCtrl& ArrayCtrl::SetHorzGrid(bool b)
 {
     horzGrid_ = b;
-    RecomputeLineTops(0, 0);
+    RecountRecords();
+    SyncScrollBar();
     Refresh();
     return *this;
 }

@@ -280,3 +280,30 @@ TEST(ArrayCtrlCursor, SortWithSurvivesMakeSortColumnAndSortingAllReachesLaterCol
     EXPECT_EQ(c.compare, &StandardValueCompare);
     EXPECT_TRUE(a.ColumnAt(0).compare != nullptr);
 }
+
+TEST(ArrayCtrlCursor, RowTopsStayRightThroughRandomHeightChanges)
+{
+    const unsigned seed = 45;
+    printf("seed %u\n", seed);
+    srand(seed);
+    List a(60);
+    for (int step = 0; step < 400; step++) {
+        int n = a.GetCount();
+        switch (rand() % 6) {
+        case 0:
+        case 1: a.SetLineCy(rand() % 80, rand() % 4 ? 5 + rand() % 30 : int(Null)); break;
+        case 2: a.Insert(rand() % (n + 1), 1 + rand() % 3); break;
+        case 3: if (n > 1) a.Remove(rand() % n); break;
+        case 4: a.Sort(1, ByB); break;
+        case 5: if (rand() % 8 == 0) a.SetHorzGrid(!a.IsHorzGrid()); break;
+        }
+        int top = 0, grid = a.IsHorzGrid();
+        for (int i = 0; i < a.GetCount(); i++) {
+            ASSERT_EQ(a.GetLineY(i), top) << "step " << step << " row " << i;
+            ASSERT_EQ(a.GetLineAt(top), i) << "step " << step;
+            top += a.GetLineCy(i) + grid;
+        }
+        ASSERT_EQ(a.GetTotalCy(), top) << "step " << step;
+        ASSERT_TRUE(IsNull(a.GetLineAt(top)));
+    }
+}
