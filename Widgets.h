@@ -38,3 +38,4 @@
 #include "widgets/ProgressIndicator.h"
 #include "widgets/ProgressLayout.h"
 #include "widgets/Progress.h"
+#include "widgets/ProgressDisplay.h"
