@@ -46,3 +46,4 @@
 #include "widgets/ProgressLayout.h"
 #include "widgets/Progress.h"
 #include "widgets/ProgressDisplay.h"
+#include "widgets/StatusProgress.h"
