@@ -8,28 +8,9 @@
 #include "draw/Look.h"
 #include "draw/LookVars.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 namespace Jov {
-
-static dword SystemTick()
-{
-    return GetTickCount();
-}
-
-static dword (*tickSource)() = SystemTick;
-
-dword ProgressTick()
-{
-    return tickSource();
-}
-
-void SetProgressTickSource(dword (*tick)())
-{
-    tickSource = tick ? tick : SystemTick;
-}
 
 void ProgressIndicatorStyle::Init()
 {

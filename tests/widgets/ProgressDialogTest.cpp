@@ -184,6 +184,19 @@ TEST_F(ProgressTest, TickWrapDoesNotStopTheDialog)
     p.Close();
 }
 
+TEST_F(ProgressTest, DestroyedWhileOpenGivesTheWindowsBack)
+{
+    {
+        Progress p(&w);
+        fakeTick += 50;
+        p.Update(1, 10);
+        ASSERT_TRUE(p.IsOpen());
+        EXPECT_FALSE(w.IsEnabled());
+    }
+    EXPECT_TRUE(w.IsEnabled());
+    Pump(50);
+}
+
 TEST_F(ProgressTest, RestartStartsTheClockAgain)
 {
     Progress p(&w);
