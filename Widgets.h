@@ -28,6 +28,8 @@
 #include "widgets/SizeGrip.h"
 #include "widgets/ScrollBars.h"
 #include "widgets/ViewScroller.h"
+#include "widgets/InfoCtrl.h"
+#include "widgets/StatusBar.h"
 #include "widgets/Bar.h"
 #include "widgets/BarCtrl.h"
 #include "widgets/MenuBar.h"

@@ -14,7 +14,10 @@ void ScrollBar::LeftDown(Point p, dword)
     if (pushedPart_ == 2)
         dragOffset_ = HV(p.x, p.y) - thumbPos_;
     else if (IsJump()) {
-        dragOffset_ = thumbSize_ / 2;
+        // The offset counts from the bar's start, as a thumb press does, so the track's start is
+        // part of it: the thumb's middle lands under the pointer.
+        Rect track = GetSliderRect();
+        dragOffset_ = HV(track.left, track.top) + thumbSize_ / 2;
         Drag(p);
     }
     else if (pushedPart_ == 0)
@@ -54,12 +57,13 @@ void ScrollBar::Drag(Point p)
 
 // Without tracking the thumb's place is applied only when this press moved it: a drag of the thumb
 // or a jump. A page click has set the position already (applying the thumb's pixels would snap it
-// back and run the action again), and a release whose press began elsewhere moves nothing.
+// back and run the action again), and a release whose press began elsewhere (no pushed part)
+// moves nothing. The part is read first: giving up the capture cancels the interaction.
 void ScrollBar::LeftUp(Point, dword)
 {
-    bool pressedHere = HasCapture();
+    int pushed = pushedPart_;
     ReleaseCaptureIfHolder();
-    if (!IsTrack() && pressedHere && (pushedPart_ == 2 || IsJump()))
+    if (!IsTrack() && (pushed == 2 || (IsJump() && pushed >= 0)))
         ThumbToPosition();
     Refresh();
     pushedPart_ = -1;
