@@ -173,3 +173,29 @@ TEST_F(PopupCornerTest, OpeningMenusLeavesNoHandleBehind)
     PumpUntil([&] { return (after = ProcessHandleCount()) <= before; }, 3000);
     EXPECT_EQ(after, before);
 }
+
+TEST_F(PopupCornerTest, MovingOverEntriesSendsEachHelpLineOncePerChange)
+{
+    MenuBar menu;
+    std::vector<std::string> lines;
+    struct Record : Callback1Action<const String&> {
+        std::vector<std::string>& lines;
+        explicit Record(std::vector<std::string>& l) : lines(l) {}
+        void Invoke(const String& s) override { lines.push_back(std::string(s.Begin(), size_t(s.GetLength()))); }
+    };
+    menu.OnHelp = Callback1<const String&>(new Record(lines));
+    menu.Add("One", Image(), Callback()).SetHelpLine("first");
+    menu.Add("Two", Image(), Callback()).SetHelpLine("second");
+    Script script;
+    script.When([&] { return menu.IsOpen(); }, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One"))); })
+        .Then(150, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One")) + Point(3, 0)); })
+        .Then(150, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "Two"))); })
+        .Then(150, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One"))); })
+        .Then(150, [] { Tap(VK_ESCAPE); });
+    script.Start();
+    menu.RunAt(&w, Point(300, 300));
+    ASSERT_TRUE(script.Done());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::string>{"first", "", "second", "", "first"}));
+}
