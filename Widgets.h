@@ -24,6 +24,7 @@
 #include "widgets/Option.h"
 #include "widgets/ButtonOption.h"
 #include "widgets/Bar.h"
+#include "widgets/BarCtrl.h"
 #include "widgets/ToolButtonStyle.h"
 #include "widgets/ToolButton.h"
 #include "widgets/ToolTip.h"
