@@ -28,6 +28,7 @@
 #include "widgets/ToolButtonStyle.h"
 #include "widgets/ToolButton.h"
 #include "widgets/ToolTip.h"
+#include "widgets/ToolBar.h"
 #include "widgets/LRUList.h"
 #include "widgets/TextArrayOps.h"
 #include "widgets/EditFieldStyle.h"

@@ -2,6 +2,8 @@
 // values, so the setters repaint only on a real change.
 #include "widgets/ToolButton.h"
 
+#include "widgets/BarCtrl.h"
+
 #include "widgetcore/AccessKeys.h"
 #include "widgetcore/Keys.h"
 
@@ -49,12 +51,19 @@ void ToolButton::UpdateTip()
     Ctrl::SetTip(s.Begin());
 }
 
-ToolButton& ToolButton::SetLabel(const char* text, int placement)
+ToolButton& ToolButton::SetLabelPlacement(int placement)
 {
     if (placement != label_placement_) {
         label_placement_ = byte(placement);
+        UpdateTip();
         Refresh();
     }
+    return *this;
+}
+
+ToolButton& ToolButton::SetLabel(const char* text, int placement)
+{
+    SetLabelPlacement(placement);
     SetText(text);
     return *this;
 }
@@ -66,10 +75,9 @@ ToolButton& ToolButton::SetLabelText(const char* text)
 
 ToolButton& ToolButton::SetStyle(const ToolButtonStyle& s)
 {
-    if (style_ != &s) {
-        style_ = &s;
+    style_ = &s;
+    if (style_ != painted_style_)
         Refresh();
-    }
     return *this;
 }
 
@@ -172,15 +180,15 @@ String ToolButton::GetDescription() const
     return tip_;
 }
 
-// FIXME: MouseEnter and MouseLeave also report the help line to the bar (BarCtrl::SendHelpLine and
-// BarCtrl::ClearHelpLine), which the bar layout does not offer yet.
 void ToolButton::MouseEnter(Point, dword)
 {
+    BarCtrl::SendHelpLine(this);
     Refresh();
 }
 
 void ToolButton::MouseLeave()
 {
+    BarCtrl::ClearHelpLine(this);
     Refresh();
 }
 

@@ -44,6 +44,7 @@ public:
     ToolButton& SetLabel(const char* text, int placement);
     // SetLabel with the current placement, or right of the image when the label was not shown.
     ToolButton& SetLabelText(const char* text);
+    ToolButton& SetLabelPlacement(int placement);
     ToolButton& SetMinSize(Size sz)                  { min_size_ = sz; return *this; }
     ToolButton& SetMaxIconSize(Size sz)              { max_icon_size_ = sz; return *this; }
     ToolButton& SetStyle(const ToolButtonStyle& s);
@@ -78,6 +79,9 @@ private:
     Size                   max_icon_size_;
     const ToolButtonStyle* style_;
     Image                  image_;
+    // The record of the last paint: a rebuild resets the style to the default and sets the bar's
+    // again, which must not repaint.
+    const ToolButtonStyle* painted_style_ = nullptr;
 };
 
 }

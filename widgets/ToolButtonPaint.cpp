@@ -26,6 +26,7 @@ int ToolButton::GetVisualState() const
 void ToolButton::Paint(Draw& w)
 {
     painted_checked_ = checked_;
+    painted_style_ = style_;
     int state = GetVisualState();
     const ToolButtonStyle& s = *style_;
     Size sz = GetSize();
