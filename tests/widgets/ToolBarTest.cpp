@@ -6,10 +6,14 @@
 #include "Pixels.h"
 
 #include "widgets/ToolBar.h"
+#include "widgets/ToolTip.h"
+
+#include "widgetcore/Keys.h"
 
 #include "draw/PixelBuffer.h"
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -260,6 +264,33 @@ TEST_F(ToolBars, PaintsTheStyleLookBehindTheButtons)
     tb.Transparent();
     m = PaintImage(Size(200, 25), [&](Draw& d) { tb.Paint(d); });
     EXPECT_EQ(PixelAt(m, 190, 12), Marker());
+    ResetLookVars();
+}
+
+TEST_F(ToolBars, ButtonTipShowsOverTheBar)
+{
+    SetLookToolTipDelay(200);
+    MouseTo(Point(5, 5));
+    Image open = Icon(Color(30, 120, 200)), save = Icon(Color(30, 160, 60));
+    tb.SetLabelPlacement(1);
+    tb.Rebuild(Proc([&](Bar& bar) {
+        bar.Add("&Open", open, Callback()).SetKey(0x3004F).SetTip("Open a file");
+        bar.Add("&Save", save, Callback()).SetKey(0x30053);
+        bar.Add("Sub", Proc([&](Bar& sub) {
+            sub.Add("Find", open, Callback()).SetLabelBelow("Find");
+        }));
+    }));
+    Open();
+    MouseTo(CenterOf(tb.GetButton(0)));
+    ASSERT_TRUE(PumpUntil([] { return ToolTipInstance().IsOpen(); }, 3000));
+    EXPECT_EQ(ToolTipInstance().GetText(), String("Open a file (") + KeyDescription(0x3004F) + ")");
+    // A person sees the tip below the pointer, over the window.
+    if (const char* hold = getenv("JOV_HOLD_MS"))
+        Pump(atoi(hold));
+    MouseTo(CenterOf(tb.GetButton(1)));
+    EXPECT_TRUE(PumpUntil([] { return ToolTipInstance().GetText() == String("(") + KeyDescription(0x30053) + ")"; }, 150));
+    ToolTipClose();
+    ToolTipResetMode();
     ResetLookVars();
 }
 

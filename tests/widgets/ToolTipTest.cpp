@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 using namespace Jov;
 using namespace JovTest;
@@ -104,9 +103,6 @@ TEST_F(ToolTips, FirstTipShowsAfterTheDelayNotBefore)
     Point m = MouseScreenPos();
     EXPECT_EQ(ToolTipInstance().GetRect().TopLeft(), m + Point(0, 22));
     EXPECT_EQ(ToolTipInstance().GetRect().GetSize(), ToolTipInstance().GetMinSize());
-
-    if (const char* hold = getenv("JOV_HOLD_MS"))
-        Pump(atoi(hold));
 }
 
 TEST_F(ToolTips, TipModeShowsTheNextTipAtOnce)
