@@ -57,6 +57,7 @@ bool RunCaption(const String& input)
         if (painted.cx < 0 || painted.cy < 0)
             HostileFail("a negative painted size");
     }
+    RunToolCaption(input);
     return true;
 }
 

@@ -20,4 +20,11 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The recent-files block (ReadersToolBar.cpp), entered by AddWidgetsReaders.
+void AddRecentFilesReaders(Jov::Vector<Reader>& readers);
+
+// A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
+// caption reader runs it on every input.
+void RunToolCaption(const Jov::String& input);
+
 }
