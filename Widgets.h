@@ -25,6 +25,8 @@
 #include "widgets/ButtonOption.h"
 #include "widgets/Bar.h"
 #include "widgets/BarCtrl.h"
+#include "widgets/MenuBar.h"
+#include "widgets/MenuItem.h"
 #include "widgets/ToolButtonStyle.h"
 #include "widgets/ToolButton.h"
 #include "widgets/ToolTip.h"

@@ -136,6 +136,7 @@ public:
     // Sends an empty help line to the control's bar.
     static void ClearHelpLine(Ctrl* ctrl);
 
+    // Receives the help lines of the bar's entries, each once per change.
     Callback1<const String&> OnHelp;
     Callback                 OnLeftClick;
 
@@ -154,7 +155,10 @@ private:
     int                       wrap_ = 0;
     const SeparatorCtrlStyle* separator_style_;
 
+    String                    last_help_;
+
     bool IsVertical() const                 { return align_ == LEFT || align_ == RIGHT; }
+    void ShowHelp(const String& text);
 };
 
 }
