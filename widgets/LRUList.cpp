@@ -1,5 +1,8 @@
 #include "widgets/LRUList.h"
 
+#include "widgets/MenuItem.h"
+
+#include "foundation/CharClass.h"
 #include "foundation/RecentList.h"
 #include "services/Path.h"
 #include "services/Stream.h"
@@ -54,10 +57,10 @@ void LRUList::AddToMenu(Bar& bar, Callback1<const String&> when_select)
     for (const String& path : list_) {
         String name = FileNamePart(path);
         String text = String("&") + char(mark) + " " + name;
-        bar.AddMenu(text.Begin(), MakeCallback(this, &LRUList::Select, path, when_select));
-        // FIXME: when the returned item is a MenuItemBase (dynamic_cast), set its text to
-        // char(mark) + " " + name and its access key to the mark, unparsed, through the non-virtual
-        // setter this list needs on MenuItemBase; the menu entries are not built yet.
+        Bar::Item& item = bar.AddMenu(text.Begin(), MakeCallback(this, &LRUList::Select, path, when_select));
+        if (MenuItemBase* entry = dynamic_cast<MenuItemBase*>(&item))
+            entry->SetLiteralText((String() + char(mark) + " " + name).Begin(),
+                                  (1 << 16) | ToUpperAscii(mark));
         mark = mark == '9' ? 'A' : mark + 1;
     }
 }

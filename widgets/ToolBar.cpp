@@ -1,5 +1,7 @@
 #include "widgets/ToolBar.h"
 
+#include "widgets/MenuBar.h"
+
 #include "widgetcore/Timer.h"
 
 #include "draw/Look.h"
@@ -144,8 +146,7 @@ void ToolBar::Paint(Draw& w)
     if (IsTransparent())
         return;
     if (AreaLookShown()) {
-        // FIXME: PaintBarArea (this bar, area_look, the bar's screen bottom) paints the window's
-        // frame area first; the menu strips that offer it are not built yet.
+        PaintBarArea(w, this, style_->area_look, GetScreenRect().bottom);
         PaintBar(w, style_->row_separator, Value(Null));
         return;
     }
@@ -155,11 +156,12 @@ void ToolBar::Paint(Draw& w)
 void StaticBarArea::Paint(Draw& w)
 {
     const ToolBarStyle& s = ToolBar::DefaultStyle();
-    // FIXME: with an area look, PaintBarArea (this control, area_look, Null when to_view_top, else
-    // the control's screen bottom); the menu strips that offer it are not built yet, so the area
-    // look is painted over this control alone.
-    Size sz = GetSize();
-    PaintLook(w, 0, 0, sz.cx, sz.cy, IsNull(s.area_look) ? s.look : s.area_look);
+    if (IsNull(s.area_look)) {
+        Size sz = GetSize();
+        PaintLook(w, 0, 0, sz.cx, sz.cy, s.look);
+        return;
+    }
+    PaintBarArea(w, this, s.area_look, to_view_top_ ? int(Null) : GetScreenRect().bottom);
 }
 
 }

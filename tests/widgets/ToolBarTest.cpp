@@ -267,6 +267,44 @@ TEST_F(ToolBars, PaintsTheStyleLookBehindTheButtons)
     ResetLookVars();
 }
 
+TEST_F(ToolBars, AreaLookAsTheModeAndThePlaceSay)
+{
+    ResetLookVars();
+    SetLookFace(Color(0, 0, 128));
+    const Color area(0, 140, 20);
+    ToolBar::DefaultStyle().Write().area_look = area;
+    tb.Rebuild(Described("b"));
+    Open();
+    Size sz = tb.GetSize();
+    auto freePixel = [&] {
+        Image m = PaintImage(sz, [&](Draw& d) { tb.Paint(d); });
+        return PixelAt(m, sz.cx - 5, sz.cy / 2);
+    };
+    struct { int mode; bool inFrame; Color expected; } cases[] = {
+        {-1, true, area},                // in a frame the area look spreads
+        {0, true, Color(0, 0, 128)},     // never
+        {1, true, area},                 // always
+    };
+    for (auto& c : cases) {
+        tb.SetAreaLookMode(c.mode);
+        EXPECT_EQ(freePixel(), c.expected) << c.mode;
+    }
+
+    StaticBarArea staticArea;
+    staticArea.SetRect(0, 0, 60, 20);
+    w.AddChild(&staticArea);
+    // Down to the top of the window's view, which lies above this control, or down to its bottom.
+    Image m = PaintImage(Size(60, 20), [&](Draw& d) { staticArea.Paint(d); });
+    EXPECT_EQ(PixelAt(m, 30, 10), Marker());
+    staticArea.SetToViewTop(false);
+    m = PaintImage(Size(60, 20), [&](Draw& d) { staticArea.Paint(d); });
+    EXPECT_EQ(PixelAt(m, 30, 10), area);
+    ToolBar::DefaultStyle().Write().area_look = Value(Null);
+    m = PaintImage(Size(60, 20), [&](Draw& d) { staticArea.Paint(d); });
+    EXPECT_EQ(PixelAt(m, 30, 10), Color(0, 0, 128));
+    ResetLookVars();
+}
+
 TEST_F(ToolBars, ButtonTipShowsOverTheBar)
 {
     SetLookToolTipDelay(200);
