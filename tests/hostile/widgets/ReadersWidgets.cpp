@@ -10,6 +10,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddButtonCaptionReaders(readers);
     AddTabsProgressReaders(readers);
     AddRichTextViewReaders(readers);
+    AddRecentFilesReaders(readers);
 }
 
 }

@@ -29,5 +29,11 @@ void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 void AddTabsProgressReaders(Jov::Vector<Reader>& readers);
 // The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
 void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
+// The recent-files block (ReadersToolBar.cpp), entered by AddWidgetsReaders.
+void AddRecentFilesReaders(Jov::Vector<Reader>& readers);
+
+// A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
+// caption reader runs it on every input.
+void RunToolCaption(const Jov::String& input);
 
 }
