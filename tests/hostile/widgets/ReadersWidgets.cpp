@@ -9,6 +9,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddEditFieldReaders(readers);
     AddButtonCaptionReaders(readers);
     AddSpinReaders(readers);
+    AddTabsProgressReaders(readers);
 }
 
 }

@@ -1,0 +1,72 @@
+// The status bar in its window's frame: its height from the font, no room while hidden, the grip at
+// its right end, the two-pixel top edge, and the bar's look under its fields.
+#include "Pixels.h"
+#include "ScrollBarSupport.h"
+
+#include "draw/DrawInterface.h"
+#include "widgets/StatusBar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Jov;
+using namespace JovTest;
+
+namespace {
+
+TEST(StatusBarFrame, HeightFromTheFontAndNoRoomWhileHidden)
+{
+    Ctrl window;
+    window.SetRect(0, 0, 300, 200);
+    StatusBar bar;
+    int h = std::max(Draw::StandardFontHeight() + 5, 21);
+    EXPECT_EQ(bar.GetHeight(), h);
+    window.AddFrame(bar);
+    EXPECT_EQ(bar.GetRect(), RectC(0, 200 - h, 300, h));
+    EXPECT_EQ(window.GetSize(), Size(300, 200 - h));
+    bar.Hide();
+    window.Relayout();
+    EXPECT_EQ(window.GetSize(), Size(300, 200));
+    Size sz(0, 0);
+    bar.FrameAddSize(sz);
+    EXPECT_EQ(sz, Size(0, 0));
+    bar.Show();
+    bar.SetHeight(30);
+    EXPECT_EQ(bar.GetRect(), RectC(0, 170, 300, 30));
+    bar.FrameAddSize(sz);
+    EXPECT_EQ(sz, Size(0, 30));
+}
+
+TEST(StatusBarFrame, GripAtTheRightEndBelowTheTopEdge)
+{
+    Ctrl window;
+    window.SetRect(0, 0, 300, 200);
+    StatusBar bar;
+    window.AddFrame(bar);
+    int h = bar.GetHeight();
+    ASSERT_EQ(bar.GetFrameCount(), 2);
+    EXPECT_EQ(&bar.GetFrame(0), static_cast<CtrlFrame*>(&bar.GetTopFrame()));
+    EXPECT_EQ(&bar.GetFrame(1), static_cast<CtrlFrame*>(&bar.Grip()));
+    EXPECT_EQ(bar.Grip().GetParent(), &bar);
+    EXPECT_EQ(bar.Grip().GetRect(), RectC(300 - 14, 2, 14, h - 2));
+    EXPECT_EQ(bar.GetSize(), Size(300 - 14, h - 2));
+    Size sz(0, 0);
+    bar.GetTopFrame().FrameAddSize(sz);
+    EXPECT_EQ(sz, Size(0, 2));
+}
+
+TEST(StatusBarFrame, TopEdgeAndBackgroundInTheBarsLook)
+{
+    DistinctLookColors colors;
+    StatusBar bar;
+    bar.SetRect(0, 0, 300, bar.GetHeight());
+    bar.Set("");
+    ASSERT_EQ(StatusBar::DefaultStyle().look, Value(LookFace()));
+    Image m = PaintImage(Size(300, bar.GetHeight()), [&](Draw& w) { bar.DrawCtrl(w); });
+    EXPECT_EQ(PixelAt(m, 100, 0), LookFace());
+    EXPECT_EQ(PixelAt(m, 100, 1), LookFace());
+    EXPECT_EQ(PixelAt(m, 100, bar.GetHeight() / 2), LookFace()) << "the view under the fields";
+}
+
+}
