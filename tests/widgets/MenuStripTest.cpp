@@ -302,6 +302,10 @@ TEST_F(RebuildingStripTest, AnActionRebuildingItsStripLeavesTheHeapSound)
     ASSERT_TRUE(PumpUntil([&] { return log.size() == 2; }));
     Settle(50);
     EXPECT_EQ(builds, before + 2);
+    // The new entries, made where the old ones were, are as their procedure made them.
+    EXPECT_NE(Top("Go"), nullptr);
+    EXPECT_NE(Top("Stay"), nullptr);
+    EXPECT_EQ(strip.GetItemCount(), 2);
     CheckMainHeap();
 }
 
