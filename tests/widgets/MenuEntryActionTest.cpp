@@ -80,3 +80,38 @@ TEST(MenuEntryAction, AnEntryDeletedByItsActionIsNotTouchedAfterwards)
     EXPECT_EQ(r.exitCode, 0u) << ChildText(r);
     EXPECT_NE(ChildText(r).find("untouched"), std::string::npos) << ChildText(r);
 }
+
+TEST(MenuEntryKeys, ABareLetterOrDigitMatchesAsAltButNoCodeAbove255)
+{
+    struct KeyCase { const char* text; dword key; bool runs; };
+    const KeyCase cases[] = {
+        {"&Alpha", 'a', true},           // the bare letter, either case
+        {"&Alpha", 'A', true},
+        {"&Alpha", 0x90041, true},       // Alt+A
+        {"&Alpha", 0x100 + 'a', false},  // a code above 255 never matches by letter
+        {"&Alpha", 0x10041, false},      // the virtual key without Alt
+        {"&Alpha", 'b', false},
+        {"Item &2", '2', true},
+        {"Plain", 'p', false},           // no access key yet
+    };
+    for (const KeyCase& c : cases) {
+        MenuItem e;
+        int runs = 0;
+        e.OnAction = Fn([&] { runs++; });
+        e.SetText(c.text);
+        EXPECT_EQ(e.HotKey(c.key), c.runs) << c.text << " " << c.key;
+        EXPECT_EQ(runs, c.runs ? 1 : 0) << c.text << " " << c.key;
+        e.SetEnabled(false);
+        EXPECT_FALSE(e.HotKey(c.key));
+    }
+    // The accelerator matches whatever the access key.
+    MenuItem keyed;
+    int runs = 0;
+    keyed.OnAction = Fn([&] { runs++; });
+    keyed.SetText("Save");
+    keyed.SetKey(0x30053);
+    keyed.SetKey(0);   // ignored
+    EXPECT_EQ(keyed.GetKey(), 0x30053u);
+    EXPECT_TRUE(keyed.HotKey(0x30053));
+    EXPECT_EQ(runs, 1);
+}
