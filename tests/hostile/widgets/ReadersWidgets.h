@@ -20,4 +20,7 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
+void AddStatusTextReaders(Jov::Vector<Reader>& readers);
+
 }
