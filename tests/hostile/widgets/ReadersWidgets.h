@@ -11,6 +11,10 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers);
 // The readers of captions (ReadersCaption.cpp), entered by AddWidgetsReaders.
 void AddCaptionReaders(Jov::Vector<Reader>& readers);
 
+// A caption input set, measured, painted and laid out as menu entries (ReadersMenuEntry.cpp), run
+// by the caption reader.
+void RunMenuEntryText(const Jov::String& input);
+
 // The stored block of a button option (ReadersButtonOption.cpp), entered by AddWidgetsReaders.
 void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
 
@@ -19,6 +23,21 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
+
+// The spin fields' steps and MultiButton labels (ReadersSpin.cpp), entered by AddWidgetsReaders.
+void AddSpinReaders(Jov::Vector<Reader>& readers);
+
+// Tab texts and the progress dialog's information format (ReadersTabsProgress.cpp), entered by
+// AddWidgetsReaders.
+void AddTabsProgressReaders(Jov::Vector<Reader>& readers);
+// The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
+void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
+// The recent-files block (ReadersToolBar.cpp), entered by AddWidgetsReaders.
+void AddRecentFilesReaders(Jov::Vector<Reader>& readers);
+
+// A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
+// caption reader runs it on every input.
+void RunToolCaption(const Jov::String& input);
 
 // The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
 void AddStatusTextReaders(Jov::Vector<Reader>& readers);
