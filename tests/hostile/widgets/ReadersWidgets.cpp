@@ -12,6 +12,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddTabsProgressReaders(readers);
     AddRichTextViewReaders(readers);
     AddRecentFilesReaders(readers);
+    AddStatusTextReaders(readers);
 }
 
 }

@@ -39,4 +39,7 @@ void AddRecentFilesReaders(Jov::Vector<Reader>& readers);
 // caption reader runs it on every input.
 void RunToolCaption(const Jov::String& input);
 
+// The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
+void AddStatusTextReaders(Jov::Vector<Reader>& readers);
+
 }
