@@ -73,8 +73,10 @@ bool ListPrintPages(Vector<int>& pages, int from, int to, int copies, bool colla
 {
     pages.Clear();
     int64 count = std::max(to - from + 1, 0);
-    if (count * std::max(copies, 0) > MAX_PRINT_PAGE_ENTRIES)
+    int64 entries = count * std::max(copies, 0);
+    if (entries > MAX_PRINT_PAGE_ENTRIES)
         return false;
+    pages.Reserve(int(entries));
     if (collate) {
         for (int c = 0; c < copies; c++)
             for (int i = from; i <= to; i++)
