@@ -28,7 +28,7 @@ static WORD PageField(int page)
     return WORD(std::min(std::max(page, 1), 65535));
 }
 
-PrintJob::PrintJob(const char* name) : name_(name ? name : "")
+PrintJob::PrintJob(const char* documentName) : name(documentName ? documentName : "")
 {
     ClearPrintDialogRecord(dialogRecord_);
 }
@@ -41,8 +41,8 @@ PrintJob::~PrintJob()
 
 void PrintJob::SetPageRange(int first, int last)
 {
-    firstPage_ = first + 1;
-    lastPage_ = last + 1;
+    firstPage = first + 1;
+    lastPage = last + 1;
 }
 
 void PrintJob::SetPageCount(int n)
@@ -52,7 +52,7 @@ void PrintJob::SetPageCount(int n)
 
 void PrintJob::SetCurrentPage(int page)
 {
-    currentPage_ = page + 1;
+    currentPage = page + 1;
 }
 
 bool PrintJob::Execute()
@@ -95,9 +95,9 @@ bool PrintJob::Start(bool withDialog)
     PRINTDLGA& pd = dialogRecord_;
     ClearPrintDialogRecord(pd);
     pd.Flags = DEFAULT_PRINTER_FLAGS;
-    pd.nFromPage = pd.nToPage = PageField(currentPage_);
-    pd.nMinPage = PageField(firstPage_);
-    pd.nMaxPage = PageField(lastPage_);
+    pd.nFromPage = pd.nToPage = PageField(currentPage);
+    pd.nMinPage = PageField(firstPage);
+    pd.nMaxPage = PageField(lastPage);
     pd.hwndOwner = PrintDialogOwner();
     pd.nCopies = 1;
     if (!RunPrintDialog(pd))
@@ -127,7 +127,7 @@ bool PrintJob::Start(bool withDialog)
         DeletePrinterContext(hdc);
         return false;
     }
-    String document = name_.IsEmpty() ? Ctrl::AppTitle() : name_;
+    String document = name.IsEmpty() ? Ctrl::AppTitle() : name;
     draw_.reset(new PrintDraw(hdc, document.Begin()));
     pages = std::move(list);
     return true;

@@ -37,16 +37,18 @@ public:
 
     // 0-based page numbers to print, in order.
     Vector<int> pages;
+    // The program's range and current page as the dialog shows them, 1-based.
+    int         firstPage = 1;
+    int         lastPage = 1;
+    int         currentPage = 1;
     bool        landscape = false;
+    // Empty for the application title.
+    String      name;
 
 private:
-    PRINTDLGA dialogRecord_;
+    PRINTDLGA             dialogRecord_;
     std::unique_ptr<Draw> draw_;
-    NilDraw   nil_;
-    int       firstPage_ = 1;
-    int       lastPage_ = 1;
-    int       currentPage_ = 1;
-    String    name_;
+    NilDraw               nil_;
 };
 
 // The most entries a page list may have: copies and pages come from the driver or the user as

@@ -257,9 +257,27 @@ TEST_F(PrintJobTest, StartGivesTheDialogTheProgramsPagesAndListsThePagesToPrint)
         }
         // A job refused for its size started no document and deleted its context.
         EXPECT_EQ(printer.docName, c.result ? "Report" : "");
-        if (!c.result && printer.lastDC)
+        if (!c.result && printer.lastDC) {
             EXPECT_EQ(GetObjectType(printer.lastDC), 0u);
+        }
     }
+}
+
+TEST(PrintJobPages, TheProgramsPagesAreStoredOneBased)
+{
+    PrintJob job;
+    EXPECT_EQ(job.firstPage, 1);
+    EXPECT_EQ(job.lastPage, 1);
+    EXPECT_EQ(job.currentPage, 1);
+    EXPECT_FALSE(job.landscape);
+    job.SetPageCount(4);
+    EXPECT_EQ(job.firstPage, 1);
+    EXPECT_EQ(job.lastPage, 4);
+    job.SetPageRange(2, 5);
+    job.SetCurrentPage(3);
+    EXPECT_EQ(job.firstPage, 3);
+    EXPECT_EQ(job.lastPage, 6);
+    EXPECT_EQ(job.currentPage, 4);
 }
 
 TEST_F(PrintJobTest, PageNumbersAreClampedIntoTheDialogsWordFields)
@@ -279,6 +297,9 @@ TEST_F(PrintJobTest, PageNumbersAreClampedIntoTheDialogsWordFields)
         PrintJob job;
         job.SetPageRange(c.first, c.last);
         job.SetCurrentPage(c.current);
+        EXPECT_EQ(job.firstPage, c.first + 1);
+        EXPECT_EQ(job.lastPage, c.last + 1);
+        EXPECT_EQ(job.currentPage, c.current + 1);
         EXPECT_FALSE(job.Execute());
         ASSERT_EQ(printer.dialogCalls.size(), 1u);
         EXPECT_EQ(printer.dialogCalls[0].minPage, c.minPage) << c.first;
