@@ -63,3 +63,6 @@
 #include "widgets/PromptLayout.h"
 #include "widgets/QtfPopUp.h"
 #include "widgets/Prompt.h"
+#include "widgets/PrintDialog.h"
+#include "widgets/PrintJob.h"
+#include "widgets/MemoryProfile.h"

@@ -13,6 +13,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddRichTextViewReaders(readers);
     AddRecentFilesReaders(readers);
     AddStatusTextReaders(readers);
+    AddPrintJobReaders(readers);
 }
 
 }
