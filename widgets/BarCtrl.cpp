@@ -201,13 +201,23 @@ void BarCtrl::SendHelpLine(Ctrl* ctrl)
     if (text.IsEmpty())
         return;
     if (BarCtrl* bar = FindBarCtrl(ctrl))
-        bar->OnHelp.Invoke(text);
+        bar->ShowHelp(text);
 }
 
 void BarCtrl::ClearHelpLine(Ctrl* ctrl)
 {
     if (BarCtrl* bar = FindBarCtrl(ctrl))
-        bar->OnHelp.Invoke(String());
+        bar->ShowHelp(String());
+}
+
+// An entry entered by the mouse both takes the focus and reports its line; the receiver hears each
+// change once.
+void BarCtrl::ShowHelp(const String& text)
+{
+    if (text == last_help_)
+        return;
+    last_help_ = text;
+    Callback1<const String&>(OnHelp).Invoke(text);
 }
 
 }

@@ -136,12 +136,9 @@ public:
     // Sends an empty help line to the control's bar.
     static void ClearHelpLine(Ctrl* ctrl);
 
+    // Receives the help lines of the bar's entries, each once per change.
     Callback1<const String&> OnHelp;
     Callback                 OnLeftClick;
-
-protected:
-    int separator_margin_left_ = 2;
-    int separator_margin_right_ = 2;
 
 private:
     int                       separators_used_ = 0;
@@ -152,9 +149,14 @@ private:
     BarPane                   pane_;
     int                       separator_size_ = 8;
     int                       wrap_ = 0;
+    int                       separator_margin_left_ = 2;
+    int                       separator_margin_right_ = 2;
     const SeparatorCtrlStyle* separator_style_;
 
+    String                    last_help_;
+
     bool IsVertical() const                 { return align_ == LEFT || align_ == RIGHT; }
+    void ShowHelp(const String& text);
 };
 
 }

@@ -48,6 +48,14 @@ Bar::Item& MenuItemBase::SetText(const char* text)
     return *this;
 }
 
+MenuItemBase& MenuItemBase::SetLiteralText(const char* text, int accesskey)
+{
+    text_ = text;
+    access_key_ = accesskey;
+    Refresh();
+    return *this;
+}
+
 Bar::Item& MenuItemBase::SetKey(dword key)
 {
     if (key) {
@@ -161,15 +169,15 @@ void MenuItemBase::PaintStripEntry(Draw& w, int state)
         w.FillRect(0, 0, sz.cx, sz.cy, LookFace());
         DrawText(w, 6, ty, text_, font_, item_enabled_, false, LookMenuText(), LookMenuText());
         if (state == 1)
-            DrawOutline(w, Rect(sz), LookLight(), LookShadow());
+            DrawOutline(w, Rect(0, 0, sz.cx, sz.cy), LookLight(), LookShadow());
         else if (state == 2)
-            DrawOutline(w, Rect(sz), LookShadow(), LookLight());
+            DrawOutline(w, Rect(0, 0, sz.cx, sz.cy), LookShadow(), LookLight());
         return;
     }
     bool opaque = IsOnOpaqueBar();
     bool painted = opaque || state == 2;
     if (painted)
-        PaintLook(w, Rect(sz), style_->strip_item_look[state]);
+        PaintLook(w, Rect(0, 0, sz.cx, sz.cy), style_->strip_item_look[state]);
     Color ink = opaque ? style_->strip_item_ink[0] : LookText();
     Color hot = painted ? style_->strip_item_ink[state] : LookText();
     DrawText(w, 6, ty, text_, font_, item_enabled_, state != 0, ink, hot);

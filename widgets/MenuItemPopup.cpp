@@ -74,7 +74,7 @@ void MenuItem::Paint(Draw& w)
         if (LookGuiStyle() < 2)
             w.FillRect(0, 0, sz.cx, sz.cy, LookHighlight());
         else
-            PaintLook(w, Rect(sz), style_->hot_item_look);
+            PaintLook(w, Rect(0, 0, sz.cx, sz.cy), style_->hot_item_look);
     }
     Image icon = ShownIcon();
     Size isz = icon.GetSize();

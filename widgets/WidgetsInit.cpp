@@ -1,6 +1,7 @@
 // The widget library's start-up registrations. Nothing in a program refers to this object, so the
 // library's link options ask for the symbol below by name, which keeps it in every program.
 #include "widgets/Prompt.h"
+#include "widgets/ToolTip.h"
 #include "widgets/WidgetTranslations.h"
 
 #include "draw/LookVars.h"
@@ -18,6 +19,8 @@ bool RegisterWidgetLibrary()
     // exist the look set-up only starts from reset look variables, which is also what registers the
     // drawing library's look function, without which no colour look paints.
     SetLookRefreshHooks(ResetLookVars, nullptr);
+    // Tips show in every program, not only in those with a tool bar.
+    InstallToolTipHooks();
     return true;
 }
 

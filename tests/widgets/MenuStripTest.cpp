@@ -2,6 +2,7 @@
 // by hovering, the arrows walking the strip, cascades opening after their delay, Alt and F10, access
 // keys and accelerators, and a strip rebuilt by its own entry's action.
 #include "MenuSupport.h"
+#include "Pixels.h"
 
 #include "draw/LookVars.h"
 #include "foundation/HeapStatistics.h"
@@ -301,6 +302,10 @@ TEST_F(RebuildingStripTest, AnActionRebuildingItsStripLeavesTheHeapSound)
     ASSERT_TRUE(PumpUntil([&] { return log.size() == 2; }));
     Settle(50);
     EXPECT_EQ(builds, before + 2);
+    // The new entries, made where the old ones were, are as their procedure made them.
+    EXPECT_NE(Top("Go"), nullptr);
+    EXPECT_NE(Top("Stay"), nullptr);
+    EXPECT_EQ(strip.GetItemCount(), 2);
     CheckMainHeap();
 }
 
@@ -315,4 +320,73 @@ TEST_F(RebuildingStripTest, ARebuildInsideItsOwnProcedureDoesNothingAndALaterOne
     EXPECT_EQ(builds, before + 1);
     ASSERT_TRUE(PumpUntil([&] { return builds == before + 2; }));
     EXPECT_EQ(strip.GetItemCount(), 2);
+}
+
+TEST_F(StripTest, ADropDownAndItsCascadePaintInBothLooks)
+{
+    struct LookCase { int gui; const char* shot; };
+    const LookCase looks[] = {{1, "widgets6-cascade-classic"}, {2, "widgets6-cascade-themed"}};
+    for (const LookCase& look : looks) {
+        SCOPED_TRACE(look.gui);
+        SetLookGuiStyle(look.gui);
+        w.Refresh();
+        Click(CenterOfEntry(Top("File")));
+        ASSERT_TRUE(OpenFrom("File"));
+        MenuBar* drop = TopMenu();
+        EntryOf(drop, "Recent")->ForceFocus();
+        Tap(VK_RIGHT);
+        ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 2; }));
+        Tap(VK_DOWN);
+        Settle(150);
+        // The pop-ups paint their entries over the menu background, the cascade beside its entry.
+        Image screen = GrabScreen();
+        MenuBar* cascade = TopMenu();
+        Rect entry = EntryOf(drop, "Recent")->GetScreenRect();
+        Rect r = cascade->GetScreenRect();
+        EXPECT_LE(std::abs(r.left - entry.right), 4);
+        EXPECT_EQ(PixelAt(screen, r.right - 4, r.bottom - 4), LookMenu());
+        // The frame: the raised rings in the classic look; in the themed one the style's frame look,
+        // whose body (the menu colour) a look frame paints.
+        EXPECT_EQ(PixelAt(screen, r.left, r.top + 5), look.gui == 1 ? LookFace() : LookMenu());
+        EXPECT_EQ(PixelAt(screen, r.right - 1, r.top + 5), look.gui == 1 ? LookText() : LookMenu());
+        Rect first = EntryOf(cascade, "First")->GetScreenRect();
+        EXPECT_EQ(PixelAt(screen, first.right - 2, first.top + 1), LookHighlight());
+        KeepScreenshot(look.shot);
+        Tap(VK_ESCAPE);
+        Tap(VK_ESCAPE);
+        Tap(VK_ESCAPE);
+        ASSERT_TRUE(PumpUntil([&] { return OpenMenus().empty() && field.HasFocus(); }));
+    }
+}
+
+TEST_F(StripTest, VisualStatesFollowTheFocusAndTheOpenMenus)
+{
+    MouseTo(Outside() + Point(0, 100));
+    Settle();
+    Top("Go")->ForceFocus();
+    Settle();
+    EXPECT_EQ(Top("Go")->GetVisualState(), 1);
+    EXPECT_EQ(Top("File")->GetVisualState(), 0);
+    Top("File")->ForceFocus();
+    Settle();
+    EXPECT_EQ(Top("File")->GetVisualState(), 1);
+    EXPECT_EQ(Top("Go")->GetVisualState(), 0);
+
+    Tap(VK_DOWN);   // opens the drop-down: its entry shows pressed
+    ASSERT_TRUE(OpenFrom("File"));
+    EXPECT_EQ(Top("File")->GetVisualState(), 2);
+    MenuBar* drop = TopMenu();
+    MenuItemBase* recent = EntryOf(drop, "Recent");
+    EntryOf(drop, "New")->ForceFocus();
+    Settle();
+    EXPECT_EQ(EntryOf(drop, "New")->GetVisualState(), 1);
+    EXPECT_EQ(recent->GetVisualState(), 0);
+    recent->ForceFocus();
+    Tap(VK_RIGHT);
+    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 2; }));
+    Tap(VK_DOWN);   // the focus enters the cascade: its entry stays pressed
+    ASSERT_TRUE(PumpUntil([&] { return drop->GetOpenSubmenu()->HasFocusDeep(); }));
+    Settle();
+    EXPECT_EQ(recent->GetVisualState(), 2);
+    EXPECT_EQ(EntryOf(drop, "New")->GetVisualState(), 0);
 }

@@ -10,6 +10,11 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddButtonCaptionReaders(readers);
     AddHeaderReaders(readers);
     AddRichTextViewReaders(readers);
+    AddSpinReaders(readers);
+    AddTabsProgressReaders(readers);
+    AddRecentFilesReaders(readers);
+    AddStatusTextReaders(readers);
+    AddPrintJobReaders(readers);
     AddArrayCtrlReaders(readers);
 }
 
