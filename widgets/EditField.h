@@ -201,6 +201,11 @@ private:
     mutable int  measuredwidth_ = 0;
     mutable bool measuredpassword_ = false;
     void    ForgetWidthsFrom(int pos) const;
+    // The first character whose right edge lies beyond pixel offset x of the text; offset gets its
+    // own offset.
+    int     CharAtOffset(int x, int& offset) const;
+
+    Vector<CharColor> colors_;
 
     WString FilterInsertion(const WString& text) const;
     bool  ShowsInvalid() const;

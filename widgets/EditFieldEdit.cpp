@@ -75,9 +75,12 @@ void EditField::RemoveText(int pos, int count)
     Update();
 }
 
+// Copied into the undo text's own block rather than shared: a shared text would be copied into a
+// new block by the edit that follows, on every key.
 void EditField::RememberUndo()
 {
-    undotext_ = text_;
+    undotext_.Truncate(0);
+    undotext_.Append(text_);
     undocursor_ = cursor_;
 }
 

@@ -41,10 +41,35 @@ int EditField::OffsetOf(int pos) const
         measuredpos_ = measuredwidth_ = 0;
     }
     if (pos < measuredpos_)
-        return MeasureChars(text_.Begin(), pos, IsPassword(), font_);
+        return measuredpos_ - pos < pos
+               ? measuredwidth_ - MeasureChars(text_.Begin() + pos, measuredpos_ - pos, IsPassword(), font_)
+               : MeasureChars(text_.Begin(), pos, IsPassword(), font_);
     measuredwidth_ += MeasureChars(text_.Begin() + measuredpos_, pos - measuredpos_, IsPassword(), font_);
     measuredpos_ = pos;
     return measuredwidth_;
+}
+
+// Walks from the measured prefix, which usually ends at the cursor inside the view, so that finding
+// the first character a paint shows costs the characters between, not the text before them.
+int EditField::CharAtOffset(int x, int& offset) const
+{
+    int len = text_.GetLength();
+    bool password = IsPassword();
+    int pos = Clamp(measuredpos_, 0, len);
+    int at = OffsetOf(pos);
+    while (pos > 0 && at > x) {
+        pos--;
+        at -= password ? font_.CharWidth('*') : font_.CharWidth(text_[pos]);
+    }
+    while (pos < len) {
+        int w = password ? font_.CharWidth('*') : font_.CharWidth(text_[pos]);
+        if (at + w > x)
+            break;
+        at += w;
+        pos++;
+    }
+    offset = at;
+    return pos;
 }
 
 int EditField::PositionAt(int x) const

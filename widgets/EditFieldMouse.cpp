@@ -1,6 +1,7 @@
 // The mouse: placing the cursor, Shift+click and drag selection, double and triple clicks, a press
 // inside the selection that may become a drag, and the middle-button paste of the selection offer.
 #include "widgets/EditField.h"
+#include "widgets/MenuBar.h"
 
 #include "widgetcore/Clip.h"
 
@@ -75,10 +76,17 @@ void EditField::LeftTriple(Point, dword)
     AdjustView(true);
 }
 
-// FIXME: the context menu: set the keep-selection option, open the menu built by OnBar at the mouse
-// (MenuBar::Execute), ForceFocus, clear the option; the pop-up menu is not built yet, so a right
-// click does nothing.
-void EditField::RightDown(Point, dword) {}
+// The selection stays shown while the menu has the focus; a chosen action may destroy the field.
+void EditField::RightDown(Point, dword)
+{
+    WeakPtr<Ctrl> self = this;
+    SetKeepSelection(true);
+    MenuBar::RunProcedureAtMouse(OnBar);
+    if (!self)
+        return;
+    ForceFocus();
+    SetKeepSelection(false);
+}
 
 // The selection offer offers nothing on this platform, so this changes nothing today.
 void EditField::MiddleDown(Point p, dword keyflags)

@@ -25,10 +25,14 @@ void EditField::PaintRun(Draw& w, int& x, int height, const wchar*& text, Color 
         return;
     int width = MeasureChars(text, n, password, font_);
     w.FillRect(x, 0, width, height, paper);
-    if (password)
-        w.PutText(x, 0, WString('*', n), font, ink);
-    else
-        w.PutText(x, 0, text, font, ink, n);
+    // Each glyph goes where the font's advance widths put it, the measure the caret and the mouse
+    // use, even where the system's own advances differ from them.
+    WString shown = password ? WString('*', n) : WString(text, n);
+    Vector<int> dx;
+    dx.Resize(n);
+    for (int i = 0; i < n; i++)
+        dx[i] = font.CharWidth(shown[i]);
+    w.PutText(x, 0, shown.Begin(), font, ink, n, dx.Begin());
     text += n;
     x += width;
 }
@@ -72,12 +76,13 @@ void EditField::Paint(Draw& w)
             x = sz.cx - 4 - OffsetOf(len);
             w.FillRect(0, 0, x, fcy, paper);
         }
-        Vector<CharColor> colors;
-        colors.Resize(len);
-        for (CharColor& c : colors) {
-            c.ink = ink;
-            c.paper = paper;
-        }
+        // The records are kept between paints: a long text then costs no new block per paint.
+        Vector<CharColor>& colors = colors_;
+        CharColor normal;
+        normal.ink = ink;
+        normal.paper = paper;
+        colors.Truncate(0);
+        colors.Resize(len, normal);
         ColorizeChars(colors);
         int count = colors.GetCount();
         int start, end;
@@ -91,9 +96,26 @@ void EditField::Paint(Draw& w)
                 else
                     std::swap(c.ink, c.paper);
             }
-        const wchar* s = text_.Begin();
+        // Only what the line shows is measured and drawn: the characters wholly left of it are
+        // skipped, and drawing stops past its right end.
         int n = std::min(count, len);
-        for (int i = 0; i < n;) {
+        int first = 0;
+        if (x < 0) {
+            int offset;
+            first = std::min(CharAtOffset(-x, offset), n);
+            // A glyph may reach beyond its cell: the neighbour on either side of the line is drawn.
+            if (first > 0) {
+                first--;
+                offset -= IsPassword() ? font_.CharWidth('*') : font_.CharWidth(text_[first]);
+            }
+            x += offset;
+        }
+        int last = first;
+        for (int ex = x; last < n && ex < sz.cx; last++)
+            ex += IsPassword() ? font_.CharWidth('*') : font_.CharWidth(text_[last]);
+        n = std::min(last + 1, n);
+        const wchar* s = text_.Begin() + first;
+        for (int i = first; i < n;) {
             int j = i + 1;
             while (j < n && colors[j].ink == colors[i].ink && colors[j].paper == colors[i].paper)
                 j++;

@@ -2,12 +2,17 @@
 // end of a 100,000-character text (WM_CHAR sent to the focused field's window; the EDIT control gets
 // the same messages with its limit raised; std::u16string::insert does the bare insertion), pasting
 // 1 MB of text (against EM_REPLACESEL), and a key the field's key table leaves to its menu, which the
-// key scanner rebuilds for it, against a direct call of the bound action.
+// key scanner rebuilds for it, against a direct call of the bound action; and a repaint of a long
+// text scrolled to its end.
 #include "Bench.h"
 
 #include "widgets/EditField.h"
 
 #include "widgetcore/Win32Layer.h"
+
+#include "draw/ImageDraw.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -129,4 +134,35 @@ JOV_BENCH(editMenuKey)
             direct();
     });
     Report("Ctrl+A through the key scanner of the field's menu", scanned, "the bound action called", called);
+}
+
+// A repaint of a field holding 100,000 characters, scrolled to its end as after typing there, into an
+// image, against ExtTextOutW of the characters the view shows.
+JOV_BENCH(editPaint)
+{
+    EnsureWindowLayer();
+    const int n = 2000;
+    FieldHost h;
+    h.field.SetText(WString('x', 100000));
+    h.field.PlaceCursor(100000);
+    Size sz = h.field.GetSize();
+    ImageDraw w(sz);
+    double field = NsPerOp(n, [&] {
+        for (int i = 0; i < n; i++)
+            h.field.Paint(w);
+    });
+    int shown = sz.cx / std::max(h.field.GetFont().CharWidth('x'), 1) + 1;
+    std::wstring visible(shown, L'x');
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), sz.cx, sz.cy);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT r = {0, 0, sz.cx, sz.cy};
+    double gdi = NsPerOp(n, [&] {
+        for (int i = 0; i < n; i++)
+            ExtTextOutW(dc, 2, 2, ETO_OPAQUE | ETO_CLIPPED, &r, visible.c_str(), UINT(shown), nullptr);
+    });
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    Report("repainting a 100k-character field at its end", field, "ExtTextOutW of the shown text", gdi);
 }

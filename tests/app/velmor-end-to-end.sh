@@ -88,14 +88,15 @@ reference() {
     pids+=("$pid")
     find_window "$pid" || fail "the reference window for '$1' did not appear"
     for _ in $(seq 50); do
-        grep -q '^computebutton ' "$text" && break
+        grep -q '^name ' "$text" && break
         sleep 0.1
     done
     # The console under Wine ends lines with CR LF.
     read -r _ cx cy < <(tr -d '\r' <"$text" | grep '^client ')
     read -r _ lx ly lw lh < <(tr -d '\r' <"$text" | grep '^soundexcode ')
     read -r _ bx by bw bh < <(tr -d '\r' <"$text" | grep '^computebutton ')
-    [ -n "${lw:-}" ] && [ -n "${bw:-}" ] || fail "the reference window printed no geometry: $(cat "$text")"
+    read -r _ nx ny nw nh < <(tr -d '\r' <"$text" | grep '^name ')
+    [ -n "${lw:-}" ] && [ -n "${bw:-}" ] && [ -n "${nw:-}" ] || fail "the reference window printed no geometry: $(cat "$text")"
     sleep 1
     crop "$file"
     close_window
@@ -143,6 +144,23 @@ expect_code "" "$code1"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + cx + bx + bw / 2)) $((Y + cy + by + bh / 2)) click 1
+expect_code "$code2" "$code1" "$wrong" ""
+
+# The name field's context menu by a real right click, its entries chosen by keys: the arrows start
+# from no entry, Up wraps to the last one ("Select all"), Down twice reaches "Cut" past "Undo" and a
+# separator, four times "Paste". Cutting the name clears the result; pasting it back and Enter code it.
+field_menu() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + cx + nx + nw / 2)) $((Y + cy + ny + nh / 2)) click 3
+    sleep 0.6
+    xdotool key "$@" Return
+    sleep 0.4
+}
+field_menu Up
+field_menu Down Down
+expect_code "" "$code2"
+field_menu Down Down Down Down
+xdotool key Return
 expect_code "$code2" "$code1" "$wrong" ""
 
 close_window

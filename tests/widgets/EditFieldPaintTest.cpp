@@ -371,3 +371,31 @@ TEST(EditFieldGeometry, OffsetsStayExactThroughEveryKindOfEdit)
     f.PasteText(L"ii");
     check("paste");
 }
+
+// Only the characters the line shows are drawn: ink must reach every part of the line, from its left
+// edge to its right one, at the characters the scroll brings there.
+TEST(EditFieldPaint, AScrolledLongTextFillsTheWholeLine)
+{
+    const EditFieldStyle& st = DistinctStyle();
+    for (bool password : { false, true }) {
+        TestField t;
+        t.field.SetStyle(st);
+        t.field.SetPassword(password);
+        WString text;
+        for (int i = 0; i < 400; i++)
+            text.AppendChar("WWi Wo"[i % 6]);
+        t.field.SetText(text);
+        t.field.PlaceCursor(250);
+        ASSERT_GT(t.field.GetScroll(), 0);
+        Image m = PaintField(t.field);
+        Font f = t.field.GetFont();
+        int band = 2 * std::max(f.CharWidth('W'), f.CharWidth('*')) + 2;
+        int cx = t.field.GetSize().cx;
+        for (int x = 2; x + band <= cx - 2; x += band)
+            EXPECT_GT(CountColor(m, LineRect(t.field, x, x + band), st.text), 0) << password << " at " << x;
+        // A character near the cursor is where its offset says (a W: "WWi Wo"[246 % 6]).
+        int at = 2 + t.field.OffsetOf(246) - t.field.GetScroll();
+        int w = password ? f.CharWidth('*') : f.CharWidth(text[246]);
+        EXPECT_GT(CountColor(m, LineRect(t.field, at, at + w), st.text), 0) << password;
+    }
+}

@@ -1,10 +1,12 @@
 // The end-to-end test's reference: a Velmor window built from the program's own sources that shows a
 // given code in its result label, so that the test can compare what velmor.exe shows with what the
 // window paints for the code it expects. Before its loop it prints where the client area lies in the
-// window rectangle and the rectangles of soundexcode and computebutton in the client area:
+// window rectangle and the rectangles of soundexcode, computebutton and the name field in the client
+// area:
 //   client X Y
 //   soundexcode X Y WIDTH HEIGHT
 //   computebutton X Y WIDTH HEIGHT
+//   name X Y WIDTH HEIGHT
 // and then runs until the window is closed.
 #include "app/Soundex.h"
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
         printf("client %d %d\n", int(client.x - window.left), int(client.y - window.top));
         PrintRect("soundexcode", soundex.soundexcode.GetRect());
         PrintRect("computebutton", soundex.computebutton.GetRect());
+        PrintRect("name", soundex.name.GetRect());
         fflush(stdout);
         soundex.Run();
     }

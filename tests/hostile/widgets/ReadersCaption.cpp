@@ -1,6 +1,7 @@
 // "caption": a label text from a translation file or program data, plain or QTF (first byte 1), set
 // with its access-key marker, measured, and painted with an image on either side into rectangles
-// down to no width at all, where the width left to the text goes negative. Seeds are the library's
+// down to no width at all, where the width left to the text goes negative; the same text is a menu
+// entry's too (ReadersMenuEntry.cpp). Seeds are the library's
 // texts registered at start-up (the library's table among them) and the captions its tests use. Every input is a valid caption: the promise is no crash,
 // no hang, bounded memory, a stored text no longer than the input and a size that is never negative.
 #include "ReadersWidgets.h"
@@ -57,12 +58,13 @@ bool RunCaption(const String& input)
         if (painted.cx < 0 || painted.cy < 0)
             HostileFail("a negative painted size");
     }
+    RunMenuEntryText(input);
     return true;
 }
 
 const char* const captionTokens[] = {
     "&", "&&", "\x01", "\n", "\t", "\r", "\x7f", "[", "]", "[*", "[A3", "{{", "}}", "||", "::", "@@", "\b",
-    "\xc3\xa9", "\xe6\xbc\xa2", nullptr,
+    "\xc3\xa9", "\xe6\xbc\xa2", "\t\t", "&\t&", nullptr,
 };
 
 } // namespace

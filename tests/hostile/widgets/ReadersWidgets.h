@@ -11,6 +11,10 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers);
 // The readers of captions (ReadersCaption.cpp), entered by AddWidgetsReaders.
 void AddCaptionReaders(Jov::Vector<Reader>& readers);
 
+// A caption input set, measured, painted and laid out as menu entries (ReadersMenuEntry.cpp), run
+// by the caption reader.
+void RunMenuEntryText(const Jov::String& input);
+
 // The stored block of a button option (ReadersButtonOption.cpp), entered by AddWidgetsReaders.
 void AddButtonOptionReaders(Jov::Vector<Reader>& readers);
 
