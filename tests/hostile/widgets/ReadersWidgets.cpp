@@ -8,7 +8,6 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddButtonOptionReaders(readers);
     AddEditFieldReaders(readers);
     AddButtonCaptionReaders(readers);
-    AddHeaderReaders(readers);
     AddRichTextViewReaders(readers);
     AddSpinReaders(readers);
     AddTabsProgressReaders(readers);
@@ -16,6 +15,9 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddStatusTextReaders(readers);
     AddPrintJobReaders(readers);
     AddArrayCtrlReaders(readers);
+    // The pop-up reader keeps an open pop-up between inputs, which later readers' heap bounds would
+    // count: it runs last.
+    AddHeaderReaders(readers);
 }
 
 }
