@@ -24,6 +24,10 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
+// AddWidgetsReaders.
+void AddHeaderReaders(Jov::Vector<Reader>& readers);
+
 // The spin fields' steps and MultiButton labels (ReadersSpin.cpp), entered by AddWidgetsReaders.
 void AddSpinReaders(Jov::Vector<Reader>& readers);
 
@@ -45,5 +49,9 @@ void RunToolCaption(const Jov::String& input);
 
 // The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
 void AddStatusTextReaders(Jov::Vector<Reader>& readers);
+
+// The list control's rows, stored settings and row texts (ReadersArrayCtrl.cpp), entered by
+// AddWidgetsReaders.
+void AddArrayCtrlReaders(Jov::Vector<Reader>& readers);
 
 }
