@@ -10,28 +10,12 @@
 
 namespace Jov {
 
-namespace {
-
-RichCharMetrics OwnFontMetrics(const Font& font)
-{
-    const FontMetrics& m = font.Metrics();
-    RichCharMetrics cm;
-    cm.ascent = m.ascent;
-    cm.descent = m.descent;
-    cm.externalLeading = m.externalLeading;
-    cm.baselineOffset = 0;
-    cm.object = nullptr;
-    return cm;
-}
-
-}
-
 RichCaretRect RichParagraph::GetCaret(int pos, const Rect& page, PagePos start, int nextBefore,
                                       int nextHeight) const
 {
     RichParagraphLines lines = Begin(page, start, nextBefore, nextHeight);
     RichCaretRect r;
-    RichCharMetrics cur = OwnFontMetrics(format.font);
+    RichCharMetrics cur = FontCharMetrics(format.font);
     r.caretAscent = cur.ascent;
     r.caretDescent = cur.descent;
     int y = start.y;

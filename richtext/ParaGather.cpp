@@ -12,8 +12,6 @@
 
 namespace Jov {
 
-namespace {
-
 RichCharMetrics FontCharMetrics(const Font& font)
 {
     const FontMetrics& m = font.Metrics();
@@ -25,6 +23,8 @@ RichCharMetrics FontCharMetrics(const Font& font)
     cm.object = nullptr;
     return cm;
 }
+
+namespace {
 
 // num/den of a font's pixel height with its sign; never 0, which would ask for the standard height.
 Font ScaledFont(const Font& font, int num, int den)

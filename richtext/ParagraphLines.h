@@ -25,6 +25,9 @@ struct RichCharMetrics : Moveable<RichCharMetrics> {
     const RichEmbed* object;           // objects only (a copy held by the layout), else null
 };
 
+// The metrics of text in font: no baseline offset, no object.
+RichCharMetrics FontCharMetrics(const Font& font);
+
 struct RichParagraphLine {
     int  ascent;
     int  descent;

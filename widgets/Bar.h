@@ -46,8 +46,7 @@ public:
         virtual void  FinishSetup();
         virtual ~Item() {}
 
-        // FIXME: a tool button's text shown right of or below its image; until the tool button
-        // exists these do nothing on every item.
+        // A tool button's text shown right of or below its image; nothing on any other entry.
         Item& SetLabelRight(const char* text);
         Item& SetLabelBelow(const char* text);
     };

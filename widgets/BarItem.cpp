@@ -2,6 +2,8 @@
 // feature answer chained calls harmlessly.
 #include "widgets/Bar.h"
 
+#include "widgets/ToolButton.h"
+
 namespace Jov {
 
 Bar::Item& Bar::Item::SetText(const char*)        { return *this; }
@@ -17,11 +19,20 @@ Bar::Item& Bar::Item::SetHelpTopic(const char*)   { return *this; }
 Bar::Item& Bar::Item::SetDescription(const char*) { return *this; }
 void       Bar::Item::FinishSetup()               {}
 
-// FIXME: a ToolButton (run-time type test) takes the text and shows it right of its image
-// (placement 1); the tool button is not built yet.
-Bar::Item& Bar::Item::SetLabelRight(const char*)  { return *this; }
-// FIXME: the same with the label below the image (placement 2).
-Bar::Item& Bar::Item::SetLabelBelow(const char*)  { return *this; }
+// Only a tool button shows a label beside its image; on every other entry these do nothing.
+Bar::Item& Bar::Item::SetLabelRight(const char* text)
+{
+    if (ToolButton* button = dynamic_cast<ToolButton*>(this))
+        button->SetLabel(text, 1);
+    return *this;
+}
+
+Bar::Item& Bar::Item::SetLabelBelow(const char* text)
+{
+    if (ToolButton* button = dynamic_cast<ToolButton*>(this))
+        button->SetLabel(text, 2);
+    return *this;
+}
 
 Bar::Item& Bar::NilItem()
 {

@@ -1,6 +1,7 @@
 #include "widgets/ButtonOption.h"
 
 #include "widgets/Button.h"
+#include "widgets/ToolButton.h"
 
 #include "widgetcore/AccessKeys.h"
 
@@ -22,6 +23,24 @@ struct DefaultButtonOptionStyle : ButtonOptionStyle {
     }
 };
 
+struct FlatButtonOptionStyle : ButtonOptionStyle {
+    void Init()
+    {
+        const ToolButtonStyle& tool = ToolButton::DefaultStyle();
+        for (int i = 0; i < 4; i++) {
+            look[i] = tool.look[i];
+            textColor[i] = tool.ink[i];
+        }
+        drawFocus = false;
+    }
+};
+
+}
+
+const ButtonOptionStyle& ButtonOption::FlatStyle()
+{
+    static FlatButtonOptionStyle record, standard;
+    return AccessLookStyle(record, standard, [] { FlatStyle(); });
 }
 
 const ButtonOptionStyle& ButtonOption::DefaultStyle()

@@ -49,6 +49,8 @@ public:
     int    GetVisualState() const;
 
     static const ButtonOptionStyle& DefaultStyle();
+    // The looks and inks of the default tool button: an option that sits flat in a tool bar.
+    static const ButtonOptionStyle& FlatStyle();
 
 private:
     Image                    image_;

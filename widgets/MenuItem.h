@@ -30,6 +30,10 @@ public:
     // Recomputes the visual state; a change repaints.
     virtual void UpdateVisualState() = 0;
 
+    // The text shown as it is, no '&' parsed, and the access key given ((1-based position << 16) |
+    // upper-case letter): an entry whose text comes from outside, such as a file name.
+    MenuItemBase& SetLiteralText(const char* text, int accesskey);
+
     // What the menu copies into each new entry.
     void SetLook(Font font, int gutter_width, int text_gap, const MenuBarStyle* style, Size max_icon_size);
 

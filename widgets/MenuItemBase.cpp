@@ -48,6 +48,14 @@ Bar::Item& MenuItemBase::SetText(const char* text)
     return *this;
 }
 
+MenuItemBase& MenuItemBase::SetLiteralText(const char* text, int accesskey)
+{
+    text_ = text;
+    access_key_ = accesskey;
+    Refresh();
+    return *this;
+}
+
 Bar::Item& MenuItemBase::SetKey(dword key)
 {
     if (key) {

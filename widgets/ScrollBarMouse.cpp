@@ -5,6 +5,7 @@
 #include "widgets/ScrollBar.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Jov {
 
@@ -14,7 +15,10 @@ void ScrollBar::LeftDown(Point p, dword)
     if (pushedPart_ == 2)
         dragOffset_ = HV(p.x, p.y) - thumbPos_;
     else if (IsJump()) {
-        dragOffset_ = thumbSize_ / 2;
+        // The offset counts from the bar's start, as a thumb press does, so the track's start is
+        // part of it: the thumb's middle lands under the pointer.
+        Rect track = GetSliderRect();
+        dragOffset_ = HV(track.left, track.top) + thumbSize_ / 2;
         Drag(p);
     }
     else if (pushedPart_ == 0)
@@ -47,19 +51,20 @@ void ScrollBar::MouseMove(Point p, dword)
 
 void ScrollBar::Drag(Point p)
 {
-    int at = std::max(HV(p.x, p.y) - dragOffset_, 0);
-    if (SetThumb(at, thumbSize_) && IsTrack())
+    int64 at = std::max<int64>(int64(HV(p.x, p.y)) - dragOffset_, 0);
+    if (SetThumb(int(std::min<int64>(at, INT_MAX)), thumbSize_) && IsTrack())
         ThumbToPosition();
 }
 
 // Without tracking the thumb's place is applied only when this press moved it: a drag of the thumb
 // or a jump. A page click has set the position already (applying the thumb's pixels would snap it
-// back and run the action again), and a release whose press began elsewhere moves nothing.
+// back and run the action again), and a release whose press began elsewhere (no pushed part)
+// moves nothing. The part is read first: giving up the capture cancels the interaction.
 void ScrollBar::LeftUp(Point, dword)
 {
-    bool pressedHere = HasCapture();
+    int pushed = pushedPart_;
     ReleaseCaptureIfHolder();
-    if (!IsTrack() && pressedHere && (pushedPart_ == 2 || IsJump()))
+    if (!IsTrack() && (pushed == 2 || (IsJump() && pushed >= 0)))
         ThumbToPosition();
     Refresh();
     pushedPart_ = -1;

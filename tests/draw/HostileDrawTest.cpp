@@ -3,30 +3,20 @@
 // this test alone. Longer runs: HostileInput.exe --group draw --seconds N.
 #include "hostile/Hostile.h"
 #include "hostile/draw/ReadersDraw.h"
+#include "hostile/ShortRunCheck.h"
 #include "support/Child.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 TEST_CHILD(HostileDrawShortRun)
 {
-    JovHostile::AddReaderGroup("draw", JovHostile::AddDrawReaders);
-    JovHostile::InstallFatalReports();
-    JovHostile::Options options;
-    options.seed = 20261212;
-    options.inputsPerReader = 500;
-    options.onlyGroup = "draw";
-    if (JovHostile::RunHostile(options).failures)
+    if (!JovHostile::RunShortHostile("draw", JovHostile::AddDrawReaders))
         exit(1);
 }
 
 TEST(HostileDraw, EveryDrawReaderEndsMutatedInputsInItsErrorPathOrAValidResult)
 {
-    JovTest::ChildResult r = JovTest::RunChild("HostileDrawShortRun");
-    fputs(r.output.c_str(), stdout);
-    // The closing line is written only when every input of every reader has run.
-    EXPECT_NE(r.output.find(", 0 failures"), std::string::npos) << "a failing reader and input are named above";
-    EXPECT_EQ(r.exitCode, 0u);
+    JovHostile::ExpectShortRunClean("HostileDrawShortRun");
 }

@@ -60,6 +60,11 @@ void PrintCurrentInput();
 // Reports a crash or a panic with the reader and input being run, before the process ends.
 void InstallFatalReports();
 
+// The short, fixed-seed run of the test programs: the group added (when add is given), fatal reports
+// installed, 500 mutations of every seed of the group's readers (every reader when group is null).
+// True when no input failed. Meant for a child process, so that a crash or hang fails one test.
+bool RunShortHostile(const char* group, ReaderGroup add);
+
 // A folder of the run's own for readers of files; RunHostile removes it with everything in it.
 Jov::String HostileFolder();
 

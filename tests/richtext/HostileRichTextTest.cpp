@@ -3,30 +3,20 @@
 // hang fails this test alone. Longer runs: HostileInput.exe --group richtext --seconds N.
 #include "hostile/Hostile.h"
 #include "hostile/richtext/ReadersRichText.h"
+#include "hostile/ShortRunCheck.h"
 #include "support/Child.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 TEST_CHILD(HostileRichTextShortRun)
 {
-    JovHostile::AddReaderGroup("richtext", JovHostile::AddRichTextReaders);
-    JovHostile::InstallFatalReports();
-    JovHostile::Options options;
-    options.seed = 20261212;
-    options.inputsPerReader = 500;
-    options.onlyGroup = "richtext";
-    if (JovHostile::RunHostile(options).failures)
+    if (!JovHostile::RunShortHostile("richtext", JovHostile::AddRichTextReaders))
         exit(1);
 }
 
 TEST(HostileRichText, EveryRichTextReaderEndsMutatedInputsInItsErrorPathOrAValidResult)
 {
-    JovTest::ChildResult r = JovTest::RunChild("HostileRichTextShortRun");
-    fputs(r.output.c_str(), stdout);
-    // The closing line is written only when every input of every reader has run.
-    EXPECT_NE(r.output.find(", 0 failures"), std::string::npos) << "a failing reader and input are named above";
-    EXPECT_EQ(r.exitCode, 0u);
+    JovHostile::ExpectShortRunClean("HostileRichTextShortRun");
 }

@@ -3,30 +3,20 @@
 // alone. Longer runs: HostileInput.exe --group widgetcore --seconds N.
 #include "hostile/Hostile.h"
 #include "hostile/widgetcore/ReadersWidgetCore.h"
+#include "hostile/ShortRunCheck.h"
 #include "support/Child.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 TEST_CHILD(HostileWidgetCoreShortRun)
 {
-    JovHostile::AddReaderGroup("widgetcore", JovHostile::AddWidgetCoreReaders);
-    JovHostile::InstallFatalReports();
-    JovHostile::Options options;
-    options.seed = 20261212;
-    options.inputsPerReader = 500;
-    options.onlyGroup = "widgetcore";
-    if (JovHostile::RunHostile(options).failures)
+    if (!JovHostile::RunShortHostile("widgetcore", JovHostile::AddWidgetCoreReaders))
         exit(1);
 }
 
 TEST(HostileWidgetCore, EveryWidgetCoreReaderEndsMutatedInputsInItsErrorPathOrAValidResult)
 {
-    JovTest::ChildResult r = JovTest::RunChild("HostileWidgetCoreShortRun");
-    fputs(r.output.c_str(), stdout);
-    // The closing line is written only when every input of every reader has run.
-    EXPECT_NE(r.output.find(", 0 failures"), std::string::npos) << "a failing reader and input are named above";
-    EXPECT_EQ(r.exitCode, 0u);
+    JovHostile::ExpectShortRunClean("HostileWidgetCoreShortRun");
 }

@@ -4,6 +4,7 @@
 #include "EditFieldSupport.h"
 
 #include "widgetcore/Clip.h"
+#include "widgetcore/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -11,32 +12,6 @@ using namespace Jov;
 using namespace JovTest;
 
 namespace {
-
-void SendMouse(DWORD flags, int x = 0, int y = 0)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = x;
-    in.mi.dy = y;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof(in));
-}
-
-void MouseTo(Point p)
-{
-    int cx = GetSystemMetrics(SM_CXSCREEN) - 1;
-    int cy = GetSystemMetrics(SM_CYSCREEN) - 1;
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, (p.x * 65535 + cx / 2) / cx, (p.y * 65535 + cy / 2) / cy);
-}
-
-void Tap(WORD vk)
-{
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = vk;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-}
 
 // A field that signals the first time a drag hovers over it.
 struct TargetField : EditField {

@@ -3,6 +3,8 @@
 // earlier test makes a double click of it.
 #include "EditFieldSupport.h"
 
+#include "widgetcore/Input.h"
+
 #include <gtest/gtest.h>
 
 using namespace Jov;
@@ -10,30 +12,9 @@ using namespace JovTest;
 
 namespace {
 
-void SendMouse(DWORD flags, int x = 0, int y = 0)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = x;
-    in.mi.dy = y;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof(in));
-}
-
-void MouseTo(Point p)
-{
-    int cx = GetSystemMetrics(SM_CXSCREEN) - 1;
-    int cy = GetSystemMetrics(SM_CYSCREEN) - 1;
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, (p.x * 65535 + cx / 2) / cx, (p.y * 65535 + cy / 2) / cy);
-}
-
 void Shift(bool down)
 {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = VK_SHIFT;
-    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &in, sizeof(in));
+    KeyInput(VK_SHIFT, down);
 }
 
 // A field that counts the presses and releases reaching it.

@@ -2,6 +2,8 @@
 // and anchor, and the clipboard's text read back.
 #pragma once
 
+#include "widgetcore/Input.h"
+#include "widgetcore/Probe.h"
 #include "widgets/EditField.h"
 
 #include <functional>
@@ -9,19 +11,6 @@
 #include <utility>
 
 namespace JovTest {
-
-template <class F>
-struct LambdaAction : Jov::CallbackAction {
-    F fn;
-    explicit LambdaAction(F f) : fn(std::move(f)) {}
-    void Invoke() override { fn(); }
-};
-
-template <class F>
-Jov::Callback Fn(F f)
-{
-    return Jov::Callback(new LambdaAction<F>(std::move(f)));
-}
 
 template <class F>
 struct LambdaBarAction : Jov::Callback1Action<Jov::Bar&> {
@@ -84,22 +73,6 @@ struct FieldWindow {
         return field.GetScreenView().TopLeft() + view;
     }
 };
-
-// Pumps messages until done() holds or ms milliseconds passed; returns done().
-inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
-{
-    DWORD end = GetTickCount() + DWORD(ms);
-    while (!done() && int(GetTickCount() - end) < 0) {
-        Jov::Ctrl::ProcessEvents();
-        Sleep(1);
-    }
-    return done();
-}
-
-inline void Pump(int ms)
-{
-    PumpUntil([] { return false; }, ms);
-}
 
 inline std::string Narrow(const Jov::WString& s)
 {

@@ -59,6 +59,7 @@ bool RunCaption(const String& input)
             HostileFail("a negative painted size");
     }
     RunMenuEntryText(input);
+    RunToolCaption(input);
     return true;
 }
 

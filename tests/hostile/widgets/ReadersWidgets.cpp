@@ -8,6 +8,12 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddButtonOptionReaders(readers);
     AddEditFieldReaders(readers);
     AddButtonCaptionReaders(readers);
+    AddSpinReaders(readers);
+    AddTabsProgressReaders(readers);
+    AddRichTextViewReaders(readers);
+    AddRecentFilesReaders(readers);
+    AddStatusTextReaders(readers);
+    AddPrintJobReaders(readers);
     AddHeaderReaders(readers);
 }
 

@@ -24,6 +24,28 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The spin fields' steps and MultiButton labels (ReadersSpin.cpp), entered by AddWidgetsReaders.
+void AddSpinReaders(Jov::Vector<Reader>& readers);
+
+// Tab texts and the progress dialog's information format (ReadersTabsProgress.cpp), entered by
+// AddWidgetsReaders.
+void AddTabsProgressReaders(Jov::Vector<Reader>& readers);
+// The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
+void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
+// The recent-files block (ReadersToolBar.cpp), entered by AddWidgetsReaders.
+void AddRecentFilesReaders(Jov::Vector<Reader>& readers);
+
+// The printer dialog's records as the print job reads them (ReadersPrintJob.cpp), entered by
+// AddWidgetsReaders.
+void AddPrintJobReaders(Jov::Vector<Reader>& readers);
+
+// A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
+// caption reader runs it on every input.
+void RunToolCaption(const Jov::String& input);
+
+// The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
+void AddStatusTextReaders(Jov::Vector<Reader>& readers);
+
 // The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
 // AddWidgetsReaders.
 void AddHeaderReaders(Jov::Vector<Reader>& readers);

@@ -1,0 +1,22 @@
+// The test side of a short hostile run: starts the child that runs it and expects every input of every
+// reader to have ended in its error path or a valid result. For test programs (it uses GoogleTest).
+#pragma once
+
+#include "support/Child.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace JovHostile {
+
+inline void ExpectShortRunClean(const char* child)
+{
+    JovTest::ChildResult r = JovTest::RunChild(child);
+    fputs(r.output.c_str(), stdout);
+    // The closing line is written only when every input of every reader has run.
+    EXPECT_NE(r.output.find(", 0 failures"), std::string::npos) << "a failing reader and input are named above";
+    EXPECT_EQ(r.exitCode, 0u);
+}
+
+}

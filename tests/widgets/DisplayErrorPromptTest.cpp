@@ -1,0 +1,93 @@
+// The invalid-data prompt: installed as the program's display-error hook, shown by Ctrl::Accept for
+// a control holding an error value, with the error's text shown literally, dismissed by a real Enter.
+#include "PromptSupport.h"
+
+#include "richtext/QtfParser.h"
+#include "services/DisplayError.h"
+#include "services/ErrorValue.h"
+
+using namespace Jov;
+using namespace JovTest;
+
+namespace {
+
+class ValueCtrl : public Ctrl {
+public:
+    Value value;
+
+    ValueCtrl() { WantFocus(); }
+    Value GetData() const override { return value; }
+};
+
+TEST(DisplayErrorPromptTest, IsTheInstalledHook)
+{
+    EXPECT_EQ(DisplayErrorHookSlot(), &DisplayErrorPrompt);
+}
+
+TEST(DisplayErrorPromptTest, AcceptShowsTheErrorInThePromptAndFocusesTheControl)
+{
+    struct AcceptCase {
+        const char* what;
+        Value       value;
+        const char* shown;   // null: no prompt
+    };
+    const AcceptCase cases[] = {
+        {"an error with a message", MakeErrorValue("Number must be between 1 and 10."),
+         "Number must be between 1 and 10."},
+        {"an error without a message", MakeErrorValue(), "Invalid data."},
+        {"QTF characters", MakeErrorValue("[* not bold] `x` & \\y ^z^ {}"), "[* not bold] `x` & \\y ^z^ {}"},
+        {"no error", Value(5), nullptr},
+        {"Null", Value(), nullptr},
+    };
+    for (const AcceptCase& c : cases) {
+        TopWindow w;
+        ValueCtrl other, field;
+        other.SetRect(10, 10, 50, 20);
+        field.SetRect(10, 40, 50, 20);
+        w.AddChild(&other);
+        w.AddChild(&field);
+        field.value = c.value;
+        w.SetRect(200, 200, 200, 100);
+        w.OpenMain();
+        other.SetFocus();
+        Pump(50);
+
+        bool prompted = false;
+        WString shown;
+        bool exclamation = false;
+        PromptScript script({"Enter"});
+        script.onOpen = [&](PromptDlgWnd__& p) {
+            prompted = true;
+            shown = ChildrenOf<RichTextCtrl>(p).at(0)->GetDocument().GetPlainText(false);
+            exclamation = ChildrenOf<Button>(p).size() == 1;
+        };
+        LoopGuard guard;
+        bool accepted = w.Accept();
+        EXPECT_EQ(accepted, c.shown == nullptr) << c.what;
+        EXPECT_EQ(prompted, c.shown != nullptr) << c.what;
+        if (c.shown) {
+            EXPECT_EQ(shown, WString(c.shown)) << c.what;
+            EXPECT_TRUE(exclamation) << c.what;
+            Pump(50);
+            EXPECT_EQ(Ctrl::FocusCtrl(), &field) << c.what;
+        }
+        EXPECT_FALSE(guard.fired) << c.what;
+        w.Close();
+    }
+}
+
+// The escaped text parses back to the message whatever bytes it holds (control characters, which QTF
+// cannot carry, aside).
+TEST(DisplayErrorPromptTest, EscapedTextParsesBackToTheMessage)
+{
+    const char* texts[] = {"", "plain", "[", "]", "`", "&&", "\\", "^a^", "{x}", "@$", "1 < 2 > 0 :: ;", "\xC3\xA9t\xC3\xA9"};
+    for (const char* t : texts) {
+        String qtf = DisplayErrorQtf(MakeErrorValue(t));
+        String want = *t ? t : "Invalid data.";
+        EXPECT_EQ(ParseQtf(qtf).GetPlainText(false), want.ToWide()) << t;
+    }
+    EXPECT_FALSE(DisplayErrorPrompt(Value(1)));
+    EXPECT_FALSE(DisplayErrorPrompt(Value()));
+}
+
+}
