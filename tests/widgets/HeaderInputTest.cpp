@@ -306,3 +306,20 @@ TEST_F(HeaderInput, ARightClickOpensTheCaptionsMenuOnlyWhereItHasOne)
     EXPECT_EQ(built, 1);
     ResetLookVars();
 }
+
+TEST_F(HeaderInput, WithoutAutoHideTheAbsoluteModeShowsTheScrollBarAlways)
+{
+    int shown = 0;
+    h.OnScrollVisibility = Fn([&] { shown++; });
+    h.AddColumn("Delta");
+    EXPECT_EQ(shown, 0);
+    h.SetAbsoluteMode();
+    h.SetAutoHideScrollBar(false);
+    Pump(30);
+    EXPECT_TRUE(h.GetScrollBar().IsShown());
+    EXPECT_GT(shown, 0);
+    h.SetAutoHideScrollBar(true);
+    h.SetColumnRatio(0, 10);
+    Pump(30);
+    EXPECT_FALSE(h.GetScrollBar().IsShown());
+}
