@@ -10,12 +10,6 @@ namespace Jov {
 
 namespace {
 
-// The head is no DisplayPopup; the list code only ever compares and relinks through this pointer.
-DisplayPopup* Head()
-{
-    return static_cast<DisplayPopup*>(&DisplayPopupList());
-}
-
 // Native window rectangles are 16-bit: a value too large for that is cut, never wrapped around.
 int Clamp16(int64 v)
 {
@@ -24,10 +18,22 @@ int Clamp16(int64 v)
 
 }
 
+// The links point at whole pop-ups, so the head is one too.
+DisplayPopup& DisplayPopup::Head()
+{
+    static DisplayPopup head{HeadTag()};
+    return head;
+}
+
 Link<DisplayPopup, 1>& DisplayPopupList()
 {
-    static Link<DisplayPopup, 1> head;
-    return head;
+    return DisplayPopup::Head();
+}
+
+DisplayPopup::DisplayPopup(HeadTag)
+    : item_(Null), screenItem_(Null), display_(nullptr), ink_(Null), paper_(Null), style_(0),
+      margin_(0)
+{
 }
 
 DisplayPopup::DisplayPopup()
@@ -40,7 +46,7 @@ DisplayPopup::DisplayPopup()
         Ctrl::AddStateHook(&DisplayPopup::StateHook);
     }
     SetFrame(DarkOutlineFrame());
-    LinkBefore(Head());
+    LinkBefore(&Head());
 }
 
 DisplayPopup::~DisplayPopup()
@@ -186,7 +192,8 @@ bool DisplayPopup::StateHook(Ctrl*, int reason)
 {
     const int FOCUS = 10;
     if (reason == FOCUS)
-        for (DisplayPopup* p = DisplayPopupList().GetNext(); p != Head(); p = p->Link<DisplayPopup, 1>::GetNext())
+        for (DisplayPopup* p = Head().Link<DisplayPopup, 1>::GetNext(); p != &Head();
+             p = p->Link<DisplayPopup, 1>::GetNext())
             p->Sync();
     return false;
 }

@@ -50,9 +50,16 @@ private:
     dword          style_;
     int            margin_;
 
+    // The list head: a pop-up that is never shown, linked to nothing but itself.
+    struct HeadTag {};
+    explicit DisplayPopup(HeadTag);
+    static DisplayPopup& Head();
+
     void  Sync();
     bool  MayShow() const;
     Point ToOwnerPoint(Point p) const;
+
+    friend Link<DisplayPopup, 1>& DisplayPopupList();
 };
 
 // The head of the list of every DisplayPopup alive.

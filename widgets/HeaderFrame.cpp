@@ -48,7 +48,10 @@ void HeaderCtrl::SyncScrollBar()
         for (const Column& c : columns_)
             if (c.visible)
                 total = int(std::min<int64>(int64(total) + (c.ratio > 0 ? ClampToInt(c.ratio) : 0), INT_MAX));
-    scrollBar_.SetAutoHide(mode_ != ABSOLUTE_MODE || autoHideScrollBar_);
+    // Setting the option reports a visibility change, so it is set only when it changes.
+    bool autoHide = mode_ != ABSOLUTE_MODE || autoHideScrollBar_;
+    if (scrollBar_.IsAutoHide() != autoHide)
+        scrollBar_.SetAutoHide(autoHide);
     scrollBar_.SetTotal(total);
 }
 

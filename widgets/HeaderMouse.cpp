@@ -2,6 +2,7 @@
 // action clicks it, a drag of a caption moves the column (when allowed), a right press opens the
 // caption's menu. Every interaction ends through EndInteraction or CancelInteraction.
 #include "widgets/HeaderCtrl.h"
+#include "widgets/MenuBar.h"
 
 #include "draw/CtrlsImg.h"
 
@@ -124,10 +125,8 @@ void HeaderCtrl::LeftUp(Point, dword)
 void HeaderCtrl::RightDown(Point p, dword)
 {
     int i = HotColumnAt(p);
-    if (i < 0 || !columns_[i].OnMenu)
-        return;
-    // FIXME: run columns_[i].OnMenu as a context menu at the mouse (MenuBar::Execute of the menu
-    // library) once the menus exist.
+    if (i >= 0 && columns_[i].OnMenu)
+        MenuBar::RunProcedureAtMouse(columns_[i].OnMenu);
 }
 
 void HeaderCtrl::MouseLeave()

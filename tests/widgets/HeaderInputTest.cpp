@@ -3,6 +3,7 @@
 // per move or once), captions with a click action are pushed and clicked, captions are dragged to
 // new places when allowed, tips follow the mouse, and a cancelled interaction leaves things be.
 #include "HeaderSupport.h"
+#include "MenuSupport.h"
 #include "Pixels.h"
 #include "PushDialog.h"
 
@@ -262,4 +263,63 @@ TEST_F(HeaderInput, AColumnsTipBecomesTheHeadersTip)
     MouseTo(At(250));
     Pump(40);
     EXPECT_EQ(h.GetTip(), "Third column");
+}
+
+TEST_F(HeaderInput, ARightClickOpensTheCaptionsMenuOnlyWhereItHasOne)
+{
+    int built = 0, chosen = 0;
+    struct MenuProc : Callback1Action<Bar&> {
+        int& built;
+        int& chosen;
+        MenuProc(int& b, int& c) : built(b), chosen(c) {}
+        void Invoke(Bar& bar) override
+        {
+            built++;
+            int* c = &chosen;
+            bar.Add("Sort", Image(), Fn([c] { ++*c; }));
+        }
+    };
+    h.ColumnAt(1).OnMenu = Callback1<Bar&>(new MenuProc(built, chosen));
+    Script script;
+    bool seen = false;
+    script.When([] { return TopMenu() != nullptr; }, [&] {
+        seen = true;
+        Tap(VK_ESCAPE);
+    });
+    SetLookPopUpEffect(0);
+    script.Start();
+    MouseTo(At(150));
+    Pump(30);
+    MouseButton(2, true);
+    MouseButton(2, false);
+    Pump(200);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(TopMenu(), nullptr);
+
+    MouseTo(At(50));
+    Pump(30);
+    MouseButton(2, true);
+    MouseButton(2, false);
+    Pump(100);
+    EXPECT_EQ(built, 1);
+    ResetLookVars();
+}
+
+TEST_F(HeaderInput, WithoutAutoHideTheAbsoluteModeShowsTheScrollBarAlways)
+{
+    int shown = 0;
+    h.OnScrollVisibility = Fn([&] { shown++; });
+    h.AddColumn("Delta");
+    EXPECT_EQ(shown, 0);
+    h.SetAbsoluteMode();
+    h.SetAutoHideScrollBar(false);
+    Pump(30);
+    EXPECT_TRUE(h.GetScrollBar().IsShown());
+    EXPECT_GT(shown, 0);
+    h.SetAutoHideScrollBar(true);
+    h.SetColumnRatio(0, 10);
+    Pump(30);
+    EXPECT_FALSE(h.GetScrollBar().IsShown());
 }
