@@ -59,3 +59,5 @@
 #include "widgets/PromptLayout.h"
 #include "widgets/QtfPopUp.h"
 #include "widgets/Prompt.h"
+#include "widgets/HeaderCtrl.h"
+#include "widgets/DisplayPopup.h"

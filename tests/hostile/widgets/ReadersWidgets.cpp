@@ -11,6 +11,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddTabsProgressReaders(readers);
     AddRichTextViewReaders(readers);
     AddRecentFilesReaders(readers);
+    AddHeaderReaders(readers);
 }
 
 }

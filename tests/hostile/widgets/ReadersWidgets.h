@@ -35,5 +35,8 @@ void AddRecentFilesReaders(Jov::Vector<Reader>& readers);
 // A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
 // caption reader runs it on every input.
 void RunToolCaption(const Jov::String& input);
+// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
+// AddWidgetsReaders.
+void AddHeaderReaders(Jov::Vector<Reader>& readers);
 
 }
