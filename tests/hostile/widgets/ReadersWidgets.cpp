@@ -8,6 +8,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddButtonOptionReaders(readers);
     AddEditFieldReaders(readers);
     AddButtonCaptionReaders(readers);
+    AddSpinReaders(readers);
     AddTabsProgressReaders(readers);
     AddRichTextViewReaders(readers);
     AddRecentFilesReaders(readers);

@@ -24,6 +24,9 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The spin fields' steps and MultiButton labels (ReadersSpin.cpp), entered by AddWidgetsReaders.
+void AddSpinReaders(Jov::Vector<Reader>& readers);
+
 // Tab texts and the progress dialog's information format (ReadersTabsProgress.cpp), entered by
 // AddWidgetsReaders.
 void AddTabsProgressReaders(Jov::Vector<Reader>& readers);

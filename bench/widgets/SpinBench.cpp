@@ -1,0 +1,133 @@
+// Spin fields and MultiButtons against bare Win32: 100,000 Up keys sent to a focused EditIntSpin
+// against the same keys sent to the EDIT buddy of an up-down control that steps it (the control is
+// loaded from the common-controls library by name); and painting 1,000 MultiButtons with a value and
+// two side buttons into a back buffer against DrawFrameControl of a combo-box button for each side
+// button plus ExtTextOutW of the value on the buffer's device context.
+#include "Bench.h"
+
+#include "widgets/EditSpin.h"
+#include "widgets/MultiButton.h"
+
+#include "widgetcore/Win32Layer.h"
+
+#include "draw/ImageDraw.h"
+#include "foundation/NumberFormat.h"
+
+#include <commctrl.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Jov;
+using namespace JovBench;
+
+namespace {
+
+void EnsureWindowLayer()
+{
+    if (!UtilityWindow())
+        Ctrl::InitWin32(GetModuleHandleA(nullptr));
+}
+
+// The up-down class comes with the common controls, registered by their own initializer.
+bool LoadUpDownClass()
+{
+    HMODULE lib = LoadLibraryA("comctl32.dll");
+    if (!lib)
+        return false;
+    typedef BOOL(WINAPI * InitFn)(const INITCOMMONCONTROLSEX*);
+    InitFn init = reinterpret_cast<InitFn>(reinterpret_cast<void*>(GetProcAddress(lib, "InitCommonControlsEx")));
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_UPDOWN_CLASS};
+    return init && init(&icc);
+}
+
+}
+
+JOV_BENCH(spinKeys)
+{
+    EnsureWindowLayer();
+    const int n = 100000;
+    Ctrl host;
+    EditIntSpin field(1);
+    host.AddChild(&field);
+    field.SetRect(0, 0, 120, EditField::StandardHeight());
+    host.SetRect(Rect(0, 0, 140, 40));
+    host.Create(nullptr, WS_POPUP, 0, false, SW_SHOWNOACTIVATE, false);
+    field.SetFocus();
+    HWND hwnd = host.GetHWND();
+    double framework = NsPerOp(n, [&] {
+        field.SetData(0);
+        for (int i = 0; i < n; i++)
+            SendMessageW(hwnd, WM_KEYDOWN, VK_UP, 1);
+    });
+    Note("EditIntSpin after the runs: %s", FormatValue(field.GetData()).Begin());
+
+    if (!LoadUpDownClass()) {
+        Note("the up-down control is not available: no baseline");
+        return;
+    }
+    HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 60, 160, 30, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE, 0, 0, 120, 24, frame, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    HWND updown = CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                                  WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT,
+                                  0, 0, 0, 0, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(updown, UDM_SETBUDDY, WPARAM(edit), 0);
+    SendMessageW(updown, UDM_SETRANGE32, 0, 0x7FFFFFFF);
+    double native = NsPerOp(n, [&] {
+        SendMessageW(updown, UDM_SETPOS32, 0, 0);
+        for (int i = 0; i < n; i++)
+            SendMessageW(edit, WM_KEYDOWN, VK_UP, 1);
+    });
+    Note("up-down position after the runs: %d", int(SendMessageW(updown, UDM_GETPOS32, 0, 0)));
+    DestroyWindow(frame);
+    Report("Up key to a focused spin field", framework, "EDIT buddy of an up-down control", native);
+}
+
+JOV_BENCH(multiButtonPaint)
+{
+    EnsureWindowLayer();
+    const int n = 1000;
+    const Size cell(160, 24);
+    const Size area(cell.cx * 5, cell.cy * 20);
+    std::vector<std::unique_ptr<MultiButton>> list;
+    std::vector<WString> values;
+    for (int i = 0; i < n; i++) {
+        list.emplace_back(new MultiButton);
+        MultiButton& mb = *list.back();
+        mb.AddButton();
+        mb.AddButton().SetLabel("...");
+        mb.SetRect(0, 0, cell.cx, cell.cy);
+        String value = String("Value ") + FormatInt(i);
+        mb.SetData(value);
+        values.push_back(WString(value.Begin()));
+    }
+    int bw = MultiButton::DefaultStyle().standardWidth;
+    ImageDraw buffer(area);
+    double framework = NsPerOp(n, [&] {
+        for (int i = 0; i < n; i++) {
+            buffer.MoveOrigin(i % 5 * cell.cx, i / 5 % 20 * cell.cy);
+            list[size_t(i)]->Paint(buffer);
+            buffer.Restore();
+        }
+    });
+    ImageDraw bare(area);
+    HDC dc = bare.GetHandle();
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    double gdi = NsPerOp(n, [&] {
+        for (int i = 0; i < n; i++) {
+            int x = i % 5 * cell.cx, y = i / 5 % 20 * cell.cy;
+            for (int b = 1; b <= 2; b++) {
+                RECT r = {x + cell.cx - b * bw, y, x + cell.cx - (b - 1) * bw, y + cell.cy};
+                DrawFrameControl(dc, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+            }
+            const WString& t = values[size_t(i)];
+            ExtTextOutW(dc, x + 4, y + 4, 0, nullptr, t.Begin(), UINT(t.GetLength()), nullptr);
+        }
+    });
+    SelectObject(dc, font);
+    Report("painting 1,000 MultiButtons with a value and two buttons", framework,
+           "DrawFrameControl (combo button) x 2 + ExtTextOutW", gdi);
+}
