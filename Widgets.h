@@ -65,3 +65,5 @@
 #include "widgets/Prompt.h"
 #include "widgets/HeaderCtrl.h"
 #include "widgets/DisplayPopup.h"
+#include "widgets/SkinTheme.h"
+#include "widgets/Skins.h"

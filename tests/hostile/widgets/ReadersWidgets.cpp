@@ -13,6 +13,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddRichTextViewReaders(readers);
     AddRecentFilesReaders(readers);
     AddHeaderReaders(readers);
+    AddSkinThemeReaders(readers);
 }
 
 }

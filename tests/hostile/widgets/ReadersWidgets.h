@@ -41,5 +41,7 @@ void RunToolCaption(const Jov::String& input);
 // The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
 // AddWidgetsReaders.
 void AddHeaderReaders(Jov::Vector<Reader>& readers);
+// The theme as the native skin reads it (ReadersSkinTheme.cpp), entered by AddWidgetsReaders.
+void AddSkinThemeReaders(Jov::Vector<Reader>& readers);
 
 }
