@@ -140,10 +140,6 @@ public:
     Callback1<const String&> OnHelp;
     Callback                 OnLeftClick;
 
-protected:
-    int separator_margin_left_ = 2;
-    int separator_margin_right_ = 2;
-
 private:
     int                       separators_used_ = 0;
     OwningVector<SeparatorCtrl> separators_;
@@ -153,6 +149,8 @@ private:
     BarPane                   pane_;
     int                       separator_size_ = 8;
     int                       wrap_ = 0;
+    int                       separator_margin_left_ = 2;
+    int                       separator_margin_right_ = 2;
     const SeparatorCtrlStyle* separator_style_;
 
     String                    last_help_;

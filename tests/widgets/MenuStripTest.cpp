@@ -302,6 +302,10 @@ TEST_F(RebuildingStripTest, AnActionRebuildingItsStripLeavesTheHeapSound)
     ASSERT_TRUE(PumpUntil([&] { return log.size() == 2; }));
     Settle(50);
     EXPECT_EQ(builds, before + 2);
+    // The new entries, made where the old ones were, are as their procedure made them.
+    EXPECT_NE(Top("Go"), nullptr);
+    EXPECT_NE(Top("Stay"), nullptr);
+    EXPECT_EQ(strip.GetItemCount(), 2);
     CheckMainHeap();
 }
 
@@ -353,4 +357,36 @@ TEST_F(StripTest, ADropDownAndItsCascadePaintInBothLooks)
         Tap(VK_ESCAPE);
         ASSERT_TRUE(PumpUntil([&] { return OpenMenus().empty() && field.HasFocus(); }));
     }
+}
+
+TEST_F(StripTest, VisualStatesFollowTheFocusAndTheOpenMenus)
+{
+    MouseTo(Outside() + Point(0, 100));
+    Settle();
+    Top("Go")->ForceFocus();
+    Settle();
+    EXPECT_EQ(Top("Go")->GetVisualState(), 1);
+    EXPECT_EQ(Top("File")->GetVisualState(), 0);
+    Top("File")->ForceFocus();
+    Settle();
+    EXPECT_EQ(Top("File")->GetVisualState(), 1);
+    EXPECT_EQ(Top("Go")->GetVisualState(), 0);
+
+    Tap(VK_DOWN);   // opens the drop-down: its entry shows pressed
+    ASSERT_TRUE(OpenFrom("File"));
+    EXPECT_EQ(Top("File")->GetVisualState(), 2);
+    MenuBar* drop = TopMenu();
+    MenuItemBase* recent = EntryOf(drop, "Recent");
+    EntryOf(drop, "New")->ForceFocus();
+    Settle();
+    EXPECT_EQ(EntryOf(drop, "New")->GetVisualState(), 1);
+    EXPECT_EQ(recent->GetVisualState(), 0);
+    recent->ForceFocus();
+    Tap(VK_RIGHT);
+    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 2; }));
+    Tap(VK_DOWN);   // the focus enters the cascade: its entry stays pressed
+    ASSERT_TRUE(PumpUntil([&] { return drop->GetOpenSubmenu()->HasFocusDeep(); }));
+    Settle();
+    EXPECT_EQ(recent->GetVisualState(), 2);
+    EXPECT_EQ(EntryOf(drop, "New")->GetVisualState(), 0);
 }
