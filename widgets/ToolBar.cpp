@@ -54,8 +54,7 @@ ToolBar::ToolBar()
       button_min_size_(Null), max_icon_size_(Null), label_placement_(0)
 {
     GetPane().SetMargins(2, 3);
-    separator_margin_left_ = 0;
-    separator_margin_right_ = 0;
+    SetSeparatorMargins(0, 0);
     SetSeparatorSize(8);
     SetSeparatorStyle(style_->separator);
 }

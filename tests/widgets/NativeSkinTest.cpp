@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 using namespace Jov;
@@ -86,6 +87,47 @@ Image Natural(int widget, int part, int state)
     return RenderThemeElement(widget, part, state, Null, sz);
 }
 
+}
+
+// What the classic skin leaves, however it came to run.
+static void ExpectClassicSkin()
+{
+    EXPECT_EQ(LookGuiStyle(), 1);
+    ImageList& classic = ClassicCtrlsImg::GetList();
+    for (int i = 0; i < CtrlsImg::GetCount(); i++) {
+        String name = CtrlsImg::GetList().GetName(i);
+        int c = classic.Find(name);
+        if (c >= 0) {
+            EXPECT_EQ(CtrlsImg::Get(i), RecolorToLook(classic.Get(c))) << name.Begin();
+        }
+    }
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(CtrlsImg::Get(81 + i), RecolorToLook(CtrlsImg::Get(23 + i))) << i;
+
+    const ButtonStyle& normal = Button::NormalStyle();
+    EXPECT_EQ(normal.state, 2);
+    EXPECT_EQ(normal.pressOffset, Point(1, 1));
+    EXPECT_FALSE(normal.transparent);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(normal.monoColor[i], LookText());
+    const ScrollBarStyle& scroll = ScrollBar::DefaultStyle();
+    Color track = BlendColors(LookFace(), LookPaper(), 170);
+    const Value expected[4] = { track, track, LookText(), track };
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(scroll.hPageBefore[i], expected[i]) << i;
+        EXPECT_EQ(scroll.vPageAfter[i], expected[i]) << i;
+        EXPECT_EQ(scroll.hThumb[i], normal.look[i]) << i;
+        EXPECT_EQ(scroll.vThumb[i], normal.look[i]) << i;
+    }
+    EXPECT_EQ(MultiButton::DefaultStyle().border, 2);
+    EXPECT_EQ(MultiButton::DefaultStyle().trivialBorder, 2);
+    EXPECT_EQ(SeparatorCtrl::DefaultStyle().l1, Value(LookShadow()));
+    EXPECT_EQ(SeparatorCtrl::DefaultStyle().l2, Value(LookLight()));
+    EXPECT_EQ(MenuBar::DefaultStyle().popup_look, Value(LookFace()));
+    EXPECT_EQ(LookLabelBoxText(), LookText());
+    // Records the classic skin leaves hold their defaults.
+    EXPECT_EQ(TabCtrl::DefaultStyle().state, 1);
+    EXPECT_EQ(EditField::DefaultStyle().state, 1);
 }
 
 TEST(NativeSkin, RecordsTakeTheThemesElements)
@@ -302,42 +344,18 @@ TEST(ClassicSkin, WithoutUxthemeTheNativeSkinFallsBackToTheClassicLook)
 {
     SetThemeFunctionsMissing(true);
     SkinRun run(ApplyNativeSkin);
-    EXPECT_EQ(LookGuiStyle(), 1);
-    ImageList& classic = ClassicCtrlsImg::GetList();
-    for (int i = 0; i < CtrlsImg::GetCount(); i++) {
-        String name = CtrlsImg::GetList().GetName(i);
-        int c = classic.Find(name);
-        if (c >= 0) {
-            EXPECT_EQ(CtrlsImg::Get(i), RecolorToLook(classic.Get(c))) << name.Begin();
-        }
-    }
-    for (int i = 0; i < 4; i++)
-        EXPECT_EQ(CtrlsImg::Get(81 + i), RecolorToLook(CtrlsImg::Get(23 + i))) << i;
+    ExpectClassicSkin();
+}
 
-    const ButtonStyle& normal = Button::NormalStyle();
-    EXPECT_EQ(normal.state, 2);
-    EXPECT_EQ(normal.pressOffset, Point(1, 1));
-    EXPECT_FALSE(normal.transparent);
-    for (int i = 0; i < 4; i++)
-        EXPECT_EQ(normal.monoColor[i], LookText());
-    const ScrollBarStyle& scroll = ScrollBar::DefaultStyle();
-    Color track = BlendColors(LookFace(), LookPaper(), 170);
-    const Value expected[4] = { track, track, LookText(), track };
-    for (int i = 0; i < 4; i++) {
-        EXPECT_EQ(scroll.hPageBefore[i], expected[i]) << i;
-        EXPECT_EQ(scroll.vPageAfter[i], expected[i]) << i;
-        EXPECT_EQ(scroll.hThumb[i], normal.look[i]) << i;
-        EXPECT_EQ(scroll.vThumb[i], normal.look[i]) << i;
-    }
-    EXPECT_EQ(MultiButton::DefaultStyle().border, 2);
-    EXPECT_EQ(MultiButton::DefaultStyle().trivialBorder, 2);
-    EXPECT_EQ(SeparatorCtrl::DefaultStyle().l1, Value(LookShadow()));
-    EXPECT_EQ(SeparatorCtrl::DefaultStyle().l2, Value(LookLight()));
-    EXPECT_EQ(MenuBar::DefaultStyle().popup_look, Value(LookFace()));
-    EXPECT_EQ(LookLabelBoxText(), LookText());
-    // Records the classic skin leaves hold their defaults.
-    EXPECT_EQ(TabCtrl::DefaultStyle().state, 1);
-    EXPECT_EQ(EditField::DefaultStyle().state, 1);
+// Run by scripts/themes-off.sh in the prefix whose visual styles are off; elsewhere it has nothing
+// to check.
+TEST(ThemesOff, TheProgramsOwnLookIsTheClassicSkin)
+{
+    if (!getenv("JOV_THEMES_OFF"))
+        GTEST_SKIP() << "runs in the prefix without visual styles";
+    EXPECT_FALSE(ThemeClassAvailable(BUTTON));
+    Ctrl::ReapplyLook();
+    ExpectClassicSkin();
 }
 
 TEST(Skins, ALookChangeLeavesNothingOfAnEarlierSkin)
