@@ -5,6 +5,10 @@
 #include "widgets/ToolTip.h"
 #include "widgets/WidgetTranslations.h"
 
+#include "draw/ClassicCtrlsImg.h"
+#include "draw/CtrlImg.h"
+#include "draw/CtrlsImg.h"
+#include "draw/ImageListRegistry.h"
 #include "services/ProcessHooks.h"
 
 namespace Jov {
@@ -14,8 +18,11 @@ namespace {
 bool RegisterWidgetLibrary()
 {
     RegisterWidgetTextTranslations();
-    InstallDisplayErrorHook();
     SetLookRefreshHooks(ApplyStandardSkin, ApplyNativeSkin);
+    RegisterImageList("CtrlImg", CtrlImg::GetList());
+    InstallDisplayErrorHook();
+    RegisterImageList("CtrlsImg", CtrlsImg::GetList());
+    RegisterImageList("ClassicCtrlsImg", ClassicCtrlsImg::GetList());
     // Tips show in every program, not only in those with a tool bar.
     InstallToolTipHooks();
     return true;

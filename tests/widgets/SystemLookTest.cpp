@@ -1,7 +1,10 @@
 // The system look: every look variable it writes holds what Windows answers in the same run.
 #include "SkinSupport.h"
 
+#include "draw/ClassicCtrlsImg.h"
 #include "draw/CtrlImg.h"
+#include "draw/CtrlsImg.h"
+#include "draw/ImageListRegistry.h"
 #include "draw/LookVars.h"
 #include "widgetcore/PlatformHelpers.h"
 
@@ -87,4 +90,21 @@ TEST(SystemLook, DisabledTextFallsBackToTheShadowWhenGrayTextIsBlack)
     Ctrl::ReapplyLook();
     EXPECT_EQ(disabled, SysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(LookDisabledText(), Color::FromRaw(old));
+}
+
+TEST(WidgetLibraryStart, RegistersTheSkinHooksAndTheWidgetImageLists)
+{
+    EXPECT_EQ(GetSystemLookRefreshHook(), &ApplyStandardSkin);
+    EXPECT_EQ(GetSkinLookRefreshHook(), &ApplyNativeSkin);
+    struct List { const char* name; ImageList* list; };
+    const List lists[] = {
+        { "CtrlImg", &CtrlImg::GetList() },
+        { "CtrlsImg", &CtrlsImg::GetList() },
+        { "ClassicCtrlsImg", &ClassicCtrlsImg::GetList() },
+    };
+    for (const List& l : lists) {
+        int i = FindImageList(l.name);
+        ASSERT_GE(i, 0) << l.name;
+        EXPECT_EQ(GetImageListAt(i), l.list) << l.name;
+    }
 }
