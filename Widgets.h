@@ -67,3 +67,6 @@
 #include "widgets/DisplayPopup.h"
 #include "widgets/SkinTheme.h"
 #include "widgets/Skins.h"
+#include "widgets/PrintDialog.h"
+#include "widgets/PrintJob.h"
+#include "widgets/MemoryProfile.h"

@@ -44,6 +44,16 @@ Vector<TranslationModule*>& TranslationModules();
 // Adds a module filled from a compiled table; null name gives the empty name. Each key gets its
 // EN-US entry (the English text of the key) first.
 void RegisterTranslationTable(const LngEntry* table, const char* name = nullptr);
+// One language of a compiled table kept as columns: texts[k] is the text of the k-th key.
+struct TranslationColumn {
+    int                language;
+    const char* const* texts;
+};
+
+// The row table of keys and their columns: {1, key} followed by the key's text in each column,
+// ended by {0, null}; built into permanent memory, as a compiled table lives for the program.
+const LngEntry* BuildTranslationTable(const char* const* keys, int keyCount, const TranslationColumn* columns, int columnCount);
+
 // The tables compiled into the core and the widget core's key names; each is meant to be
 // registered once by a static initializer.
 void RegisterCoreTranslations();

@@ -1,25 +1,14 @@
 // The translation tables compiled into the core: the core texts and the key names of the widget
 // core. Each language's texts are a column of their own, in the order of the key list, so that a
 // reviewer reads one language at a time; registration builds the row table from the columns.
-// Sections: the table builder; core keys; core texts per language; key names; key-name texts.
+// Sections: core keys; core texts per language; key names; key-name texts.
 #include "Translate.h"
 
 #include "foundation/Heap.h"
 
 namespace Jov {
 
-namespace {
-
-// ---- The table builder ----
-
-struct LanguageColumn {
-    int                language;
-    const char* const* texts;
-};
-
-// Rows {1, key} followed by the key's translations, one per column, ended by a row {0, null}.
-// Built once into permanent memory, as a compiled table lives for the program.
-const LngEntry* BuildTable(const char* const* keys, int keyCount, const LanguageColumn* columns, int columnCount)
+const LngEntry* BuildTranslationTable(const char* const* keys, int keyCount, const TranslationColumn* columns, int columnCount)
 {
     int rows = keyCount * (columnCount + 1) + 1;
     LngEntry* table = static_cast<LngEntry*>(AllocPermanent(rows * sizeof(LngEntry)));
@@ -32,6 +21,8 @@ const LngEntry* BuildTable(const char* const* keys, int keyCount, const Language
     *row = LngEntry{ 0, nullptr };
     return table;
 }
+
+namespace {
 
 constexpr int Utf8Language(char l1, char l2, char c1, char c2)
 {
@@ -719,7 +710,7 @@ const char* const coreZhTw[] = {
     "無效的日期/時間：",
 };
 
-const LanguageColumn coreColumns[] = {
+const TranslationColumn coreColumns[] = {
     { Utf8Language('C', 'A', 'E', 'S'), CoreColumn(coreCaEs) },
     { Utf8Language('C', 'S', 'C', 'Z'), CoreColumn(coreCsCz) },
     { Utf8Language('D', 'E', 'D', 'E'), CoreColumn(coreDeDe) },
@@ -833,7 +824,7 @@ const char* const keyNamesZhTw[] = {
     "Break", "Num[*]", "Num[+]", "Num[-]", "Num[/]", "Alt", "Shift", "Ctrl",
 };
 
-const LanguageColumn keyNameColumns[] = {
+const TranslationColumn keyNameColumns[] = {
     { Utf8Language('C', 'A', 'E', 'S'), KeyNameColumn(keyNamesCaEs) },
     { Utf8Language('D', 'E', 'D', 'E'), KeyNameColumn(keyNamesDeDe) },
     { Utf8Language('E', 'S', 'E', 'S'), KeyNameColumn(keyNamesEsEs) },
@@ -852,13 +843,13 @@ const LanguageColumn keyNameColumns[] = {
 
 void RegisterCoreTranslations()
 {
-    static const LngEntry* table = BuildTable(coreKeys, CORE_KEY_COUNT, coreColumns, sizeof(coreColumns) / sizeof(coreColumns[0]));
+    static const LngEntry* table = BuildTranslationTable(coreKeys, CORE_KEY_COUNT, coreColumns, sizeof(coreColumns) / sizeof(coreColumns[0]));
     RegisterTranslationTable(table, nullptr);
 }
 
 void RegisterKeyNameTranslations()
 {
-    static const LngEntry* table = BuildTable(keyNameKeys, KEY_NAME_COUNT, keyNameColumns, sizeof(keyNameColumns) / sizeof(keyNameColumns[0]));
+    static const LngEntry* table = BuildTranslationTable(keyNameKeys, KEY_NAME_COUNT, keyNameColumns, sizeof(keyNameColumns) / sizeof(keyNameColumns[0]));
     RegisterTranslationTable(table, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/ScrollBar.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Jov {
 
@@ -50,8 +51,8 @@ void ScrollBar::MouseMove(Point p, dword)
 
 void ScrollBar::Drag(Point p)
 {
-    int at = std::max(HV(p.x, p.y) - dragOffset_, 0);
-    if (SetThumb(at, thumbSize_) && IsTrack())
+    int64 at = std::max<int64>(int64(HV(p.x, p.y)) - dragOffset_, 0);
+    if (SetThumb(int(std::min<int64>(at, INT_MAX)), thumbSize_) && IsTrack())
         ThumbToPosition();
 }
 

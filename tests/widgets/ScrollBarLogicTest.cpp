@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -371,6 +372,51 @@ TEST(ScrollBarKeys, HiddenDisabledOrEmptyBarLeavesKeys)
         EXPECT_FALSE(t.bar.HorzKey(RIGHT));
         EXPECT_EQ(t.bar.GetPos(), 50);
     }
+}
+
+}
+
+namespace {
+
+// Owner values at the ends of the int range, steps with huge lines and wheel deltas, and drags to
+// points far outside: the position stays in 0 .. max(total - page, 0) and the thumb inside the track.
+TEST(ScrollBarExtremes, PositionAndThumbStayInRange)
+{
+    const int values[] = { INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 10, 1000, INT_MAX - 1, INT_MAX };
+    const std::function<void(ScrollBar&)> steps[] = {
+        [](ScrollBar& b) { b.NextLine(); },
+        [](ScrollBar& b) { b.PrevLine(); },
+        [](ScrollBar& b) { b.NextPage(); },
+        [](ScrollBar& b) { b.PrevPage(); },
+        [](ScrollBar& b) { b.MoveToEnd(); },
+        [](ScrollBar& b) { b.Wheel(32767, INT_MAX); },
+        [](ScrollBar& b) { b.Wheel(-32767, INT_MAX); },
+        [](ScrollBar& b) { b.Wheel(-32767, 3); },
+        [](ScrollBar& b) { b.ScrollInto(INT_MAX, INT_MAX); },
+        [](ScrollBar& b) { b.ScrollInto(INT_MIN, INT_MAX); },
+        [](ScrollBar& b) { b.Drag(Point(INT_MAX, INT_MAX)); },
+        [](ScrollBar& b) { b.Drag(Point(INT_MIN, INT_MIN)); },
+        [](ScrollBar& b) { b.ThumbToPosition(); b.Set(b.GetPos()); },
+    };
+    BarUnderTest<> t(100);
+    for (int total : values)
+        for (int page : values)
+            for (int line : { 1, INT_MAX, INT_MIN }) {
+                t.bar.SetLine(line);
+                for (int position : { INT_MIN, 0, INT_MAX }) {
+                    t.bar.Set(position, page, total);
+                    for (const auto& step : steps) {
+                        step(t.bar);
+                        int64 top = std::max<int64>(int64(total) - page, 0);
+                        int pos = t.bar.GetPos();
+                        ASSERT_GE(pos, 0) << total << " " << page << " " << line;
+                        ASSERT_LE(int64(pos), top) << total << " " << page << " " << line;
+                        ASSERT_GE(t.bar.GetThumbPos(), 0);
+                        ASSERT_GE(t.bar.GetThumbSize(), 0);
+                        ASSERT_LE(t.bar.GetThumbPos() + t.bar.GetThumbSize(), 100);
+                    }
+                }
+            }
 }
 
 }

@@ -14,6 +14,8 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddRecentFilesReaders(readers);
     AddHeaderReaders(readers);
     AddSkinThemeReaders(readers);
+    AddStatusTextReaders(readers);
+    AddPrintJobReaders(readers);
 }
 
 }

@@ -35,6 +35,10 @@ void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
 // The recent-files block (ReadersToolBar.cpp), entered by AddWidgetsReaders.
 void AddRecentFilesReaders(Jov::Vector<Reader>& readers);
 
+// The printer dialog's records as the print job reads them (ReadersPrintJob.cpp), entered by
+// AddWidgetsReaders.
+void AddPrintJobReaders(Jov::Vector<Reader>& readers);
+
 // A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
 // caption reader runs it on every input.
 void RunToolCaption(const Jov::String& input);
@@ -43,5 +47,8 @@ void RunToolCaption(const Jov::String& input);
 void AddHeaderReaders(Jov::Vector<Reader>& readers);
 // The theme as the native skin reads it (ReadersSkinTheme.cpp), entered by AddWidgetsReaders.
 void AddSkinThemeReaders(Jov::Vector<Reader>& readers);
+
+// The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
+void AddStatusTextReaders(Jov::Vector<Reader>& readers);
 
 }

@@ -1,0 +1,227 @@
+// Scroll bars and the status strip against their Win32 counterparts, each in a shown window with
+// its paint flushed after every step: one-line scrolling of a view (the bar's step, the view's
+// pixels moved by ViewScroller, the exposed band painted) against ScrollWindowEx with SW_INVALIDATE
+// and UpdateWindow doing the same band fill; a thumb drag in track mode fed by WM_MOUSEMOVE against
+// a native SCROLLBAR given the same positions by SetScrollInfo; and status texts set and painted
+// against a common-controls status bar (SB_SETTEXTW).
+#include "Bench.h"
+
+#include "widgets/InfoCtrl.h"
+#include "widgets/ScrollBar.h"
+#include "widgets/ViewScroller.h"
+
+#include "widgetcore/TopWindow.h"
+#include "widgetcore/Win32Layer.h"
+
+#include "draw/DrawInterface.h"
+#include "foundation/NumberFormat.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+using namespace Jov;
+using namespace JovBench;
+
+namespace {
+
+const int ROW = 16;
+const int N = 10000;
+// One timed run each: under Wine on a virtual display every flushed paint takes milliseconds.
+const int RUNS = 1;
+
+void EnsureWindowLayer()
+{
+    if (!UtilityWindow())
+        Ctrl::InitWin32(GetModuleHandleA(nullptr));
+}
+
+Color RowColor(int r)
+{
+    return Color(r * 37 & 255, r * 91 & 255, r * 13 & 255);
+}
+
+// Rows from the bar's position on; a scroll moves the pixels and paints the band left open.
+class RowsView : public Ctrl {
+public:
+    VScrollBar   bar;
+    ViewScroller scroller;
+
+    RowsView()
+    {
+        AddFrame(bar);
+        bar.OnScroll = MakeCallback(this, &RowsView::Scrolled);
+    }
+
+    void Scrolled() { scroller.Scroll(*this, Rect(Point(0, 0), GetSize()), bar.GetPos(), ROW); }
+
+    void Paint(Draw& w) override
+    {
+        Size sz = GetSize();
+        for (int y = 0; y < sz.cy; y += ROW)
+            w.FillRect(0, y, sz.cx, ROW, RowColor(bar.GetPos() + y / ROW));
+    }
+};
+
+int rawTop = 0;
+
+LRESULT CALLBACK RowsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    for (int y = ps.rcPaint.top / ROW * ROW; y < ps.rcPaint.bottom; y += ROW) {
+        Color c = RowColor(rawTop + y / ROW);
+        HBRUSH brush = CreateSolidBrush(RGB(c.GetRed(), c.GetGreen(), c.GetBlue()));
+        RECT r = { ps.rcPaint.left, y, ps.rcPaint.right, y + ROW };
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+HWND CreateRawWindow(const wchar_t* cls, WNDPROC proc, int cx, int cy)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = cls;
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(0, cls, L"", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    UpdateWindow(hwnd);
+    return hwnd;
+}
+
+void OpenShown(TopWindow& w, int cx, int cy)
+{
+    w.SetRect(0, 0, cx, cy);
+    w.Create(nullptr, WS_POPUP | WS_VISIBLE, 0, false, SW_SHOWNOACTIVATE, false);
+    Ctrl::ProcessEvents();
+    w.FlushPaint();
+}
+
+}
+
+JOV_BENCH(scrolling)
+{
+    EnsureWindowLayer();
+    TopWindow window;
+    RowsView view;
+    view.SetRect(0, 0, 300, 400);
+    window.AddChild(&view);
+    OpenShown(window, 300, 400);
+    view.bar.Set(0, 400 / ROW, 4 * N);
+    double framework = NsPerOp(N, [&] {
+        view.bar.Set(0);
+        window.FlushPaint();
+        for (int i = 0; i < N; i++) {
+            view.bar.NextLine();
+            window.FlushPaint();
+        }
+    }, RUNS);
+    window.Close();
+
+    HWND raw = CreateRawWindow(L"JovBenchRows", RowsProc, 300 - ScrollBarThickness(), 400);
+    double bare = NsPerOp(N, [&] {
+        rawTop = 0;
+        InvalidateRect(raw, nullptr, FALSE);
+        UpdateWindow(raw);
+        for (int i = 0; i < N; i++) {
+            rawTop++;
+            ScrollWindowEx(raw, 0, -ROW, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
+            UpdateWindow(raw);
+        }
+    }, RUNS);
+    DestroyWindow(raw);
+    Report("one-line scroll of a view, band painted", framework,
+           "ScrollWindowEx(SW_INVALIDATE) + UpdateWindow", bare);
+}
+
+JOV_BENCH(thumbdrag)
+{
+    EnsureWindowLayer();
+    TopWindow window;
+    HScrollBar bar;
+    bar.SetRect(0, 0, 600, ScrollBarThickness());
+    window.AddChild(&bar);
+    OpenShown(window, 600, ScrollBarThickness());
+    bar.Set(0, 10, 1000);
+    int y = ScrollBarThickness() / 2;
+    int start = bar.GetSliderRect().left + bar.GetThumbSize() / 2;
+    int span = bar.GetSliderRect().GetWidth() - bar.GetThumbSize();
+    HWND hwnd = window.GetHWND();
+    double framework = NsPerOp(N, [&] {
+        bar.Set(0);
+        SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start, y));
+        for (int i = 0; i < N; i++) {
+            SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(start + i % span, y));
+            window.FlushPaint();
+        }
+        SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(start, y));
+    }, RUNS);
+    Note("thumb drag ended at position %d", bar.GetPos());
+    window.Close();
+
+    HWND native = CreateWindowExW(0, L"SCROLLBAR", L"", WS_POPUP | WS_VISIBLE | SBS_HORZ, 0, 0, 600,
+                                  ScrollBarThickness(), nullptr, nullptr, GetModuleHandleW(nullptr),
+                                  nullptr);
+    SCROLLINFO si = { sizeof(si), SIF_ALL, 0, 999, 10, 0, 0 };
+    SetScrollInfo(native, SB_CTL, &si, TRUE);
+    double bare = NsPerOp(N, [&] {
+        for (int i = 0; i < N; i++) {
+            SCROLLINFO p = { sizeof(p), SIF_POS, 0, 0, 0, MulDiv(i % span, 990, span), 0 };
+            SetScrollInfo(native, SB_CTL, &p, TRUE);
+            UpdateWindow(native);
+        }
+    }, RUNS);
+    DestroyWindow(native);
+    Report("thumb drag step (WM_MOUSEMOVE, track mode, repaint)", framework,
+           "native SCROLLBAR: SetScrollInfo + UpdateWindow", bare);
+}
+
+JOV_BENCH(statustext)
+{
+    EnsureWindowLayer();
+    std::vector<String> texts;
+    std::vector<WString> wide;
+    for (int i = 0; i < 100; i++) {
+        texts.push_back(String("Processing record ") + FormatInt(i * 7919) + " of 792,000");
+        wide.push_back(WString(texts.back().Begin()));
+    }
+    TopWindow window;
+    InfoCtrl info;
+    window.AddFrame(info);
+    info.SetLeft(500);
+    OpenShown(window, 500, 24);
+    double framework = NsPerOp(N, [&] {
+        for (int i = 0; i < N; i++) {
+            info.Set(texts[size_t(i % 100)]);
+            window.FlushPaint();
+        }
+    }, RUNS);
+    window.Close();
+
+    // The common controls are loaded by name, so the program carries no import of them.
+    HMODULE comctl = LoadLibraryW(L"comctl32.dll");
+    typedef void (WINAPI *InitFn)();
+    InitFn init = comctl ? InitFn(GetProcAddress(comctl, "InitCommonControls")) : nullptr;
+    if (init)
+        init();
+    HWND status = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 24,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!status) {
+        Note("no common-controls status bar: baseline skipped");
+        return;
+    }
+    double bare = NsPerOp(N, [&] {
+        for (int i = 0; i < N; i++) {
+            SendMessageW(status, SB_SETTEXTW, 0, LPARAM(wide[size_t(i % 100)].Begin()));
+            UpdateWindow(status);
+        }
+    }, RUNS);
+    DestroyWindow(status);
+    Report("status text set and painted", framework, "common-controls status bar: SB_SETTEXTW", bare);
+}
