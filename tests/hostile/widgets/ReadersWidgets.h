@@ -24,6 +24,10 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
+// AddWidgetsReaders.
+void AddHeaderReaders(Jov::Vector<Reader>& readers);
+
 // The spin fields' steps and MultiButton labels (ReadersSpin.cpp), entered by AddWidgetsReaders.
 void AddSpinReaders(Jov::Vector<Reader>& readers);
 
@@ -42,13 +46,14 @@ void AddPrintJobReaders(Jov::Vector<Reader>& readers);
 // A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
 // caption reader runs it on every input.
 void RunToolCaption(const Jov::String& input);
-// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
-// AddWidgetsReaders.
-void AddHeaderReaders(Jov::Vector<Reader>& readers);
 // The theme as the native skin reads it (ReadersSkinTheme.cpp), entered by AddWidgetsReaders.
 void AddSkinThemeReaders(Jov::Vector<Reader>& readers);
 
 // The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
 void AddStatusTextReaders(Jov::Vector<Reader>& readers);
+
+// The list control's rows, stored settings and row texts (ReadersArrayCtrl.cpp), entered by
+// AddWidgetsReaders.
+void AddArrayCtrlReaders(Jov::Vector<Reader>& readers);
 
 }
