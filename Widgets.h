@@ -66,6 +66,8 @@
 #include "widgets/QtfPopUp.h"
 #include "widgets/Prompt.h"
 #include "widgets/ArrayCtrl.h"
+#include "widgets/SkinTheme.h"
+#include "widgets/Skins.h"
 #include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/MemoryProfile.h"

@@ -500,8 +500,9 @@ TEST(MultiButtonPaint, TheValueAreaPaintsTheFormattedValueOnItsFill)
 
 TEST(MultiButtonStyleDefaults, TheDefaultRecordAndTheFrameRecordStartAlike)
 {
-    const MultiButtonStyle& d = MultiButton::DefaultStyle();
-    const MultiButtonStyle& fr = MultiButton::FrameStyle();
+    // The defaults of both records, whatever the program's skin wrote over them.
+    const MultiButtonStyle& d = MultiButton::DefaultStyle().Standard();
+    const MultiButtonStyle& fr = MultiButton::FrameStyle().Standard();
     EXPECT_NE(&d, &fr);
     EXPECT_EQ(d.border, 1);
     EXPECT_EQ(d.trivialBorder, 1);
@@ -509,7 +510,7 @@ TEST(MultiButtonStyleDefaults, TheDefaultRecordAndTheFrameRecordStartAlike)
     EXPECT_EQ(d.standardWidth, LookEdgeButtonWidth());
     EXPECT_EQ(d.margin, Rect(2, 2, 2, 2));
     EXPECT_FALSE(d.useTrivialLook);
-    EXPECT_EQ(d.left[1], Button::EdgeStyle().look[1]);
+    EXPECT_EQ(d.left[1], Button::EdgeStyle().Standard().look[1]);
     EXPECT_EQ(d.edgeMono[3], LookDisabledText());
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(fr.right[i], d.right[i]);

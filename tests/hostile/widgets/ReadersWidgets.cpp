@@ -12,6 +12,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddSpinReaders(readers);
     AddTabsProgressReaders(readers);
     AddRecentFilesReaders(readers);
+    AddSkinThemeReaders(readers);
     AddStatusTextReaders(readers);
     AddPrintJobReaders(readers);
     AddArrayCtrlReaders(readers);

@@ -46,6 +46,8 @@ void AddPrintJobReaders(Jov::Vector<Reader>& readers);
 // A caption as a tool button's label and tip and as a tool tip's text (ReadersToolBar.cpp); the
 // caption reader runs it on every input.
 void RunToolCaption(const Jov::String& input);
+// The theme as the native skin reads it (ReadersSkinTheme.cpp), entered by AddWidgetsReaders.
+void AddSkinThemeReaders(Jov::Vector<Reader>& readers);
 
 // The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
 void AddStatusTextReaders(Jov::Vector<Reader>& readers);
