@@ -35,7 +35,6 @@ void HeaderCtrl::Column::Paint(bool& first, Draw& w, int x, int y, int cx, int c
     Rect r(Point(x + margin + 2, y + 1), Size(cx - 2 * margin - 4, cy - 4));
     if (r.IsEmpty())
         return;
-    w.Save();
     w.ClipTo(r);
     PaintLabel(w, r, disabled, push && st.pressShift, false);
     w.Restore();

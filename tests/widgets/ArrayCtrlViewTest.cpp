@@ -500,3 +500,19 @@ TEST_F(ArrayCtrlView, DuplicateCopiesTheCursorRowBelowIt)
     EXPECT_EQ(Column(list), "0,1,1,2,0");
     EXPECT_EQ(list.GetCursor(), 4);
 }
+
+TEST_F(ArrayCtrlView, AnOpenedWindowShowsTheRowsAsTheyPaint)
+{
+    DistinctLookColors looks;
+    Rows(5);
+    list.SetEvenRowColor(Color(200, 220, 240), Black());
+    list.SetOddRowColor(Color(240, 220, 200), Black());
+    OpenDialog(320, 220);
+    Pump(200);
+    Image screen = WindowPixels(w.GetHWND());
+    Point view = list.GetScreenView().TopLeft() - w.GetScreenView().TopLeft();
+    Rect c = list.GetCellRect(0, 0);
+    EXPECT_EQ(PixelAt(screen, view.x + c.left + 1, view.y + c.top + 1), Color(200, 220, 240));
+    c = list.GetCellRect(1, 1);
+    EXPECT_EQ(PixelAt(screen, view.x + c.left + 1, view.y + c.top + 1), Color(240, 220, 200));
+}
