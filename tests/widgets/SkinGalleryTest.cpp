@@ -9,6 +9,7 @@
 
 #include "widgets/EditSpin.h"
 #include "widgets/EditValue.h"
+#include "widgets/ArrayCtrl.h"
 #include "widgets/HeaderCtrl.h"
 #include "widgets/Label.h"
 #include "widgets/MultiButton.h"
@@ -47,6 +48,7 @@ struct Gallery : TopWindow {
     HeaderCtrl    header;
     SeparatorCtrl separator;
     RichTextCtrl  rich;
+    ArrayCtrl     list;
     StatusBar     status;
 
     Gallery()
@@ -99,12 +101,17 @@ struct Gallery : TopWindow {
         separator.SetRect(230, 220, 170, 8);
         rich.SetData("[* Rich] text in a [/ view].");
         rich.SetRect(230, 232, 170, 24);
+        list.AddColumn("Key", 1);
+        list.AddColumn("Value", 2);
+        for (int i = 0; i < 6; i++)
+            list.Add(i, i * 10);
+        list.SetRect(8, 264, 392, 90);
         Ctrl* children[] = { &caption, &group, &ok, &plain, &off, &check, &checkOff, &option3, &field, &fieldOff,
-                             &spin, &multi, &hbar, &vbar, &tabs, &progress, &header, &separator, &rich };
+                             &spin, &multi, &hbar, &vbar, &tabs, &progress, &header, &separator, &rich, &list };
         for (Ctrl* c : children)
             AddChild(c);
         AddFrame(status);
-        SetRect(40, 40, 420, 290);
+        SetRect(40, 40, 420, 384);
     }
 };
 
@@ -114,6 +121,7 @@ Image Shoot(const char* file)
     g.OpenMain();
     StatusProgress bar(g.status, "Working");
     bar.Set(40, 100);
+    g.list.SetCursor(1);
     g.field.SetFocus();
     Pump(200);
     Image m = WindowPixels(g.GetHWND());
