@@ -2,6 +2,7 @@
 // Ctrl::ProcessEvents into a control's window against a raw window whose procedure finds its object
 // through GetWindowLongPtrW, drained with PeekMessageW and DispatchMessageW; timed callbacks against
 // Win32 timers of a raw window.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgetcore/Ctrl.h"
@@ -52,16 +53,7 @@ LRESULT CALLBACK RawProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 HWND CreateRawWindow(RawTarget& target)
 {
-    static bool registered = [] {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = RawProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"JovBenchRaw";
-        return RegisterClassW(&wc) != 0;
-    }();
-    Keep(registered);
-    HWND hwnd = CreateWindowExW(0, L"JovBenchRaw", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateBaselineWindow(L"JovBenchRaw", RawProc, WS_POPUP, 0, 10, 10);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(&target));
     return hwnd;
 }

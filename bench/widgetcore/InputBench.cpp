@@ -3,6 +3,7 @@
 // takes (the route up from a focus control at depth 10, then the hot-key walk over all 500 controls)
 // against a raw window procedure that handles WM_KEYDOWN. Both sides get their messages by
 // SendMessageW.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgetcore/Ctrl.h"
@@ -50,16 +51,7 @@ LRESULT CALLBACK HitTestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 HWND CreateHitTestWindow(HitTarget& target)
 {
-    static bool registered = [] {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = HitTestProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"JovBenchHitTest";
-        return RegisterClassW(&wc) != 0;
-    }();
-    Keep(registered);
-    HWND hwnd = CreateWindowExW(0, L"JovBenchHitTest", L"", WS_POPUP, 0, 0, 400, 500, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateBaselineWindow(L"JovBenchHitTest", HitTestProc, WS_POPUP, 0, 400, 500);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(&target));
     return hwnd;
 }

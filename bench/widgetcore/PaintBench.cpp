@@ -3,6 +3,7 @@
 // window whose WM_PAINT fills the same rectangles in the same colours with FillRect (straight to the
 // window, or through a memory DC); and 1,000 one-line view scrolls, each painted, against
 // ScrollWindowEx by hand.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgetcore/Ctrl.h"
@@ -155,16 +156,7 @@ LRESULT CALLBACK RawPaintProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 HWND CreateRawWindow(RawPainter& painter, int cx, int cy)
 {
-    static bool registered = [] {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = RawPaintProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"JovBenchRawPaint";
-        return RegisterClassW(&wc) != 0;
-    }();
-    Keep(registered);
-    HWND hwnd = CreateWindowExW(0, L"JovBenchRawPaint", L"", WS_POPUP, 0, 0, cx, cy, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateBaselineWindow(L"JovBenchRawPaint", RawPaintProc, WS_POPUP, 0, cx, cy);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(&painter));
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     UpdateWindow(hwnd);

@@ -2,6 +2,7 @@
 // buttons, each click running one button's action) against a raw window procedure that counts the
 // same messages; and painting 1,000 buttons (look image and label) into a back buffer against
 // DrawFrameControl and ExtTextOutW of the same labels on the buffer's device context.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/Button.h"
@@ -39,16 +40,7 @@ LRESULT CALLBACK CountingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 HWND CreateCountingWindow()
 {
-    static bool registered = [] {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = CountingProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"JovBenchClickCount";
-        return RegisterClassW(&wc) != 0;
-    }();
-    Keep(registered);
-    return CreateWindowExW(0, L"JovBenchClickCount", L"", WS_POPUP, 0, 0, 500, 300, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    return CreateBaselineWindow(L"JovBenchClickCount", CountingProc, WS_POPUP, 0, 500, 300);
 }
 
 // Action of a button, counted as a plain function callback.

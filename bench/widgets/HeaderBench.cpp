@@ -3,6 +3,7 @@
 // by HDM_SETITEMW and repainted; repainting that header against the comctl32 one; and showing 1,000
 // cell values in turn in a display pop-up against a raw pop-up moved by SetWindowPos and painted by
 // ExtTextOutW.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/DisplayPopup.h"
@@ -183,16 +184,8 @@ LRESULT CALLBACK RawPopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 HWND CreateRawPopup()
 {
-    static bool registered = [] {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = RawPopupProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"JovBenchRawPopup";
-        return RegisterClassW(&wc) != 0;
-    }();
-    Keep(registered);
-    return CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"JovBenchRawPopup", L"", WS_POPUP | WS_BORDER,
-                           0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateBaselineWindow(L"JovBenchRawPopup", RawPopupProc, WS_POPUP | WS_BORDER,
+                                WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, 10, 10);
 }
 
 }

@@ -2,6 +2,7 @@
 // TrackPopupMenu to the owner's first WM_ENTERIDLE; unhandled keys offered to a window whose strip of
 // 8 drop-downs scans 200 entries per key against TranslateAcceleratorW with a table of the same keys;
 // and rebuilding a 30-entry strip against building and showing the same native menu bar.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/MenuItem.h"
@@ -72,16 +73,7 @@ LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 HWND CreateMenuOwner()
 {
-    static bool registered = [] {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = MenuOwnerProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"JovBenchMenuOwner";
-        return RegisterClassW(&wc) != 0;
-    }();
-    Keep(registered);
-    return CreateWindowExW(0, L"JovBenchMenuOwner", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
-                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateBaselineWindow(L"JovBenchMenuOwner", MenuOwnerProc, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300);
 }
 
 void AddEntries(Bar& bar, int n)

@@ -4,6 +4,7 @@
 // 1,000 one-line scrolls with the paint flushed against the rich-edit control (WM_VSCROLL SB_LINEDOWN)
 // and against a bare window that scrolls with ScrollWindowEx and paints the exposed band; and
 // MessageOk to its first completed paint against MessageBoxW, median of 100 each.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/Prompt.h"
@@ -136,13 +137,7 @@ LRESULT CALLBACK RawProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 HWND CreateRawWindow()
 {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = RawProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"JovBenchRawScroll";
-    RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, viewCx, viewCy, nullptr, nullptr,
-                                wc.hInstance, nullptr);
+    HWND hwnd = CreateBaselineWindow(L"JovBenchRawScroll", RawProc, WS_POPUP, 0, viewCx, viewCy);
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     UpdateWindow(hwnd);
     return hwnd;

@@ -4,6 +4,7 @@
 // and UpdateWindow doing the same band fill; a thumb drag in track mode fed by WM_MOUSEMOVE against
 // a native SCROLLBAR given the same positions by SetScrollInfo; and status texts set and painted
 // against a common-controls status bar (SB_SETTEXTW).
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/InfoCtrl.h"
@@ -84,13 +85,7 @@ LRESULT CALLBACK RowsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 HWND CreateRawWindow(const wchar_t* cls, WNDPROC proc, int cx, int cy)
 {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = cls;
-    RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(0, cls, L"", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateBaselineWindow(cls, proc, WS_POPUP | WS_VISIBLE, 0, cx, cy);
     UpdateWindow(hwnd);
     return hwnd;
 }
