@@ -59,6 +59,8 @@
 #include "widgets/Progress.h"
 #include "widgets/ProgressDisplay.h"
 #include "widgets/StatusProgress.h"
+#include "widgets/HeaderCtrl.h"
+#include "widgets/DisplayPopup.h"
 #include "widgets/RichTextView.h"
 #include "widgets/PromptLayout.h"
 #include "widgets/QtfPopUp.h"
@@ -66,3 +68,4 @@
 #include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/MemoryProfile.h"
+#include "widgets/ArrayCtrl.h"

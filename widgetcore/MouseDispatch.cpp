@@ -67,8 +67,9 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
     if (event == 0x20)
         for (int button : {1, 2, 0}) {
             Point press = m.pressPoint[button];
-            if (ChebyshevDistance(press, p) > LookDragDistance() && m.pressCtrl == this &&
-                IsButtonDown(button)) {
+            // A press point already used by a drag is Null, which lies at no distance at all.
+            if (!IsNull(press) && ChebyshevDistance(press, p) > LookDragDistance() &&
+                m.pressCtrl == this && IsButtonDown(button)) {
                 m.pressPoint[button] = Point(Null, Null);
                 RouteMouse(0xC0 | button, press, 0);
                 if (!self)

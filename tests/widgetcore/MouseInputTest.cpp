@@ -188,6 +188,27 @@ TEST_F(MouseWindow, DragStartsOnePixelBeyondTheDistanceWithThePressPointOncePerP
     EXPECT_EQ(CountPrefix(log, "child MC1"), 1) << Join(log);
 }
 
+// A control that takes the capture on its press keeps getting every move: the used press point must
+// not start a drag again on each of them.
+TEST_F(MouseWindow, ADragIsReportedOncePerPressAlsoToTheCaptureHolder)
+{
+    child.onEvent = [&](int event, dword) {
+        if (event == 0x81)
+            child.SetCapture();
+    };
+    int d = LookDragDistance();
+    ToChild(10, 40);
+    MouseButton(1, true);
+    ASSERT_TRUE(Await("child M81 10,40")) << Join(log);
+    for (int step = 1; step <= 4; step++) {
+        ToChild(10 + d + 10 * step, 40);
+        Pump(30);
+    }
+    MouseButton(1, false);
+    ASSERT_TRUE(Await("child M91 " + std::to_string(10 + d + 40) + ",40")) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child MC1"), 1) << Join(log);
+}
+
 TEST_F(MouseWindow, TheDragDistanceIsTheLooksDragDistance)
 {
     SetLookDragDistance(12);

@@ -14,6 +14,8 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddRecentFilesReaders(readers);
     AddStatusTextReaders(readers);
     AddPrintJobReaders(readers);
+    AddHeaderReaders(readers);
+    AddArrayCtrlReaders(readers);
 }
 
 }

@@ -30,6 +30,8 @@ void AddSpinReaders(Jov::Vector<Reader>& readers);
 // Tab texts and the progress dialog's information format (ReadersTabsProgress.cpp), entered by
 // AddWidgetsReaders.
 void AddTabsProgressReaders(Jov::Vector<Reader>& readers);
+// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
+void AddHeaderReaders(Jov::Vector<Reader>& readers);
 // The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
 void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
 // The recent-files block (ReadersToolBar.cpp), entered by AddWidgetsReaders.
@@ -45,5 +47,9 @@ void RunToolCaption(const Jov::String& input);
 
 // The status texts of information strips (ReadersStatusText.cpp), entered by AddWidgetsReaders.
 void AddStatusTextReaders(Jov::Vector<Reader>& readers);
+
+// The list control's rows, stored settings and row texts (ReadersArrayCtrl.cpp), entered by
+// AddWidgetsReaders.
+void AddArrayCtrlReaders(Jov::Vector<Reader>& readers);
 
 }
