@@ -69,3 +69,4 @@
 #include "widgets/PrintJob.h"
 #include "widgets/MemoryProfile.h"
 #include "widgets/ArrayCtrl.h"
+#include "widgets/ArrayOption.h"
