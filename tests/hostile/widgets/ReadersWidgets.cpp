@@ -8,14 +8,16 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddButtonOptionReaders(readers);
     AddEditFieldReaders(readers);
     AddButtonCaptionReaders(readers);
+    AddRichTextViewReaders(readers);
     AddSpinReaders(readers);
     AddTabsProgressReaders(readers);
-    AddRichTextViewReaders(readers);
     AddRecentFilesReaders(readers);
     AddStatusTextReaders(readers);
     AddPrintJobReaders(readers);
-    AddHeaderReaders(readers);
     AddArrayCtrlReaders(readers);
+    // The pop-up reader keeps an open pop-up between inputs, which later readers' heap bounds would
+    // count: it runs last.
+    AddHeaderReaders(readers);
 }
 
 }

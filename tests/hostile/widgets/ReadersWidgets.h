@@ -24,14 +24,16 @@ void AddEditFieldReaders(Jov::Vector<Reader>& readers);
 // The labels of buttons and options (ReadersButtonCaption.cpp), entered by AddWidgetsReaders.
 void AddButtonCaptionReaders(Jov::Vector<Reader>& readers);
 
+// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
+// AddWidgetsReaders.
+void AddHeaderReaders(Jov::Vector<Reader>& readers);
+
 // The spin fields' steps and MultiButton labels (ReadersSpin.cpp), entered by AddWidgetsReaders.
 void AddSpinReaders(Jov::Vector<Reader>& readers);
 
 // Tab texts and the progress dialog's information format (ReadersTabsProgress.cpp), entered by
 // AddWidgetsReaders.
 void AddTabsProgressReaders(Jov::Vector<Reader>& readers);
-// The header's stored layout and the display pop-up's cell values (ReadersHeader.cpp), entered by
-void AddHeaderReaders(Jov::Vector<Reader>& readers);
 // The viewers, prompts and link filter (ReadersRichTextView.cpp), entered by AddWidgetsReaders.
 void AddRichTextViewReaders(Jov::Vector<Reader>& readers);
 // The recent-files block (ReadersToolBar.cpp), entered by AddWidgetsReaders.
