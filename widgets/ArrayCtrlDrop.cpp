@@ -68,7 +68,9 @@ void ArrayCtrl::DragAndDrop(Point p, ClipOffer& d)
     }
     int y = GetScrollTop() + p.y;
     int row = GetLineAt(y);
-    if (row >= 0) {
+    // Own heights given to rows that a smaller count since dropped can still answer a row past the
+    // end: such a row is no drop target.
+    if (row >= 0 && row < GetCount()) {
         int col = ColumnAtPoint(row, p);
         if (!IsNull(col)) {
             OnDropOnCell(row, col, d);
