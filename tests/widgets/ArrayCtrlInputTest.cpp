@@ -1,6 +1,7 @@
 // The list control's input as a person gives it: real clicks, double clicks, the wheel and keys in
 // an open dialog; drops offered in process with callbacks that accept; the standard menu through a
 // recording bar; check-box columns and separator rows clicked and painted.
+#include "MenuSupport.h"
 #include "PromptSupport.h"
 #include "PushDialog.h"
 #include "Pixels.h"
@@ -693,4 +694,25 @@ TEST_F(ArrayCtrlInput, SeparatorRowsAreHalfHighSkippedAndEtched)
         EXPECT_EQ(PixelAt(m, r.left + 2, y), LookShadow());
         EXPECT_EQ(PixelAt(m, r.left + 2, y + 1), LookLight());
     }
+}
+
+TEST_F(ArrayCtrlInput, AScreenshotWithSelectionDropMarkOptionsAndASeparator)
+{
+    ArrayOption opt;
+    opt.AddColumn(list, "On", 1);
+    list.SetMultiSelect();
+    for (int i = 0; i < 3; i++)
+        list.Add(i, i % 3, i & 1);
+    list.AddSeparator();
+    for (int i = 3; i < 6; i++)
+        list.Add(i, i % 3, i & 1);
+    OpenDialog(320, 220);
+    list.SetFocus();
+    list.SetCursor(1);
+    list.Key(0x50028, 1);
+    list.SetDropMark(5, -1);
+    Pump(80);
+    EXPECT_EQ(Selection(list), "0110000");
+    KeepScreenshot("widgets11-list");
+    list.SetDropMark(-1, -1);
 }
