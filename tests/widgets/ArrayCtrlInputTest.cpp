@@ -716,3 +716,49 @@ TEST_F(ArrayCtrlInput, AScreenshotWithSelectionDropMarkOptionsAndASeparator)
     KeepScreenshot("widgets11-list");
     list.SetDropMark(-1, -1);
 }
+
+TEST_F(ArrayCtrlInput, ARightClickSelectsOnlyAnUnselectedRowThenOpensTheMenu)
+{
+    Rows(5);
+    list.SetMultiSelect().SetRemoving().SetRowName("row");
+    OpenDialog(320, 220);
+    Click(1, 0);
+    Click(2, 0, 0x40000);
+    ASSERT_EQ(Selection(list), "01100");
+    std::string seen;
+    // A selected row keeps the selection; an unselected one becomes the only selected row. Each
+    // menu is closed by a real Escape once it shows.
+    struct { int row; const char* selection; } cases[] = { { 2, "01100" }, { 4, "00001" } };
+    for (auto c : cases) {
+        Script s;
+        s.When([] { return TopMenu() != nullptr; }, [&] {
+            seen += EntryOf(TopMenu(), "Delete row\tDelete") ? "D" : "-";
+            Tap(VK_ESCAPE);
+        });
+        s.Start();
+        MouseTo(ScreenOf(c.row, 1));
+        Pump(30);
+        MouseButton(2, true);
+        MouseButton(2, false);
+        ASSERT_TRUE(PumpUntil([&] { return s.Done() && OpenMenus().empty(); }));
+        EXPECT_EQ(list.GetCursor(), c.row);
+        EXPECT_EQ(Selection(list), c.selection);
+    }
+    EXPECT_EQ(seen, "DD");
+    // A read-only list still opens its menu, with the entry disabled.
+    list.SetEditable(false);
+    Script s;
+    bool disabled = false;
+    s.When([] { return TopMenu() != nullptr; }, [&] {
+        MenuItemBase* e = EntryOf(TopMenu(), "Delete row\tDelete");
+        disabled = e && !e->IsItemEnabled();
+        Tap(VK_ESCAPE);
+    });
+    s.Start();
+    MouseTo(ScreenOf(0, 1));
+    Pump(30);
+    MouseButton(2, true);
+    MouseButton(2, false);
+    ASSERT_TRUE(PumpUntil([&] { return s.Done() && OpenMenus().empty(); }));
+    EXPECT_TRUE(disabled);
+}
