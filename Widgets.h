@@ -68,6 +68,7 @@
 #include "widgets/ArrayCtrl.h"
 #include "widgets/SkinTheme.h"
 #include "widgets/Skins.h"
+#include "widgets/ArrayOption.h"
 #include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/MemoryProfile.h"

@@ -364,6 +364,46 @@ public:
     void  SyncInfoPopup();
     void  SetDropMark(int row, int col);
 
+    // --- Input ---
+    void  CancelInteraction() override;
+    void  MouseMove(Point p, dword keyflags) override;
+    void  LeftDown(Point p, dword keyflags) override;
+    void  LeftDouble(Point p, dword keyflags) override;
+    void  LeftDrag(Point p, dword keyflags) override;
+    void  LeftUp(Point p, dword keyflags) override;
+    void  RightDown(Point p, dword keyflags) override;
+    void  MouseWheel(Point p, int zdelta, dword keyflags) override;
+    void  MouseLeave() override;
+    Image CursorImage(Point p, dword keyflags) override;
+    bool  Key(dword key, int count) override;
+    void  GotFocus() override;
+    void  LostFocus() override;
+    void  ClickRow(Point p, bool select);
+    void  ClickColumn(Point p);
+    int   ColumnAtPoint(int i, Point p) const;
+    void  HandleClick(Point p, dword keyflags);
+    bool  MatchAccelKey(int row, int key);
+    int   GetClickColumn() const                    { return clickColumn_; }
+    int   GetClickRow() const                       { return clickRow_; }
+    void  StandardMenu(Bar& bar);
+
+    // --- Drops ---
+    void  DragAndDrop(Point p, ClipOffer& d) override;
+    void  DragRepeat(Point p) override;
+    void  DragLeave() override;
+    bool  TryDropBetween(int row, int y, ClipOffer& d, int parts);
+    void  InsertDropped(int row, const Vector<Vector<Value>>& rows, ClipOffer& d, bool self);
+    void  InsertDropped(int row, const Vector<Value>& line, ClipOffer& d, bool self = false);
+    void  InsertDropped(int row, const Value& v, ClipOffer& d, bool self = false);
+    void  InsertDropped(int row, const ArrayCtrl& source, ClipOffer& d);
+    void  InsertDropped(int row, ClipOffer& d);
+    int   GetDropRow() const                        { return dropRow_; }
+    int   GetDropColumn() const                     { return dropColumn_; }
+
+    // --- Separator rows ---
+    void AddSeparator();
+    static const Display& SeparatorDisplay();
+
     // --- Options: Set<Name> with the new value, Is<Name> to read ---
     ArrayCtrl& SetHorzGrid(bool b = true);
     ArrayCtrl& SetVertGrid(bool b = true);
@@ -408,7 +448,6 @@ public:
     Callback1<Point>        OnHover;
     Callback                OnEnterPressed;
     Callback                OnClick;
-    // FIXME: the standard menu becomes the default here once the list's menu is built.
     Callback1<Bar&>         OnMenu;
     Gate                    RowAcceptGate;
     Callback                OnRowStored;
@@ -497,6 +536,13 @@ private:
     void    RecountRecords();
     friend class Column;
 };
+
+// The list an in-program drag started from, under a fresh process-unique id that internal clip
+// format names carry; the application remembers it when a drag starts (typically from OnDragStart).
+void       RememberDragSource(ArrayCtrl* list);
+ArrayCtrl* GetDragSource();
+// "Jov Internal clip:" + the current drag source's id + '-' + type + '-' + name.
+String     InternalClipFormatName(const char* type, const char* name);
 
 // The element swap of the sorts over list lines: the two flag bits and the value vectors trade.
 void SwapArrayLines(ArrayCtrl::Line& a, ArrayCtrl::Line& b);

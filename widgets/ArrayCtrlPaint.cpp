@@ -151,9 +151,12 @@ void ArrayCtrl::SetDropMark(int row, int col)
 {
     if (row == dropRow_ && col == dropColumn_)
         return;
+    // The mark between rows is drawn on the border with the row above: both rows repaint.
+    RefreshRow(dropRow_ - 1);
     RefreshRow(dropRow_);
     dropRow_ = row;
     dropColumn_ = col;
+    RefreshRow(dropRow_ - 1);
     RefreshRow(dropRow_);
 }
 

@@ -19,6 +19,7 @@ ArrayCtrl::ArrayCtrl()
     scrollBar_.OnScroll = MakeCallback(this, &ArrayCtrl::OnScroll);
     header_.SetAllowMove();
     RowAcceptGate = Gate(true);
+    OnMenu = MakeCallback(this, &ArrayCtrl::StandardMenu);
     SetFrame(ViewEdgeFrame());
     oddPaper_ = evenPaper_ = LookPaper();
     oddInk_ = evenInk_ = LookText();

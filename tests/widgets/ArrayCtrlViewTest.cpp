@@ -73,6 +73,8 @@ protected:
         w.AddChild(&list);
         list.AddColumn("k", "Key", 1);
         list.AddColumn("v", "Value", 1);
+        // These cases place the cursor themselves: focus on opening must not bring it to row 0.
+        list.SetCursorOnFocus(false);
     }
     void Rows(int n)
     {

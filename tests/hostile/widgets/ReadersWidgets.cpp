@@ -16,6 +16,7 @@ void AddWidgetsReaders(Jov::Vector<Reader>& readers)
     AddStatusTextReaders(readers);
     AddPrintJobReaders(readers);
     AddArrayCtrlReaders(readers);
+    AddArrayInputReaders(readers);
     // The pop-up reader keeps an open pop-up between inputs, which later readers' heap bounds would
     // count: it runs last.
     AddHeaderReaders(readers);

@@ -56,4 +56,7 @@ void AddStatusTextReaders(Jov::Vector<Reader>& readers);
 // AddWidgetsReaders.
 void AddArrayCtrlReaders(Jov::Vector<Reader>& readers);
 
+// The list's input events, drops and menu texts (ReadersArrayInput.cpp), entered by AddWidgetsReaders.
+void AddArrayInputReaders(Jov::Vector<Reader>& readers);
+
 }
