@@ -4,7 +4,15 @@
 
 namespace Jov {
 
-static const int PARKED_TOP = -100000;
+// Off view, set once: the position words hold these coordinates truncated, so a parked control is
+// recognised by its position words rather than by its rectangle read back.
+static const Rect PARKED(-1000, -100000, -999, -99999);
+
+static bool IsParked(const Ctrl& c)
+{
+    return c.GetHorzPos() == Ctrl::AxisPos::Leading(PARKED.left, 1) &&
+           c.GetVertPos() == Ctrl::AxisPos::Leading(PARKED.top, 1);
+}
 
 ArrayCtrl::CellCtrl* ArrayCtrl::CellSlot::GetCtrl() const
 {
@@ -189,8 +197,8 @@ Ctrl* ArrayCtrl::SyncLineCtrls(int i, Ctrl* previous)
             InsertChildAfter(cc, previous);
         Rect r = visible ? GetCellContentRect(i, col) : Rect(Null);
         if (IsNull(r) || r.bottom < 0 || r.top > GetSize().cy) {
-            if (cc->GetRect().top != PARKED_TOP)
-                cc->SetRect(-1000, PARKED_TOP, 1, 1);
+            if (!IsParked(*cc))
+                cc->SetRect(PARKED);
         }
         else {
             cc->SetRect(r);
