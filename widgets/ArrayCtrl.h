@@ -580,6 +580,7 @@ private:
     void    PlaceNewCellCtrl(int i, int col, Ctrl* c, bool owned, bool value);
     CellCtrl* CellCtrlAt(int i, int col) const;
     Ctrl*   PreviousCellCtrl(int i, int col) const;
+    Ctrl*   SyncLineCtrlsAfter(int i, Ctrl* previous);
     Line&   GrowTo(int i);
     Value   StoredAt(int i, int ii) const;
     void    StoreValue(int i, int ii, const Value& v);

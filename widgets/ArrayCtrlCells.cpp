@@ -167,12 +167,19 @@ Ctrl* ArrayCtrl::SyncLineCtrls(int i, Ctrl* previous)
                 if (columns_[col].factory) {
                     Ctrl* p = nullptr;
                     for (int k = 0; k <= i; k++)
-                        p = SyncLineCtrls(k, p);
+                        p = SyncLineCtrlsAfter(k, p);
                     return p;
                 }
             }
         }
     }
+    return SyncLineCtrlsAfter(i, previous);
+}
+
+// Creates and places row i's controls after previous, searching nothing: rows whose factories
+// made no control leave no previous, and searching again from them would never end.
+Ctrl* ArrayCtrl::SyncLineCtrlsAfter(int i, Ctrl* previous)
+{
     bool visible = i >= visibleFirst_ && i <= visibleLast_;
     for (int col = 0; col < columns_.GetCount(); col++) {
         CellCtrl* cc = CellCtrlAt(i, col);
@@ -234,7 +241,7 @@ void ArrayCtrl::SyncAllCtrls()
     cellCtrlLast_ = 0;
     Ctrl* p = nullptr;
     for (int i = 0; i < n; i++)
-        p = SyncLineCtrls(i, p);
+        p = SyncLineCtrlsAfter(i, p);
 }
 
 Point ArrayCtrl::FindCellCtrl(Ctrl* c) const
