@@ -200,7 +200,9 @@ Ctrl* ArrayCtrl::SyncLineCtrlsAfter(int i, Ctrl* previous)
             slots_.AtGrowing(i).AtGrowing(col).SetCtrl(c, true, true);
             cc = CellCtrlAt(i, col);
         }
-        if (!(cc->HasFocusDeep() && cc->GetParent() == this))
+        bool inPlace = cc->GetParent() == this &&
+                       (previous ? cc->GetPrev() == previous : GetFirstChild() == cc);
+        if (!inPlace && !(cc->HasFocusDeep() && cc->GetParent() == this))
             InsertChildAfter(cc, previous);
         Rect r = visible ? GetCellContentRect(i, col) : Rect(Null);
         if (IsNull(r) || r.bottom < 0 || r.top > GetSize().cy) {

@@ -307,13 +307,18 @@ TEST_F(ArrayCtrlCells, AFactoryThatMakesNothingLeavesTheCellEmpty)
     Rows(4);
     OpenDialog(320, 220);
     list.ColumnAt(1).SetCtrlFactory(Factory([](int i, One<Ctrl>& c) {
-        if (i != 2)
+        if (i % 2)
             c.CreateNew<EditField>();
     }));
     Pump(30);
     EXPECT_EQ(list.GetCellCtrl(2, 1), nullptr);
     EXPECT_NE(list.GetCellCtrl(3, 1), nullptr);
     EXPECT_EQ(Text(list.GetStored(2, 1)), "20");
+    // Rows 0 and 2 stay empty under the factory; placing a control after them must end.
+    EditField e;
+    list.SetCtrl(2, 0, e);
+    EXPECT_EQ(list.GetCellCtrl(2, 0), &e);
+    EXPECT_EQ(list.GetCellCtrl(0, 1), nullptr);
 }
 
 TEST_F(ArrayCtrlCells, CellControlActionsReachOnCellCtrlActionSetLater)
