@@ -2,6 +2,7 @@
 // placed over visible cells and parked off view, tabbed through row by row with real keys, typed
 // into, kept with their rows, and the program's control destroyed before the list.
 #include "PushDialog.h"
+#include "MenuSupport.h"
 #include "PromptSupport.h"
 
 #include "widgets/ArrayCtrl.h"
@@ -333,6 +334,23 @@ TEST_F(ArrayCtrlCells, CellControlActionsReachOnCellCtrlActionSetLater)
     Tap('1');
     Pump(40);
     EXPECT_GE(actions, 1);
+}
+
+TEST_F(ArrayCtrlCells, AScreenshotWithEditFieldsInCellsAndASelection)
+{
+    Rows(12);
+    list.SetMultiSelect();
+    OpenDialog(320, 220);
+    EditFactory(1);
+    list.SetCursor(2);
+    list.Select(3);
+    Edit(2, 1)->SetFocus();
+    Pump(30);
+    Tap(VK_END);
+    Tap('5');
+    Pump(80);
+    EXPECT_EQ(Text(list.GetStored(2, 1)), "205");
+    KeepScreenshot("widgets11-cells");
 }
 
 }
