@@ -29,6 +29,8 @@ ArrayCtrl::ArrayCtrl()
 ArrayCtrl::~ArrayCtrl()
 {
     info_.Cancel();
+    // Cell controls go while the list is whole: a focused one leaving calls back into the list.
+    slots_.Clear();
 }
 
 int ArrayCtrl::RecordCy(int k) const

@@ -353,4 +353,24 @@ TEST_F(ArrayCtrlCells, AScreenshotWithEditFieldsInCellsAndASelection)
     KeepScreenshot("widgets11-cells");
 }
 
+TEST_F(ArrayCtrlCells, AListDestroyedWhileItsCellControlHasTheFocus)
+{
+    OpenDialog(320, 220);
+    EditField kept;
+    {
+        ArrayCtrl other;
+        other.SetRect(10, 10, 200, 100);
+        w.AddChild(&other);
+        other.AddColumn("k", "Key", 1);
+        other.Add(1);
+        other.Add(2);
+        other.ColumnAt(0).SetCtrlFactory(Factory([](int, One<Ctrl>& c) { c.CreateNew<EditField>(); }));
+        other.SetCtrl(1, 0, kept);
+        other.GetCellCtrl(0, 0)->SetFocus();
+        Pump(30);
+    }
+    Pump(30);
+    EXPECT_EQ(kept.GetParent(), nullptr);
+}
+
 }
