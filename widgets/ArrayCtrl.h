@@ -9,6 +9,7 @@
 #include "widgets/HeaderCtrl.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/StaticRect.h"
+#include "widgetcore/ParentCtrl.h"
 #include "foundation/CompactVector.h"
 #include "foundation/Holders.h"
 #include "foundation/InternedId.h"
@@ -84,9 +85,43 @@ public:
         int height = INT_MIN;
     };
 
-    // A cell's own display; cell controls come with their own slot kind.
-    struct CellSlot : Moveable<CellSlot> {
-        const Display* display = nullptr;
+    class CellCtrl;
+
+    // One word per cell: 0, a cell display (bit 0 clear) or a CellCtrl* with bit 0 set; both
+    // pointees are at least 2-aligned. The slot owns a cell control and frees it with itself.
+    class CellSlot : Moveable<CellSlot> {
+    public:
+        CellSlot() {}
+        CellSlot(CellSlot&& other) : word_(other.word_) { other.word_ = 0; }
+        CellSlot& operator=(CellSlot&& other)      { Move(other); return *this; }
+        CellSlot(const CellSlot&) = delete;
+        CellSlot& operator=(const CellSlot&) = delete;
+        ~CellSlot()                                 { Free(); }
+
+        void SetCtrl(Ctrl* c, bool owned, bool value);
+        void SetDisplay(const Display& d);
+        void Free();
+        void Move(CellSlot& other);
+
+        bool           IsCtrl() const               { return word_ & 1; }
+        CellCtrl*      GetCtrl() const;
+        const Display* GetDisplay() const;
+
+    private:
+        uintptr_t word_ = 0;
+    };
+
+    // The child of the list that holds one cell's control. A program's control is held weakly: when
+    // it is destroyed first, the cell acts as a cell without one.
+    class CellCtrl : public ParentCtrl {
+    public:
+        void  LeftDown(Point p, dword keyflags) override;
+        Ctrl* GetHeld() const                       { return held; }
+        bool  KeepsValue() const                    { return value && held; }
+
+        bool          owned = false;
+        bool          value = false;
+        WeakPtr<Ctrl> held;
     };
 
     class Column : public FormatConvert {
@@ -102,6 +137,8 @@ public:
         Column& RemoveEditCtrl();
         Column& SetMargin(int m);
         Column& SetClickEdit(bool b = true)    { clickEdit = b; return *this; }
+        Column& SetCtrlFactory(Callback2<int, One<Ctrl>&> f);
+        Column& SetCtrlFactory(Callback1<One<Ctrl>&> f);
         Column& Accel(int (*filter)(int))      { accel = filter; return *this; }
         Column& SortWith(ValueCompare fn);
         Column& SortBy(const ValueOrder& o);
@@ -131,6 +168,10 @@ public:
         Any                 cache;
         const ValueOrder*   order = nullptr;
         ValueCompare        compare = nullptr;
+        Callback2<int, One<Ctrl>&> factory;
+        Callback1<One<Ctrl>&>      factoryWithoutRow;
+
+        void MakeWithoutRow(int, One<Ctrl>& c) { factoryWithoutRow(c); }
     };
 
     ArrayCtrl();
@@ -164,6 +205,19 @@ public:
     void AddIdCtrl(InternedId id, Ctrl& c);
     void AddIdCtrl(Ctrl& c);
     void AddRowNumberCtrl(Ctrl& c);
+
+    // --- Cell controls ---
+    void      SetCtrl(int i, int col, Ctrl& c, bool value = true);
+    Ctrl*     GetCellCtrl(int i, int col);
+    bool      IsCellCtrl(int i, int col) const;
+    CellCtrl& GetCellCtrlHolder(int i, int col) const;
+    Ctrl*     SyncLineCtrls(int i, Ctrl* previous = nullptr);
+    void      SyncCtrls();
+    void      SyncAllCtrls();
+    Point     FindCellCtrl(Ctrl* c) const;
+    void      SetCellCtrlValue(int i, int ii, const Value& v);
+    void      ChildGotFocus() override;
+    void      ChildLostFocus() override;
 
     // --- Rows ---
     int  GetCount() const;
@@ -523,6 +577,10 @@ private:
     bool dragHover_ = false, pendingClick_ = false;
 
     Column& NewColumn(int reference, const char* text, int width);
+    void    PlaceNewCellCtrl(int i, int col, Ctrl* c, bool owned, bool value);
+    CellCtrl* CellCtrlAt(int i, int col) const;
+    Ctrl*   PreviousCellCtrl(int i, int col) const;
+    Ctrl*   SyncLineCtrlsAfter(int i, Ctrl* previous);
     Line&   GrowTo(int i);
     Value   StoredAt(int i, int ii) const;
     void    StoreValue(int i, int ii, const Value& v);

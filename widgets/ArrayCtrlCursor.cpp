@@ -20,7 +20,9 @@ bool ArrayCtrl::PlaceCursor(int i, bool select)
         ScrollIntoCursor();
         RefreshRow(cursor_);
         UpdateEditors();
-        FocusCursorCellCtrl();
+        Point focused = FindCellCtrl(FocusCtrl());
+        if (IsNull(focused) || focused.y != cursor_)
+            FocusCursorCellCtrl();
         ClearModified();
         FireAction();
         OnRowEntered();

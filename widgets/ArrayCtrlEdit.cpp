@@ -79,10 +79,19 @@ void ArrayCtrl::FinishEdit()
 
 bool ArrayCtrl::CommitRow()
 {
-    // FIXME: cell controls of the cursor row are asked to accept here too, once cells hold them.
-    for (Column& c : columns_)
+    for (int col = 0; col < columns_.GetCount(); col++) {
+        Column& c = columns_[col];
         if (c.edit && !c.edit->Accept())
             return false;
+        CellCtrl* cc = CellCtrlAt(cursor_, col);
+        if (cc && cc->held) {
+            focusGuard_++;
+            bool ok = cc->held->Accept();
+            focusGuard_--;
+            if (!ok)
+                return false;
+        }
+    }
     for (BoundCtrl& b : bound_)
         if (!b.ctrl->Accept())
             return false;
@@ -184,8 +193,13 @@ bool ArrayCtrl::CommitEdit()
 
 void ArrayCtrl::FocusCursorCellCtrl()
 {
-    // FIXME: gives the focus to the cursor row's first cell control that takes it, once cells hold
-    // controls; until then no row has one.
+    if (editing_ || cursor_ < 0 || !hasCellCtrls_)
+        return;
+    for (int col = 0; col < columns_.GetCount(); col++) {
+        CellCtrl* cc = CellCtrlAt(cursor_, col);
+        if (cc && cc->held && cc->held->SetFocus())
+            return;
+    }
 }
 
 bool ArrayCtrl::Accept()

@@ -43,7 +43,8 @@ const Display& ArrayCtrl::GetCellPaintInfo(int i, int col, bool focus, Value& v,
         ink = f ? LookHighlightText() : LookText();
         paper = f ? LookHighlight() : BlendColors(LookDisabledText(), LookPaper(), 128);
     }
-    v = GetConvertedColumn(i, col);
+    CellCtrl* cc = CellCtrlAt(i, col);
+    v = cc && cc->KeepsValue() ? Value() : GetConvertedColumn(i, col);
     return GetCellDisplay(i, col);
 }
 
@@ -170,6 +171,8 @@ void ArrayCtrl::SyncInfoPopup()
                 Rect r = GetCellRect(row, col);
                 if (!r.Contains(p))
                     continue;
+                if (IsCellCtrl(row, col))
+                    break;
                 Value v;
                 Color ink, paper;
                 dword style;

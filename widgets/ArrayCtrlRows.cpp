@@ -155,6 +155,7 @@ void ArrayCtrl::SetCount(int n)
         c.ClearCache();
     Refresh();
     SyncInfoPopup();
+    SyncAllCtrls();
     SyncScrollBar();
     PlaceEditCtrls();
 }
@@ -289,6 +290,7 @@ void ArrayCtrl::Insert(int i, int n)
     Refresh();
     SyncScrollBar();
     PlaceEditCtrls();
+    SyncAllCtrls();
     SyncInfoPopup();
 }
 
@@ -345,6 +347,7 @@ void ArrayCtrl::RemoveLineData(int i)
         virtualCount_--;
     Refresh();
     PlaceEditCtrls();
+    SyncAllCtrls();
     SyncInfoPopup();
     SyncScrollBar();
     selectionDirty_ = true;
@@ -392,7 +395,8 @@ void ArrayCtrl::SetStored(int i, int ii, const Value& v)
         return;
     if (i == cursor_)
         SetCursorValue(ii, v);
-    // FIXME: a cell control of row i on index ii receives v here once cells hold controls.
+    else
+        SetCellCtrlValue(i, ii, v);
     StoreValue(i, ii, v);
 }
 
@@ -401,6 +405,7 @@ void ArrayCtrl::AfterSet(int i)
     SyncScrollBar();
     Refresh();
     SyncInfoPopup();
+    SyncLineCtrls(i);
     InvalidateRowCache(i);
 }
 
@@ -419,6 +424,7 @@ void ArrayCtrl::SetCursorValue(int ii, const Value& v)
     for (int k = 0; k < bound_.GetCount(); k++)
         if (Resolve(bound_[k].reference) == ii)
             UpdateBoundCtrl(k);
+    SetCellCtrlValue(cursor_, ii, v);
     modified_.AtGrowing(ii) = true;
     InvalidateRowCache(cursor_);
     RefreshRow(cursor_);
@@ -443,6 +449,13 @@ Value ArrayCtrl::Get(int i, int ii) const
 
 Value ArrayCtrl::GetStored(int i, int ii) const
 {
+    if (hasCellCtrls_)
+        for (int col = 0; col < columns_.GetCount(); col++) {
+            CellCtrl* cc = CellCtrlAt(i, col);
+            const Column& c = columns_[col];
+            if (cc && cc->KeepsValue() && c.references.GetCount() && Resolve(c.references[0]) == ii)
+                return cc->held->GetData();
+        }
     return StoredAt(i, ii);
 }
 

@@ -105,7 +105,15 @@ void ArrayCtrl::Sort(RowCompare fn)
 
 void ArrayCtrl::SyncCellCtrlValues()
 {
-    // FIXME: with cell controls their data goes back into the rows here; no cell holds one yet.
+    if (!hasCellCtrls_)
+        return;
+    for (int i = 0; i < rows_.GetCount() && i < slots_.GetCount(); i++)
+        for (int col = 0; col < slots_[i].GetCount(); col++) {
+            CellCtrl* cc = slots_[i][col].GetCtrl();
+            const Column& c = columns_[col];
+            if (cc && cc->held && c.references.GetCount())
+                StoreValue(i, Resolve(c.references[0]), cc->held->GetData());
+        }
 }
 
 void ArrayCtrl::ReorderLines(const Vector<int>& permutation)
@@ -146,6 +154,20 @@ void ArrayCtrl::ReorderLines(const Vector<int>& permutation)
         SyncScrollBar();
     }
     selectionDirty_ = true;
+    if (hasCellCtrls_) {
+        // The controls moved with their rows and hold these values now.
+        for (int col = 0; col < columns_.GetCount(); col++) {
+            const Column& c = columns_[col];
+            if (!c.references.GetCount())
+                continue;
+            int ii = Resolve(c.references[0]);
+            for (int i = 0; i < rows_.GetCount(); i++)
+                if (IsCellCtrl(i, col))
+                    StoreValue(i, ii, Value());
+        }
+        SyncAllCtrls();
+        ChildGotFocus();
+    }
 }
 
 void ArrayCtrl::ColumnSort(int col, const ValueOrder& order)

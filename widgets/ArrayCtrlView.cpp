@@ -29,6 +29,8 @@ ArrayCtrl::ArrayCtrl()
 ArrayCtrl::~ArrayCtrl()
 {
     info_.Cancel();
+    // Cell controls go while the list is whole: a focused one leaving calls back into the list.
+    slots_.Clear();
 }
 
 int ArrayCtrl::RecordCy(int k) const
@@ -253,14 +255,14 @@ void ArrayCtrl::SetCellDisplay(int i, int col, const Display& d)
 {
     if (i < 0 || col < 0)
         return;
-    slots_.AtGrowing(i).AtGrowing(col).display = &d;
+    slots_.AtGrowing(i).AtGrowing(col).SetDisplay(d);
     RefreshRow(i);
 }
 
 const Display& ArrayCtrl::GetCellDisplay(int i, int col) const
 {
-    if (i >= 0 && i < slots_.GetCount() && col < slots_[i].GetCount() && slots_[i][col].display)
-        return *slots_[i][col].display;
+    if (i >= 0 && i < slots_.GetCount() && col < slots_[i].GetCount() && slots_[i][col].GetDisplay())
+        return *slots_[i][col].GetDisplay();
     return *columns_[col].display;
 }
 
@@ -333,6 +335,7 @@ void ArrayCtrl::RefreshSelection()
 void ArrayCtrl::OnScroll()
 {
     SyncVisibleRange();
+    SyncCtrls();
     PlaceEditCtrls();
     Point now(header_.GetScroll(), GetScrollTop());
     if (IsNull(lastPainted_))
@@ -350,6 +353,7 @@ void ArrayCtrl::OnHeaderLayout()
     SyncVisibleRange();
     Refresh();
     SyncInfoPopup();
+    SyncAllCtrls();
     PlaceEditCtrls();
 }
 
@@ -358,6 +362,7 @@ void ArrayCtrl::Layout()
     SyncScrollBar();
     SyncCorner();
     PlaceEditCtrls();
+    SyncAllCtrls();
 }
 
 void ArrayCtrl::SyncCorner()

@@ -1,8 +1,9 @@
 // "listinput": bytes turned into input events for a list with a check-box column, separator rows,
-// editors, a virtual count and every user operation on: key codes with repeat counts, points
+// editors, cell controls (a factory column and a program's control that goes away midway), a
+// virtual count, sorts and every user operation on: key codes with repeat counts, points
 // (negative and huge), button flags, wheel deltas, drags and drops. After each event the cursor is
-// -1 or an enabled row below the count, no more rows are selected than exist, and after a drag
-// event the drop mark names a row that exists.
+// -1 or an enabled row below the count, no more rows are selected than exist, every cell control
+// is found in its own cell, and after a drag event the drop mark names a row that exists.
 // "listdrops": rows from another program's offer, read from the input, dropped between, on and
 // after rows and inserted by moves and copies: every stored row is there exactly once afterwards.
 // "listmenutext": a translation of the menu's texts with '%' sequences, through the standard menu
@@ -36,6 +37,7 @@ struct InputStage {
     ArrayCtrl   list;
     ArrayOption option;
     Holder      edit;
+    One<Holder> programs;
 
     InputStage()
     {
@@ -58,6 +60,14 @@ struct InputStage {
         list.SetAskRemove(false).SetRowMoving().SetMultiSelect().SetAutoAppending();
         list.OnDropBetween = MakeCallback(this, &InputStage::Accept2);
         list.OnDropOnRow = MakeCallback(this, &InputStage::Accept2);
+        list.AddColumn("c", "Cell", 1).SetCtrlFactory(MakeCallback(this, &InputStage::Make));
+        programs.CreateNew();
+        list.SetCtrl(1, 1, *programs);
+    }
+    void Make(int i, One<Ctrl>& c)
+    {
+        if (i % 3)
+            c.CreateNew<Holder>();
     }
     void Accept2(int, ClipOffer& d) { d.Accept(); }
 
@@ -74,6 +84,11 @@ struct InputStage {
             HostileFail("the drop mark names no row");
         if (list.GetSelectionCount() > n)
             HostileFail("more rows selected than there are");
+        for (int i = 0; i < n && i < 64; i++)
+            for (int col = 0; col < list.GetColumnCount(); col++)
+                if (list.IsCellCtrl(i, col) &&
+                    list.FindCellCtrl(&list.GetCellCtrlHolder(i, col)) != Point(col, i))
+                    HostileFail("a cell control is not found in its own cell");
     }
 };
 
@@ -82,7 +97,7 @@ bool RunListInput(const String& input)
     InputStage s;
     ArrayCtrl& list = s.list;
     for (int at = 0; at + 6 <= input.GetLength() && at < 6 * 400; at += 6) {
-        int   kind = byte(input[at]) % 9;
+        int   kind = byte(input[at]) % 11;
         int   w = Word(input, at + 1);
         Point p(short(w >> 16), short(w & 0xFFFF));
         dword flags = dword(byte(input[at + 5])) << 16 & 0xE0000;
@@ -99,6 +114,16 @@ bool RunListInput(const String& input)
             break;
         }
         case 7: list.DragRepeat(p); break;
+        case 9:
+            if (list.RemoveCursor())
+                list.Sort(w & 3, StandardValueCompare);
+            break;
+        case 10:
+            if (w & 1)
+                s.programs.Destroy();
+            else
+                list.SyncAllCtrls();
+            break;
         case 8:
             if (w & 1)
                 list.SetVirtualCount(w >> 1 & 0x3F);
