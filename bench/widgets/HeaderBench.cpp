@@ -30,17 +30,10 @@ void EnsureWindowLayer()
         Ctrl::InitWin32(GetModuleHandleA(nullptr));
 }
 
-// comctl32 registers its header class once initialised; it is loaded here, not linked.
+// comctl32 registers its header class once initialised.
 bool LoadCommonControls()
 {
-    static bool loaded = [] {
-        HMODULE m = LoadLibraryW(L"comctl32.dll");
-        typedef BOOL(WINAPI * Init)(const INITCOMMONCONTROLSEX*);
-        Init init = m ? reinterpret_cast<Init>(reinterpret_cast<void*>(GetProcAddress(m, "InitCommonControlsEx")))
-                      : nullptr;
-        INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES};
-        return init && init(&icc);
-    }();
+    static bool loaded = InitCommonControlClasses(ICC_LISTVIEW_CLASSES);
     return loaded;
 }
 

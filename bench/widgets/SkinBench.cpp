@@ -3,6 +3,7 @@
 // DrawThemeBackground calls into DIBs that the native skin's renderings amount to; and one full
 // repaint of a dialog of widgets into a back buffer in each skin against a dialog of Win32 common
 // controls of the same kinds and count, each painted at its place into a memory DC with WM_PRINT.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/Button.h"
@@ -39,15 +40,7 @@ void EnsureWindowLayer()
 
 void EnsureCommonControls()
 {
-    static bool done = [] {
-        HMODULE m = LoadLibraryA("comctl32.dll");
-        typedef BOOL(WINAPI * InitFn)(const INITCOMMONCONTROLSEX*);
-        InitFn init = m ? reinterpret_cast<InitFn>(reinterpret_cast<void (*)()>(
-                                GetProcAddress(m, "InitCommonControlsEx")))
-                          : nullptr;
-        INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
-        return init && init(&icc);
-    }();
+    static bool done = InitCommonControlClasses(ICC_WIN95_CLASSES);
     Keep(done);
 }
 

@@ -3,6 +3,7 @@
 // loaded from the common-controls library by name); and painting 1,000 MultiButtons with a value and
 // two side buttons into a back buffer against DrawFrameControl of a combo-box button for each side
 // button plus ExtTextOutW of the value on the buffer's device context.
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/EditSpin.h"
@@ -32,13 +33,7 @@ void EnsureWindowLayer()
 // The up-down class comes with the common controls, registered by their own initializer.
 bool LoadUpDownClass()
 {
-    HMODULE lib = LoadLibraryA("comctl32.dll");
-    if (!lib)
-        return false;
-    typedef BOOL(WINAPI * InitFn)(const INITCOMMONCONTROLSEX*);
-    InitFn init = reinterpret_cast<InitFn>(reinterpret_cast<void*>(GetProcAddress(lib, "InitCommonControlsEx")));
-    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_UPDOWN_CLASS};
-    return init && init(&icc);
+    return InitCommonControlClasses(ICC_UPDOWN_CLASS);
 }
 
 }

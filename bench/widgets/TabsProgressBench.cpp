@@ -3,6 +3,7 @@
 // classic and themed, into a back buffer against a Win32 progress bar painted into a memory DC with
 // WM_PRINTCLIENT; and selecting each of 20 tabs with pages in turn against a Win32 tab control
 // (TCM_SETCURSEL and showing the page window).
+#include "BaselineWindow.h"
 #include "Bench.h"
 
 #include "widgets/Progress.h"
@@ -29,18 +30,10 @@ void EnsureWindowLayer()
         Ctrl::InitWin32(GetModuleHandleA(nullptr));
 }
 
-// The common controls' classes, registered through the library loaded at run time.
+// The common controls' classes of the native progress bar and tabs.
 void EnsureCommonControls()
 {
-    static bool done = [] {
-        HMODULE m = LoadLibraryA("comctl32.dll");
-        typedef BOOL(WINAPI * InitFn)(const INITCOMMONCONTROLSEX*);
-        InitFn init = m ? reinterpret_cast<InitFn>(reinterpret_cast<void (*)()>(
-                                GetProcAddress(m, "InitCommonControlsEx")))
-                          : nullptr;
-        INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_PROGRESS_CLASS | ICC_TAB_CLASSES};
-        return init && init(&icc);
-    }();
+    static bool done = InitCommonControlClasses(ICC_PROGRESS_CLASS | ICC_TAB_CLASSES);
     Keep(done);
 }
 

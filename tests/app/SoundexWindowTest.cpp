@@ -69,8 +69,9 @@ TEST(SoundexWindow, ChildrenFollowTheLayoutInOrder)
     for (const Child& e : children) {
         ASSERT_TRUE(c) << e.id;
         EXPECT_EQ(c->GetLayoutId(), e.id);
-        if (e.text)
+        if (e.text) {
             EXPECT_EQ(TextOf(w, c), e.text) << e.id;
+        }
         EXPECT_EQ((FontOf(w, c).flags & Font::BOLD) != 0, e.bold) << e.id;
         EXPECT_EQ(c->GetFrameCount() > 0 && &c->GetFrame(0) == &DefaultFieldFrame(), e.fieldFrame) << e.id;
         EXPECT_EQ(c->GetHorzPos(), Pos(e.halign, HZ(e.ha), HZ(e.hb))) << e.id;

@@ -241,8 +241,9 @@ TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
         if (message)
             PostMessageW(hwnd, WM_USER, 0, 0);
         bool processed = Ctrl::ProcessEvents();
-        if (message)
+        if (message) {
             EXPECT_TRUE(processed);
+        }
         EXPECT_EQ(ImageCache().GetNewSize(), 0) << message;
     }
 }

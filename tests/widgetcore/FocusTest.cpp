@@ -16,19 +16,6 @@ using namespace JovTest;
 
 namespace {
 
-std::string Join(const Log& log)
-{
-    std::string s;
-    for (const std::string& e : log)
-        s += e + "\n";
-    return s;
-}
-
-int Count(const Log& log, const std::string& entry)
-{
-    return int(std::count(log.begin(), log.end(), entry));
-}
-
 Log* stateLog;
 
 // Records the focus reasons as a state hook sees them, before the controls' own StateChanged.

@@ -21,19 +21,6 @@ using namespace JovTest;
 
 namespace {
 
-std::string Join(const Log& log)
-{
-    std::string s;
-    for (const std::string& e : log)
-        s += e + "\n";
-    return s;
-}
-
-int Count(const Log& log, const std::string& entry)
-{
-    return int(std::count(log.begin(), log.end(), entry));
-}
-
 Log KeysOnly(const Log& log)
 {
     Log out;

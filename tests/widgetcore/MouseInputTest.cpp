@@ -20,24 +20,11 @@ using namespace JovTest;
 
 namespace {
 
-int Count(const Log& log, const std::string& entry)
-{
-    return int(std::count(log.begin(), log.end(), entry));
-}
-
 int CountPrefix(const Log& log, const std::string& prefix)
 {
     return int(std::count_if(log.begin(), log.end(), [&](const std::string& e) {
         return e.compare(0, prefix.size(), prefix) == 0;
     }));
-}
-
-std::string Join(const Log& log)
-{
-    std::string s;
-    for (const std::string& e : log)
-        s += e + "\n";
-    return s;
 }
 
 // The entries of one control's mouse events, in order.

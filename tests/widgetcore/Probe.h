@@ -6,6 +6,7 @@
 
 #include "support/StdString.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,20 @@ Jov::Callback Fn(F f)
 }
 
 typedef std::vector<std::string> Log;
+
+// The entries one per line, for a whole log compared at once.
+inline std::string Join(const Log& log)
+{
+    std::string s;
+    for (const std::string& e : log)
+        s += e + "\n";
+    return s;
+}
+
+inline int Count(const Log& log, const std::string& entry)
+{
+    return int(std::count(log.begin(), log.end(), entry));
+}
 
 // Each entry is "<name> <operation>[ <argument>]".
 class Probe : public Jov::Ctrl {

@@ -21,11 +21,6 @@ using namespace JovTest;
 
 namespace {
 
-int Count(const Log& log, const std::string& entry)
-{
-    return int(std::count(log.begin(), log.end(), entry));
-}
-
 class MessageRows : public testing::Test {
 protected:
     Log         log;

@@ -267,8 +267,9 @@ TEST(PromptLayoutTest, SizesAndPlacesFollowTheFont)
             }
             EXPECT_EQ(l.button[i].bottom, l.cy - 8 * e / 10) << c.what;
             EXPECT_EQ(l.button[i].GetSize(), Size(l.bw, l.bh)) << c.what;
-            if (i)
+            if (i) {
                 EXPECT_EQ(l.button[i].left, l.button[i - 1].right + e / 2) << c.what;
+            }
             left = std::min(left, int(l.button[i].left));
             right = std::max(right, int(l.button[i].right));
         }

@@ -336,14 +336,18 @@ TEST_F(ViewerWindow, WheelAndKeysScrollAndPaintLikeAFreshView)
         Tap(k.vk);
         Pump(80);
         int now = v.GetScrollPos();
-        if (k.vk == VK_NEXT)
+        if (k.vk == VK_NEXT) {
             EXPECT_GT(now, before) << k.what;
-        if (k.vk == VK_PRIOR)
+        }
+        if (k.vk == VK_PRIOR) {
             EXPECT_LT(now, before) << k.what;
-        if (k.vk == VK_END)
+        }
+        if (k.vk == VK_END) {
             EXPECT_EQ(now, sb.GetTotal() - sb.GetPage()) << k.what;
-        if (k.vk == VK_HOME)
+        }
+        if (k.vk == VK_HOME) {
             EXPECT_EQ(now, 0) << k.what;
+        }
         ExpectFreshPaint(k.what);
         before = now;
     }
@@ -366,8 +370,9 @@ TEST_F(ViewerWindow, CtrlCAndShiftInsertCopyCtrlInsertDoesNot)
         Pump(80);
         WString text = ReadClipboardWText();
         EXPECT_EQ(text != WString("marker"), c.copies) << c.vk;
-        if (c.copies)
+        if (c.copies) {
             EXPECT_EQ(text, v.GetDocument().GetPlainText(true)) << "no selection: the whole document";
+        }
     }
 }
 

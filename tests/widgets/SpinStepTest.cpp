@@ -90,8 +90,9 @@ TEST_F(SpinSteps, EditIntSpinClampsEachStepToItsRange)
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(actions, int(c.changed));
         EXPECT_EQ(focused, c.changed);
-        if (c.changed)
+        if (c.changed) {
             EXPECT_TRUE(all);
+        }
     }
 }
 
