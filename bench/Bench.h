@@ -34,6 +34,9 @@ double NsPerOp(long long operations, F body, int runs = 3)
 void Report(const char* operation, double ns, const char* baseline, double baselineNs);
 // Prints a free-form line of a group (peak memory and the like).
 void Note(const char* format, ...);
+// Stops the program with an error when a measurement's work did not happen (no messages handled, a hit
+// sum of 0, no pixel changed): a row timed over nothing must not print a ratio.
+void RequireWork(bool happened, const char* what);
 
 void RegisterBench(const char* name, void (*body)());
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace JovBench {
@@ -33,6 +34,15 @@ void Note(const char* format, ...)
     printf("\n");
     va_end(args);
     fflush(stdout);
+}
+
+void RequireWork(bool happened, const char* what)
+{
+    if (happened)
+        return;
+    fflush(stdout);
+    fprintf(stderr, "benchmark stopped: the work did not happen: %s\n", what);
+    exit(1);
 }
 
 }
