@@ -41,8 +41,8 @@ ImageData& GdiImageList();
 // A 32-bit top-down DIB section of cx x cy made on dc, or null (bits null too) when GDI refuses.
 HBITMAP CreateDib32(HDC dc, int cx, int cy, Pixel*& bits);
 
-// A memory DC holding an image's bitmap for a blit: on screen targets one of a few shared DCs that
-// keep their bitmaps selected, elsewhere a DC of the blit's own (ImageBlitSource.cpp).
+// A memory DC holding an image's bitmap for a blit: on screen targets a DC that keeps the bitmap
+// selected between paints, elsewhere a DC of the blit's own (ImageBlitSource.cpp).
 class BlitSource : NoCopy {
 public:
     BlitSource(HDC target, HBITMAP bitmap, bool screen);
@@ -58,7 +58,7 @@ private:
     bool    own_;
 };
 
-// Takes the bitmap out of the shared DCs; every cached bitmap passes here before it is deleted.
+// Takes the bitmap out of the DC that keeps it; every cached bitmap passes here before it is deleted.
 void ForgetBlitBitmap(HBITMAP bitmap);
 
 // A memory DC with a bitmap of at least the size to compose in: shared on screen targets, else its

@@ -263,6 +263,55 @@ TEST(ImagePaint, EvictionStopsWhenTheListIsEmpty)
 
 namespace {
 
+// Told apart by the index, up to 65535: 2 x 1, the second pixel carries the number.
+Pixel NumberPixel(int i)
+{
+    return Pixel{ byte(i), byte(i >> 8), 200, 255 };
+}
+
+Image NumberedImage(int i)
+{
+    PixelBuffer b(2, 1);
+    b[0][0] = Opaque(Black());
+    b[0][1] = NumberPixel(i);
+    return Image(b);
+}
+
+// Painted by half, so that the first paint makes a bitmap; each index has its own pixel of the canvas.
+void PaintNumbered(ImageDraw& w, int at, const Image& img)
+{
+    w.PutImage(at % SIDE, at / SIDE, img, Rect(1, 0, 2, 1));
+}
+
+}
+
+// Images painted in turn, twice as many as the limit: every paint evicts the least recently painted
+// block, whose bitmap leaves its DC for the next one, and every image still paints its own pixels.
+TEST(ImagePaint, ACycleOfImagesPastTheLimitEvictsAndPaintsEachImagesOwnPixels)
+{
+    Canvas canvas;
+    int before = GdiObjectCount;
+    int n = 2 * GdiObjectLimit();
+    ASSERT_LE(n, SIDE * SIDE);
+    std::vector<Image> images;
+    for (int i = 0; i < n; i++)
+        images.push_back(NumberedImage(i));
+    for (int round = 0; round < 2; round++)
+        for (int i = 0; i < n; i++) {
+            PaintNumbered(canvas.w, i, images[i]);
+            EXPECT_LE(GdiObjectCount, GdiObjectLimit() + 1);
+        }
+    EXPECT_EQ(Objects(images[0]), 0);
+    EXPECT_EQ(Objects(images[n - 1]), 1);
+    Image result = canvas.Result();
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(At(result, i % SIDE, i / SIDE), NumberPixel(i)) << i;
+    images.clear();
+    EXPECT_EQ(GdiObjectCount, before);
+}
+
+namespace {
+
 Image PaintOnly(Image img)
 {
     ImageData::Of(img)->paintOnly = true;
@@ -339,6 +388,36 @@ TEST(ImagePaint, APaintOnlyAlphaImageBlendsFromItsSectionOnceItsPixelsAreGone)
     EXPECT_TRUE(Near(At(result, 11, 1), Blended(Opaque(White()), half)));
     EXPECT_EQ(At(result, 21, 1), BlendedColor(Opaque(White()), half, Blue()));
     EXPECT_EQ(At(result, 31, 1), Blended(Opaque(White()), half));
+}
+
+// Paint-only blocks keep their bitmaps past the limit, so more bitmaps are painted from than there
+// are DCs to keep them selected: the least recently used DCs pass to later bitmaps, and an image
+// painted again after its DC went to another takes one back with its own pixels.
+TEST(ImagePaint, AnImagePaintedAfterItsDcWentToAnotherShowsItsOwnPixels)
+{
+    Canvas canvas;
+    int before = GdiObjectCount;
+    int n = GdiObjectLimit() + 10;
+    std::vector<Image> images;
+    for (int i = 0; i < n; i++) {
+        images.push_back(PaintOnly(NumberedImage(i)));
+        PaintNumbered(canvas.w, i, images[i]);
+    }
+    EXPECT_EQ(GdiObjectCount, before);
+    std::vector<int> again;
+    for (int i = 0; i < 10; i++) {
+        again.push_back(i);
+        again.push_back(n - 1 - i);
+    }
+    for (int i : again)
+        PaintNumbered(canvas.w, n + i, images[i]);
+    Image result = canvas.Result();
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(At(result, i % SIDE, i / SIDE), NumberPixel(i)) << i;
+    for (int i : again)
+        EXPECT_EQ(At(result, (n + i) % SIDE, (n + i) / SIDE), NumberPixel(i)) << "again " << i;
+    images.clear();
+    EXPECT_EQ(GdiObjectCount, before);
 }
 
 TEST(ImagePaint, AStretchedImageIsRescaledFirst)
