@@ -80,6 +80,29 @@ void NearestOnSegment(Point a, Point b, double x, double y, double& px, double& 
     py = a.y + t * dy;
 }
 
+
+// The part [t0, t1] of segment ab inside the closed rectangle (Liang-Barsky); false when none is.
+bool SegmentInside(Point a, Point b, double left, double top, double right, double bottom, double& t0, double& t1)
+{
+    double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double p[4] = { -dx, dx, -dy, dy };
+    const double q[4] = { a.x - left, right - a.x, a.y - top, bottom - a.y };
+    t0 = 0;
+    t1 = 1;
+    for (int i = 0; i < 4; i++) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
 }
 
 bool GetPaintableBox(HDC hdc, Rect& box)
@@ -165,54 +188,16 @@ bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width)
     if (!ReachesFarBeyond(ends, 2, box, width))
         return true;
     double m = Margin(width);
-    double left = box.left - m, top = box.top - m, right = box.right + m, bottom = box.bottom + m;
-    double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    double t0 = 0, t1 = 1;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { x0 - left, right - x0, y0 - top, bottom - y0 };
-    for (int i = 0; i < 4; i++) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
+    double t0, t1;
+    if (!SegmentInside(a, b, box.left - m, box.top - m, box.right + m, box.bottom + m, t0, t1))
         return false;
+    double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     a = Point(int(std::lround(x0 + t0 * dx)), int(std::lround(y0 + t0 * dy)));
     b = Point(int(std::lround(x0 + t1 * dx)), int(std::lround(y0 + t1 * dy)));
     return true;
 }
 
 namespace {
-
-// The part [t0, t1] of segment ab inside the closed rectangle e (Liang-Barsky); false when none is.
-bool SegmentInside(Point a, Point b, const Rect& e, double& t0, double& t1)
-{
-    double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { double(a.x) - e.left, double(e.right) - a.x, double(a.y) - e.top, double(e.bottom) - a.y };
-    t0 = 0;
-    t1 = 1;
-    for (int i = 0; i < 4; i++) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 <= t1;
-}
 
 // The point at t of segment ab, on the border of e where it meets it: rounding moves it along that
 // side only.
@@ -282,7 +267,7 @@ int CutToBorder(const Point* vertices, int n, const Rect& box, int width, Vector
     for (int i = 1; i < n; i++) {
         Point a = vertices[i - 1], b = vertices[i];
         double t0, t1;
-        if (!SegmentInside(a, b, e, t0, t1))
+        if (!SegmentInside(a, b, e.left, e.top, e.right, e.bottom, t0, t1))
             continue;
         if (t0 > 0) {
             Point entry = PointOnBorder(a, b, t0, e);
