@@ -97,11 +97,18 @@ bool ReachesFarBeyond(const Point* vertices, int n, const Rect& box, int width);
 // A segment reaching far beyond the box cut to what a round pen of the width can make show in it;
 // false when nothing can.
 bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width);
+// A polyline whose every part far enough beyond the box for the pen's reach is replaced by a walk
+// along a rectangle around the box, for XOR drawing, which must stay one polyline: what it keeps is
+// the polyline's own vertices and points of its segments, so what shows in the box is the same.
+// Appends the vertices to out and returns their count, 0 when nothing comes near the box.
+int  CutToBorder(const Point* vertices, int n, const Rect& box, int width, Vector<Point>& out);
 // Points of an ellipse's outline to measure a pen's reach from: the ends of its axes, or the ends of
 // an arc (from the ray through start counter-clockwise to the ray through end).
 int  EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Point* points);
-// Whether text at (x, y) reaching at most the distance can show in the box.
-bool TextCanReach(const Rect& box, int x, int y, int64 reach);
+// The offsets t along the baseline from (x, y), in the direction (cos, -sin), at which a glyph whose
+// ink reaches at most the distance from its cell corner can show in the box: [lo, hi], or false when
+// none can.
+bool TextReachAlong(const Rect& box, int x, int y, double cos, double sin, int64 reach, double& lo, double& hi);
 // 1 when the box sees only the ellipse's fill, -1 when it sees nothing of it, 0 when the outline
 // (with its pen) may cross it.
 int  EllipseAndBox(const Rect& ellipse, int width, const Rect& box);

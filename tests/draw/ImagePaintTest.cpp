@@ -477,6 +477,51 @@ TEST(ImagePaint, AHugeStretchedTargetIsDrawnOnlyWhereItShows)
 
 namespace {
 
+// FNV-1a of the canvas's pixels.
+unsigned PixelHash(const Image& img)
+{
+    unsigned h = 2166136261u;
+    for (int y = 0; y < img.GetHeight(); y++)
+        for (int x = 0; x < img.GetWidth(); x++) {
+            Pixel p = img[y][x];
+            for (byte c : { p.b, p.g, p.r, p.a })
+                h = (h ^ c) * 16777619u;
+        }
+    return h;
+}
+
+struct SourceCase {
+    Rect     target;
+    Rect     src;
+    unsigned hash;   // of the canvas as the rescaler painted it before its positions went to 64 bits
+};
+
+// Stretched, shrunk and mirrored from source rectangles reaching past the image's sides.
+const SourceCase sourceCases[] = {
+    { Rect(2, 3, 37, 31), Rect(-2, -1, 4, 3), 0xd7d810c1u },
+    { Rect(-5, 4, 30, 20), Rect(3, -1, -3, 1), 0xee35aa65u },
+    { Rect(0, 0, 40, 40), Rect(-40, -30, 43, 32), 0xbc824a21u },
+    { Rect(6, 1, 9, 38), Rect(1, -7, 2, 9), 0x5fb7f802u },
+};
+
+}
+
+TEST(ImagePaint, ASourceReachingPastTheImagePaintsAsItAlwaysHas)
+{
+    PixelBuffer b(3, 2);
+    for (int i = 0; i < 6; i++)
+        b.Pixels()[i] = Pixel{ byte(50 * i), byte(255 - 40 * i), byte(i & 1 ? 255 : 0), 255 };
+    Image img(b);
+    for (const SourceCase& c : sourceCases) {
+        Canvas canvas;
+        canvas.w.PutImage(c.target.left, c.target.top, c.target.GetWidth(), c.target.GetHeight(), img, c.src);
+        EXPECT_FALSE(InkBox(canvas.Result(), Opaque(White())).IsEmpty());
+        EXPECT_EQ(PixelHash(canvas.Result()), c.hash) << c.src.left << ", " << c.src.top;
+    }
+}
+
+namespace {
+
 struct RowCase {
     Pixel dst, src;
     Pixel over;        // AlphaBlendRow
