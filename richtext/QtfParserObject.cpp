@@ -107,6 +107,10 @@ void RichQtfParser::ReadObject()
     String data = *term_ == '`' ? QuotedData() : PackedData();
     RichEmbed object;
     object.ReadNamed(type, data, Size(cx, cy), context_);
+    // A kind that made nothing of its data (a drawing that does not load) leaves no object to show
+    // or write back; a run holding nothing would only split the text around it.
+    if (!object)
+        return;
     object.keepRatio = keepRatio;
     object.yDelta = yDelta;
     paragraph_.AddObject(object, format_.CharFormat());

@@ -333,3 +333,25 @@ TEST(QtfRoundTrip, ACellKeepReadsBackAsTheTablesKeepToo)
     text.CatTable(t);
     EXPECT_EQ(Describe(ParseQtf(WriteQtf(text))), "{{5000:5000 <keep> P \"a\" ; <keep>P \"b\"}}");
 }
+
+TEST(QtfRoundTrip, ObjectsWithoutDataWriteTheSameTextFromTheFirstWriting)
+{
+    struct EmptyCase {
+        const char* qtf;
+        const char* document;
+    } cases[] = {
+        // A kind nobody registered keeps its name, size and empty data, and is written back.
+        { "[@3 /[2 @@:1&1``]x", "P <ink(128,0,0)>\"/\" <h=84 ink(128,0,0)>@:1&1\"\" <ink(128,0,0)>\"x\"" },
+        { "a@@odd_kind:30*40``b", "P \"a\" @odd_kind:30*40\"\" \"b\"" },
+        // A registered kind given empty stored text holds that text as its data.
+        { "a@@image:5&6``b", "P \"a\" @image:5&6\"\" \"b\"" },
+        // A drawing that does not load leaves nothing, not a run that splits the text.
+        { "[@3 a[2 @@Drawing:5&6``]b", "P <ink(128,0,0)>\"ab\"" },
+    };
+    for (const EmptyCase& c : cases) {
+        RichText first = ParseQtf(c.qtf);
+        EXPECT_EQ(Describe(first), c.document) << c.qtf;
+        String written = WriteQtf(first);
+        EXPECT_EQ(WriteQtf(ParseQtf(written)), written) << c.qtf;
+    }
+}
