@@ -18,7 +18,6 @@
 #include "draw/ImageCache.h"
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
-#include "draw/ImageStream.h"
 #include "draw/PixelBuffer.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +216,8 @@ TEST(VisiblePaint, WindowsOntoADocumentWithObjectsTextAndTablesShowThePixelsOfTh
 TEST(VisiblePaint, WindowsOntoTextReachingFarPastThePageShowThePixelsOfTheWholePage)
 {
     // A number label and runs in a large font from far left of the page to far right of it, with
-    // characters drawn from a fallback face: each window gets only the characters that reach it.
+    // characters the face lacks and slanted letters whose ink leaves their cells: each window gets
+    // only the characters that can reach it.
     RichText text;
     RichCharFormat large;
     large.font.height = 200;
