@@ -220,7 +220,7 @@ void RichParagraph::PackRuns(Stream& out, const RichCharFormat& styleChar, const
             PackRuns(field, styleChar, r.fieldRuns, inside, objects);
             PutString(out, field.GetText());
         }
-        else if (!r.IsObject())
+        else if (r.embed.data.IsNull())
             PutText(out, r.text);
         else {
             objects.Add(r.embed);

@@ -27,7 +27,7 @@ struct RichCaretRect;
 struct RichPosInfo;
 
 struct RichRun {
-    RichEmbed               embed;       // data void unless the run is an object
+    RichEmbed               embed;       // data Null unless the run is an object
     WString                 text;
     RichCharFormat          format;
     int                     fieldId;     // an InternedId number; 0 = not a field
@@ -39,10 +39,8 @@ struct RichRun {
     RichRun(const RichRun& r);
     RichRun& operator=(const RichRun& r);
 
-    // An object holds data of its kind, empty data (an empty stored text) included, so that it is
-    // written back as it was read.
-    bool IsObject() const   { return bool(embed); }
-    bool IsField() const    { return fieldId != 0 && !embed; }
+    bool IsObject() const   { return !embed.data.IsNull(); }
+    bool IsField() const    { return fieldId != 0 && embed.data.IsNull(); }
     bool IsNonText() const  { return IsObject() || fieldId != 0; }
     bool IsText() const     { return !IsNonText(); }
     // 1 for an object or field, the text's length otherwise.

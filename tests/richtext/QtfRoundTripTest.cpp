@@ -340,13 +340,15 @@ TEST(QtfRoundTrip, ObjectsWithoutDataWriteTheSameTextFromTheFirstWriting)
         const char* qtf;
         const char* document;
     } cases[] = {
-        // A kind nobody registered keeps its name, size and empty data, and is written back.
-        { "[@3 /[2 @@:1&1``]x", "P <ink(128,0,0)>\"/\" <h=84 ink(128,0,0)>@:1&1\"\" <ink(128,0,0)>\"x\"" },
-        { "a@@odd_kind:30*40``b", "P \"a\" @odd_kind:30*40\"\" \"b\"" },
-        // A registered kind given empty stored text holds that text as its data.
-        { "a@@image:5&6``b", "P \"a\" @image:5&6\"\" \"b\"" },
-        // A drawing that does not load leaves nothing, not a run that splits the text.
+        // An object of a kind nobody registered, with empty stored text: its data is Null, so it is
+        // no object and leaves nothing between the texts around it.
+        { "[@3 /[2 @@:1&1``]x", "P <ink(128,0,0)>\"/x\"" },
+        { "a@@odd_kind:30*40``b", "P \"ab\"" },
+        // A registered kind given empty stored text, and a drawing that does not load: the same.
+        { "a@@image:5&6``b", "P \"ab\"" },
         { "[@3 a[2 @@Drawing:5&6``]b", "P <ink(128,0,0)>\"ab\"" },
+        // With data, the unknown object stays and is written back.
+        { "a@@odd_kind:30*40`q`b", "P \"a\" @odd_kind:30*40\"q\" \"b\"" },
     };
     for (const EmptyCase& c : cases) {
         RichText first = ParseQtf(c.qtf);
