@@ -107,9 +107,10 @@ void RichQtfParser::ReadObject()
     String data = *term_ == '`' ? QuotedData() : PackedData();
     RichEmbed object;
     object.ReadNamed(type, data, Size(cx, cy), context_);
-    // A kind that made nothing of its data (a drawing that does not load) leaves no object to show
-    // or write back; a run holding nothing would only split the text around it.
-    if (!object)
+    // An object whose data is Null (empty stored text, a drawing that does not load) is no object
+    // of the paragraph: its run would hold nothing, be written as empty text and only split the text
+    // around it, so that the second writing of what was read would differ from the first.
+    if (object.data.IsNull())
         return;
     object.keepRatio = keepRatio;
     object.yDelta = yDelta;
