@@ -34,6 +34,9 @@ int RichLinePainter::Z(int64 v) const
 
 namespace {
 
+// Objects up to a megapixel (4 MB of image) come from the image cache even when only a part shows.
+const int64 PARTLY_SHOWN_CACHED_AREA = 1024 * 1024;
+
 // Zoomed fonts are at least a pixel high, so a line of no zoomed height still shows a few pixels.
 const int SMALLEST_TEXT_REACH = 4;
 
@@ -79,9 +82,11 @@ void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHe
     w.ClipAndMove(box);
     if (pi.objects_as_boxes)
         w.FillRect(0, 0, size.cx, size.cy, LookFace());
-    // The image of a whole object would be made for the few pixels of it that show: where its own
-    // paint gives the same pixels, it paints them.
-    else if (pi.cache_objects && CachesObjectImage(size) && (shown == box || !PaintsLikeItsImage(object)))
+    // A large object that shows only in part would be made into an image of its whole size for the
+    // few pixels that show: where its own paint gives the same pixels, it paints them. Smaller ones
+    // keep their cached image, which scrolling them past the edge of a view reuses.
+    else if (pi.cache_objects && CachesObjectImage(size) &&
+             (shown == box || int64(size.cx) * size.cy <= PARTLY_SHOWN_CACHED_AREA || !PaintsLikeItsImage(object)))
         PaintCachedObject(w, object, size, pi.object_context);
     else
         object.Paint(w, size, pi.object_context);
