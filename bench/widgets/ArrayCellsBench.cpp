@@ -18,7 +18,7 @@ using namespace JovBench;
 
 namespace {
 
-const int runs = 5;
+const int runs = 9;
 
 void Drain()
 {
