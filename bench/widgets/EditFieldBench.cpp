@@ -29,22 +29,6 @@ void EnsureWindowLayer()
         Ctrl::InitWin32(GetModuleHandleA(nullptr));
 }
 
-// Best of three runs of body, each after prepare, in nanoseconds per operation.
-template <class P, class B>
-double TimedAfter(long long operations, P prepare, B body)
-{
-    double best = 1e300;
-    for (int i = 0; i < 3; i++) {
-        prepare();
-        double start = Seconds();
-        body();
-        double t = Seconds() - start;
-        if (t < best)
-            best = t;
-    }
-    return best * 1e9 / double(operations);
-}
-
 struct FieldHost {
     Ctrl      host;
     EditField field;
@@ -96,7 +80,7 @@ JOV_BENCH(editTyping)
     for (int k = 0; k < 3; k++) {
         int len = lengths[k];
         WString base('x', len);
-        field[k] = TimedAfter(keys, [&] {
+        field[k] = NsPerOpAfter(keys, [&] {
             h.field.SetText(base);
             h.field.PlaceCursor(len);
             SendMessageW(hwnd, WM_CHAR, 'a', 1);
@@ -107,7 +91,7 @@ JOV_BENCH(editTyping)
         RequireWork(h.field.GetLength() == len + 1 + keys, "the field took the typed keys");
         int editKeys = keys * lengths[0] / len;
         std::wstring text(len, L'x');
-        double native = TimedAfter(editKeys, [&] {
+        double native = NsPerOpAfter(editKeys, [&] {
             SetWindowTextW(edit, text.c_str());
             SendMessageW(edit, EM_SETSEL, len, len);
             SendMessageW(edit, WM_CHAR, 'a', 1);
@@ -117,7 +101,7 @@ JOV_BENCH(editTyping)
         });
         RequireWork(GetWindowTextLengthW(edit) == len + 1 + editKeys, "the EDIT control took the typed keys");
         std::u16string s;
-        double bare = TimedAfter(keys, [&] {
+        double bare = NsPerOpAfter(keys, [&] {
             s.assign(len, u'x');
             s.insert(s.size(), 1, u'a');
         }, [&] {
@@ -140,11 +124,11 @@ JOV_BENCH(editPaste)
     const int size = 1 << 20;
     WString big('p', size);
     FieldHost h;
-    double field = TimedAfter(1, [&] { h.field.Clear(); }, [&] { h.field.PasteText(big); });
+    double field = NsPerOpAfter(1, [&] { h.field.Clear(); }, [&] { h.field.PasteText(big); });
     RequireWork(h.field.GetLength() == size, "the field took the pasted text");
     HWND edit = CreateEdit();
     std::wstring text(size, L'p');
-    double native = TimedAfter(1, [&] { SetWindowTextW(edit, L""); }, [&] {
+    double native = NsPerOpAfter(1, [&] { SetWindowTextW(edit, L""); }, [&] {
         SendMessageW(edit, EM_REPLACESEL, FALSE, LPARAM(text.c_str()));
     });
     RequireWork(GetWindowTextLengthW(edit) == size, "the EDIT control took the pasted text");
