@@ -81,11 +81,8 @@ TEST(EditFieldUndo, UndoGoesBackToTheTextBeforeTheLastEditAndASecondUndoRestores
 // The reformat on a focus change is no edit: Undo after it goes back to the text before the typing.
 TEST(EditFieldUndo, UndoAfterTheFocusReformatGoesBackBeforeTheLastEdit)
 {
-    static ConvertDouble edit;
-    static ConvertDouble shown;
-    shown.SetPattern("%.2f");
     FieldWindow w;
-    w.field.SetConvert(edit).SetInactiveConvert(&shown);
+    SetTwoDecimalsUnfocused(w.field);
     w.field.SetData(7);
     ASSERT_TRUE(w.field.SetFocus());
     ASSERT_EQ(w.field.GetNarrowText(), "7");
