@@ -56,8 +56,9 @@ TEST(Screens, KeptDisplayFactsAreWhatTheSystemAnswers)
             EXPECT_EQ(w.GetPageExtent(), page) << announced;
         }
         int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        EXPECT_EQ(GetVirtualScreenRect(), Rect(x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                                               y + GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+        Rect screen(x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN));
+        EXPECT_EQ(GetVirtualScreenRect(), screen) << announced;
+        EXPECT_EQ(GetVirtualScreenRect(), screen) << "asked again " << announced;
     }
 }
 
