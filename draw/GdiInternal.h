@@ -40,6 +40,8 @@ const DeviceCaps* GetDeviceCapsOverride();
 const DeviceCaps* KeptWindowDeviceCaps();
 // Stores them when the display's facts are kept; otherwise does nothing.
 void KeepWindowDeviceCaps(const DeviceCaps& caps);
+// Deletes the bitmap that window back buffers keep between them (BackDraw.cpp).
+void ReleaseKeptBackBitmap();
 
 // The head of the circular list of blocks that hold GDI objects, least recently painted first.
 ImageData& GdiImageList();

@@ -82,10 +82,12 @@ void KeepDisplayFacts()
     keepDisplayFacts = true;
 }
 
+// A bitmap kept for window back buffers was made for the display as it was.
 void ForgetDisplayFacts()
 {
     virtualScreenKept = false;
     windowCapsKept = false;
+    ReleaseKeptBackBitmap();
 }
 
 }
