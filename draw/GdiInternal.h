@@ -35,6 +35,14 @@ struct DeviceCaps {
 void SetDeviceCapsOverride(const DeviceCaps* caps);
 const DeviceCaps* GetDeviceCapsOverride();
 
+// The facts a window's device context answered, while the display's facts are kept (ScreenDraw.h);
+// null until one was read, and again after ForgetDisplayFacts.
+const DeviceCaps* KeptWindowDeviceCaps();
+// Stores them when the display's facts are kept; otherwise does nothing.
+void KeepWindowDeviceCaps(const DeviceCaps& caps);
+// Deletes the bitmap that window back buffers keep between them (BackDraw.cpp).
+void ReleaseKeptBackBitmap();
+
 // The head of the circular list of blocks that hold GDI objects, least recently painted first.
 ImageData& GdiImageList();
 
