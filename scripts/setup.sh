@@ -9,7 +9,7 @@ source "$here/env.sh"
 packages=(
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
     wine64 wine xvfb fonts-wine fonts-liberation fonts-dejavu-core googletest
-    cmake ninja-build dpkg-dev g++ imagemagick xdotool ccache
+    cmake ninja-build dpkg-dev g++ imagemagick xdotool x11-utils ccache
 )
 
 missing=()
