@@ -1,5 +1,9 @@
-/* The heap benchmark's allocation patterns run through glibc malloc/free: the floor on this machine.
-   Same generator, seeds and sizes as bench/foundation/HeapBench.cpp. Built with gcc -O2, no arguments. */
+/* The heap benchmark's allocation patterns run through the C library's malloc/free: the floor on this
+   machine. Same generator, seeds and sizes as bench/foundation/HeapBench.cpp. Built with gcc -O2, no
+   arguments; scripts/bench.sh runs it on glibc and with mimalloc and jemalloc preloaded. Prints the
+   allocator it found, then one line per pattern: its name, a tab and nanoseconds per pair. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -80,22 +84,35 @@ static void Batches(void)
     }
 }
 
-/* Best of three runs, in nanoseconds per allocate/release pair. */
+/* A preloaded allocator shows by a function of its own; glibc has neither. */
+static const char* Allocator(void)
+{
+    if (dlsym(RTLD_DEFAULT, "mi_version"))
+        return "mimalloc";
+    if (dlsym(RTLD_DEFAULT, "mallctl"))
+        return "jemalloc";
+    return "glibc";
+}
+
+/* The best of at least three runs that take a quarter of a second together, as the Windows side
+   times them, in nanoseconds per allocate/release pair. */
 static void Run(const char* name, long long ops, void (*body)(void))
 {
-    double best = 1e300;
-    for (int i = 0; i < 3; i++) {
+    double best = 1e300, spent = 0;
+    for (int done = 0; done < 3 || spent < 0.25; done++) {
         double start = Now();
         body();
         double t = Now() - start;
+        spent += t;
         if (t < best)
             best = t;
     }
-    printf("  %s %.2f ns\n", name, best * 1e9 / (double)ops);
+    printf("%s\t%.2f\n", name, best * 1e9 / (double)ops);
 }
 
 int main(void)
 {
+    printf("allocator %s\n", Allocator());
     Run("small LIFO alloc+free pair", PAIRS, Lifo);
     Run("small random order, 10^5 live, pair", PAIRS, SmallRandom);
     Run("small batches of 10^4, pair", PAIRS, Batches);
