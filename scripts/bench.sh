@@ -7,20 +7,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"
 source "$here/env.sh"
 source "$here/xvfb.sh"
+source "$here/packages.sh"
 
 # The allocators of the heap's native floor serve the benchmarks alone, so the set-up of the build
 # and the tests does not install them.
-allocators=(libmimalloc2.0 libjemalloc2)
-missing=()
-for p in "${allocators[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "bench: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+jov_install_packages libmimalloc2.0 libjemalloc2
 libs=/usr/lib/x86_64-linux-gnu
 
 programs=(CoreBench DrawBench RichTextBench WidgetCoreBench WidgetsBench AppBench)
@@ -31,21 +22,17 @@ wanted() {
     [ $# -eq 1 ] || printf '%s\n' "${@:2}" | grep -qx "$1"
 }
 
-# The native floors: each bench/native/GROUP_native.c or .cpp is built with the machine's compilers
-# and run now; its lines are printed after the rows of GROUP.
+# The native floors: each bench/native/GROUP_native.cpp is built with the machine's compiler and run
+# now; its lines are printed after the rows of GROUP.
 native="$JOV_BUILD/native"
 floors="$native/floors"
 rm -rf "$floors"
 mkdir -p "$floors"
-for src in "$JOV_ROOT"/bench/native/*_native.c "$JOV_ROOT"/bench/native/*_native.cpp; do
-    [ -f "$src" ] || continue
-    name=$(basename "${src%.*}")
+for src in "$JOV_ROOT"/bench/native/*_native.cpp; do
+    name=$(basename "$src" .cpp)
     group=${name%_native}
     wanted "$group" "$@" || continue
-    case $src in
-        *.c) gcc -O2 -o "$native/$name" "$src" ;;
-        *) g++ -O2 -std=c++17 -o "$native/$name" "$src" ;;
-    esac
+    g++ -O2 -std=c++17 -I"$JOV_ROOT/bench" -o "$native/$name" "$src"
     if [ "$group" = heap ]; then
         # The same patterns through glibc's malloc and, preloaded, Debian's mimalloc and jemalloc;
         # the program names the allocator it found, so a preload that failed cannot pass as another.
@@ -57,7 +44,7 @@ for src in "$JOV_ROOT"/bench/native/*_native.c "$JOV_ROOT"/bench/native/*_native
             [ "$found" = "allocator $a" ] || { echo "bench: the $a floor ran with: $found" >&2; exit 1; }
         done
         {
-            printf '  %-48s %12s %12s %12s\n' "native floor, gcc -O2, ns per pair" glibc mimalloc jemalloc
+            printf '  %-48s %12s %12s %12s\n' "native floor, g++ -O2, ns per pair" glibc mimalloc jemalloc
             paste <(tail -n +2 "$floors/glibc") <(tail -n +2 "$floors/mimalloc") <(tail -n +2 "$floors/jemalloc") |
                 awk -F'\t' '{ printf "  %-48s %9s ns %9s ns %9s ns\n", $1, $2, $4, $6 }'
         } >"$floors/$group.txt"

@@ -1,7 +1,7 @@
 // The heap against msvcrt malloc/free and the Win32 process heap, on the same allocation patterns.
 // Under Wine both baselines are Wine's own heap, not the one of Windows, and slow once many blocks are
 // live: their rows are named so. The meaningful anchor is the native floor that scripts/bench.sh
-// prints after this group: bench/native/heap_native.c runs the same patterns through glibc, mimalloc
+// prints after this group: bench/native/heap_native.cpp runs the same patterns through glibc, mimalloc
 // and jemalloc.
 #include "Bench.h"
 

@@ -1,50 +1,19 @@
 // Number text against the C run time: formatting against _snprintf, scanning against strtol and
 // strtod on the same texts.
 #include "Bench.h"
+#include "NumberValues.h"
 
 #include <foundation/NumberFormat.h>
 #include <foundation/NumberScan.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
 
 using namespace Jov;
 
 namespace {
-
-const int COUNT = 200000;
-
-std::vector<int> RandomInts(std::mt19937& random)
-{
-    std::vector<int> v(COUNT);
-    for (int& x : v)
-        x = (int)random() >> (random() % 31);   // all magnitudes
-    return v;
-}
-
-std::vector<double> RandomDoubles(std::mt19937_64& random)
-{
-    std::vector<double> v(COUNT);
-    std::uniform_real_distribution<double> mantissa(-10, 10);
-    for (double& x : v)
-        x = ldexp(mantissa(random), (int)(random() % 60) - 30);   // the everyday range
-    return v;
-}
-
-double ExtremeDouble(std::mt19937_64& random)
-{
-    for (;;) {
-        uint64 bits = random();
-        double x;
-        memcpy(&x, &bits, sizeof(x));
-        if (std::isfinite(x) && x > -1e307)
-            return x;
-    }
-}
 
 int64 UlpDistance(double a, double b)
 {
@@ -141,22 +110,12 @@ void ScanRow(const char* operation, const Texts& texts, F scan, const char* base
 
 JOV_BENCH(numbers)
 {
-    const unsigned seed = 4242;
-    std::mt19937 random32(seed);
-    std::mt19937_64 random64(seed);
-    std::vector<int> ints = RandomInts(random32);
-    std::vector<double> doubles = RandomDoubles(random64);
-    std::vector<double> extremes(COUNT / 10);
-    for (double& x : extremes)
-        x = ExtremeDouble(random64);
-    // The native floor prints the same sums: they show that it met the same values.
-    long long intSum = 0;
-    double doubleSum = 0;
-    for (int x : ints)
-        intSum += x;
-    for (double x : doubles)
-        doubleSum += x;
-    JovBench::Note("seed %u, %d values per pass; sums of the values %lld and %.17g", seed, COUNT, intSum, doubleSum);
+    const NumberValues::Values values = NumberValues::Make();
+    const std::vector<int>& ints = values.ints;
+    const std::vector<double>& doubles = values.doubles;
+    const std::vector<double>& extremes = values.extremes;
+    JovBench::Note("seed %u, %d values per pass; sums of the values %lld and %.17g", NumberValues::Seed,
+                   NumberValues::Count, NumberValues::IntSum(values), NumberValues::DoubleSum(values));
 
     FormatRow("FormatInt", ints, [](int x) { return FormatInt(x); }, "%d", "_snprintf %d");
     FormatRow("FormatDouble (10 digits)", doubles, [](double x) { return FormatDouble(x); }, "%.10g",

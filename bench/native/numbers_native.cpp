@@ -1,72 +1,25 @@
 // The number benchmark's values through the standard library's own conversions, std::to_chars and
-// std::from_chars, built for Linux with g++ -O2: the floor on this machine. The values come from the
-// same generators and seed as bench/foundation/NumberBench.cpp, and each line is named after the row
-// of that benchmark that does the same work.
+// std::from_chars, built for Linux with g++ -O2: the floor on this machine. The values come from
+// bench/NumberValues.h, as those of bench/foundation/NumberBench.cpp do, and each line is named after
+// the row of that benchmark that does the same work.
+#include "BestRun.h"
+#include "NumberValues.h"
+
 #include <charconv>
-#include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-const int COUNT = 200000;
-
 template <class T>
 void Keep(const T& value) { asm volatile("" : : "g"(&value) : "memory"); }
 
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The best of at least three runs that take a quarter of a second together, as the Windows side
-// times them, in nanoseconds per value.
+// Prints the best run of body in nanoseconds per value, named after the framework's row.
 template <class F>
 void Row(const char* row, const char* call, long long count, F body)
 {
-    double best = 1e300, spent = 0;
-    for (int done = 0; done < 3 || spent < 0.25; done++) {
-        double start = Now();
-        body();
-        double t = Now() - start;
-        spent += t;
-        if (t < best)
-            best = t;
-    }
-    printf("  %-48s %9.2f ns   native %s\n", row, best * 1e9 / double(count), call);
-}
-
-std::vector<int> RandomInts(std::mt19937& random)
-{
-    std::vector<int> v(COUNT);
-    for (int& x : v)
-        x = (int)random() >> (random() % 31);
-    return v;
-}
-
-std::vector<double> RandomDoubles(std::mt19937_64& random)
-{
-    std::vector<double> v(COUNT);
-    std::uniform_real_distribution<double> mantissa(-10, 10);
-    for (double& x : v)
-        x = ldexp(mantissa(random), (int)(random() % 60) - 30);
-    return v;
-}
-
-double ExtremeDouble(std::mt19937_64& random)
-{
-    for (;;) {
-        uint64_t bits = random();
-        double x;
-        memcpy(&x, &bits, sizeof(x));
-        if (std::isfinite(x) && x > -1e307)
-            return x;
-    }
+    printf("  %-48s %9.2f ns   native %s\n", row, BestRunSeconds(body) * 1e9 / double(count), call);
 }
 
 std::vector<std::string> Texts(const std::vector<double>& values, const char* format)
@@ -108,25 +61,14 @@ void FormatRow(const char* row, const char* call, const std::vector<double>& val
 
 int main()
 {
-    const unsigned seed = 4242;
-    std::mt19937 random32(seed);
-    std::mt19937_64 random64(seed);
-    std::vector<int> ints = RandomInts(random32);
-    std::vector<double> doubles = RandomDoubles(random64);
-    std::vector<double> extremes(COUNT / 10);
-    for (double& x : extremes)
-        x = ExtremeDouble(random64);
-
-    long long intSum = 0;
-    double doubleSum = 0;
-    for (int x : ints)
-        intSum += x;
-    for (double x : doubles)
-        doubleSum += x;
-    printf("  native floor, g++ -O2 with libstdc++ on Linux: seed %u; sums of the values %lld and %.17g\n", seed,
-           intSum, doubleSum);
+    const NumberValues::Values values = NumberValues::Make();
+    const std::vector<int>& ints = values.ints;
+    const std::vector<double>& doubles = values.doubles;
+    const std::vector<double>& extremes = values.extremes;
+    printf("  native floor, g++ -O2 with libstdc++ on Linux: seed %u; sums of the values %lld and %.17g\n",
+           NumberValues::Seed, NumberValues::IntSum(values), NumberValues::DoubleSum(values));
     char buffer[64];
-    Row("FormatInt", "std::to_chars(int)", COUNT, [&] {
+    Row("FormatInt", "std::to_chars(int)", ints.size(), [&] {
         for (int x : ints) {
             *std::to_chars(buffer, buffer + sizeof(buffer), x).ptr = 0;
             Keep(buffer);

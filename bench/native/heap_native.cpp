@@ -1,12 +1,12 @@
-/* The heap benchmark's allocation patterns run through the C library's malloc/free: the floor on this
-   machine. Same generator, seeds and sizes as bench/foundation/HeapBench.cpp. Built with gcc -O2, no
-   arguments; scripts/bench.sh runs it on glibc and with mimalloc and jemalloc preloaded. Prints the
-   allocator it found, then one line per pattern: its name, a tab and nanoseconds per pair. */
-#define _GNU_SOURCE
+// The heap benchmark's allocation patterns run through the C library's malloc/free: the floor on this
+// machine. Same generator, seeds and sizes as bench/foundation/HeapBench.cpp. Built with g++ -O2, no
+// arguments; scripts/bench.sh runs it on glibc and with mimalloc and jemalloc preloaded. Prints the
+// allocator it found, then one line per pattern: its name, a tab and nanoseconds per pair.
+#include "BestRun.h"
+
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
 
 #define PAIRS       10000000LL
 #define WORKING_SET 100000
@@ -27,21 +27,14 @@ static unsigned Next(void)
 static size_t SmallSize(void) { return 16 + Next() % 561; }
 static size_t MediumSize(void) { return 577 + Next() % 16000; }
 
-/* Keeps the compiler from removing a malloc/free pair whose block is not otherwise used. */
+// Keeps the compiler from removing a malloc/free pair whose block is not otherwise used.
 static void Use(void* p) { __asm__ volatile("" : : "r"(p) : "memory"); }
-
-static double Now(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
 
 static void Lifo(void)
 {
     state = 1;
     for (long long i = 0; i < PAIRS; i++) {
-        char* p = malloc(SmallSize());
+        char* p = (char*)malloc(SmallSize());
         *p = 1;
         Use(p);
         free(p);
@@ -50,7 +43,7 @@ static void Lifo(void)
 
 static void RandomOrder(long long ops, int setSize, size_t (*size)(void), unsigned seed)
 {
-    void** set = malloc(sizeof(void*) * setSize);
+    void** set = (void**)malloc(sizeof(void*) * setSize);
     state = seed;
     for (int i = 0; i < setSize; i++)
         set[i] = malloc(size());
@@ -84,7 +77,7 @@ static void Batches(void)
     }
 }
 
-/* A preloaded allocator shows by a function of its own; glibc has neither. */
+// A preloaded allocator shows by a function of its own; glibc has neither.
 static const char* Allocator(void)
 {
     if (dlsym(RTLD_DEFAULT, "mi_version"))
@@ -94,20 +87,9 @@ static const char* Allocator(void)
     return "glibc";
 }
 
-/* The best of at least three runs that take a quarter of a second together, as the Windows side
-   times them, in nanoseconds per allocate/release pair. */
 static void Run(const char* name, long long ops, void (*body)(void))
 {
-    double best = 1e300, spent = 0;
-    for (int done = 0; done < 3 || spent < 0.25; done++) {
-        double start = Now();
-        body();
-        double t = Now() - start;
-        spent += t;
-        if (t < best)
-            best = t;
-    }
-    printf("%s\t%.2f\n", name, best * 1e9 / (double)ops);
+    printf("%s\t%.2f\n", name, BestRunSeconds(body) * 1e9 / (double)ops);
 }
 
 int main(void)
