@@ -78,3 +78,5 @@ trap jov_stop_xvfb EXIT
 for program in "${programs[@]}"; do
     run "$program" "$@"
 done
+# The desktop's own process leaves a few seconds after the last program; the display goes after it.
+jov_await_wineserver
