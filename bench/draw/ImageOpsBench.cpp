@@ -134,7 +134,9 @@ Plain PlainSharpen(const Plain& s, int k)
 
 namespace {
 
-// One operation against its plain loop, in turns; both must give a picture.
+// One operation against its plain loop, in turns; both must give a picture. Each run writes a new
+// picture of several megabytes, whose fresh pages cost what the machine's other work decides: five
+// runs a side at least.
 template <class F, class G>
 void Row(const char* operation, F ours, G plain)
 {
@@ -142,7 +144,7 @@ void Row(const char* operation, F ours, G plain)
     Timing t = NsPerOpPair(1, [&] { size = ours().GetSize(); }, [&] {
         Plain p = plain();
         plainSize = Size(p.cx, p.cy);
-    });
+    }, 5);
     RequireWork(size.cx > 0 && size.cy > 0 && plainSize.cx > 0 && plainSize.cy > 0, operation);
     Report(operation, t.ns, "plain loop", t.baselineNs);
 }
