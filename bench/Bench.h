@@ -14,19 +14,70 @@ inline double Seconds()
     return double(now.QuadPart) / double(frequency.QuadPart);
 }
 
-// Best of a few runs of body(), in nanoseconds per operation.
-template <class F>
-double NsPerOp(long long operations, F body, int runs = 3)
-{
+// How long the runs of one side of a measurement take together at least: a quick side runs again
+// until then, so that its best run is likely one that the machine's other work left alone.
+const double MinSideSeconds = 0.25;
+
+// The runs of one side of a measurement so far.
+struct TimedRuns {
+    int    done = 0;
+    double spent = 0;
     double best = 1e300;
-    for (int i = 0; i < runs; i++) {
+
+    // At least runs runs and, when the body may be repeated at all (runs above 1), MinSideSeconds.
+    bool Enough(int runs) const { return done >= runs && (runs == 1 || spent >= MinSideSeconds); }
+
+    template <class F>
+    void Run(F& body)
+    {
         double start = Seconds();
         body();
         double t = Seconds() - start;
-        if (t < best)
-            best = t;
+        spent += t;
+        best = t < best ? t : best;
+        done++;
     }
-    return best * 1e9 / double(operations);
+
+    double BestNsPerOp(long long operations) const { return best * 1e9 / double(operations); }
+};
+
+// Times body() over and over and gives its best run in nanoseconds per operation. runs is the least
+// number of runs; a body given 1 run cannot be repeated and runs exactly once.
+template <class F>
+double NsPerOp(long long operations, F body, int runs = 3)
+{
+    TimedRuns side;
+    while (!side.Enough(runs))
+        side.Run(body);
+    return side.BestNsPerOp(operations);
+}
+
+// The best runs of the framework's side and of its baseline, in nanoseconds per operation.
+struct Timing {
+    double ns;
+    double baselineNs;
+};
+
+// Times the framework's body and the baseline's in turns, so that a change in the machine's load
+// during the measurement reaches both sides alike and their ratio holds; runs as for NsPerOp. A
+// slow baseline may do fewer operations per run.
+template <class F, class G>
+Timing NsPerOpPair(long long operations, F body, long long baselineOperations, G baseline, int runs = 3)
+{
+    TimedRuns side, baselineSide;
+    while (!side.Enough(runs) || !baselineSide.Enough(runs)) {
+        if (!side.Enough(runs))
+            side.Run(body);
+        if (!baselineSide.Enough(runs))
+            baselineSide.Run(baseline);
+    }
+    return { side.BestNsPerOp(operations), baselineSide.BestNsPerOp(baselineOperations) };
+}
+
+template <class F, class G>
+Timing NsPerOpPair(long long operations, F body, G baseline, int runs = 3)
+{
+    return NsPerOpPair(operations, body, operations, baseline, runs);
 }
 
 // Best of a few runs of body(), each after an untimed prepare(), in nanoseconds per operation: for

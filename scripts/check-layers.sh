@@ -40,7 +40,7 @@ may[draw]=" foundation services draw"
 may[tests/support]=" foundation services tests/support"
 may[tests/hostile]=" ${libraries[*]} tests/support tests/hostile"
 may[bench]=" foundation services bench"
-may[bench/native]=" bench/native"
+may[bench/native]=" bench/native bench"
 
 include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">]'
 

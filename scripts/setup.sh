@@ -5,23 +5,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/env.sh"
+source "$here/packages.sh"
 
-packages=(
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
-    wine64 wine xvfb fonts-wine fonts-liberation fonts-dejavu-core googletest
-    cmake ninja-build dpkg-dev g++ imagemagick xdotool ccache
-)
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "setup: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+jov_install_packages \
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev \
+    wine64 wine xvfb fonts-wine fonts-liberation fonts-dejavu-core googletest \
+    cmake ninja-build dpkg-dev g++ imagemagick xdotool x11-utils ccache
 
 "$here/build-libpng.sh"
 "$here/wine-prefix.sh"

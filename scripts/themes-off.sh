@@ -27,6 +27,8 @@ REG
     WINEPREFIX="$off" /usr/lib/wine/wineserver -w
     touch "$stamp"
 fi
+# A server of the copy still running from an earlier run would keep that run's display.
+WINEPREFIX="$off" /usr/lib/wine/wineserver -w
 status=0
 JOV_THEMES_OFF=1 WINEPREFIX="$off" "$WINE" "$@" || status=$?
 WINEPREFIX="$off" /usr/lib/wine/wineserver -w

@@ -16,6 +16,7 @@ exe="$JOV_BUILD/x86_64/velmor.exe"
 
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
     echo "velmor: starting on display $DISPLAY"
+    jov_await_wineserver
     status=0
     "$WINE" "$exe" || status=$?
     echo "velmor: the program ended with exit code $status"

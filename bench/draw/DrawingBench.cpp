@@ -141,11 +141,14 @@ JOV_BENCH(drawing_replay)
     target.calls = 0;
     target.PutDrawing(Rect(0, 0, 1000, 1000), d);
     long long replayCalls = target.calls;
-    double direct = JovBench::NsPerOp(PRIMITIVES, [&] { PaintPrimitives(target); });
-    double identity = JovBench::NsPerOp(PRIMITIVES, [&] { target.PutDrawing(Rect(0, 0, 1000, 1000), d); });
-    double scaled = JovBench::NsPerOp(PRIMITIVES, [&] { target.PutDrawing(Rect(0, 0, 1500, 750), d); });
-    JovBench::Report("replay 10^5 primitives at identity", identity, "direct calls", direct);
-    JovBench::Report("replay 10^5 primitives scaled 1.5 x 0.75", scaled, "direct calls", direct);
+    JovBench::RequireWork(directCalls >= PRIMITIVES && replayCalls >= PRIMITIVES, "the replay reached the target");
+    auto direct = [&] { PaintPrimitives(target); };
+    JovBench::Timing identity = JovBench::NsPerOpPair(PRIMITIVES, [&] { target.PutDrawing(Rect(0, 0, 1000, 1000), d); },
+                                                      direct);
+    JovBench::Timing scaled = JovBench::NsPerOpPair(PRIMITIVES, [&] { target.PutDrawing(Rect(0, 0, 1500, 750), d); },
+                                                    direct);
+    JovBench::Report("replay 10^5 primitives at identity", identity.ns, "direct calls", identity.baselineNs);
+    JovBench::Report("replay 10^5 primitives scaled 1.5 x 0.75", scaled.ns, "direct calls", scaled.baselineNs);
     JovBench::Note("recording of %d bytes; %lld slot calls direct, %lld replayed (the clip and its pop)",
                    d.data.GetLength(), directCalls, replayCalls);
 }
@@ -153,19 +156,18 @@ JOV_BENCH(drawing_replay)
 JOV_BENCH(drawing_record)
 {
     String direct;
-    double recordNs = JovBench::NsPerOp(PRIMITIVES, [&] {
+    Drawing recorded;
+    JovBench::Timing t = JovBench::NsPerOpPair(PRIMITIVES, [&] {
         DrawingDraw w(1000, 1000);
         PaintPrimitives(w);
-        JovBench::Keep(w.GetResult());
-    });
-    double bytesNs = JovBench::NsPerOp(PRIMITIVES, [&] {
+        recorded = w.GetResult();
+    }, [&] {
         StringStream s;
         WritePrimitives(s);
         direct = s.GetText();
     });
-    DrawingDraw check(1000, 1000);
-    PaintPrimitives(check);
-    if (check.GetResult().data != direct)
+    if (recorded.data != direct)
         JovBench::Note("the direct bytes differ from the recording: the baseline is not the same work");
-    JovBench::Report("record 10^5 primitives into DrawingDraw", recordNs, "StringStream", bytesNs);
+    JovBench::RequireWork(recorded.data.GetLength() > 0 && direct.GetLength() > 0, "recording");
+    JovBench::Report("record 10^5 primitives into DrawingDraw", t.ns, "StringStream", t.baselineNs);
 }

@@ -68,19 +68,23 @@ JOV_BENCH(font_measure)
     SelectedDc s(benchFont);
     for (const WString& w : words)
         MeasureText(w, benchFont);
-    double framework = JovBench::NsPerOp(WORDS, [&] {
+    // Each pass sums the widths it measured.
+    long long width = 0, gdiWidth = 0;
+    JovBench::Timing t = JovBench::NsPerOpPair(WORDS, [&] {
+        width = 0;
         for (int i = 0; i < WORDS; i++)
-            JovBench::Keep(MeasureText(words[i % 1000], benchFont));
-    });
-    double gdi = JovBench::NsPerOp(WORDS, [&] {
+            width += MeasureText(words[i % 1000], benchFont).cx;
+    }, [&] {
+        gdiWidth = 0;
         for (int i = 0; i < WORDS; i++) {
             const WString& w = words[i % 1000];
             SIZE size;
             GetTextExtentPoint32W(s.Dc(), w.Begin(), w.GetLength(), &size);
-            JovBench::Keep(size);
+            gdiWidth += size.cx;
         }
     });
-    JovBench::Report("MeasureText of a word (cached glyphs)", framework, "GetTextExtentPoint32W", gdi);
+    JovBench::RequireWork(width > 0 && gdiWidth > 0, "measuring words");
+    JovBench::Report("MeasureText of a word (cached glyphs)", t.ns, "GetTextExtentPoint32W", t.baselineNs);
 }
 
 JOV_BENCH(font_glyph)
@@ -89,23 +93,30 @@ JOV_BENCH(font_glyph)
     SelectedDc s(benchFont);
     for (int ch = 'a'; ch <= 'z'; ch++)
         benchFont.CharWidth(ch);
-    double width = JovBench::NsPerOp(CHARS, [&] {
-        for (int i = 0; i < CHARS; i++)
-            JovBench::Keep(benchFont.CharWidth('a' + i % 26));
-    });
-    double metrics = JovBench::NsPerOp(CHARS, [&] {
-        for (int i = 0; i < CHARS; i++)
-            JovBench::Keep(GetGlyphMetrics(benchFont, 'a' + i % 26));
-    });
-    double gdi = JovBench::NsPerOp(CHARS, [&] {
+    // Each pass sums the widths it found.
+    long long sum = 0, gdiSum = 0;
+    auto gdi = [&] {
+        gdiSum = 0;
         for (int i = 0; i < CHARS; i++) {
             ABC abc;
             GetCharABCWidthsW(s.Dc(), 'a' + i % 26, 'a' + i % 26, &abc);
-            JovBench::Keep(abc);
+            gdiSum += abc.abcA + abc.abcB + abc.abcC;
         }
-    });
-    JovBench::Report("Font::CharWidth (cache hit)", width, "GetCharABCWidthsW", gdi);
-    JovBench::Report("GetGlyphMetrics (cache hit)", metrics, "GetCharABCWidthsW", gdi);
+    };
+    JovBench::Timing width = JovBench::NsPerOpPair(CHARS, [&] {
+        sum = 0;
+        for (int i = 0; i < CHARS; i++)
+            sum += benchFont.CharWidth('a' + i % 26);
+    }, gdi);
+    JovBench::RequireWork(sum > 0 && gdiSum > 0, "character widths");
+    JovBench::Timing metrics = JovBench::NsPerOpPair(CHARS, [&] {
+        sum = 0;
+        for (int i = 0; i < CHARS; i++)
+            sum += GetGlyphMetrics(benchFont, 'a' + i % 26).advance;
+    }, gdi);
+    JovBench::RequireWork(sum > 0, "glyph metrics");
+    JovBench::Report("Font::CharWidth (cache hit)", width.ns, "GetCharABCWidthsW", width.baselineNs);
+    JovBench::Report("GetGlyphMetrics (cache hit)", metrics.ns, "GetCharABCWidthsW", metrics.baselineNs);
 }
 
 // Every measure asks for a font not seen before (a new width), so that its handle, its metrics and
@@ -114,13 +125,15 @@ JOV_BENCH(font_miss)
 {
     const int FONTS = 200;
     static int nextWidth = 1;
+    long long width = 0;
     auto framework = [&] {
         for (int i = 0; i < FONTS; i++)
-            JovBench::Keep(MeasureText(L"a", Font(2, 0, 13, nextWidth++)));
+            width += MeasureText(L"a", Font(2, 0, 13, nextWidth++)).cx;
     };
     GetGlyphIndicesFn glyphIndices = (GetGlyphIndicesFn)(void*)GetProcAddress(GetModuleHandleA("gdi32"),
                                                                                "GetGlyphIndicesW");
     HDC dc = CreateCompatibleDC(nullptr);
+    long long gdiWidth = 0;
     auto gdi = [&] {
         for (int i = 0; i < FONTS; i++) {
             HFONT font = CreateFontA(-13, nextWidth++, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, 0,
@@ -139,17 +152,17 @@ JOV_BENCH(font_miss)
             glyphIndices(dc, chars, 256, indices, GGI_MARK_NONEXISTING_GLYPHS);
             SelectObject(dc, old);
             DeleteObject(font);
-            JovBench::Keep(abc);
+            gdiWidth += abc['o'].abcB;
         }
     };
     // The first fonts of a face cost the platform more (its files are opened and parsed): one round
     // of each before timing.
     framework();
     gdi();
-    double frameworkNs = JovBench::NsPerOp(FONTS, framework);
-    double gdiNs = JovBench::NsPerOp(FONTS, gdi);
+    JovBench::Timing t = JovBench::NsPerOpPair(FONTS, framework, gdi);
     DeleteDC(dc);
-    JovBench::Report("first MeasureText of a font (all misses)", frameworkNs, "the same GDI calls", gdiNs);
+    JovBench::RequireWork(width > 0 && gdiWidth > 0, "first measures of new fonts");
+    JovBench::Report("first MeasureText of a font (all misses)", t.ns, "the same GDI calls", t.baselineNs);
 }
 
 JOV_BENCH(font_handle)
@@ -158,22 +171,26 @@ JOV_BENCH(font_handle)
     Font realized = benchFont;
     RealizeFont(realized);
     GetFontHandle(realized, 0);
-    double framework = JovBench::NsPerOp(HANDLES, [&] {
-        for (int i = 0; i < HANDLES; i++)
-            JovBench::Keep(GetFontHandle(realized, 0));
-    });
     LOGFONTW lf = {};
     lf.lfHeight = -13;
     lf.lfWeight = 400;
     lf.lfCharSet = DEFAULT_CHARSET;
     wcscpy(lf.lfFaceName, L"Arial");
     const int CREATED = 10000;
-    double gdi = JovBench::NsPerOp(CREATED, [&] {
+    // Each pass counts the handles it got.
+    int handles = 0, created = 0;
+    JovBench::Timing t = JovBench::NsPerOpPair(HANDLES, [&] {
+        handles = 0;
+        for (int i = 0; i < HANDLES; i++)
+            handles += GetFontHandle(realized, 0) != nullptr;
+    }, CREATED, [&] {
+        created = 0;
         for (int i = 0; i < CREATED; i++) {
             HFONT font = CreateFontIndirectW(&lf);
-            JovBench::Keep(font);
+            created += font != nullptr;
             DeleteObject(font);
         }
     });
-    JovBench::Report("GetFontHandle (cache hit)", framework, "CreateFontIndirectW+DeleteObject", gdi);
+    JovBench::RequireWork(handles == HANDLES && created == CREATED, "font handles");
+    JovBench::Report("GetFontHandle (cache hit)", t.ns, "CreateFontIndirectW+DeleteObject", t.baselineNs);
 }

@@ -3,6 +3,7 @@
 // (ExtTextOutW in the same font handle), a mixed run of 10^5 primitives (the calls a programmer would
 // make), and a recorded drawing of them replayed against the same direct calls.
 #include "Bench.h"
+#include "PaintCheck.h"
 
 #include "draw/DrawingDraw.h"
 #include "draw/FontHandle.h"
@@ -37,29 +38,34 @@ JOV_BENCH(gdi_rect)
     ImageDraw w(SIDE, SIDE);
     HDC dc = w.GetHandle();
     const Color colors[2] = { Color(200, 30, 30), Color(30, 30, 200) };
+    const RECT area = { 0, 0, SIDE, SIDE };
     for (int alternate : { 0, 1 }) {
-        double ours = JovBench::NsPerOp(RECTS, [&] {
+        auto ours = [&] {
             for (int i = 0; i < RECTS; i++) {
                 RectPlace p = PlaceOf(i);
                 w.FillRect(p.x, p.y, 30, 20, colors[alternate & i]);
             }
-        });
-        w.ReleaseGdiObjects();
+        };
         HBRUSH brushes[2] = { CreateSolidBrush(colors[0].Packed()), CreateSolidBrush(colors[1].Packed()) };
-        HGDIOBJ old = SelectObject(dc, brushes[0]);
-        double raw = JovBench::NsPerOp(RECTS, [&] {
+        // The baseline's brush goes back out after each pass, so the target finds the context as it
+        // left it.
+        auto raw = [&] {
+            HGDIOBJ old = SelectObject(dc, brushes[0]);
             for (int i = 0; i < RECTS; i++) {
                 RectPlace p = PlaceOf(i);
                 if (alternate)
                     SelectObject(dc, brushes[i & 1]);
                 PatBlt(dc, p.x, p.y, 30, 20, PATCOPY);
             }
-        });
-        SelectObject(dc, old);
+            SelectObject(dc, old);
+        };
+        const char* what = alternate ? "FillRect 30 x 20, alternating colours" : "FillRect 30 x 20, one colour";
+        JovBench::Timing t = JovBench::NsPerOpPair(RECTS, ours, raw);
+        JovBench::RequirePainted(dc, area, ours, what);
+        JovBench::RequirePainted(dc, area, raw, what);
         DeleteObject(brushes[0]);
         DeleteObject(brushes[1]);
-        JovBench::Report(alternate ? "FillRect 30 x 20, alternating colours" : "FillRect 30 x 20, one colour", ours,
-                         "PatBlt", raw);
+        JovBench::Report(what, t.ns, "PatBlt", t.baselineNs);
     }
     JovBench::Note("the alternating baseline selects two brushes made once; the target makes each brush anew");
 }
@@ -70,26 +76,32 @@ JOV_BENCH(gdi_text)
     HDC dc = w.GetHandle();
     const wchar* line = L"The quick brown fox jumps over the lazy d";
     const int length = 40;
-    double ours = JovBench::NsPerOp(LINES, [&] {
+    auto ours = [&] {
         for (int i = 0; i < LINES; i++)
             w.PutText(i % 7, i * 16 % (SIDE - 16), line, benchFont, Black(), length);
-    });
+    };
     Font f = benchFont;
     RealizeFont(f);
-    HGDIOBJ old = SelectObject(dc, GetFontHandle(f, 0));
-    SetTextAlign(dc, TA_TOP);
-    SetTextColor(dc, 0);
-    double raw = JovBench::NsPerOp(LINES, [&] {
+    // The baseline sets the font and the alignment once per pass and puts back what the target set.
+    auto raw = [&] {
+        HGDIOBJ old = SelectObject(dc, GetFontHandle(f, 0));
+        SetTextAlign(dc, TA_TOP);
+        COLORREF ink = SetTextColor(dc, 0);
         for (int i = 0; i < LINES; i++)
             ExtTextOutW(dc, i % 7, i * 16 % (SIDE - 16), 0, nullptr, line, length, nullptr);
-    });
-    SelectObject(dc, old);
-    SetTextAlign(dc, TA_BASELINE);
+        SetTextColor(dc, ink);
+        SelectObject(dc, old);
+        SetTextAlign(dc, TA_BASELINE);
+    };
+    JovBench::Timing t = JovBench::NsPerOpPair(LINES, ours, raw);
+    const RECT area = { 0, 0, SIDE, SIDE };
+    JovBench::RequirePainted(dc, area, ours, "PutText");
+    JovBench::RequirePainted(dc, area, raw, "ExtTextOutW");
     double select = JovBench::NsPerOp(LINES, [&] {
         for (int i = 0; i < LINES; i++)
             SelectObject(dc, SelectObject(dc, GetFontHandle(f, 0)));
     });
-    JovBench::Report("PutText of a 40-character line", ours, "ExtTextOutW", raw);
+    JovBench::Report("PutText of a 40-character line", t.ns, "ExtTextOutW", t.baselineNs);
     JovBench::Note("Wine realizes the font on every SelectObject: %.0f ns for the pair each run selects (the "
                    "font, then the context's own again); the baseline selects it once", select);
 }
@@ -177,13 +189,19 @@ void PaintPrimitivesWithGdi(HDC dc)
 JOV_BENCH(gdi_primitives)
 {
     ImageDraw w(SIDE, SIDE);
-    double direct = JovBench::NsPerOp(PRIMITIVES, [&] { PaintPrimitives(w); });
-    double raw = JovBench::NsPerOp(PRIMITIVES, [&] { PaintPrimitivesWithGdi(w.GetHandle()); });
+    auto direct = [&] { PaintPrimitives(w); };
+    auto raw = [&] { PaintPrimitivesWithGdi(w.GetHandle()); };
+    JovBench::Timing t = JovBench::NsPerOpPair(PRIMITIVES, direct, raw);
     DrawingDraw recorder(SIDE, SIDE);
     PaintPrimitives(recorder);
     Drawing d = recorder.GetResult();
-    double replay = JovBench::NsPerOp(PRIMITIVES, [&] { w.PutDrawing(Rect(0, 0, SIDE, SIDE), d); });
-    JovBench::Report("10^5 mixed primitives through the target", direct, "GDI calls", raw);
-    JovBench::Report("replay of their recording into an ImageDraw", replay, "GDI calls", raw);
+    auto replay = [&] { w.PutDrawing(Rect(0, 0, SIDE, SIDE), d); };
+    JovBench::Timing replayed = JovBench::NsPerOpPair(PRIMITIVES, replay, raw);
+    const RECT area = { 0, 0, SIDE, SIDE };
+    JovBench::RequirePainted(w.GetHandle(), area, direct, "primitives through the target");
+    JovBench::RequirePainted(w.GetHandle(), area, raw, "primitives through GDI");
+    JovBench::RequirePainted(w.GetHandle(), area, replay, "the replayed recording");
+    JovBench::Report("10^5 mixed primitives through the target", t.ns, "GDI calls", t.baselineNs);
+    JovBench::Report("replay of their recording into an ImageDraw", replayed.ns, "GDI calls", replayed.baselineNs);
 }
 

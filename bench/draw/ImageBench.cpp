@@ -35,12 +35,11 @@ JOV_BENCH(imagekind)
     PixelBuffer b(cx, cy);
     for (int i = 0; i < cx * cy; i++)
         b.Pixels()[i] = Pixel{ 1, 2, 3, byte(i % 3 ? 255 : 0) };   // a mask: the whole image is read
-    int kind = 0;
-    double scan = NsPerOp(cx * cy, [&] { kind = b.ScanKind(); }, 5);
-    int plainKind = 0;
-    double plain = NsPerOp(cx * cy, [&] { plainKind = PlainKind(b, cx * cy); }, 5);
+    int kind = 0, plainKind = 0;
+    Timing t = NsPerOpPair(cx * cy, [&] { kind = b.ScanKind(); }, [&] { plainKind = PlainKind(b, cx * cy); }, 5);
     Note("%d x %d mask image, per pixel; kinds %d and %d", cx, cy, kind, plainKind);
-    Report("PixelBuffer::ScanKind per pixel", scan, "loop over alpha", plain);
+    RequireWork(kind == IMAGE_MASK && plainKind == IMAGE_MASK, "the scans found the mask");
+    Report("PixelBuffer::ScanKind per pixel", t.ns, "loop over alpha", t.baselineNs);
 }
 
 JOV_BENCH(imagecopy)
@@ -48,18 +47,22 @@ JOV_BENCH(imagecopy)
     const int rounds = 10000000;
     PixelBuffer b(16, 16);
     Image img(b);
-    double copy = NsPerOp(rounds, [&] {
+    auto shared = std::make_shared<PixelBuffer>(16, 16);
+    // Each pass counts the copies that held the pixels.
+    int copies = 0, sharedCopies = 0;
+    Timing t = NsPerOpPair(rounds, [&] {
+        copies = 0;
         for (int i = 0; i < rounds; i++) {
             Image c = img;
-            Keep(c);
+            copies += c.Pixels() != nullptr;
         }
-    });
-    auto shared = std::make_shared<PixelBuffer>(16, 16);
-    double sharedCopy = NsPerOp(rounds, [&] {
+    }, [&] {
+        sharedCopies = 0;
         for (int i = 0; i < rounds; i++) {
             std::shared_ptr<PixelBuffer> c = shared;
-            Keep(c);
+            sharedCopies += c != nullptr;
         }
     });
-    Report("Image copy and destroy", copy, "shared_ptr copy", sharedCopy);
+    RequireWork(copies == rounds && sharedCopies == rounds, "copies");
+    Report("Image copy and destroy", t.ns, "shared_ptr copy", t.baselineNs);
 }

@@ -30,11 +30,14 @@ JOV_BENCH(image_cache)
         String key = m.CacheKey();
         map[std::string(key.Begin(), key.GetLength())] = img;
     }
-    double ours = NsPerOp(REQUESTS, [&] {
+    // Each pass sums the widths of the images it got.
+    long long width = 0, plainWidth = 0;
+    Timing t = NsPerOpPair(REQUESTS, [&] {
+        width = 0;
         for (int i = 0; i < REQUESTS; i++)
-            Keep(MakeCachedImage(makers[i % KEYS]));
-    });
-    double plain = NsPerOp(REQUESTS, [&] {
+            width += MakeCachedImage(makers[i % KEYS]).GetWidth();
+    }, [&] {
+        plainWidth = 0;
         for (int i = 0; i < REQUESTS; i++) {
             const sCachedRescale& m = makers[i % KEYS];
             int fields[6] = { m.src.left, m.src.top, m.src.right, m.src.bottom, m.size.cx, m.size.cy };
@@ -42,9 +45,10 @@ JOV_BENCH(image_cache)
             char bytes[32];
             memcpy(bytes, fields, 24);
             memcpy(bytes + 24, &serial, 8);
-            Keep(Image(map.find(std::string(bytes, 32))->second));
+            plainWidth += Image(map.find(std::string(bytes, 32))->second).GetWidth();
         }
     });
-    Report("MakeCachedImage hit of 100 keys", ours, "std::unordered_map<std::string, Image>", plain);
+    RequireWork(width > 0 && width == plainWidth, "the cache and the map gave the same images");
+    Report("MakeCachedImage hit of 100 keys", t.ns, "std::unordered_map<std::string, Image>", t.baselineNs);
     ClearImageCache();
 }

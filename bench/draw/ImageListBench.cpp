@@ -94,42 +94,53 @@ JOV_BENCH(imagelistfirstget)
     for (int l = 0; l < 6; l++) {
         ImageList& list = *GetImageListAt(l);
         std::vector<BlockCopy> blocks = Blocks(list);
-        double ours = NsPerOp(rounds, [&] {
+        // Each pass counts the pixels it decoded or copied.
+        long long pixels = 0, plainPixels = 0;
+        std::vector<Bytef> plain;
+        Timing t = NsPerOpPair(rounds, [&] {
+            pixels = 0;
             for (int r = 0; r < rounds; r++)
                 for (const BlockCopy& b : blocks) {
                     list.Reset();
                     ClearDecodedBlockCache();
-                    Keep(list.Get(b.first));
+                    pixels += list.Get(b.first).GetPixelCount();
                 }
-        });
-        std::vector<Bytef> plain;
-        double theirs = NsPerOp(rounds, [&] {
+        }, [&] {
+            plainPixels = 0;
             for (int r = 0; r < rounds; r++)
                 for (const BlockCopy& b : blocks) {
                     plain.resize(b.size);
                     uLongf n = b.size;
                     uncompress(plain.data(), &n, b.packed.data(), uLong(b.packed.size()));
+                    plainPixels += n;
                     CopyRecords(plain.data(), plain.data() + n);
                 }
         });
         char what[80];
         snprintf(what, sizeof(what), "first Get of each block, %s (%d)", ImageListName(l).Begin(), int(blocks.size()));
-        Report(what, ours, "uncompress+copy", theirs);
-        allOurs += ours;
-        allTheirs += theirs;
-        allGlue += NsPerOp(rounds, [&] {
+        RequireWork(pixels > 0 && plainPixels > 0, what);
+        Report(what, t.ns, "uncompress+copy", t.baselineNs);
+        allOurs += t.ns;
+        allTheirs += t.baselineNs;
+        long long inflated = 0, plainInflated = 0;
+        Timing inflate = NsPerOpPair(rounds, [&] {
+            inflated = 0;
             for (int r = 0; r < rounds; r++)
                 for (const BlockCopy& b : blocks)
-                    Keep(ZlibDecompress(b.packed.data(), int(b.packed.size())));
-        });
-        allInflate += NsPerOp(rounds, [&] {
+                    inflated += ZlibDecompress(b.packed.data(), int(b.packed.size())).GetLength();
+        }, [&] {
+            plainInflated = 0;
             for (int r = 0; r < rounds; r++)
                 for (const BlockCopy& b : blocks) {
                     plain.resize(b.size);
                     uLongf n = b.size;
                     uncompress(plain.data(), &n, b.packed.data(), uLong(b.packed.size()));
+                    plainInflated += n;
                 }
         });
+        RequireWork(inflated > 0 && inflated == plainInflated, "inflating the blocks");
+        allGlue += inflate.ns;
+        allInflate += inflate.baselineNs;
     }
     Report("first Get of every block of the six lists", allOurs, "uncompress+copy", allTheirs);
     // The core's zlib glue pumps through two 64 KB buffers of its own, whatever the block's size.
@@ -144,22 +155,26 @@ JOV_BENCH(imagelistget)
     int n = list.GetCount();
     for (int i = 0; i < n; i++)
         list.Get(i);
-    double get = NsPerOp(rounds, [&] {
-        for (int i = 0; i < rounds; i++) {
-            Image img = list.Get(i % n);
-            Keep(img);
-        }
-    });
     std::vector<std::shared_ptr<PixelBuffer>> shared;
     for (int i = 0; i < n; i++)
         shared.push_back(std::make_shared<PixelBuffer>(16, 16));
-    double copy = NsPerOp(rounds, [&] {
+    // Each pass counts the images it got.
+    int images = 0, copies = 0;
+    Timing t = NsPerOpPair(rounds, [&] {
+        images = 0;
+        for (int i = 0; i < rounds; i++) {
+            Image img = list.Get(i % n);
+            images += img.GetPixelCount() > 0;
+        }
+    }, [&] {
+        copies = 0;
         for (int i = 0; i < rounds; i++) {
             std::shared_ptr<PixelBuffer> p = shared[i % n];
-            Keep(p);
+            copies += p != nullptr;
         }
     });
-    Report("repeated ImageList::Get", get, "shared_ptr copy", copy);
+    RequireWork(images > 0 && copies == rounds, "repeated Get");
+    Report("repeated ImageList::Get", t.ns, "shared_ptr copy", t.baselineNs);
 }
 
 // The decoded-block cache holds one block: two images of different blocks, each decoded anew, inflate
@@ -169,21 +184,22 @@ JOV_BENCH(imagelistalternate)
     const int rounds = 2000;
     ImageList& list = *GetImageListAt(0);
     // CtrlImg's first two blocks hold the prompt icons, its largest.
-    double alternate = NsPerOp(rounds, [&] {
+    long long pixels = 0, togetherPixels = 0;
+    Timing t = NsPerOpPair(rounds, [&] {
+        pixels = 0;
         for (int r = 0; r < rounds; r++) {
             list.Reset();
-            Keep(list.Get(1));
-            Keep(list.Get(3));
+            pixels += list.Get(1).GetPixelCount() + list.Get(3).GetPixelCount();
         }
-    });
-    double together = NsPerOp(rounds, [&] {
+    }, [&] {
+        togetherPixels = 0;
         for (int r = 0; r < rounds; r++) {
             list.Reset();
             ClearDecodedBlockCache();
-            Keep(list.Get(1));
-            Keep(list.Get(2));
+            togetherPixels += list.Get(1).GetPixelCount() + list.Get(2).GetPixelCount();
         }
     });
-    Report("Get of two blocks alternately", alternate, "one block twice", together);
+    RequireWork(pixels > 0 && togetherPixels > 0, "Get of two images");
+    Report("Get of two blocks alternately", t.ns, "one block twice", t.baselineNs);
     list.Reset();
 }

@@ -3,6 +3,7 @@
 // and the stretched centre) on the same DC.
 #include "Bench.h"
 #include "BenchImages.h"
+#include "PaintCheck.h"
 
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
@@ -47,10 +48,10 @@ JOV_BENCH(image_look)
     Rect r(10, 10, 210, 110);
     ImageDraw w(256, 256);
     PaintLook(w, r, face);
-    double ours = NsPerOp(PAINTS, [&] {
+    auto ours = [&] {
         for (int i = 0; i < PAINTS; i++)
             PaintLook(w, r, face);
-    });
+    };
 
     HDC dc = w.GetHandle();
     // The nine pieces of a 200 x 100 look with 4-pixel borders.
@@ -64,14 +65,18 @@ JOV_BENCH(image_look)
     std::vector<Piece> pieces;
     for (const auto& c : cut)
         pieces.push_back(Prepare(dc, ResizeImage(face, c.at.GetSize(), c.src), c.at));
-    double plain = NsPerOp(PAINTS, [&] {
+    auto plain = [&] {
         for (int i = 0; i < PAINTS; i++)
             for (const Piece& p : pieces)
                 BitBlt(dc, p.at.left, p.at.top, p.at.GetWidth(), p.at.GetHeight(), p.dc, 0, 0, SRCCOPY);
-    });
+    };
+    Timing t = NsPerOpPair(PAINTS, ours, plain);
+    const RECT area = { r.left, r.top, r.right, r.bottom };
+    RequirePainted(dc, area, ours, "PaintLook");
+    RequirePainted(dc, area, plain, "the nine BitBlts");
     for (const Piece& p : pieces) {
         DeleteDC(p.dc);
         DeleteObject(p.bitmap);
     }
-    Report("PaintLook of a 20 x 20 image look at 200 x 100", ours, "nine BitBlts of prepared bitmaps", plain);
+    Report("PaintLook of a 20 x 20 image look at 200 x 100", t.ns, "nine BitBlts of prepared bitmaps", t.baselineNs);
 }

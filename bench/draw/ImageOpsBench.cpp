@@ -132,19 +132,33 @@ Plain PlainSharpen(const Plain& s, int k)
 
 }
 
+namespace {
+
+// One operation against its plain loop, in turns; both must give a picture. Each run writes a new
+// picture of several megabytes, whose fresh pages cost what the machine's other work decides: five
+// runs a side at least.
+template <class F, class G>
+void Row(const char* operation, F ours, G plain)
+{
+    Size size, plainSize;
+    Timing t = NsPerOpPair(1, [&] { size = ours().GetSize(); }, [&] {
+        Plain p = plain();
+        plainSize = Size(p.cx, p.cy);
+    }, 5);
+    RequireWork(size.cx > 0 && size.cy > 0 && plainSize.cx > 0 && plainSize.cy > 0, operation);
+    Report(operation, t.ns, "plain loop", t.baselineNs);
+}
+
+}
+
 JOV_BENCH(image_ops)
 {
     Note("per 1024 x 1024 image");
     Image img = PhotoImage(SIDE, SIDE, true);
     Plain plain(img);
-    Report("Rotate by 30 degrees", NsPerOp(1, [&] { Keep(Rotate(img, 300)); }),
-           "plain loop", NsPerOp(1, [&] { Keep(PlainRotate(plain, 300)); }));
-    Report("Magnify 2 x 2", NsPerOp(1, [&] { Keep(Magnify(img, 2, 2)); }),
-           "plain loop", NsPerOp(1, [&] { Keep(PlainMagnify(plain, 2, 2)); }));
-    Report("Contrast 300", NsPerOp(1, [&] { Keep(Contrast(img, 300)); }),
-           "plain loop", NsPerOp(1, [&] { Keep(PlainContrast(plain, 300)); }));
-    Report("EtchedImage", NsPerOp(1, [&] { Keep(EtchedImage(img)); }),
-           "plain loop", NsPerOp(1, [&] { Keep(PlainEtch(plain)); }));
-    Report("Sharpen 200", NsPerOp(1, [&] { Keep(Sharpen(img, 200)); }),
-           "plain loop", NsPerOp(1, [&] { Keep(PlainSharpen(plain, 200)); }));
+    Row("Rotate by 30 degrees", [&] { return Rotate(img, 300); }, [&] { return PlainRotate(plain, 300); });
+    Row("Magnify 2 x 2", [&] { return Magnify(img, 2, 2); }, [&] { return PlainMagnify(plain, 2, 2); });
+    Row("Contrast 300", [&] { return Contrast(img, 300); }, [&] { return PlainContrast(plain, 300); });
+    Row("EtchedImage", [&] { return EtchedImage(img); }, [&] { return PlainEtch(plain); });
+    Row("Sharpen 200", [&] { return Sharpen(img, 200); }, [&] { return PlainSharpen(plain, 200); });
 }

@@ -44,25 +44,23 @@ JOV_BENCH(imagepacked)
     }
 
     String packed;
-    double pack = NsPerOp(1, [&] { packed = ImageToPackedString(img); });
     std::vector<Bytef> theirs(compressBound(uLong(raw.size())));
     uLongf theirSize = 0;
-    double compress = NsPerOp(1, [&] {
+    Timing pack = NsPerOpPair(1, [&] { packed = ImageToPackedString(img); }, [&] {
         theirSize = uLongf(theirs.size());
         compress2(theirs.data(), &theirSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION);
     });
+    RequireWork(packed.GetLength() > 0 && theirSize > 0, "packing");
     Note("%d x %d, 4 bytes per pixel: packed %d bytes, compress2 %lu bytes; per image below", cx, cy,
          packed.GetLength(), (unsigned long)theirSize);
-    Report("ImageToPackedString", pack, "compress2", compress);
+    Report("ImageToPackedString", pack.ns, "compress2", pack.baselineNs);
 
     Image back;
-    double unpack = NsPerOp(1, [&] { back = ImageFromPackedString(packed); });
     std::vector<Bytef> plain(raw.size());
-    double uncompressNs = NsPerOp(1, [&] {
+    Timing unpack = NsPerOpPair(1, [&] { back = ImageFromPackedString(packed); }, [&] {
         uLongf size = uLongf(plain.size());
         uncompress(plain.data(), &size, theirs.data(), theirSize);
     });
-    Report("ImageFromPackedString", unpack, "uncompress", uncompressNs);
-    if (!(back == img))
-        Note("ERROR: the round trip changed the image");
+    RequireWork(back == img && plain == raw, "unpacking: the image back");
+    Report("ImageFromPackedString", unpack.ns, "uncompress", unpack.baselineNs);
 }

@@ -7,6 +7,7 @@
 #include "draw/Palette.h"
 #include "draw/Raster.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,18 +36,22 @@ JOV_BENCH(palette)
     Image photo = PhotoImage(1000, 1000);
     ImageRaster raster(photo);
     int n = photo.GetPixelCount();
-    std::vector<byte> indexes(n);
+    std::vector<byte> indexes(n), nearest(n);
     Pixel palette[256];
     PaletteLookup lookup;
-    double ours = NsPerOp(1, [&] {
+    // The baseline needs the palette: one build before the timing.
+    BuildPaletteAndLookup(raster, palette, 256, lookup);
+    Timing t = NsPerOpPair(1, [&] {
         BuildPaletteAndLookup(raster, palette, 256, lookup);
         for (int i = 0; i < n; i++)
             indexes[i] = byte(lookup.Get(photo.Pixels()[i]));
-    });
-    double brute = NsPerOp(1, [&] {
+    }, [&] {
         for (int i = 0; i < n; i++)
-            indexes[i] = byte(Nearest(palette, photo.Pixels()[i]));
-    }, 1);
+            nearest[i] = byte(Nearest(palette, photo.Pixels()[i]));
+    }, 2);
+    // A photo spreads over many entries; a mapping that did nothing leaves every index 0.
+    RequireWork(*std::max_element(indexes.begin(), indexes.end()) > 0 &&
+                *std::max_element(nearest.begin(), nearest.end()) > 0, "palette mapping");
     Note("1000 x 1000, per image; the baseline maps with the palette already built");
-    Report("palette, lookup and mapping", ours, "nearest of 256", brute);
+    Report("palette, lookup and mapping", t.ns, "nearest of 256", t.baselineNs);
 }

@@ -4,6 +4,7 @@
 
 #include "draw/PixelLayout.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,39 +24,43 @@ JOV_BENCH(pixellayout)
     PixelLayout bgr;
     bgr.Set24(0xFF0000, 0xFF00, 0xFF);
 
-    double read = NsPerOp(int64(width) * rows, [&] {
+    // Each side reads into (and writes from) rows of its own; both must come out alike.
+    std::vector<Pixel> plainPixels(width);
+    Timing read = NsPerOpPair(int64(width) * rows, [&] {
         for (int r = 0; r < rows; r++) {
             bgr.ReadRow(pixels.data(), raw.data(), width, nullptr);
             Keep(pixels[r]);
         }
-    });
-    double plainRead = NsPerOp(int64(width) * rows, [&] {
+    }, [&] {
         for (int r = 0; r < rows; r++) {
             const byte* s = raw.data();
             for (int i = 0; i < width; i++, s += 3)
-                pixels[i] = Pixel{ s[0], s[1], s[2], 255 };
-            Keep(pixels[r]);
+                plainPixels[i] = Pixel{ s[0], s[1], s[2], 255 };
+            Keep(plainPixels[r]);
         }
     });
+    RequireWork(memcmp(pixels.data(), plainPixels.data(), width * sizeof(Pixel)) == 0 && pixels[1].a == 255,
+                "ReadRow: the same pixels as the plain loop");
     Note("%d-pixel rows, per pixel", width);
-    Report("PixelLayout::ReadRow, 24 bits", read, "plain loop", plainRead);
+    Report("PixelLayout::ReadRow, 24 bits", read.ns, "plain loop", read.baselineNs);
 
-    double write = NsPerOp(int64(width) * rows, [&] {
+    std::vector<byte> written(raw.size()), plainWritten(raw.size());
+    Timing write = NsPerOpPair(int64(width) * rows, [&] {
         for (int r = 0; r < rows; r++) {
-            bgr.WriteRow(raw.data(), pixels.data(), width, nullptr);
-            Keep(raw[r]);
+            bgr.WriteRow(written.data(), pixels.data(), width, nullptr);
+            Keep(written[r]);
         }
-    });
-    double plainWrite = NsPerOp(int64(width) * rows, [&] {
+    }, [&] {
         for (int r = 0; r < rows; r++) {
-            byte* t = raw.data();
+            byte* t = plainWritten.data();
             for (int i = 0; i < width; i++, t += 3) {
                 t[0] = pixels[i].b;
                 t[1] = pixels[i].g;
                 t[2] = pixels[i].r;
             }
-            Keep(raw[r]);
+            Keep(plainWritten[r]);
         }
     });
-    Report("PixelLayout::WriteRow, 24 bits", write, "plain loop", plainWrite);
+    RequireWork(written == raw && plainWritten == raw, "WriteRow: the rows back as they were");
+    Report("PixelLayout::WriteRow, 24 bits", write.ns, "plain loop", write.baselineNs);
 }

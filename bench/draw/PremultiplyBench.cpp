@@ -5,6 +5,8 @@
 
 #include "draw/Premultiply.h"
 
+#include <cstring>
+
 namespace {
 
 using namespace JovBench;
@@ -50,24 +52,41 @@ void DivideUnpremultiply(Pixel* p, int n)
     }
 }
 
+// Each side works in a buffer of its own, filled alike.
+struct Buffers {
+    PixelBuffer ours{ Width, Height };
+    PixelBuffer plain{ Width, Height };
+    PixelBuffer fresh{ Width, Height };
+
+    Buffers()
+    {
+        FillSample(ours);
+        FillSample(plain);
+        FillSample(fresh);
+    }
+    bool BothChanged() const
+    {
+        size_t bytes = size_t(Count) * sizeof(Pixel);
+        return memcmp(ours.Pixels(), fresh.Pixels(), bytes) != 0 && memcmp(plain.Pixels(), fresh.Pixels(), bytes) != 0;
+    }
+};
+
 }
 
 JOV_BENCH(premultiply)
 {
-    PixelBuffer b(Width, Height);
-    FillSample(b);
     Note("%d x %d pixels, in place; per pixel below", Width, Height);
 
-    double pre = NsPerOp(Count, [&] { PremultiplyInPlace(b); }, 5);
-    FillSample(b);
-    double preDivide = NsPerOp(Count, [&] { DividePremultiply(b, Count); }, 5);
-    Note("PremultiplyInPlace %.0f Mpixel/s, division loop %.0f Mpixel/s", 1e3 / pre, 1e3 / preDivide);
-    Report("PremultiplyInPlace per pixel", pre, "c * a / 255", preDivide);
+    Buffers pre;
+    Timing t = NsPerOpPair(Count, [&] { PremultiplyInPlace(pre.ours); },
+                           [&] { DividePremultiply(pre.plain, Count); }, 5);
+    RequireWork(pre.BothChanged(), "premultiplying");
+    Note("PremultiplyInPlace %.0f Mpixel/s, division loop %.0f Mpixel/s", 1e3 / t.ns, 1e3 / t.baselineNs);
+    Report("PremultiplyInPlace per pixel", t.ns, "c * a / 255", t.baselineNs);
 
-    FillSample(b);
-    double un = NsPerOp(Count, [&] { UnpremultiplyInPlace(b); }, 5);
-    FillSample(b);
-    double unDivide = NsPerOp(Count, [&] { DivideUnpremultiply(b, Count); }, 5);
-    Note("UnpremultiplyInPlace %.0f Mpixel/s, division loop %.0f Mpixel/s", 1e3 / un, 1e3 / unDivide);
-    Report("UnpremultiplyInPlace per pixel", un, "c * 255 / a", unDivide);
+    Buffers un;
+    t = NsPerOpPair(Count, [&] { UnpremultiplyInPlace(un.ours); }, [&] { DivideUnpremultiply(un.plain, Count); }, 5);
+    RequireWork(un.BothChanged(), "unmultiplying");
+    Note("UnpremultiplyInPlace %.0f Mpixel/s, division loop %.0f Mpixel/s", 1e3 / t.ns, 1e3 / t.baselineNs);
+    Report("UnpremultiplyInPlace per pixel", t.ns, "c * 255 / a", t.baselineNs);
 }

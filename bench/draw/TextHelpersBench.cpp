@@ -2,6 +2,7 @@
 // memory DC in the same run: DrawTextW cutting with an ellipsis, DrawTextW expanding tabs over several
 // lines, and PutText of the text a display paints.
 #include "Bench.h"
+#include "PaintCheck.h"
 
 #include "draw/FontHandle.h"
 #include "draw/ImageDraw.h"
@@ -46,48 +47,54 @@ private:
     HGDIOBJ old_;
 };
 
+template <class F, class G>
+void RequireBothPaint(ImageDraw& w, F ours, G raw, const char* what)
+{
+    const RECT area = { 0, 0, SIDE, SIDE };
+    JovBench::RequirePainted(w.GetHandle(), area, ours, what);
+    JovBench::RequirePainted(w.GetHandle(), area, raw, what);
+}
+
 }
 
 JOV_BENCH(text_ellipsis)
 {
     ImageDraw w(SIDE, SIDE);
     const int cx = 200;
-    double ours = JovBench::NsPerOp(CALLS, [&] {
+    auto ours = [&] {
         for (int i = 0; i < CALLS; i++)
             PutTextWithEllipsis(w, i % 7, Row(i), cx, longLine, "...", benchFont, Black());
-    });
-    double raw;
-    {
+    };
+    auto raw = [&] {
         DirectText direct(w.GetHandle());
-        raw = JovBench::NsPerOp(CALLS, [&] {
-            for (int i = 0; i < CALLS; i++) {
-                RECT rc = { i % 7, Row(i), i % 7 + cx, Row(i) + 20 };
-                DrawTextW(w.GetHandle(), longLine, -1, &rc, DT_END_ELLIPSIS | DT_SINGLELINE | DT_NOPREFIX);
-            }
-        });
-    }
-    JovBench::Report("PutTextWithEllipsis of an 81-character line cut to 200 px", ours,
-                     "DrawTextW DT_END_ELLIPSIS", raw);
+        for (int i = 0; i < CALLS; i++) {
+            RECT rc = { i % 7, Row(i), i % 7 + cx, Row(i) + 20 };
+            DrawTextW(w.GetHandle(), longLine, -1, &rc, DT_END_ELLIPSIS | DT_SINGLELINE | DT_NOPREFIX);
+        }
+    };
+    RequireBothPaint(w, ours, raw, "text cut with an ellipsis");
+    JovBench::Timing t = JovBench::NsPerOpPair(CALLS, ours, raw);
+    JovBench::Report("PutTextWithEllipsis of an 81-character line cut to 200 px", t.ns,
+                     "DrawTextW DT_END_ELLIPSIS", t.baselineNs);
 }
 
 JOV_BENCH(text_multiline)
 {
     ImageDraw w(SIDE, SIDE);
-    double ours = JovBench::NsPerOp(CALLS, [&] {
+    auto ours = [&] {
         for (int i = 0; i < CALLS; i++)
             DrawMultiLineText(w, i % 7, Row(i), 0, tabbedText, benchFont, Black(), 0);
-    });
-    double raw;
-    {
+    };
+    auto raw = [&] {
         DirectText direct(w.GetHandle());
-        raw = JovBench::NsPerOp(CALLS, [&] {
-            for (int i = 0; i < CALLS; i++) {
-                RECT rc = { i % 7, Row(i), SIDE, SIDE };
-                DrawTextW(w.GetHandle(), tabbedText, -1, &rc, DT_EXPANDTABS | DT_NOPREFIX);
-            }
-        });
-    }
-    JovBench::Report("DrawMultiLineText of four lines with tabs", ours, "DrawTextW DT_EXPANDTABS", raw);
+        for (int i = 0; i < CALLS; i++) {
+            RECT rc = { i % 7, Row(i), SIDE, SIDE };
+            DrawTextW(w.GetHandle(), tabbedText, -1, &rc, DT_EXPANDTABS | DT_NOPREFIX);
+        }
+    };
+    RequireBothPaint(w, ours, raw, "text on several lines with tabs");
+    JovBench::Timing t = JovBench::NsPerOpPair(CALLS, ours, raw);
+    JovBench::Report("DrawMultiLineText of four lines with tabs", t.ns, "DrawTextW DT_EXPANDTABS", t.baselineNs);
     JovBench::Note("the tabs split each line into two PutText runs, eight in all, and every PutText selects its "
                    "font into the context, which Wine realizes anew; DrawTextW selects nothing");
 }
@@ -97,14 +104,16 @@ JOV_BENCH(display_text)
     ImageDraw w(SIDE, SIDE);
     const Value text = WString(L"A value shown in a list cell");
     const Display& d = DefaultDisplay();
-    double ours = JovBench::NsPerOp(CALLS, [&] {
+    auto ours = [&] {
         for (int i = 0; i < CALLS; i++)
             d.PaintValue(w, Rect(i % 7, Row(i), i % 7 + 300, Row(i) + 20), text, Black(), Null, 0);
-    });
+    };
     WString plain = text.ToWString();
-    double put = JovBench::NsPerOp(CALLS, [&] {
+    auto put = [&] {
         for (int i = 0; i < CALLS; i++)
             w.PutText(i % 7, Row(i), plain, DefaultFont(), Black());
-    });
-    JovBench::Report("StdDisplay painting a text (no paper)", ours, "PutText of the same text", put);
+    };
+    RequireBothPaint(w, ours, put, "a displayed text");
+    JovBench::Timing t = JovBench::NsPerOpPair(CALLS, ours, put);
+    JovBench::Report("StdDisplay painting a text (no paper)", t.ns, "PutText of the same text", t.baselineNs);
 }

@@ -2,6 +2,7 @@
 // DrawThemeBackground called directly on the same DC; and RecolorToLook of a 256 x 256 skin image
 // against a plain per-pixel loop that makes an image of the same size.
 #include "Bench.h"
+#include "PaintCheck.h"
 
 #include "draw/ImageDraw.h"
 #include "draw/SkinImages.h"
@@ -47,36 +48,40 @@ JOV_BENCH(theme_look)
     Rect r(10, 10, 110, 40);
     ImageDraw w(128, 64);
     PaintLookEdge(w, r, look);
-    double ours = NsPerOp(PAINTS, [&] {
+    auto ours = [&] {
         for (int i = 0; i < PAINTS; i++)
             PaintLook(w, r, look);
-    });
+    };
     HTHEME theme = ThemeHandle(0);
     HDC dc = w.GetHandle();
     RECT rect = { r.left, r.top, r.right, r.bottom };
     ThemeFunctions& f = GetThemeFunctions();
-    double plain = NsPerOp(PAINTS, [&] {
+    auto plain = [&] {
         for (int i = 0; i < PAINTS; i++)
             f.DrawThemeBackground(theme, dc, 1, 1, &rect, nullptr);
-    });
-    Report("PaintLook of a themed push button, 100 x 30", ours, "DrawThemeBackground", plain);
+    };
+    Timing t = NsPerOpPair(PAINTS, ours, plain);
+    RequirePainted(dc, rect, ours, "PaintLook of a themed button");
+    RequirePainted(dc, rect, plain, "DrawThemeBackground");
+    Report("PaintLook of a themed push button, 100 x 30", t.ns, "DrawThemeBackground", t.baselineNs);
 }
 
 JOV_BENCH(recolor_to_look)
 {
     Image skin = SkinLikeImage();
-    double ours = NsPerOp(RECOLORS, [&] {
+    Image recolored, looped;
+    Timing t = NsPerOpPair(RECOLORS, [&] {
         for (int i = 0; i < RECOLORS; i++)
-            Keep(RecolorToLook(skin));
-    });
-    double plain = NsPerOp(RECOLORS, [&] {
+            recolored = RecolorToLook(skin);
+    }, [&] {
         for (int i = 0; i < RECOLORS; i++) {
             PixelBuffer b(skin.GetSize());
             const Pixel* s = skin.Pixels();
             for (Pixel* d = b.Begin(); d != b.End(); d++, s++)
                 *d = Pixel{ s->r, s->g, s->b, s->a };
-            Keep(Image(b));
+            looped = Image(b);
         }
     });
-    Report("RecolorToLook of a 256 x 256 skin image", ours, "a per-pixel loop into a new image", plain);
+    RequireWork(recolored.GetSize() == skin.GetSize() && looped.GetSize() == skin.GetSize(), "RecolorToLook");
+    Report("RecolorToLook of a 256 x 256 skin image", t.ns, "a per-pixel loop into a new image", t.baselineNs);
 }

@@ -68,20 +68,22 @@ void Utf8Round(const char* name, const std::string& text)
 {
     int n = int(text.size());
     WString wide = FromUtf8(text.data(), n);
-    double decode = NsPerOp(n, [&] { Keep(FromUtf8(text.data(), n)); });
-    double decodeWin = NsPerOp(n, [&] {
+    int decoded = 0, decodedWin = 0;
+    Timing decode = NsPerOpPair(n, [&] { decoded = FromUtf8(text.data(), n).GetLength(); }, [&] {
         std::unique_ptr<wchar[]> out(new wchar[n]);
-        Keep(MultiByteToWideChar(CP_UTF8, 0, text.data(), n, out.get(), n));
+        decodedWin = MultiByteToWideChar(CP_UTF8, 0, text.data(), n, out.get(), n);
     });
-    double encode = NsPerOp(n, [&] { Keep(ToUtf8(wide)); });
-    double encodeWin = NsPerOp(n, [&] {
+    int encoded = 0, encodedWin = 0;
+    Timing encode = NsPerOpPair(n, [&] { encoded = ToUtf8(wide).GetLength(); }, [&] {
         std::unique_ptr<char[]> out(new char[3 * n]);
-        Keep(WideCharToMultiByte(CP_UTF8, 0, wide.Begin(), wide.GetLength(), out.get(), 3 * n, nullptr, nullptr));
+        encodedWin = WideCharToMultiByte(CP_UTF8, 0, wide.Begin(), wide.GetLength(), out.get(), 3 * n, nullptr, nullptr);
     });
     std::string op = std::string("FromUtf8 ") + name + ", ns/byte";
-    Report(op.c_str(), decode, "MultiByteToWideChar", decodeWin);
+    RequireWork(decoded > 0 && decodedWin > 0, op.c_str());
+    Report(op.c_str(), decode.ns, "MultiByteToWideChar", decode.baselineNs);
     op = std::string("ToUtf8 ") + name + ", ns/byte";
-    Report(op.c_str(), encode, "WideCharToMultiByte", encodeWin);
+    RequireWork(encoded > 0 && encodedWin > 0, op.c_str());
+    Report(op.c_str(), encode.ns, "WideCharToMultiByte", encode.baselineNs);
 }
 
 void CaseWork()
@@ -90,14 +92,16 @@ void CaseWork()
     int n = int(text.size());
     String s(text.data(), n);
     WString wide = FromUtf8(s);
-    double upper = NsPerOp(n, [&] { Keep(ToUpper(s)); });
     int units = wide.GetLength();
-    double upperWin = NsPerOp(n, [&] {
+    int upperBytes = 0, upperUnits = 0;
+    Timing upper = NsPerOpPair(n, [&] { upperBytes = ToUpper(s).GetLength(); }, [&] {
         std::unique_ptr<wchar[]> out(new wchar[units]);
         memcpy(out.get(), wide.Begin(), units * sizeof(wchar));
-        Keep(CharUpperBuffW(out.get(), DWORD(units)));
+        upperUnits = int(CharUpperBuffW(out.get(), DWORD(units)));
     });
-    Report("ToUpper of UTF-8 European text, ns/byte", upper, "copy + CharUpperBuffW of its 16-bit text", upperWin);
+    RequireWork(upperBytes > 0 && upperUnits == units, "ToUpper: the text converted");
+    Report("ToUpper of UTF-8 European text, ns/byte", upper.ns, "copy + CharUpperBuffW of its 16-bit text",
+           upper.baselineNs);
 
     // Pairs of 30-character texts that differ only in case, so both sides walk to the end.
     const int pairs = 200000;
@@ -118,19 +122,18 @@ void CaseWork()
         sa.push_back(w);
         sb.push_back(u);
     }
-    double cmp = NsPerOp(pairs, [&] {
-        int r = 0;
+    int equal = 0, equalWin = 0;
+    Timing cmp = NsPerOpPair(pairs, [&] {
+        equal = 0;
         for (int i = 0; i < pairs; i++)
-            r += CompareNoCase(a[i], b[i]);
-        Keep(r);
-    });
-    double cmpWin = NsPerOp(pairs, [&] {
-        int r = 0;
+            equal += CompareNoCase(a[i], b[i]) == 0;
+    }, [&] {
+        equalWin = 0;
         for (int i = 0; i < pairs; i++)
-            r += _wcsicmp(sa[i].c_str(), sb[i].c_str());
-        Keep(r);
+            equalWin += _wcsicmp(sa[i].c_str(), sb[i].c_str()) == 0;
     });
-    Report("CompareNoCase of 30-unit texts equal but for case, ns/pair", cmp, "_wcsicmp", cmpWin);
+    RequireWork(equal > 0 && equalWin > 0, "CompareNoCase: pairs equal but for case");
+    Report("CompareNoCase of 30-unit texts equal but for case, ns/pair", cmp.ns, "_wcsicmp", cmp.baselineNs);
 }
 
 void SortWords()
@@ -147,22 +150,23 @@ void SortWords()
             w += letters[NextRandom(x) % nletters];
         words.push_back(w);
     }
-    std::vector<std::wstring> v;
-    double collate = NsPerOp(1, [&] {
+    auto collateLess = [](const std::wstring& p, const std::wstring& q) {
+        return CollateText(p.c_str(), int(p.size()), q.c_str(), int(q.size())) < 0;
+    };
+    auto windowsLess = [](const std::wstring& p, const std::wstring& q) {
+        return CompareStringW(LOCALE_USER_DEFAULT, 0, p.c_str(), int(p.size()), q.c_str(), int(q.size())) == CSTR_LESS_THAN;
+    };
+    std::vector<std::wstring> v, w;
+    Timing collate = NsPerOpPair(1, [&] {
         v = words;
-        std::sort(v.begin(), v.end(), [](const std::wstring& p, const std::wstring& q) {
-            return CollateText(p.c_str(), int(p.size()), q.c_str(), int(q.size())) < 0;
-        });
-        Keep(v);
+        std::sort(v.begin(), v.end(), collateLess);
+    }, [&] {
+        w = words;
+        std::sort(w.begin(), w.end(), windowsLess);
     });
-    double collateWin = NsPerOp(1, [&] {
-        v = words;
-        std::sort(v.begin(), v.end(), [](const std::wstring& p, const std::wstring& q) {
-            return CompareStringW(LOCALE_USER_DEFAULT, 0, p.c_str(), int(p.size()), q.c_str(), int(q.size())) == CSTR_LESS_THAN;
-        });
-        Keep(v);
-    });
-    Report("sort 10^5 words by CollateText, ns/sort", collate, "CompareStringW", collateWin);
+    RequireWork(v.size() == words.size() && std::is_sorted(v.begin(), v.end(), collateLess) &&
+                std::is_sorted(w.begin(), w.end(), windowsLess), "sort by the collation");
+    Report("sort 10^5 words by CollateText, ns/sort", collate.ns, "CompareStringW", collate.baselineNs);
 }
 
 }

@@ -1,4 +1,4 @@
-// Vector against std::vector: appends (growth included) and inserts in the middle.
+// Vector against std::vector: appends (growth included, up to 10^6 elements) and inserts in the middle.
 #include "Bench.h"
 
 #include "foundation/String.h"
@@ -11,7 +11,11 @@ using namespace Jov;
 
 namespace {
 
-const int Rounds = 200;
+// Rounds of appends per run: 200, fewer for the largest sizes so that a run stays near 2 * 10^6 appends.
+int Rounds(int n)
+{
+    return n < 10000 ? 200 : 2000000 / n;
+}
 
 template <class Make>
 void AddBench(const char* what, int n, Make make)
@@ -20,45 +24,48 @@ void AddBench(const char* what, int n, Make make)
     std::vector<T> items;
     for (int i = 0; i < n; i++)
         items.push_back(make(i));
-    double ns = JovBench::NsPerOp(double(n) * Rounds, [&] {
-        for (int r = 0; r < Rounds; r++) {
+    int rounds = Rounds(n);
+    int count = 0, stdCount = 0;
+    JovBench::Timing t = JovBench::NsPerOpPair(double(n) * rounds, [&] {
+        for (int r = 0; r < rounds; r++) {
             Vector<T> v;
             for (int i = 0; i < n; i++)
                 v.Add(items[i]);
-            JovBench::Keep(v);
+            count = v.GetCount();
         }
-    });
-    double base = JovBench::NsPerOp(double(n) * Rounds, [&] {
-        for (int r = 0; r < Rounds; r++) {
+    }, [&] {
+        for (int r = 0; r < rounds; r++) {
             std::vector<T> v;
             for (int i = 0; i < n; i++)
                 v.push_back(items[i]);
-            JovBench::Keep(v);
+            stdCount = int(v.size());
         }
     });
-    JovBench::Report(what, ns, "push_back", base);
+    JovBench::RequireWork(count == n && stdCount == n, what);
+    JovBench::Report(what, t.ns, "push_back", t.baselineNs);
 }
 
 void MiddleInsertBench(const char* what, int n)
 {
-    int rounds = Rounds / 10;
-    double ns = JovBench::NsPerOp(double(n) * rounds, [&] {
+    int rounds = 20;
+    int count = 0, stdCount = 0;
+    JovBench::Timing t = JovBench::NsPerOpPair(double(n) * rounds, [&] {
         for (int r = 0; r < rounds; r++) {
             Vector<int> v;
             for (int i = 0; i < n; i++)
                 v.Insert(v.GetCount() / 2, i);
-            JovBench::Keep(v);
+            count = v.GetCount();
         }
-    });
-    double base = JovBench::NsPerOp(double(n) * rounds, [&] {
+    }, [&] {
         for (int r = 0; r < rounds; r++) {
             std::vector<int> v;
             for (int i = 0; i < n; i++)
                 v.insert(v.begin() + v.size() / 2, i);
-            JovBench::Keep(v);
+            stdCount = int(v.size());
         }
     });
-    JovBench::Report(what, ns, "insert", base);
+    JovBench::RequireWork(count == n && stdCount == n, what);
+    JovBench::Report(what, t.ns, "insert", t.baselineNs);
 }
 
 String Text(int i, int length)
@@ -72,14 +79,17 @@ String Text(int i, int length)
 
 JOV_BENCH(vector)
 {
-    // The sizes keep every block of both containers below the heap's huge-block size (65,480
-    // bytes): huge blocks are new system memory on each allocation, whose page faults would
-    // swamp the containers' own work.
+    // Up to 8000 elements every block of both containers stays below the heap's huge-block size
+    // (65,480 bytes). Past it, growth takes huge blocks, new system memory on each allocation: the
+    // rows of 10^5 and 10^6 elements measure what that costs against the standard vector.
     AddBench("Vector<int>::Add, 100 elements", 100, [](int i) { return i; });
     AddBench("Vector<int>::Add, 1000 elements", 1000, [](int i) { return i; });
     AddBench("Vector<int>::Add, 8000 elements", 8000, [](int i) { return i; });
+    AddBench("Vector<int>::Add, 10^5 elements", 100000, [](int i) { return i; });
+    AddBench("Vector<int>::Add, 10^6 elements", 1000000, [](int i) { return i; });
     AddBench("Vector<String>::Add, 8-char texts, 100", 100, [](int i) { return Text(i, 8); });
     AddBench("Vector<String>::Add, 8-char texts, 2000", 2000, [](int i) { return Text(i, 8); });
+    AddBench("Vector<String>::Add, 8-char texts, 10^6", 1000000, [](int i) { return Text(i, 8); });
     AddBench("Vector<String>::Add, 24-char texts, 2000", 2000, [](int i) { return Text(i, 24); });
     AddBench("Vector<String>::Add, 100-char texts, 2000", 2000, [](int i) { return Text(i, 100); });
     MiddleInsertBench("Vector<int>::Insert in the middle, 1000", 1000);

@@ -62,41 +62,43 @@ void RunGroup(const char* kind, const std::vector<JK>& jkeys, const std::vector<
 {
     char name[96];
     int n = int(jkeys.size());
-    long long sink = 0;
+    long long jCount = 0, sCount = 0;
+    // Each row checks what its last runs left: the count of entries made, or of keys found.
+    auto require = [&](long long expected) { JovBench::RequireWork(jCount == expected && sCount == expected, name); };
 
     // Insertion from empty, every key new: growth included.
-    double jAdd = JovBench::NsPerOp(n, [&] {
+    snprintf(name, sizeof(name), "%s FindAdd, all new (growth)", kind);
+    JovBench::Timing add = JovBench::NsPerOpPair(n, [&] {
         HashMap<JK, int> map;
         for (int i = 0; i < n; i++)
             map.FindAdd(jkeys[i], i);
-        sink += map.GetCount();
-    });
-    double sAdd = JovBench::NsPerOp(n, [&] {
+        jCount = map.GetCount();
+    }, [&] {
         std::unordered_map<SK, int> map;
         for (int i = 0; i < n; i++)
             map.emplace(skeys[i], i);
-        sink += map.size();
+        sCount = map.size();
     });
-    snprintf(name, sizeof(name), "%s FindAdd, all new (growth)", kind);
-    JovBench::Report(name, jAdd, "emplace", sAdd);
+    require(n);
+    JovBench::Report(name, add.ns, "emplace", add.baselineNs);
 
     // GetAdd at a 50% hit rate from empty.
     std::vector<JK> jtwice = NewThenOld(jkeys);
     std::vector<SK> stwice = NewThenOld(skeys);
-    double jGet50 = JovBench::NsPerOp(n, [&] {
+    snprintf(name, sizeof(name), "%s GetAdd, 50%% hits (growth)", kind);
+    JovBench::Timing get50 = JovBench::NsPerOpPair(n, [&] {
         HashMap<JK, int> map;
         for (const JK& k : jtwice)
             map.GetAdd(k)++;
-        sink += map.GetCount();
-    });
-    double sGet50 = JovBench::NsPerOp(n, [&] {
+        jCount = map.GetCount();
+    }, [&] {
         std::unordered_map<SK, int> map;
         for (const SK& k : stwice)
             map[k]++;
-        sink += map.size();
+        sCount = map.size();
     });
-    snprintf(name, sizeof(name), "%s GetAdd, 50%% hits (growth)", kind);
-    JovBench::Report(name, jGet50, "operator[]", sGet50);
+    require(n / 2);
+    JovBench::Report(name, get50.ns, "operator[]", get50.baselineNs);
 
     HashMap<JK, int> jmap;
     std::unordered_map<SK, int> smap;
@@ -105,69 +107,77 @@ void RunGroup(const char* kind, const std::vector<JK>& jkeys, const std::vector<
         smap.emplace(skeys[i], i);
     }
 
-    double jGet100 = JovBench::NsPerOp(n, [&] {
+    snprintf(name, sizeof(name), "%s GetAdd, 100%% hits", kind);
+    JovBench::Timing get100 = JovBench::NsPerOpPair(n, [&] {
         for (const JK& k : jkeys)
             jmap.GetAdd(k)++;
-    });
-    double sGet100 = JovBench::NsPerOp(n, [&] {
+        jCount = jmap.GetCount();
+    }, [&] {
         for (const SK& k : skeys)
             smap[k]++;
+        sCount = smap.size();
     });
-    snprintf(name, sizeof(name), "%s GetAdd, 100%% hits", kind);
-    JovBench::Report(name, jGet100, "operator[]", sGet100);
+    require(n);
+    JovBench::Report(name, get100.ns, "operator[]", get100.baselineNs);
 
-    double jFind100 = JovBench::NsPerOp(n, [&] {
-        for (const JK& k : jkeys)
-            sink += jmap.Find(k);
-    });
-    double sFind100 = JovBench::NsPerOp(n, [&] {
-        for (const SK& k : skeys)
-            sink += smap.find(k) != smap.end();
-    });
     snprintf(name, sizeof(name), "%s Find, 100%% hits", kind);
-    JovBench::Report(name, jFind100, "find", sFind100);
+    JovBench::Timing find100 = JovBench::NsPerOpPair(n, [&] {
+        jCount = 0;
+        for (const JK& k : jkeys)
+            jCount += jmap.Find(k) >= 0;
+    }, [&] {
+        sCount = 0;
+        for (const SK& k : skeys)
+            sCount += smap.find(k) != smap.end();
+    });
+    require(n);
+    JovBench::Report(name, find100.ns, "find", find100.baselineNs);
 
     std::vector<JK> jhalf = HalfHits(jkeys, jabsent);
     std::vector<SK> shalf = HalfHits(skeys, sabsent);
-    double jFind50 = JovBench::NsPerOp(n, [&] {
-        for (const JK& k : jhalf)
-            sink += jmap.Find(k);
-    });
-    double sFind50 = JovBench::NsPerOp(n, [&] {
-        for (const SK& k : shalf)
-            sink += smap.find(k) != smap.end();
-    });
     snprintf(name, sizeof(name), "%s Find, 50%% hits", kind);
-    JovBench::Report(name, jFind50, "find", sFind50);
+    JovBench::Timing find50 = JovBench::NsPerOpPair(n, [&] {
+        jCount = 0;
+        for (const JK& k : jhalf)
+            jCount += jmap.Find(k) >= 0;
+    }, [&] {
+        sCount = 0;
+        for (const SK& k : shalf)
+            sCount += smap.find(k) != smap.end();
+    });
+    require(n / 2);
+    JovBench::Report(name, find50.ns, "find", find50.baselineNs);
 
     // Removal by key of every other key, once (the maps are used up).
-    double jUnlink = JovBench::NsPerOp(n, [&] {
+    snprintf(name, sizeof(name), "%s Find+Unlink, 50%% hits", kind);
+    JovBench::Timing unlink = JovBench::NsPerOpPair(n, [&] {
+        jCount = 0;
         for (const JK& k : jhalf) {
             int i = jmap.Find(k);
-            if (i >= 0)
+            if (i >= 0) {
                 jmap.Unlink(i);
+                jCount++;
+            }
         }
-    }, 1);
-    double sErase = JovBench::NsPerOp(n, [&] {
+    }, [&] {
+        sCount = 0;
         for (const SK& k : shalf)
-            sink += smap.erase(k);
+            sCount += smap.erase(k);
     }, 1);
-    snprintf(name, sizeof(name), "%s Find+Unlink, 50%% hits", kind);
-    JovBench::Report(name, jUnlink, "erase", sErase);
+    require(n / 2);
+    JovBench::Report(name, unlink.ns, "erase", unlink.baselineNs);
 
-    // The bare index: FindOrAdd from empty, then Find.
+    // The bare index: FindOrAdd from empty, against the map's emplace above.
+    snprintf(name, sizeof(name), "%s HashIndex FindOrAdd, all new (growth)", kind);
     double jIndexAdd = JovBench::NsPerOp(n, [&] {
         HashIndex<JK> index;
         for (const JK& k : jkeys)
             index.FindOrAdd(k);
-        sink += index.GetCount();
+        jCount = index.GetCount();
     });
-    snprintf(name, sizeof(name), "%s HashIndex FindOrAdd, all new (growth)", kind);
-    JovBench::Report(name, jIndexAdd, "emplace", sAdd);
-
-    JovBench::Keep(sink);
+    JovBench::RequireWork(jCount == n, name);
+    JovBench::Report(name, jIndexAdd, "emplace", add.baselineNs);
 }
-
 }
 
 JOV_BENCH(hash)

@@ -1,5 +1,8 @@
-// The heap against msvcrt malloc/free and the Win32 process heap, on the same allocation patterns
-// (bench/native/heap_native.c runs them through glibc for the machine's floor).
+// The heap against msvcrt malloc/free and the Win32 process heap, on the same allocation patterns.
+// Under Wine both baselines are Wine's own heap, not the one of Windows, and slow once many blocks are
+// live: their rows are named so. The meaningful anchor is the native floor that scripts/bench.sh
+// prints after this group: bench/native/heap_native.cpp runs the same patterns through glibc, mimalloc
+// and jemalloc.
 #include "Bench.h"
 
 #include "foundation/Heap.h"
@@ -43,21 +46,25 @@ struct ProcessHeap {
     static void  Free(void* p) { HeapFree(GetProcessHeap(), 0, p); }
 };
 
+// Each pattern gives the number of blocks it allocated, so that a run that did nothing shows.
 template <class A>
-void Lifo(long long pairs)
+long long Lifo(long long pairs)
 {
     Random r(1);
+    long long blocks = 0;
     for (long long i = 0; i < pairs; i++) {
-        void* p = A::Alloc(SmallSize(r));
-        *(char*)p = 1;
+        char* p = (char*)A::Alloc(SmallSize(r));
+        *p = 1;
+        blocks += *p;
         Keep(p);
         A::Free(p);
     }
+    return blocks;
 }
 
-// Replaces a random block of the working set ops times; returns the peak bytes requested.
+// Replaces a random block of the working set ops times; gives the peak bytes requested.
 template <class A>
-size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned seed)
+size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned seed, long long* blocks = nullptr)
 {
     Random r(seed);
     std::vector<void*> set(setSize);
@@ -76,6 +83,8 @@ size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned
         sizes[k] = size(r);
         set[k] = A::Alloc(sizes[k]);
         *(char*)set[k] = 1;
+        if (blocks)
+            *blocks += *(char*)set[k];
         Keep(set[k]);
         live += sizes[k];
         if (live > peak)
@@ -87,42 +96,58 @@ size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned
 }
 
 template <class A>
-void SmallRandom(long long ops) { RandomOrder<A>(ops, WorkingSet, SmallSize, 2); }
-
-template <class A>
-void MediumRandom(long long ops) { RandomOrder<A>(ops, MediumSet, MediumSize, 4); }
-
-template <class A>
-void Batches(long long pairs)
+long long SmallRandom(long long ops)
 {
-    Random r(3);
-    std::vector<void*> batch(BatchSize);
-    for (long long done = 0; done < pairs; done += BatchSize) {
-        for (void*& p : batch) {
-            p = A::Alloc(SmallSize(r));
-            *(char*)p = 1;
-            Keep(p);
-        }
-        for (void* p : batch)
-            A::Free(p);
-    }
+    long long blocks = 0;
+    RandomOrder<A>(ops, WorkingSet, SmallSize, 2, &blocks);
+    return blocks;
 }
 
-typedef void (*Body)(long long ops);
+template <class A>
+long long MediumRandom(long long ops)
+{
+    long long blocks = 0;
+    RandomOrder<A>(ops, MediumSet, MediumSize, 4, &blocks);
+    return blocks;
+}
 
-// The process heap under Wine takes microseconds per operation once many blocks are live, so the
-// baselines may run fewer operations (and once); the figures are per operation either way.
+template <class A>
+long long Batches(long long pairs)
+{
+    Random r(3);
+    std::vector<char*> batch(BatchSize);
+    long long blocks = 0;
+    for (long long done = 0; done < pairs; done += BatchSize) {
+        for (char*& p : batch) {
+            p = (char*)A::Alloc(SmallSize(r));
+            *p = 1;
+            blocks += *p;
+            Keep(p);
+        }
+        for (char* p : batch)
+            A::Free(p);
+    }
+    return blocks;
+}
+
+typedef long long (*Body)(long long ops);
+
+// Wine's heap takes microseconds per operation once many blocks are live, so the baselines may run
+// fewer operations; the figures are per operation either way. Each row times the heap and its
+// baseline in turns.
 void Compare(const char* name, long long ops, long long baselineOps, Body jov, Body crt, Body win)
 {
-    int baselineRuns = baselineOps < ops ? 1 : 3;
-    double jovNs = NsPerOp(ops, [&] { jov(ops); });
-    double crtNs = NsPerOp(baselineOps, [&] { crt(baselineOps); }, baselineRuns);
-    double winNs = NsPerOp(baselineOps, [&] { win(baselineOps); }, baselineRuns);
-    char label[96];
-    snprintf(label, sizeof(label), "%s (vs malloc)", name);
-    Report(label, jovNs, "msvcrt malloc", crtNs);
-    snprintf(label, sizeof(label), "%s (vs HeapAlloc)", name);
-    Report(label, jovNs, "HeapAlloc", winNs);
+    const struct {
+        Body        body;
+        const char* name;
+    } baselines[] = { { crt, "msvcrt malloc (Wine)" }, { win, "Wine's HeapAlloc" } };
+    for (const auto& b : baselines) {
+        long long blocks = 0, baselineBlocks = 0;
+        Timing t = NsPerOpPair(ops, [&] { blocks = jov(ops); }, baselineOps,
+                               [&] { baselineBlocks = b.body(baselineOps); });
+        RequireWork(blocks == ops && baselineBlocks == baselineOps, name);
+        Report(name, t.ns, b.name, t.baselineNs);
+    }
 }
 
 }

@@ -81,38 +81,49 @@ JOV_BENCH(lru)
         cache.Get(maker);
         stdCache.Get(stdKeys[i], i);
     }
-    long long sink = 0;
-    double jov = JovBench::NsPerOp(REQUESTS, [&] {
+    // Every item's value is its key's number, so a run over all hits sums the probes.
+    long long expected = 0;
+    for (int p : probes)
+        expected += p;
+    long long jovSum = 0, stdSum = 0;
+    JovBench::Timing hit = JovBench::NsPerOpPair(REQUESTS, [&] {
+        jovSum = 0;
         for (int p : probes) {
             maker.key = &keys[p];
-            sink += cache.Get(maker);
+            jovSum += cache.Get(maker);
         }
-    });
-    double stdHit = JovBench::NsPerOp(REQUESTS, [&] {
+    }, [&] {
+        stdSum = 0;
         for (int p : probes)
-            sink += stdCache.Get(stdKeys[p], p);
+            stdSum += stdCache.Get(stdKeys[p], p);
     });
-    JovBench::Report("Get, 10,000 items, all hits", jov, "unordered_map+list", stdHit);
+    JovBench::RequireWork(jovSum == expected && stdSum == expected, "LRU hits: every request found its item");
+    JovBench::Report("Get, 10,000 items, all hits", hit.ns, "unordered_map+list", hit.baselineNs);
 
     // Churn: keys drawn from twice the capacity, trimmed to ITEMS after each request.
     for (int& p : probes) {
         seed = seed * 1103515245u + 12345u;
         p = int((seed >> 8) % (2 * ITEMS));
     }
-    double jovChurn = JovBench::NsPerOp(REQUESTS, [&] {
+    expected = 0;
+    for (int p : probes)
+        expected += p;
+    JovBench::Timing churn = JovBench::NsPerOpPair(REQUESTS, [&] {
+        jovSum = 0;
         for (int p : probes) {
             maker.key = &keys[p];
             maker.value = p;
-            sink += cache.Get(maker);
+            jovSum += cache.Get(maker);
             cache.EvictTo(ITEMS);
         }
-    });
-    double stdChurn = JovBench::NsPerOp(REQUESTS, [&] {
+    }, [&] {
+        stdSum = 0;
         for (int p : probes) {
-            sink += stdCache.Get(stdKeys[p], p);
+            stdSum += stdCache.Get(stdKeys[p], p);
             stdCache.EvictTo(ITEMS);
         }
     });
-    JovBench::Report("Get + EvictTo, about 50% misses", jovChurn, "unordered_map+list", stdChurn);
-    JovBench::Keep(sink);
+    JovBench::RequireWork(jovSum == expected && stdSum == expected && cache.GetCount() <= ITEMS,
+                          "LRU churn: every request answered, the cache trimmed");
+    JovBench::Report("Get + EvictTo, about 50% misses", churn.ns, "unordered_map+list", churn.baselineNs);
 }

@@ -1,50 +1,19 @@
 // Number text against the C run time: formatting against _snprintf, scanning against strtol and
 // strtod on the same texts.
 #include "Bench.h"
+#include "NumberValues.h"
 
 #include <foundation/NumberFormat.h>
 #include <foundation/NumberScan.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
 
 using namespace Jov;
 
 namespace {
-
-const int COUNT = 200000;
-
-std::vector<int> RandomInts(std::mt19937& random)
-{
-    std::vector<int> v(COUNT);
-    for (int& x : v)
-        x = (int)random() >> (random() % 31);   // all magnitudes
-    return v;
-}
-
-std::vector<double> RandomDoubles(std::mt19937_64& random)
-{
-    std::vector<double> v(COUNT);
-    std::uniform_real_distribution<double> mantissa(-10, 10);
-    for (double& x : v)
-        x = ldexp(mantissa(random), (int)(random() % 60) - 30);   // the everyday range
-    return v;
-}
-
-double ExtremeDouble(std::mt19937_64& random)
-{
-    for (;;) {
-        uint64 bits = random();
-        double x;
-        memcpy(&x, &bits, sizeof(x));
-        if (std::isfinite(x) && x > -1e307)
-            return x;
-    }
-}
 
 int64 UlpDistance(double a, double b)
 {
@@ -88,93 +57,84 @@ void CompareScans(const char* what, const Texts& texts)
 
 }
 
+namespace {
+
+// Times a pass of the framework over the values against the C run time's, in turns. Each pass gives
+// what it made: the total length of its texts, or the sum of the numbers it read; a pass that made
+// nothing stops the benchmark.
+template <class F, class G>
+void Row(const char* operation, long long count, F jov, const char* baseline, G crt)
+{
+    double made = 0, crtMade = 0;
+    JovBench::Timing t = JovBench::NsPerOpPair(count, [&] { made = jov(); }, [&] { crtMade = crt(); });
+    JovBench::RequireWork(made != 0 && crtMade != 0, operation);
+    JovBench::Report(operation, t.ns, baseline, t.baselineNs);
+}
+
+// A format row: the framework's text of each value against _snprintf with the C format.
+template <class T, class F>
+void FormatRow(const char* operation, const std::vector<T>& values, F format, const char* crtFormat,
+               const char* baseline)
+{
+    Row(operation, values.size(), [&] {
+        double length = 0;
+        for (T x : values)
+            length += format(x).GetLength();
+        return length;
+    }, baseline, [&] {
+        char buffer[64];
+        double length = 0;
+        for (T x : values)
+            length += _snprintf(buffer, sizeof(buffer), crtFormat, x);
+        return length;
+    });
+}
+
+template <class F, class G>
+void ScanRow(const char* operation, const Texts& texts, F scan, const char* baseline, G crt)
+{
+    Row(operation, texts.Count(), [&] {
+        double sum = 0;
+        for (int i = 0; i < texts.Count(); i++)
+            sum += scan(texts[i]);
+        return sum;
+    }, baseline, [&] {
+        double sum = 0;
+        for (int i = 0; i < texts.Count(); i++)
+            sum += crt(texts[i]);
+        return sum;
+    });
+}
+
+}
+
 JOV_BENCH(numbers)
 {
-    const unsigned seed = 4242;
-    JovBench::Note("seed %u, %d values per pass", seed, COUNT);
-    std::mt19937 random32(seed);
-    std::mt19937_64 random64(seed);
-    std::vector<int> ints = RandomInts(random32);
-    std::vector<double> doubles = RandomDoubles(random64);
+    const NumberValues::Values values = NumberValues::Make();
+    const std::vector<int>& ints = values.ints;
+    const std::vector<double>& doubles = values.doubles;
+    const std::vector<double>& extremes = values.extremes;
+    JovBench::Note("seed %u, %d values per pass; sums of the values %lld and %.17g", NumberValues::Seed,
+                   NumberValues::Count, NumberValues::IntSum(values), NumberValues::DoubleSum(values));
+
+    FormatRow("FormatInt", ints, [](int x) { return FormatInt(x); }, "%d", "_snprintf %d");
+    FormatRow("FormatDouble (10 digits)", doubles, [](double x) { return FormatDouble(x); }, "%.10g",
+              "_snprintf %.10g");
+    FormatRow("FormatDouble (15 digits)", doubles,
+              [](double x) { return FormatDouble(x, 15, SignificantDigits, 0); }, "%.15g", "_snprintf %.15g");
+    FormatRow("FormatDoubleFixed (2 decimals)", doubles, [](double x) { return FormatDoubleFixed(x, 2, 0); },
+              "%.2f", "_snprintf %.2f");
+    FormatRow("FormatDouble (15 digits, any exponent)", extremes,
+              [](double x) { return FormatDouble(x, 15, SignificantDigits, 0); }, "%.15g", "_snprintf %.15g");
+
     char buffer[64];
-
-    double ns = JovBench::NsPerOp(COUNT, [&] {
-        for (int x : ints)
-            JovBench::Keep(FormatInt(x));
-    });
-    double base = JovBench::NsPerOp(COUNT, [&] {
-        for (int x : ints) {
-            _snprintf(buffer, sizeof(buffer), "%d", x);
-            JovBench::Keep(buffer);
-        }
-    });
-    JovBench::Report("FormatInt", ns, "_snprintf %d", base);
-
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (double x : doubles)
-            JovBench::Keep(FormatDouble(x));
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (double x : doubles) {
-            _snprintf(buffer, sizeof(buffer), "%.10g", x);
-            JovBench::Keep(buffer);
-        }
-    });
-    JovBench::Report("FormatDouble (10 digits)", ns, "_snprintf %.10g", base);
-
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (double x : doubles)
-            JovBench::Keep(FormatDouble(x, 15, SignificantDigits, 0));
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (double x : doubles) {
-            _snprintf(buffer, sizeof(buffer), "%.15g", x);
-            JovBench::Keep(buffer);
-        }
-    });
-    JovBench::Report("FormatDouble (15 digits)", ns, "_snprintf %.15g", base);
-
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (double x : doubles)
-            JovBench::Keep(FormatDoubleFixed(x, 2, 0));
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (double x : doubles) {
-            _snprintf(buffer, sizeof(buffer), "%.2f", x);
-            JovBench::Keep(buffer);
-        }
-    });
-    JovBench::Report("FormatDoubleFixed (2 decimals)", ns, "_snprintf %.2f", base);
-
-    std::vector<double> extremes(COUNT / 10);
-    for (double& x : extremes)
-        x = ExtremeDouble(random64);
-    ns = JovBench::NsPerOp(extremes.size(), [&] {
-        for (double x : extremes)
-            JovBench::Keep(FormatDouble(x, 15, SignificantDigits, 0));
-    });
-    base = JovBench::NsPerOp(extremes.size(), [&] {
-        for (double x : extremes) {
-            _snprintf(buffer, sizeof(buffer), "%.15g", x);
-            JovBench::Keep(buffer);
-        }
-    });
-    JovBench::Report("FormatDouble (15 digits, any exponent)", ns, "_snprintf %.15g", base);
-
     Texts intTexts;
     for (int x : ints) {
         _snprintf(buffer, sizeof(buffer), "%d", x);
         intTexts.Add(buffer);
     }
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (int i = 0; i < intTexts.Count(); i++)
-            JovBench::Keep(ScanInt(intTexts[i]));
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (int i = 0; i < intTexts.Count(); i++)
-            JovBench::Keep(strtol(intTexts[i], nullptr, 10));
-    });
-    JovBench::Report("ScanInt", ns, "strtol", base);
+    ScanRow("ScanInt", intTexts, [](const char* s) { return ScanInt(s); }, "strtol",
+            [](const char* s) { return strtol(s, nullptr, 10); });
 
     Texts short15, long17, wild;
     for (double x : doubles) {
@@ -186,35 +146,11 @@ JOV_BENCH(numbers)
         _snprintf(buffer, sizeof(buffer), "%.16e", x);
         wild.Add(buffer);
     }
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (int i = 0; i < short15.Count(); i++)
-            JovBench::Keep(ScanDouble(short15[i]));
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (int i = 0; i < short15.Count(); i++)
-            JovBench::Keep(strtod(short15[i], nullptr));
-    });
-    JovBench::Report("ScanDouble (15 digits)", ns, "strtod", base);
-
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (int i = 0; i < long17.Count(); i++)
-            JovBench::Keep(ScanDouble(long17[i]));
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (int i = 0; i < long17.Count(); i++)
-            JovBench::Keep(strtod(long17[i], nullptr));
-    });
-    JovBench::Report("ScanDouble (17 digits)", ns, "strtod", base);
-
-    ns = JovBench::NsPerOp(wild.Count(), [&] {
-        for (int i = 0; i < wild.Count(); i++)
-            JovBench::Keep(ScanDouble(wild[i]));
-    });
-    base = JovBench::NsPerOp(wild.Count(), [&] {
-        for (int i = 0; i < wild.Count(); i++)
-            JovBench::Keep(strtod(wild[i], nullptr));
-    });
-    JovBench::Report("ScanDouble (17 digits, any exponent)", ns, "strtod", base);
+    auto scanDouble = [](const char* s) { return ScanDouble(s); };
+    auto crtDouble = [](const char* s) { return strtod(s, nullptr); };
+    ScanRow("ScanDouble (15 digits)", short15, scanDouble, "strtod", crtDouble);
+    ScanRow("ScanDouble (17 digits)", long17, scanDouble, "strtod", crtDouble);
+    ScanRow("ScanDouble (17 digits, any exponent)", wild, scanDouble, "strtod", crtDouble);
 
     CompareScans("15-digit texts", short15);
     CompareScans("17-digit texts", long17);

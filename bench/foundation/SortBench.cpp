@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -32,10 +33,11 @@ std::vector<int> MakeInts(Shape shape, int n)
     return v;
 }
 
-// Times sorting fresh copies of data: sort(begin, end) against baseline(begin, end).
-template <class T, class Sort, class Baseline>
+// Times sorting fresh copies of data: sort(begin, end) against baseline(begin, end), in turns; both
+// must leave the copy in order by less.
+template <class T, class Sort, class Baseline, class Less = std::less<T>>
 void SortBench(const char* what, const char* baselineName, const std::vector<T>& data, int rounds,
-               Sort sort, Baseline baseline)
+               Sort sort, Baseline baseline, Less less = Less())
 {
     std::vector<T> work;
     double n = double(data.size()) * rounds;
@@ -45,19 +47,22 @@ void SortBench(const char* what, const char* baselineName, const std::vector<T>&
             JovBench::Keep(work);
         }
     });
-    double ns = JovBench::NsPerOp(n, [&] {
+    bool sorted = true;
+    JovBench::Timing t = JovBench::NsPerOpPair(n, [&] {
         for (int r = 0; r < rounds; r++) {
             work = data;
             sort(work.data(), work.data() + work.size());
         }
-    });
-    double base = JovBench::NsPerOp(n, [&] {
+        sorted = sorted && std::is_sorted(work.begin(), work.end(), less);
+    }, [&] {
         for (int r = 0; r < rounds; r++) {
             work = data;
             baseline(work.data(), work.data() + work.size());
         }
+        sorted = sorted && std::is_sorted(work.begin(), work.end(), less);
     });
-    JovBench::Report(what, ns - copyNs, baselineName, base - copyNs);
+    JovBench::RequireWork(sorted && work.size() == data.size(), what);
+    JovBench::Report(what, t.ns - copyNs, baselineName, t.baselineNs - copyNs);
 }
 
 struct Row {
@@ -80,11 +85,11 @@ JOV_BENCH(sort)
         for (int i = 0; i < n; i++)
             records[i] = IntKeyRecord{ ints[i] >> 8, byte(ints[i]), byte(i) };
         snprintf(what, sizeof(what), "QuickSortRecords, 100000 %s", shapeNames[s]);
-        SortBench(what, "std::sort", records, 5, QuickSortRecords, [](IntKeyRecord* b, IntKeyRecord* e) {
-            std::sort(b, e, [](const IntKeyRecord& x, const IntKeyRecord& y) {
-                return x.key < y.key || (x.key == y.key && x.minor < y.minor);
-            });
-        });
+        auto recordLess = [](const IntKeyRecord& x, const IntKeyRecord& y) {
+            return x.key < y.key || (x.key == y.key && x.minor < y.minor);
+        };
+        SortBench(what, "std::sort", records, 5, QuickSortRecords,
+                  [&](IntKeyRecord* b, IntKeyRecord* e) { std::sort(b, e, recordLess); }, recordLess);
 
         // 8000 rows keep both index and merge buffers below the heap's huge-block size; at 100000
         // both sorts take fresh pages from the system for their buffers on every run.
@@ -97,7 +102,7 @@ JOV_BENCH(sort)
             snprintf(what, sizeof(what), "StableSortRange, %d %s", rowCount, shapeNames[s]);
             SortBench(what, "std::stable_sort", rows, n / rowCount * 5,
                       [&](Row* b, Row* e) { StableSortRange(b, e, byKey); },
-                      [&](Row* b, Row* e) { std::stable_sort(b, e, byKey); });
+                      [&](Row* b, Row* e) { std::stable_sort(b, e, byKey); }, byKey);
         }
 
         std::vector<String> texts(n / 4);

@@ -38,7 +38,8 @@ JOV_BENCH(documentlayout)
         p.AddText(Sentence(state), RichCharFormat());
         doc.CatPara(p, doc.GetStyles());
     }
-    // Every cold layout is for another width, so no paragraph's lines are reused.
+    // Every cold layout is for another width, so no paragraph's lines are reused. The two sides cannot
+    // take turns: a cold layout at another width would leave the edited one nothing to reuse.
     int width = 3000;
     PagePos end;
     double cold = NsPerOp(1, [&] { end = doc.GetHeight(Rect(0, 0, ++width, 6000)); });
@@ -56,7 +57,7 @@ JOV_BENCH(documentlayout)
             end = doc.GetHeight(page);
         }
     });
-    Keep(end);
+    RequireWork(end.page > 0, "the layout filled pages");
     Note("%d paragraphs on %d pages: cold layout %.1f ms, after an edit %.1f us", PARAGRAPHS, end.page + 1,
          cold / 1e6, again / 1000);
     Report("GetHeight after editing one paragraph", again, "GetHeight of the cold document", cold);

@@ -51,17 +51,15 @@ JOV_BENCH(linelayout)
         paragraphs.Add(p);
     }
     int lines = 0;
-    double layout = NsPerOp(PARAGRAPHS, [&] {
-        lines = 0;
-        for (RichParagraph* p : paragraphs)
-            lines += p->BreakLines(WIDTH).GetCount();
-    });
-
     RealizeFont(font);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, GetFontHandle(font, 0));
     int height = 0;
-    double gdi = NsPerOp(PARAGRAPHS, [&] {
+    Timing t = NsPerOpPair(PARAGRAPHS, [&] {
+        lines = 0;
+        for (RichParagraph* p : paragraphs)
+            lines += p->BreakLines(WIDTH).GetCount();
+    }, [&] {
         height = 0;
         for (const WString& t : texts) {
             RECT r = { 0, 0, WIDTH, 0 };
@@ -71,6 +69,8 @@ JOV_BENCH(linelayout)
     });
     SelectObject(dc, old);
     DeleteDC(dc);
+    RequireWork(lines >= PARAGRAPHS && height > 0, "both broke the paragraphs into lines");
+    double layout = t.ns, gdi = t.baselineNs;
 
     Note("%d paragraphs of %d characters at width %d: %.1f lines each (DrawTextW: %.1f)", PARAGRAPHS, LENGTH,
          WIDTH, double(lines) / PARAGRAPHS, double(height) / PARAGRAPHS / font.Metrics().lineHeight);

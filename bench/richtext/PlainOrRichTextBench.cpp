@@ -4,6 +4,7 @@
 // context. Then the second paint of a page of 20 PNG objects, their images coming from the made-image
 // cache, against putting the same images at the same sizes straight on the buffer.
 #include "Bench.h"
+#include "draw/PaintCheck.h"
 
 #include "richtext/Document.h"
 #include "richtext/PlainOrRichText.h"
@@ -47,25 +48,34 @@ JOV_BENCH(plainorrichtext)
     HDC dc = buffer.GetHandle();
     Font font = DefaultFont();
     Note("QTF caption of %d bytes", int(strlen(QTF_CAPTION)));
-    double qtf = NsPerOp(PAINTS, [&] {
+    auto qtf = [&] {
         for (int i = 0; i < PAINTS; i++)
             DrawPlainOrRichText(buffer, 2, 2, extent.cx - 4, QTF_CAPTION, font, Black(), 0);
-    });
-    double plain = NsPerOp(PAINTS, [&] {
+    };
+    auto plain = [&] {
         for (int i = 0; i < PAINTS; i++)
             DrawPlainOrRichText(buffer, 2, 2, extent.cx - 4, PLAIN_CAPTION, font, Black(), 0);
-    });
+    };
     WString wide = ToUnicode(PLAIN_CAPTION, int(strlen(PLAIN_CAPTION)), 0);
-    double drawText = NsPerOp(PAINTS, [&] {
-        SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    // The baseline's font goes back out after each pass, so the buffer finds the context as it left it.
+    auto drawText = [&] {
+        HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
         for (int i = 0; i < PAINTS; i++) {
             RECT r = { 2, 2, extent.cx - 2, extent.cy };
             DrawTextW(dc, reinterpret_cast<const WCHAR*>(wide.Begin()), wide.GetLength(), &r, DT_LEFT | DT_NOPREFIX);
         }
-    });
+        SelectObject(dc, old);
+    };
+    const RECT area = { 0, 0, extent.cx, extent.cy };
+    RequirePainted(dc, area, qtf, "the QTF caption");
+    RequirePainted(dc, area, plain, "the plain caption");
+    RequirePainted(dc, area, drawText, "DrawTextW of the caption");
+    Timing toPlain = NsPerOpPair(PAINTS, qtf, plain);
+    Timing toDrawText = NsPerOpPair(PAINTS, qtf, drawText);
     GdiFlush();
-    Report("DrawPlainOrRichText of a QTF caption", qtf, "the same of the plain text", plain);
-    Report("DrawPlainOrRichText of a QTF caption", qtf, "DrawTextW of the plain text", drawText);
+    Report("DrawPlainOrRichText of a QTF caption", toPlain.ns, "the same of the plain text", toPlain.baselineNs);
+    Report("DrawPlainOrRichText of a QTF caption", toDrawText.ns, "DrawTextW of the plain text",
+           toDrawText.baselineNs);
 }
 
 JOV_BENCH(cachedobjects)
@@ -94,17 +104,21 @@ JOV_BENCH(cachedobjects)
     // Where the paint puts each object: its screen size, in rows as wide as the page.
     Size shown(z.Apply(display.cx), z.Apply(display.cy));
     const int ROUNDS = 300;
-    double cached = NsPerOp(ROUNDS, [&] {
+    auto cached = [&] {
         for (int i = 0; i < ROUNDS; i++)
             doc.Paint(buffer, 0, 0, width, pi);
-    });
+    };
     int perRow = width / shown.cx;
-    double direct = NsPerOp(ROUNDS, [&] {
+    auto direct = [&] {
         for (int i = 0; i < ROUNDS; i++)
             for (int k = 0; k < OBJECTS; k++)
                 buffer.PutImage(k % perRow * shown.cx, k / perRow * shown.cy, shown.cx, shown.cy, images[k]);
-    });
+    };
+    const RECT area = { 0, 0, extent.cx, extent.cy };
+    RequirePainted(buffer.GetHandle(), area, cached, "the page of objects");
+    RequirePainted(buffer.GetHandle(), area, direct, "the images put directly");
+    Timing t = NsPerOpPair(ROUNDS, cached, direct);
     GdiFlush();
     Note("%d PNG objects of 64x48 pixels shown at %dx%d", OBJECTS, shown.cx, shown.cy);
-    Report("second paint of a page of PNG objects, cached", cached, "PutImage of the same images", direct);
+    Report("second paint of a page of PNG objects, cached", t.ns, "PutImage of the same images", t.baselineNs);
 }

@@ -36,33 +36,42 @@ JOV_BENCH(posinfo)
     RichText text = LongDocument();
     int end = text.GetLength();
     const int QUERIES = 2000;
-    double info = NsPerOp(QUERIES, [&] {
+    // Each pass sums what its queries answered: positions at the end of the document are far from 0.
+    long long sum = 0, baselineSum = 0;
+    auto info = [&] {
+        sum = 0;
         for (int i = 0; i < QUERIES; i++)
-            Keep(text.GetPosInfo(end - (i & 7), 9).chr);
-    });
-    double walk = NsPerOp(QUERIES, [&] {
+            sum += text.GetPosInfo(end - (i & 7), 9).chr;
+    };
+    Timing walk = NsPerOpPair(QUERIES, info, [&] {
+        baselineSum = 0;
         for (int i = 0; i < QUERIES; i++)
-            Keep(text.GetPartPos(text.GetPartCount() - 1 - (i & 7)));
+            baselineSum += text.GetPartPos(text.GetPartCount() - 1 - (i & 7));
     });
-    Report("GetPosInfo at the end of 10^4 paragraphs", info, "walk over the part lengths", walk);
+    RequireWork(sum > 0 && baselineSum > 0, "GetPosInfo and the walk");
+    Report("GetPosInfo at the end of 10^4 paragraphs", walk.ns, "walk over the part lengths", walk.baselineNs);
     const int PLAIN = 20;
-    double plain = NsPerOp(PLAIN, [&] {
+    Timing plain = NsPerOpPair(QUERIES, info, PLAIN, [&] {
+        baselineSum = 0;
         for (int i = 0; i < PLAIN; i++)
-            Keep(text.GetPlainText(false).GetLength());
+            baselineSum += text.GetPlainText(false).GetLength();
     });
-    Report("GetPosInfo at the end of 10^4 paragraphs", info, "GetPlainText of the document", plain);
-    Note("GetPosInfo: %.2f us per query", info / 1000);
+    RequireWork(baselineSum > 0, "GetPlainText");
+    Report("GetPosInfo at the end of 10^4 paragraphs", plain.ns, "GetPlainText of the document", plain.baselineNs);
+    Note("GetPosInfo: %.2f us per query", walk.ns / 1000);
 
     const Rect page(0, 0, 3968, 6144);
     text.GetHeight(page);
-    double caret = NsPerOp(QUERIES, [&] {
-        for (int i = 0; i < QUERIES; i++)
-            Keep(text.GetCaret(end - (i & 7), page).top);
-    });
     const int HEIGHTS = 20;
-    double height = NsPerOp(HEIGHTS, [&] {
+    Timing caret = NsPerOpPair(QUERIES, [&] {
+        sum = 0;
+        for (int i = 0; i < QUERIES; i++)
+            sum += text.GetCaret(end - (i & 7), page).top;
+    }, HEIGHTS, [&] {
+        baselineSum = 0;
         for (int i = 0; i < HEIGHTS; i++)
-            Keep(text.GetHeight(page).y);
+            baselineSum += text.GetHeight(page).y;
     });
-    Report("GetCaret at the end of 10^4 laid-out paragraphs", caret, "GetHeight of the document", height);
+    RequireWork(sum > 0 && baselineSum > 0, "GetCaret and GetHeight");
+    Report("GetCaret at the end of 10^4 laid-out paragraphs", caret.ns, "GetHeight of the document", caret.baselineNs);
 }

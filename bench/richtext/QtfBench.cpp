@@ -1,9 +1,11 @@
 // The QTF reader and writer on a long generated document: about 1 MB of prose with a format group
 // every few words (bold, italic, red ink, a larger height) and a table, no objects; the same text
-// and formats written as RTF for the rich-edit control of Windows.
-//   qtfread   ParseQtf plus the layout of the document on a page (RichText::GetHeight(page))
-//             against riched20's "RichEdit20W": EM_STREAMIN of
-//             the RTF, then every page of the same size laid out with EM_FORMATRANGE.
+// and formats written as RTF for the rich-edit control.
+//   qtfread   the reader's own throughput, parsing alone and parsing with the layout of the document
+//             on a page (RichText::GetHeight(page)); then the same against riched20's "RichEdit20W":
+//             EM_STREAMIN of the RTF, then every page of the same size laid out with EM_FORMATRANGE.
+//             Under Wine that control is Wine's own reimplementation, not the one of Windows: its
+//             rows are named so.
 //   qtfwrite  WriteQtf of the document against a String of its plain text built paragraph by
 //             paragraph (the floor).
 //   qtflinear 100 KB of "[" and of "@$41;" against the long document, per byte.
@@ -128,14 +130,19 @@ JOV_BENCH(qtfread)
 {
     const BenchDocument& d = Document();
     double bytes = double(d.qtf.size());
-    int parts = 0;
-    double parse = NsPerOp(1, [&] {
+    double megabytes = bytes / 1048576;
+    int parts = 0, laidOutParts = 0;
+    int height = 0;
+    Timing parse = NsPerOpPair(1, [&] { parts = ParseQtf(d.qtf.c_str()).GetPartCount(); }, [&] {
         RichText text = ParseQtf(d.qtf.c_str());
-        text.GetHeight(Rect(0, 0, PAGE_CX, PAGE_CY));
-        parts = text.GetPartCount();
+        height = text.GetHeight(Rect(0, 0, PAGE_CX, PAGE_CY)).y;
+        laidOutParts = text.GetPartCount();
     });
-    Note("%.2f MB of QTF, %d paragraphs and a table: %d parts; the reader takes %.1f MB/s", bytes / 1048576,
-         d.paragraphs, parts, bytes / 1048576 / (parse / 1e9));
+    RequireWork(parts > 0 && parts == laidOutParts && height > 0, "reading the QTF document");
+    Note("%.2f MB of QTF, %d paragraphs and a table: %d parts", megabytes, d.paragraphs, parts);
+    Note("the QTF reader: %.1f MB/s parsing alone, %.1f MB/s parsing with the layout", megabytes / (parse.ns / 1e9),
+         megabytes / (parse.baselineNs / 1e9));
+    double layout = parse.baselineNs;
 
     RichEditBaseline control;
     if (!control.IsOpen()) {
@@ -159,13 +166,14 @@ JOV_BENCH(qtfread)
     else
         lastY = control.LastCharY();
     double formatted = (Seconds() - start) * 1e9;
+    RequireWork(control.GetLength() > 0 && (pages > 0 || lastY > 0), "the rich-edit control read and laid out the RTF");
     if (formatRange)
-        Note("RichEdit20W: %d characters laid out on %d pages by EM_FORMATRANGE", control.GetLength(), pages);
+        Note("Wine's RichEdit20W: %d characters laid out on %d pages by EM_FORMATRANGE", control.GetLength(), pages);
     else
-        Note("RichEdit20W: %d characters; EM_FORMATRANGE lays out nothing here, EM_POSFROMCHAR of the last one "
-             "did (y %d)", control.GetLength(), lastY);
-    Report("ParseQtf and layout, per byte of QTF", parse / bytes, "RTF in, laid out", formatted / bytes);
-    Report("ParseQtf and layout, per byte of QTF", parse / bytes, "RTF in only", streamIn / bytes);
+        Note("Wine's RichEdit20W: %d characters; EM_FORMATRANGE lays out nothing here, EM_POSFROMCHAR of the last "
+             "one did (y %d)", control.GetLength(), lastY);
+    Report("ParseQtf and layout, per byte of QTF", layout / bytes, "Wine's riched20 RTF in, laid out", formatted / bytes);
+    Report("ParseQtf alone, per byte of QTF", parse.ns / bytes, "Wine's riched20 RTF in only", streamIn / bytes);
 }
 
 JOV_BENCH(qtfwrite)
@@ -173,9 +181,8 @@ JOV_BENCH(qtfwrite)
     const BenchDocument& d = Document();
     RichText text = ParseQtf(d.qtf.c_str());
     int written = 0;
-    double write = NsPerOp(1, [&] { written = WriteQtf(text).GetLength(); });
     int plainLength = 0;
-    double plain = NsPerOp(1, [&] {
+    Timing t = NsPerOpPair(1, [&] { written = WriteQtf(text).GetLength(); }, [&] {
         String s;
         for (int i = 0; i < text.GetPartCount(); i++)
             if (text.IsPara(i)) {
@@ -184,14 +191,16 @@ JOV_BENCH(qtfwrite)
             }
         plainLength = s.GetLength();
     });
+    RequireWork(written > 0 && plainLength > 0, "writing the document");
     Note("WriteQtf: %d bytes; the plain text %d bytes", written, plainLength);
-    Report("WriteQtf, per paragraph", write / d.paragraphs, "plain text", plain / d.paragraphs);
+    Report("WriteQtf, per paragraph", t.ns / d.paragraphs, "plain text", t.baselineNs / d.paragraphs);
 }
 
 JOV_BENCH(qtflinear)
 {
     const BenchDocument& d = Document();
-    double document = NsPerOp(1, [&] { Keep(ParseQtf(d.qtf.c_str()).GetPartCount()); }) / double(d.qtf.size());
+    int parts = 0, repeatParts = 0;
+    auto document = [&] { parts = ParseQtf(d.qtf.c_str()).GetPartCount(); };
     struct Repeat {
         const char* name;
         const char* unit;
@@ -202,7 +211,8 @@ JOV_BENCH(qtflinear)
         std::string text;
         while (text.size() < 100 * 1024)
             text += r.unit;
-        double ns = NsPerOp(1, [&] { Keep(ParseQtf(text.c_str()).GetPartCount()); }) / double(text.size());
-        Report(r.name, ns, "the long document", document);
+        Timing t = NsPerOpPair(1, [&] { repeatParts = ParseQtf(text.c_str()).GetPartCount(); }, document);
+        RequireWork(parts > 0 && repeatParts > 0, r.name);
+        Report(r.name, t.ns / double(text.size()), "the long document", t.baselineNs / double(d.qtf.size()));
     }
 }

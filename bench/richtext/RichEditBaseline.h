@@ -1,6 +1,7 @@
-// Windows' own rich-edit control (riched20's "RichEdit20W") as the baseline of the QTF reading
+// The system's rich-edit control (riched20's "RichEdit20W") as the baseline of the QTF reading
 // benchmark: RTF streamed in with EM_STREAMIN, then every page of a size laid out with
-// EM_FORMATRANGE on a memory device context. Platform code of the benchmark only.
+// EM_FORMATRANGE on a memory device context. Under Wine it is Wine's reimplementation of the
+// control, whose speed says nothing of the one of Windows. Platform code of the benchmark only.
 #pragma once
 
 #include <windows.h>

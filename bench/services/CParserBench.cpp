@@ -170,11 +170,14 @@ JOV_BENCH(lexer)
     std::string text = MakeText(10 << 20);
     double mb = double(text.size()) / (1 << 20);
     Checksum a, b;
-    double jov = JovBench::NsPerOp(1, [&] { a = ParseWithCParser(text.c_str()); });
-    double hand = JovBench::NsPerOp(1, [&] { b = ParseByHand(text.c_str()); });
+    JovBench::Timing t = JovBench::NsPerOpPair(1, [&] { a = ParseWithCParser(text.c_str()); },
+                                               [&] { b = ParseByHand(text.c_str()); });
+    double jov = t.ns, hand = t.baselineNs;
     if (a.strings != b.strings || a.ints != b.ints || a.doubles != b.doubles)
-        JovBench::Note("CHECKSUMS DIFFER: strings %lld/%lld ints %lld/%lld doubles %.17g/%.17g", a.strings,
-                       b.strings, a.ints, b.ints, a.doubles, b.doubles);
+        JovBench::Note("strings %lld/%lld ints %lld/%lld doubles %.17g/%.17g", a.strings, b.strings, a.ints, b.ints,
+                       a.doubles, b.doubles);
+    JovBench::RequireWork(a.strings > 0 && a.strings == b.strings && a.ints == b.ints && a.doubles == b.doubles,
+                          "both lexers read the same entries");
     JovBench::Report("tokenise 10 MB .tr-like text (per MB)", jov / mb, "hand strtol/strtod", hand / mb);
     JovBench::Note("CParser %.1f MB/s, hand loop %.1f MB/s (%.2f MB)", mb / (jov * 1e-9), mb / (hand * 1e-9), mb);
 }

@@ -32,32 +32,58 @@ struct Counter {
 
 const char* const NAME = "a bound name longer than the small form";
 
-template <class H, class Call>
-double TimeInvoke(const std::vector<H>& holders, Call call)
+// Each pass calls every holder ROUNDS times, in turns with the standard library's.
+template <class H, class S, class Call, class StdCall>
+JovBench::Timing TimeInvoke(const std::vector<H>& holders, Call call, const std::vector<S>& stdHolders,
+                            StdCall stdCall)
 {
-    return JovBench::NsPerOp(OPS, [&] {
+    return JovBench::NsPerOpPair(OPS, [&] {
         for (int r = 0; r < ROUNDS; r++)
             for (const H& h : holders)
                 call(h, r);
+    }, [&] {
+        for (int r = 0; r < ROUNDS; r++)
+            for (const S& h : stdHolders)
+                stdCall(h, r);
     });
 }
 
 // Copy-constructs every holder into a second array and destroys the copies.
 template <class H>
-double TimeCopy(const std::vector<H>& holders)
-{
-    const int rounds = ROUNDS / 10;
-    alignas(H) static unsigned char space[HOLDERS * sizeof(H)];
-    H* copies = reinterpret_cast<H*>(space);
-    return JovBench::NsPerOp((long long)HOLDERS * rounds, [&] {
+struct CopyPass {
+    const std::vector<H>& holders;
+    bool                  copied = false;
+
+    void operator()()
+    {
+        const int rounds = ROUNDS / 10;
+        alignas(H) static unsigned char space[HOLDERS * sizeof(H)];
+        H* copies = reinterpret_cast<H*>(space);
         for (int r = 0; r < rounds; r++) {
             for (int i = 0; i < HOLDERS; i++)
                 new (&copies[i]) H(holders[i]);
             JovBench::Keep(copies[r % HOLDERS]);
+            copied = bool(copies[HOLDERS - 1]);
             for (int i = 0; i < HOLDERS; i++)
                 copies[i].~H();
         }
-    });
+    }
+};
+
+template <class H, class S>
+JovBench::Timing TimeCopy(const std::vector<H>& holders, const std::vector<S>& stdHolders)
+{
+    CopyPass<H> mine{ holders };
+    CopyPass<S> theirs{ stdHolders };
+    JovBench::Timing t = JovBench::NsPerOpPair((long long)HOLDERS * (ROUNDS / 10), [&] { mine(); },
+                                               [&] { theirs(); });
+    JovBench::RequireWork(mine.copied && theirs.copied, "copy: the holders copied");
+    return t;
+}
+
+void Report(const char* operation, const JovBench::Timing& t)
+{
+    JovBench::Report(operation, t.ns, "std::function", t.baselineNs);
 }
 
 }
@@ -71,9 +97,9 @@ JOV_BENCH(callback)
         cbs.push_back(MakeCallback(&counter, &Counter::Hit));
         fns.push_back([c = &counter] { c->Hit(); });
     }
-    double jov = TimeInvoke(cbs, [](const Callback& c, int) { c(); });
-    double std = TimeInvoke(fns, [](const std::function<void()>& f, int) { f(); });
-    JovBench::Report("invoke method", jov, "std::function", std);
+    Report("invoke method", TimeInvoke(cbs, [](const Callback& c, int) { c(); }, fns,
+                                       [](const std::function<void()>& f, int) { f(); }));
+    JovBench::RequireWork(counter.hits > 0, "invoke method: the method ran");
 
     std::vector<Callback1<int>> cbs1;
     std::vector<std::function<void(int)>> fns1;
@@ -81,13 +107,11 @@ JOV_BENCH(callback)
         cbs1.push_back(MakeCallback(&counter, &Counter::Add));
         fns1.push_back([c = &counter](int x) { c->Add(x); });
     }
-    jov = TimeInvoke(cbs1, [](const Callback1<int>& c, int r) { c(r); });
-    std = TimeInvoke(fns1, [](const std::function<void(int)>& f, int r) { f(r); });
-    JovBench::Report("invoke method(int)", jov, "std::function", std);
+    Report("invoke method(int)", TimeInvoke(cbs1, [](const Callback1<int>& c, int r) { c(r); }, fns1,
+                                            [](const std::function<void(int)>& f, int r) { f(r); }));
+    JovBench::RequireWork(counter.sum != 0, "invoke method(int): the method ran");
 
-    jov = TimeCopy(cbs);
-    std = TimeCopy(fns);
-    JovBench::Report("copy method binding", jov, "std::function", std);
+    Report("copy method binding", TimeCopy(cbs, fns));
 
     std::vector<Callback> named;
     std::vector<std::function<void()>> namedStd;
@@ -95,12 +119,9 @@ JOV_BENCH(callback)
         named.push_back(MakeCallback(&counter, &Counter::Named, String(NAME)));
         namedStd.push_back([c = &counter, s = std::string(NAME)] { c->NamedStd(s); });
     }
-    jov = TimeCopy(named);
-    std = TimeCopy(namedStd);
-    JovBench::Report("copy with bound text", jov, "std::function", std);
+    Report("copy with bound text", TimeCopy(named, namedStd));
 
-    jov = TimeInvoke(named, [](const Callback& c, int) { c(); });
-    std = TimeInvoke(namedStd, [](const std::function<void()>& f, int) { f(); });
-    JovBench::Report("invoke with bound text", jov, "std::function", std);
-    JovBench::Keep(counter);
+    Report("invoke with bound text", TimeInvoke(named, [](const Callback& c, int) { c(); }, namedStd,
+                                                [](const std::function<void()>& f, int) { f(); }));
+    JovBench::RequireWork(counter.length > 0, "invoke with bound text: the method ran");
 }

@@ -102,49 +102,55 @@ String TranslationText(const std::vector<String>& keys)
     return text;
 }
 
+// A loader reads the text (or the file at path, which holds it) and tells whether it read something.
 struct Loader {
     const char* name;
     String    (*text)(const std::vector<String>& keys);
     int         lineBytes;   // bytes per key in the file
-    void      (*load)(const String& text, const String& path);
+    bool      (*load)(const String& text, const String& path);
 };
 
 const Loader loaders[] = {
     { "ReadKeyValueStream", KeyValueText, KeyLength + 4,
       [](const String& text, const String&) {
           StringStream in(text);
-          Keep(ReadKeyValueStream(in).GetCount());
+          return ReadKeyValueStream(in).GetCount() > 0;
       } },
     { "SectionedSettings::Load", KeyValueText, KeyLength + 4,
       [](const String&, const String& path) {
           SectionedSettings settings;
           settings.Load(path);
-          Keep(settings.Get(0, 0));
+          return !settings.Get(0, 0).IsEmpty();
       } },
     { "LoadTranslationFile", TranslationText, KeyLength + 11,
-      [](const String&, const String& path) { Keep(LoadTranslationFile(path)); } },
+      [](const String&, const String& path) { return LoadTranslationFile(path); } },
 };
 
 }
 
 JOV_BENCH(collisions)
 {
-    String path = TempFileName("jck");
+    // The two files lie side by side, so that the loads can take turns.
+    String collidingPath = TempFileName("jck");
+    String distinctPath = TempFileName("jcd");
     for (const Loader& loader : loaders) {
         int count = FileBytes / loader.lineBytes;
         std::vector<String> colliding = CollidingKeys(count, HashBytes("JovCollision", KeyLength));
         std::vector<String> distinct = DistinctKeys(count);
         String collidingText = loader.text(colliding);
         String distinctText = loader.text(distinct);
-        SaveFileText(path, distinctText);
-        double distinctNs = NsPerOp(count, [&] { loader.load(distinctText, path); });
-        SaveFileText(path, collidingText);
-        double collidingNs = NsPerOp(count, [&] { loader.load(collidingText, path); }, 1);
+        SaveFileText(collidingPath, collidingText);
+        SaveFileText(distinctPath, distinctText);
+        bool collidingRead = false, distinctRead = false;
+        Timing t = NsPerOpPair(count, [&] { collidingRead = loader.load(collidingText, collidingPath); },
+                               [&] { distinctRead = loader.load(distinctText, distinctPath); });
         char operation[96];
         snprintf(operation, sizeof(operation), "%s, %d colliding keys", loader.name, count);
-        Report(operation, collidingNs, "distinct keys", distinctNs);
+        RequireWork(collidingRead && distinctRead, operation);
+        Report(operation, t.ns, "distinct keys", t.baselineNs);
     }
-    RemoveFile(path);
+    RemoveFile(collidingPath);
+    RemoveFile(distinctPath);
 
     // The last keys of the file: a lookup walks the chain of the keys' bucket from its head.
     int count = FileBytes / (KeyLength + 4);
@@ -155,15 +161,18 @@ JOV_BENCH(collisions)
     HashMap<String, String> collidingMap = ReadKeyValueStream(collidingIn);
     HashMap<String, String> distinctMap = ReadKeyValueStream(distinctIn);
     const int lookups = 1000;
-    double collidingNs = NsPerOp(lookups, [&] {
+    int found = 0, distinctFound = 0;
+    Timing t = NsPerOpPair(lookups, [&] {
+        found = 0;
         for (int i = count - lookups; i < count; i++)
-            Keep(collidingMap.Find(colliding[i]));
-    });
-    double distinctNs = NsPerOp(lookups, [&] {
+            found += collidingMap.Find(colliding[i]) >= 0;
+    }, [&] {
+        distinctFound = 0;
         for (int i = count - lookups; i < count; i++)
-            Keep(distinctMap.Find(distinct[i]));
+            distinctFound += distinctMap.Find(distinct[i]) >= 0;
     });
     char operation[96];
     snprintf(operation, sizeof(operation), "lookup among %d colliding keys", count);
-    Report(operation, collidingNs, "distinct keys", distinctNs);
+    RequireWork(found == lookups && distinctFound == lookups, operation);
+    Report(operation, t.ns, "distinct keys", t.baselineNs);
 }

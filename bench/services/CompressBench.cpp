@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -46,34 +47,37 @@ JOV_BENCH(zlib)
     const Bytef* raw = reinterpret_cast<const Bytef*>(data.Begin());
 
     String packed;
-    double compressNs = NsPerOp(DataMegabytes, [&] { packed = Jov::ZlibCompress(data); }, 2);
     std::vector<Bytef> theirs(compressBound(uLong(size)));
     uLongf theirSize = 0;
-    double compress2Ns = NsPerOp(DataMegabytes, [&] {
+    Timing compress = NsPerOpPair(DataMegabytes, [&] { packed = Jov::ZlibCompress(data); }, [&] {
         theirSize = uLongf(theirs.size());
         compress2(theirs.data(), &theirSize, raw, uLong(size), Z_DEFAULT_COMPRESSION);
     }, 2);
+    RequireWork(packed.GetLength() > 0 && theirSize > 0, "compress: the data packed");
     Note("%d MB of text-like data; per MB below", DataMegabytes);
     Note("compressed: glue %d bytes (%.3f of the input), compress2 %lu bytes (%.3f)", packed.GetLength(),
          double(packed.GetLength()) / size, (unsigned long)theirSize, double(theirSize) / size);
-    Report("ZlibCompress(String) per MB", compressNs, "compress2", compress2Ns);
+    Report("ZlibCompress(String) per MB", compress.ns, "compress2", compress.baselineNs);
 
     String back;
-    double decompressNs = NsPerOp(DataMegabytes, [&] { back = Jov::ZlibDecompress(packed); }, 2);
     std::vector<Bytef> plain(size);
-    double uncompressNs = NsPerOp(DataMegabytes, [&] {
-        uLongf plainSize = uLongf(size);
+    uLongf plainSize = 0;
+    auto uncompressPass = [&] {
+        plainSize = uLongf(size);
         uncompress(plain.data(), &plainSize, reinterpret_cast<const Bytef*>(packed.Begin()), uLong(packed.GetLength()));
-    }, 2);
-    Report("ZlibDecompress(String) per MB", decompressNs, "uncompress", uncompressNs);
+    };
+    Timing decompress = NsPerOpPair(DataMegabytes, [&] { back = Jov::ZlibDecompress(packed); }, uncompressPass, 2);
+    RequireWork(back == data && plainSize == uLongf(size), "decompress: the data back");
+    Report("ZlibDecompress(String) per MB", decompress.ns, "uncompress", decompress.baselineNs);
     // The same inflation into a block written before, which leaves out the growth of the String.
     std::vector<Bytef> block(size);
-    double streamNs = NsPerOp(DataMegabytes, [&] {
+    Timing stream = NsPerOpPair(DataMegabytes, [&] {
         Jov::MemReadStream in(packed.Begin(), packed.GetLength());
         Jov::MemStream out(block.data(), size);
         Jov::ZlibDecompress(out, in);
-    }, 2);
-    Report("ZlibDecompress(Stream) into a block per MB", streamNs, "uncompress", uncompressNs);
+    }, uncompressPass, 2);
+    RequireWork(memcmp(block.data(), data.Begin(), size) == 0, "decompress into a block: the data back");
+    Report("ZlibDecompress(Stream) into a block per MB", stream.ns, "uncompress", stream.baselineNs);
     // What the String form pays besides inflating: a StringStream grown to the size in 64 KB writes.
     double growNs = NsPerOp(DataMegabytes, [&] {
         Jov::StringStream out;
@@ -82,14 +86,10 @@ JOV_BENCH(zlib)
         Keep(out.GetText());
     }, 2);
     Note("StringStream grown to %d MB in 64 KB writes: %.0f ns per MB", DataMegabytes, growNs);
-    if (!(back == data))
-        Note("ERROR: the round trip changed the data");
 
-    unsigned crc = 0;
-    double crcNs = NsPerOp(DataMegabytes, [&] { crc = Jov::CRC32(data); });
-    unsigned zcrc = 0;
-    double zcrcNs = NsPerOp(DataMegabytes, [&] { zcrc = unsigned(crc32(crc32(0, Z_NULL, 0), raw, uInt(size))); });
-    Report("CRC32 per MB", crcNs, "crc32", zcrcNs);
-    if (crc != zcrc)
-        Note("ERROR: the CRCs differ");
+    unsigned crc = 0, zcrc = 0;
+    Timing crcTime = NsPerOpPair(DataMegabytes, [&] { crc = Jov::CRC32(data); },
+                                 [&] { zcrc = unsigned(crc32(crc32(0, Z_NULL, 0), raw, uInt(size))); });
+    RequireWork(crc != 0 && crc == zcrc, "CRC32: the same sum as zlib's");
+    Report("CRC32 per MB", crcTime.ns, "crc32", crcTime.baselineNs);
 }

@@ -1,10 +1,12 @@
 // File streams against the C run time's stdio and the bare Win32 calls on the same file: writing and
 // reading in 1-byte, 4 KB and 1 MB chunks. Times are per byte. The files live in a temporary folder
 // of the benchmark's own and stay in the system's cache, so this measures the buffering and the calls,
-// not the disk. Bare 1-byte ReadFile/WriteFile cost a system call per byte and run on a smaller file.
+// not the disk. Byte by byte the baseline is stdio alone (fputc, fgetc): a system call per byte is no
+// way anyone reads a file.
 #include "Bench.h"
 
 #include "services/FileStream.h"
+#include "services/FileSystem.h"
 
 #include <cstdio>
 #include <string>
@@ -17,7 +19,6 @@ using namespace Jov;
 
 const int FileSize = 64 << 20;
 const int ByteSize = 16 << 20;
-const int SyscallByteSize = 1 << 20;
 
 struct Chunked {
     const char* name;
@@ -105,7 +106,6 @@ JOV_BENCH(file)
     std::string folder = std::string(temp) + "JovFileBench-" + std::to_string(GetCurrentProcessId());
     CreateDirectoryA(folder.c_str(), nullptr);
     std::string path = folder + "\\data.bin";
-    std::string small = folder + "\\small.bin";
     const char* p = path.c_str();
 
     std::vector<char> data(FileSize);
@@ -120,29 +120,34 @@ JOV_BENCH(file)
 
     const Chunked cases[] = { { "1 B", 1, ByteSize }, { "4 KB", 4096, FileSize }, { "1 MB", 1 << 20, FileSize } };
     for (const Chunked& c : cases) {
-        double out = NsPerOp(c.size, [&] { WriteFileOut(p, data, c.chunk, c.size); });
-        double fw = NsPerOp(c.size, [&] { WriteStdio(p, data, c.chunk, c.size); });
-        // One system call per byte is measured on a smaller file.
-        int wsize = c.chunk == 1 ? SyscallByteSize : c.size;
-        const char* wpath = c.chunk == 1 ? small.c_str() : p;
-        double ww = NsPerOp(wsize, [&] { WriteWin32(wpath, data, c.chunk, wsize); });
         std::string op = std::string("FileOut write, ") + c.name + " chunks, ns/byte";
-        Report(op.c_str(), out, c.chunk == 1 ? "fputc" : "fwrite", fw);
-        Report(op.c_str(), out, "WriteFile", ww);
+        auto writeStdio = [&] { WriteStdio(p, data, c.chunk, c.size); };
+        Timing out = NsPerOpPair(c.size, [&] { WriteFileOut(p, data, c.chunk, c.size); }, writeStdio);
+        RequireWork(FileLength(p) == c.size, op.c_str());
+        Report(op.c_str(), out.ns, c.chunk == 1 ? "fputc" : "fwrite", out.baselineNs);
+        if (c.chunk > 1) {
+            Timing bare = NsPerOpPair(c.size, [&] { WriteFileOut(p, data, c.chunk, c.size); },
+                                      [&] { WriteWin32(p, data, c.chunk, c.size); });
+            RequireWork(FileLength(p) == c.size, op.c_str());
+            Report(op.c_str(), bare.ns, "WriteFile", bare.baselineNs);
+        }
 
-        WriteWin32(p, data, 1 << 20, c.size);
-        WriteWin32(small.c_str(), data, 1 << 20, SyscallByteSize);
-        double in = NsPerOp(c.size, [&] { Keep(ReadFileIn(p, buffer, c.chunk)); });
-        double fr = NsPerOp(c.size, [&] { Keep(ReadStdio(p, buffer, c.chunk)); });
-        double rw = NsPerOp(wsize, [&] { Keep(ReadWin32(wpath, buffer, c.chunk)); });
+        // Every reader sums the last byte of each chunk (every byte, byte by byte) of the same file.
         op = std::string("FileIn read, ") + c.name + " chunks, ns/byte";
-        Report(op.c_str(), in, c.chunk == 1 ? "fgetc" : "fread", fr);
-        Report(op.c_str(), in, "ReadFile", rw);
+        WriteWin32(p, data, 1 << 20, c.size);
+        long long sum = 0, baselineSum = 0;
+        auto readFileIn = [&] { sum = ReadFileIn(p, buffer, c.chunk); };
+        Timing in = NsPerOpPair(c.size, readFileIn, [&] { baselineSum = ReadStdio(p, buffer, c.chunk); });
+        RequireWork(sum != 0 && sum == baselineSum, op.c_str());
+        Report(op.c_str(), in.ns, c.chunk == 1 ? "fgetc" : "fread", in.baselineNs);
+        if (c.chunk > 1) {
+            Timing bare = NsPerOpPair(c.size, readFileIn, [&] { baselineSum = ReadWin32(p, buffer, c.chunk); });
+            RequireWork(sum == baselineSum, op.c_str());
+            Report(op.c_str(), bare.ns, "ReadFile", bare.baselineNs);
+        }
     }
-    Note("1-byte ReadFile/WriteFile measured on %d KB, the rest on %d MB (1-byte streams %d MB)",
-         SyscallByteSize >> 10, FileSize >> 20, ByteSize >> 20);
+    Note("files of %d MB (%d MB byte by byte)", FileSize >> 20, ByteSize >> 20);
 
     DeleteFileA(path.c_str());
-    DeleteFileA(small.c_str());
     RemoveDirectoryA(folder.c_str());
 }

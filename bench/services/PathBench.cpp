@@ -1,5 +1,6 @@
 // Wildcard matching against the shell's PathMatchSpecA (loaded from shlwapi.dll at run time), an
-// ordinary and a pathological mask; and writing 10^6 lines to a LogStream against fputs to a stdio
+// ordinary and a pathological mask. The baseline is Wine's own PathMatchSpecA, which backtracks
+// exponentially on the pathological mask, so its rows are named so. And writing 10^6 lines to a LogStream against fputs to a stdio
 // file. A log line reaches the file when its line end is written (one WriteFile per line), while stdio
 // gathers lines in its buffer, so the log is expected to cost more per line.
 #include "Bench.h"
@@ -9,6 +10,7 @@
 #include "services/Uuid.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -38,15 +40,19 @@ void BenchMatch(PathMatchSpecFunction pathMatchSpec)
         bool shell = pathMatchSpec(name, c.mask) != FALSE;
         if (mine != shell)
             Note("%s: results differ (%d, shell %d)", c.operation, mine, shell);
-        double ns = NsPerOp(c.count, [&] {
+        // Each pass counts its matches, which must be as many as the first call said.
+        long long matches = 0, shellMatches = 0;
+        Timing t = NsPerOpPair(c.count, [&] {
+            matches = 0;
             for (long long i = 0; i < c.count; i++)
-                Keep(MatchWildcard(c.mask, name));
-        });
-        double base = NsPerOp(c.count, [&] {
+                matches += MatchWildcard(c.mask, name);
+        }, [&] {
+            shellMatches = 0;
             for (long long i = 0; i < c.count; i++)
-                Keep(pathMatchSpec(name, c.mask));
+                shellMatches += pathMatchSpec(name, c.mask) != FALSE;
         });
-        Report(c.operation, ns, "PathMatchSpecA", base);
+        RequireWork(matches == (mine ? c.count : 0) && shellMatches == (shell ? c.count : 0), c.operation);
+        Report(c.operation, t.ns, "Wine's PathMatchSpecA", t.baselineNs);
     }
 }
 
@@ -63,19 +69,20 @@ void BenchLogLines()
     }
     String logName = JoinPath(folder, "bench.log");
     String stdioName = JoinPath(folder, "stdio.txt");
-    double ns = NsPerOp(lines, [&] {
+    Timing t = NsPerOpPair(lines, [&] {
         LogStream log;
         log.Create(logName, false);
         for (long long i = 0; i < lines; i++)
             log.PutText(line);
-    }, 2);
-    double base = NsPerOp(lines, [&] {
+    }, [&] {
         FILE* f = fopen(stdioName, "wb");
         for (long long i = 0; i < lines; i++)
             fputs(line, f);
         fclose(f);
     }, 2);
-    Report("LogStream line (55 bytes)", ns, "fputs", base);
+    long long bytes = lines * (long long)strlen(line);
+    RequireWork(FileLength(logName) >= bytes && FileLength(stdioName) == bytes, "log lines: the files written");
+    Report("LogStream line (55 bytes)", t.ns, "fputs", t.baselineNs);
     RemoveFolderTree(folder);
 }
 

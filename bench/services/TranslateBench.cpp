@@ -4,6 +4,7 @@
 
 #include "services/Translate.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -64,23 +65,32 @@ JOV_BENCH(translate)
         keys.push_back(key);
     }
 
-    double ns = JovBench::NsPerOp(n, [] {
+    // Each pass sums the lengths of the texts it found.
+    long long length = 0, mapLength = 0;
+    auto translate = [&] {
+        length = 0;
         for (int r = 0; r < rounds; r++)
             for (const char* key : benchKeys)
-                JovBench::Keep(Translate(key));
-    });
-    double fromLiteralNs = JovBench::NsPerOp(n, [&] {
+                length += strlen(Translate(key));
+    };
+    JovBench::Timing fromLiteral = JovBench::NsPerOpPair(n, translate, [&] {
+        mapLength = 0;
         for (int r = 0; r < rounds; r++)
             for (const char* key : benchKeys)
-                JovBench::Keep(map.find(key)->second);
+                mapLength += map.find(key)->second.size();
     });
-    double fromStringNs = JovBench::NsPerOp(n, [&] {
+    JovBench::RequireWork(length > 0 && length == mapLength, "Translate: the same texts as the map");
+    JovBench::Timing fromString = JovBench::NsPerOpPair(n, translate, [&] {
+        mapLength = 0;
         for (int r = 0; r < rounds; r++)
             for (const std::string& key : keys)
-                JovBench::Keep(map.find(key)->second);
+                mapLength += map.find(key)->second.size();
     });
-    JovBench::Report("Translate, 100 literals, cached", ns, "unordered_map<string,string>::find(literal)", fromLiteralNs);
-    JovBench::Report("Translate, 100 literals, cached", ns, "unordered_map<string,string>::find(std::string)", fromStringNs);
+    JovBench::RequireWork(length == mapLength, "Translate: the same texts as the map");
+    JovBench::Report("Translate, 100 literals, cached", fromLiteral.ns, "unordered_map<string,string>::find(literal)",
+                     fromLiteral.baselineNs);
+    JovBench::Report("Translate, 100 literals, cached", fromString.ns, "unordered_map<string,string>::find(std::string)",
+                     fromString.baselineNs);
     JovBench::Note("Translate, first call per literal after a language change: %.0f ns", coldNs);
     SetTranslationLanguage(0);
 }

@@ -53,6 +53,21 @@ std::string Text(int i)
     return buffer;
 }
 
+// Times the Value pass against each baseline's in turns. Each pass gives what it did: the count of
+// values copied or found equal, which must be expected, or a hash sum (expected 0: any sum but 0).
+template <class F, class G, class H>
+void Rows(const char* name, long long expected, F value, G variant, H any)
+{
+    auto done = [&](long long n) { return expected ? n == expected : n != 0; };
+    long long valueDone = 0, variantDone = 0, anyDone = 0;
+    JovBench::Timing t = JovBench::NsPerOpPair(N, [&] { valueDone = value(); }, [&] { variantDone = variant(); });
+    JovBench::RequireWork(done(valueDone) && done(variantDone), name);
+    JovBench::Report(name, t.ns, "std::variant", t.baselineNs);
+    t = JovBench::NsPerOpPair(N, [&] { valueDone = value(); }, [&] { anyDone = any(); });
+    JovBench::RequireWork(done(valueDone) && done(anyDone), name);
+    JovBench::Report(name, t.ns, "std::any", t.baselineNs);
+}
+
 void RunGroup(const char* kind, bool texts)
 {
     std::vector<Value> values(N), values2(N);
@@ -74,60 +89,61 @@ void RunGroup(const char* kind, bool texts)
         }
     }
     char name[96];
-    long long sink = 0;
 
     std::vector<Value> valueCopy(N);
     std::vector<Variant> variantCopy(N);
     std::vector<std::any> anyCopy(N);
-    double vCopy = JovBench::NsPerOp(N, [&] {
+    snprintf(name, sizeof(name), "%s copy (assignment)", kind);
+    Rows(name, N, [&] {
         for (int i = 0; i < N; i++)
             valueCopy[i] = values[i];
-    });
-    double varCopy = JovBench::NsPerOp(N, [&] {
+        return (long long)N;
+    }, [&] {
         for (int i = 0; i < N; i++)
             variantCopy[i] = variants[i];
-    });
-    double anyCopyNs = JovBench::NsPerOp(N, [&] {
+        return (long long)N;
+    }, [&] {
         for (int i = 0; i < N; i++)
             anyCopy[i] = anys[i];
+        return (long long)N;
     });
-    snprintf(name, sizeof(name), "%s copy (assignment)", kind);
-    JovBench::Report(name, vCopy, "std::variant", varCopy);
-    JovBench::Report(name, vCopy, "std::any", anyCopyNs);
+    JovBench::RequireWork(valueCopy == values && variantCopy == variants && anyCopy[N - 1].has_value(), name);
 
-    double vEq = JovBench::NsPerOp(N, [&] {
-        for (int i = 0; i < N; i++)
-            sink += values[i] == values2[i];
-    });
-    double varEq = JovBench::NsPerOp(N, [&] {
-        for (int i = 0; i < N; i++)
-            sink += variants[i] == variants2[i];
-    });
-    double anyEq = JovBench::NsPerOp(N, [&] {
-        for (int i = 0; i < N; i++)
-            sink += AnyEqual(anys[i], anys2[i]);
-    });
     snprintf(name, sizeof(name), "%s compare (equal pairs)", kind);
-    JovBench::Report(name, vEq, "std::variant", varEq);
-    JovBench::Report(name, vEq, "std::any", anyEq);
+    Rows(name, N, [&] {
+        long long equal = 0;
+        for (int i = 0; i < N; i++)
+            equal += values[i] == values2[i];
+        return equal;
+    }, [&] {
+        long long equal = 0;
+        for (int i = 0; i < N; i++)
+            equal += variants[i] == variants2[i];
+        return equal;
+    }, [&] {
+        long long equal = 0;
+        for (int i = 0; i < N; i++)
+            equal += AnyEqual(anys[i], anys2[i]);
+        return equal;
+    });
 
-    double vHash = JovBench::NsPerOp(N, [&] {
-        for (int i = 0; i < N; i++)
-            sink += values[i].Hash();
-    });
-    double varHash = JovBench::NsPerOp(N, [&] {
-        for (int i = 0; i < N; i++)
-            sink += std::hash<Variant>()(variants[i]);
-    });
-    double anyHash = JovBench::NsPerOp(N, [&] {
-        for (int i = 0; i < N; i++)
-            sink += AnyHash(anys[i]);
-    });
     snprintf(name, sizeof(name), "%s hash", kind);
-    JovBench::Report(name, vHash, "std::variant", varHash);
-    JovBench::Report(name, vHash, "std::any", anyHash);
-
-    JovBench::Keep(sink);
+    Rows(name, 0, [&] {
+        long long sum = 0;
+        for (int i = 0; i < N; i++)
+            sum += values[i].Hash();
+        return sum;
+    }, [&] {
+        long long sum = 0;
+        for (int i = 0; i < N; i++)
+            sum += std::hash<Variant>()(variants[i]);
+        return sum;
+    }, [&] {
+        long long sum = 0;
+        for (int i = 0; i < N; i++)
+            sum += AnyHash(anys[i]);
+        return sum;
+    });
 }
 
 }

@@ -34,22 +34,24 @@ void RunGroup(const char* kind, const std::vector<Value>& keys, const std::vecto
         order[i] = i;
     std::shuffle(order.begin(), order.end(), std::mt19937(12345));
     char name[96];
-    long long sink = 0;
+    long long count = 0, stdCount = 0;
+    // Each row checks what its last runs left: the entries made, or the keys found.
+    auto require = [&](long long expected) { JovBench::RequireWork(count == expected && stdCount == N, name); };
 
-    double vmAdd = JovBench::NsPerOp(N, [&] {
+    snprintf(name, sizeof(name), "%s keys: build by Add", kind);
+    JovBench::Timing add = JovBench::NsPerOpPair(N, [&] {
         ValueMap m;
         for (int i = 0; i < N; i++)
             m.Add(keys[i], keys[i]);
-        sink += m.GetCount();
-    });
-    double stdAdd = JovBench::NsPerOp(N, [&] {
+        count = m.GetCount();
+    }, [&] {
         StdMap m;
         for (int i = 0; i < N; i++)
             m.emplace(stdKeys[i], stdKeys[i]);
-        sink += (long long)m.size();
+        stdCount = (long long)m.size();
     });
-    snprintf(name, sizeof(name), "%s keys: build by Add", kind);
-    JovBench::Report(name, vmAdd, "std::unordered_map emplace", stdAdd);
+    require(N);
+    JovBench::Report(name, add.ns, "std::unordered_map emplace", add.baselineNs);
 
     ValueMap vm;
     StdMap sm;
@@ -57,35 +59,31 @@ void RunGroup(const char* kind, const std::vector<Value>& keys, const std::vecto
         vm.Add(keys[i], keys[i]);
         sm.emplace(stdKeys[i], stdKeys[i]);
     }
-    double vmFind = JovBench::NsPerOp(N, [&] {
+    auto stdFind = [&] {
+        stdCount = 0;
         for (int i : order)
-            sink += vm.Find(keys[i]);
-    });
-    double vmIndex = JovBench::NsPerOp(N, [&] {
-        for (int i : order)
-            sink += vm[keys[i]].GetRep() != nullptr;
-    });
-    double stdFind = JovBench::NsPerOp(N, [&] {
-        for (int i : order)
-            sink += sm.find(stdKeys[i]) != sm.end();
-    });
-    snprintf(name, sizeof(name), "%s keys: Find (index)", kind);
-    JovBench::Report(name, vmFind, "std::unordered_map find", stdFind);
-    snprintf(name, sizeof(name), "%s keys: operator[] (Value copy)", kind);
-    JovBench::Report(name, vmIndex, "std::unordered_map find", stdFind);
+            stdCount += sm.find(stdKeys[i]) != sm.end();
+    };
+    auto lookups = [&](const char* what, const std::vector<Value>& probes, bool index) {
+        snprintf(name, sizeof(name), "%s keys: %s", kind, what);
+        JovBench::Timing t = JovBench::NsPerOpPair(N, [&] {
+            count = 0;
+            for (int i : order)
+                count += index ? vm[probes[i]].GetRep() != nullptr : vm.Find(probes[i]) >= 0;
+        }, stdFind);
+        require(N);
+        JovBench::Report(name, t.ns, "std::unordered_map find", t.baselineNs);
+    };
+    lookups("Find (index)", keys, false);
+    lookups("operator[] (Value copy)", keys, true);
 
     // Keys of another type that compare equal: the int map looked up with double keys.
     if (keys[0].TypeNumber() == INT_VALUE) {
         std::vector<Value> doubles(N);
         for (int i = 0; i < N; i++)
             doubles[i] = double(i);
-        double vmCross = JovBench::NsPerOp(N, [&] {
-            for (int i : order)
-                sink += vm.Find(doubles[i]);
-        });
-        JovBench::Report("int keys: Find with equal double keys", vmCross, "std::unordered_map find", stdFind);
+        lookups("Find with equal double keys", doubles, false);
     }
-    JovBench::Keep(sink);
 }
 
 }

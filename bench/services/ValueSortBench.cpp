@@ -30,36 +30,40 @@ void SortValues(const char* what, const std::vector<Value>& data, int runs)
             work.Add(v);
         JovBench::Keep(work);
     }, runs);
-    double ns = JovBench::NsPerOp(n, [&] {
-        work.Clear();
-        for (const Value& v : data)
-            work.Add(v);
-        StableSort(work, order);
-    }, runs);
     double stdCopyNs = JovBench::NsPerOp(n, [&] {
         stdWork = data;
         JovBench::Keep(stdWork);
     }, runs);
-    double base = JovBench::NsPerOp(n, [&] {
+    JovBench::Timing sort = JovBench::NsPerOpPair(n, [&] {
+        work.Clear();
+        for (const Value& v : data)
+            work.Add(v);
+        StableSort(work, order);
+    }, [&] {
         stdWork = data;
         std::stable_sort(stdWork.begin(), stdWork.end(), less);
     }, runs);
     char line[128];
     snprintf(line, sizeof(line), "StableSort %s", what);
-    JovBench::Report(line, ns - copyNs, "std::stable_sort", base - stdCopyNs);
+    JovBench::RequireWork(work.GetCount() == int(data.size()) && std::is_sorted(work.begin(), work.end(), less) &&
+                          std::is_sorted(stdWork.begin(), stdWork.end(), less), line);
+    JovBench::Report(line, sort.ns - copyNs, "std::stable_sort", sort.baselineNs - stdCopyNs);
 
     Vector<Value> fixed;
     for (const Value& v : data)
         fixed.Add(v);
-    double indexNs = JovBench::NsPerOp(n, [&] { JovBench::Keep(StableOrderIndexes(fixed, order)); }, runs);
+    Vector<int> sorted;
     std::vector<int> indexes(data.size());
-    double indexBase = JovBench::NsPerOp(n, [&] {
+    auto indexLess = [&](int a, int b) { return less(data[a], data[b]); };
+    JovBench::Timing index = JovBench::NsPerOpPair(n, [&] { sorted = StableOrderIndexes(fixed, order); }, [&] {
         for (size_t i = 0; i < indexes.size(); i++)
             indexes[i] = int(i);
-        std::stable_sort(indexes.begin(), indexes.end(), [&](int a, int b) { return less(data[a], data[b]); });
+        std::stable_sort(indexes.begin(), indexes.end(), indexLess);
     }, runs);
     snprintf(line, sizeof(line), "StableOrderIndexes %s", what);
-    JovBench::Report(line, indexNs, "std::stable_sort of indexes", indexBase);
+    JovBench::RequireWork(sorted.GetCount() == int(data.size()) &&
+                          std::is_sorted(sorted.begin(), sorted.end(), indexLess), line);
+    JovBench::Report(line, index.ns, "std::stable_sort of indexes", index.baselineNs);
 }
 
 }

@@ -1,8 +1,12 @@
-/* The heap benchmark's allocation patterns run through glibc malloc/free: the floor on this machine.
-   Same generator, seeds and sizes as bench/foundation/HeapBench.cpp. Built with gcc -O2, no arguments. */
+// The heap benchmark's allocation patterns run through the C library's malloc/free: the floor on this
+// machine. Same generator, seeds and sizes as bench/foundation/HeapBench.cpp. Built with g++ -O2, no
+// arguments; scripts/bench.sh runs it on glibc and with mimalloc and jemalloc preloaded. Prints the
+// allocator it found, then one line per pattern: its name, a tab and nanoseconds per pair.
+#include "BestRun.h"
+
+#include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
 
 #define PAIRS       10000000LL
 #define WORKING_SET 100000
@@ -23,21 +27,14 @@ static unsigned Next(void)
 static size_t SmallSize(void) { return 16 + Next() % 561; }
 static size_t MediumSize(void) { return 577 + Next() % 16000; }
 
-/* Keeps the compiler from removing a malloc/free pair whose block is not otherwise used. */
+// Keeps the compiler from removing a malloc/free pair whose block is not otherwise used.
 static void Use(void* p) { __asm__ volatile("" : : "r"(p) : "memory"); }
-
-static double Now(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
 
 static void Lifo(void)
 {
     state = 1;
     for (long long i = 0; i < PAIRS; i++) {
-        char* p = malloc(SmallSize());
+        char* p = (char*)malloc(SmallSize());
         *p = 1;
         Use(p);
         free(p);
@@ -46,7 +43,7 @@ static void Lifo(void)
 
 static void RandomOrder(long long ops, int setSize, size_t (*size)(void), unsigned seed)
 {
-    void** set = malloc(sizeof(void*) * setSize);
+    void** set = (void**)malloc(sizeof(void*) * setSize);
     state = seed;
     for (int i = 0; i < setSize; i++)
         set[i] = malloc(size());
@@ -80,22 +77,24 @@ static void Batches(void)
     }
 }
 
-/* Best of three runs, in nanoseconds per allocate/release pair. */
+// A preloaded allocator shows by a function of its own; glibc has neither.
+static const char* Allocator(void)
+{
+    if (dlsym(RTLD_DEFAULT, "mi_version"))
+        return "mimalloc";
+    if (dlsym(RTLD_DEFAULT, "mallctl"))
+        return "jemalloc";
+    return "glibc";
+}
+
 static void Run(const char* name, long long ops, void (*body)(void))
 {
-    double best = 1e300;
-    for (int i = 0; i < 3; i++) {
-        double start = Now();
-        body();
-        double t = Now() - start;
-        if (t < best)
-            best = t;
-    }
-    printf("  %s %.2f ns\n", name, best * 1e9 / (double)ops);
+    printf("%s\t%.2f\n", name, BestRunSeconds(body) * 1e9 / (double)ops);
 }
 
 int main(void)
 {
+    printf("allocator %s\n", Allocator());
     Run("small LIFO alloc+free pair", PAIRS, Lifo);
     Run("small random order, 10^5 live, pair", PAIRS, SmallRandom);
     Run("small batches of 10^4, pair", PAIRS, Batches);

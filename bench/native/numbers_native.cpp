@@ -1,0 +1,91 @@
+// The number benchmark's values through the standard library's own conversions, std::to_chars and
+// std::from_chars, built for Linux with g++ -O2: the floor on this machine. The values come from
+// bench/NumberValues.h, as those of bench/foundation/NumberBench.cpp do, and each line is named after
+// the row of that benchmark that does the same work.
+#include "BestRun.h"
+#include "NumberValues.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class T>
+void Keep(const T& value) { asm volatile("" : : "g"(&value) : "memory"); }
+
+// Prints the best run of body in nanoseconds per value, named after the framework's row.
+template <class F>
+void Row(const char* row, const char* call, long long count, F body)
+{
+    printf("  %-48s %9.2f ns   native %s\n", row, BestRunSeconds(body) * 1e9 / double(count), call);
+}
+
+std::vector<std::string> Texts(const std::vector<double>& values, const char* format)
+{
+    std::vector<std::string> texts;
+    char buffer[64];
+    for (double x : values) {
+        snprintf(buffer, sizeof(buffer), format, x);
+        texts.push_back(buffer);
+    }
+    return texts;
+}
+
+template <class T>
+void ScanRow(const char* row, const char* call, const std::vector<std::string>& texts)
+{
+    Row(row, call, texts.size(), [&] {
+        for (const std::string& s : texts) {
+            T x;
+            std::from_chars(s.data(), s.data() + s.size(), x);
+            Keep(x);
+        }
+    });
+}
+
+void FormatRow(const char* row, const char* call, const std::vector<double>& values, std::chars_format format,
+               int precision)
+{
+    char buffer[64];
+    Row(row, call, values.size(), [&] {
+        for (double x : values) {
+            *std::to_chars(buffer, buffer + sizeof(buffer), x, format, precision).ptr = 0;
+            Keep(buffer);
+        }
+    });
+}
+
+}
+
+int main()
+{
+    const NumberValues::Values values = NumberValues::Make();
+    const std::vector<int>& ints = values.ints;
+    const std::vector<double>& doubles = values.doubles;
+    const std::vector<double>& extremes = values.extremes;
+    printf("  native floor, g++ -O2 with libstdc++ on Linux: seed %u; sums of the values %lld and %.17g\n",
+           NumberValues::Seed, NumberValues::IntSum(values), NumberValues::DoubleSum(values));
+    char buffer[64];
+    Row("FormatInt", "std::to_chars(int)", ints.size(), [&] {
+        for (int x : ints) {
+            *std::to_chars(buffer, buffer + sizeof(buffer), x).ptr = 0;
+            Keep(buffer);
+        }
+    });
+    FormatRow("FormatDouble (10 digits)", "std::to_chars general, 10", doubles, std::chars_format::general, 10);
+    FormatRow("FormatDouble (15 digits)", "std::to_chars general, 15", doubles, std::chars_format::general, 15);
+    FormatRow("FormatDoubleFixed (2 decimals)", "std::to_chars fixed, 2", doubles, std::chars_format::fixed, 2);
+    FormatRow("FormatDouble (15 digits, any exponent)", "std::to_chars general, 15", extremes,
+              std::chars_format::general, 15);
+
+    std::vector<std::string> intTexts;
+    for (int x : ints)
+        intTexts.push_back(std::to_string(x));
+    ScanRow<int>("ScanInt", "std::from_chars(int)", intTexts);
+    ScanRow<double>("ScanDouble (15 digits)", "std::from_chars(double)", Texts(doubles, "%.15g"));
+    ScanRow<double>("ScanDouble (17 digits)", "std::from_chars(double)", Texts(doubles, "%.16e"));
+    ScanRow<double>("ScanDouble (17 digits, any exponent)", "std::from_chars(double)", Texts(extremes, "%.16e"));
+    return 0;
+}
