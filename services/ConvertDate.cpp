@@ -20,11 +20,13 @@ static Value RangeError(const char* between, const String& minText, const String
     return MakeErrorValue(message);
 }
 
+// The default Format of the date part, without making a Value of it first: the empty text for a
+// Null date, else its DateText (which is empty for Null too).
 Value ConvertDate::Format(const Value& v) const
 {
     dword type = v.TypeNumber();
     if (type == DATE_VALUE || type == TIME_VALUE)
-        return Convert::Format(Value(v.ToDate()));
+        return Value(DateText(v.ToDate()));
     return Convert::Format(v);
 }
 

@@ -218,6 +218,77 @@ TEST_F(FormatEngine, AnyTypeEntryIsTheFallback)
     });
 }
 
+// Lookups and the readings of templates are kept; a formatter registered after them is found all the
+// same, for an id longer than any registered before and for a short one whose letters were copied.
+TEST_F(FormatEngine, AFormatterRegisteredLaterServesTemplatesSeenBefore)
+{
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(FormatList("%latecomer|", { 5 }), "5latecomer|");
+        EXPECT_EQ(FormatList("%dz|", { 5 }), "5z|");
+    }
+    RegisterFormatter(INT_VALUE, "latecomer", EchoFormatter);
+    RegisterFormatter(INT_VALUE, "dz", EchoFormatter);
+    EXPECT_EQ(FormatList("%latecomer|", { 5 }), "<|latecomer>|");
+    EXPECT_EQ(FormatList("%dz|", { 5 }), "<|dz>|");
+}
+
+namespace {
+
+// Formats templates of its own, at addresses that fill the kept readings, while the template that
+// called it is still being written.
+String NestingFormatter(const FormatItem& item)
+{
+    static char templates[200][16];
+    String all;
+    for (int round = 0; round < 2; round++)
+        for (int i = 0; i < 200; i++) {
+            snprintf(templates[i], sizeof(templates[i]), "%%d-%d|", i);
+            all << FormatList(templates[i], { i });
+        }
+    return FormatIntDecimal(all.GetLength());
+}
+
+}
+
+// A template is read ahead on its second use and kept by address and argument types: the first, the
+// second and later uses give the same text, also when another template takes the same buffer, another
+// argument type comes, or a formatter formats templates of its own meanwhile.
+TEST_F(FormatEngine, RepeatedTemplatesGiveTheSameTextAsTheFirstTime)
+{
+    CheckCases({
+        { "%[none]~dx|%d", { Value(Null), 1 }, "none|1" },   // the Null text keeps the whole id
+        { "%[none]~dx|%d", { 3, 1 }, "3x|1" },
+        { "%s|%5>s|%-4d|", { 2, "ab", 7 }, "|   ab|7   |" },
+        { "%s|%5>s|%-4d|", { "x", 2, 7 }, "x|     |7   |" },   // "s" of an int is a choice
+        { "%.2f %g %.10g %e", { 0.125, 1e-5, 1.0 / 3, 1.0 }, "0.13 1e-005 0.3333333333 1.000000e+000" },
+        { "%d%dx%3:d", { 1, 2 }, "12x!!ARGPOS=2" },
+    });
+    RegisterFormatter(INT_VALUE, "nest", NestingFormatter);
+    String nested = FormatList("a%nest b%d c%s d%.1f", { 1, 2, "three", 4.0 });
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(FormatList("a%nest b%d c%s d%.1f", { 1, 2, "three", 4.0 }), nested);
+    EXPECT_TRUE(nested.EndsWith(" b2 cthree d4.0")) << nested;
+
+    const unsigned seed = 20260316;
+    printf("random template seed %u\n", seed);
+    std::mt19937 random(seed);
+    static const char alphabet[] = "%%%%%:$<>=[]~`0123456789.-+# !,;dsxXfegEGcoilnvtaAMrRmonthDayDYw";
+    std::vector<Value> args = { 5, Value(Null), 3.25, String("text"), int64(1) << 40, true, Value(),
+                                -1e308, WString(L"wide"), -7 };
+    char text[40];
+    for (int i = 0; i < 3000; i++) {
+        int n = int(random() % 30);
+        for (int k = 0; k < n; k++)
+            text[k] = alphabet[random() % (sizeof(alphabet) - 1)];
+        text[n] = 0;
+        int count = int(random() % (args.size() + 1));
+        std::vector<Value> some(args.begin(), args.begin() + count);
+        String first = FormatList(text, some);
+        for (int k = 0; k < 2; k++)
+            ASSERT_EQ(FormatList(text, some), first) << text;
+    }
+}
+
 TEST(FormatterKey, EqualByTypeAndIdHashedTypeFirst)
 {
     FormatterKey a { "month", 4 }, b { "month", 4 }, c { "month", 5 };

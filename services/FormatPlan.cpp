@@ -1,0 +1,182 @@
+// Templates read ahead: the reading records what the engine would do for each item, a use does it;
+// and the plans of the templates formatted last.
+#include "services/FormatPlan.h"
+
+#include "foundation/StringBuilder.h"
+
+#include <climits>
+#include <cstring>
+
+namespace Jov {
+
+// Records the template as the engine reads it: the text and the missing-argument markers gather in
+// the next step's text, each item closes a step.
+class PlanReader : public TemplateReader {
+public:
+    PlanReader(OwningVector<FormatPlan::Step>& steps, const int* types) : steps_(steps), types_(types) {}
+
+    void Text(const char* text, int length) override { text_.Append(text, length); }
+    void MissingArgument(int cursor) override        { AppendMissingArgument(text_, cursor); }
+    void Item(ItemText& t, int argument, const char*& s) override
+    {
+        FormatPlan::Step& step = steps_.AddNew();
+        const char* before = s;
+        PlanItem(t, types_[argument], s, step.plan);
+        if (t.hasNullText && s != before)
+            readable_ = false;
+        step.text = String(text_);
+        step.argument = argument;
+        step.item = t;
+    }
+
+    bool Finish()
+    {
+        steps_.AddNew().text = String(text_);
+        return readable_;
+    }
+
+private:
+    OwningVector<FormatPlan::Step>& steps_;
+    const int*                      types_;
+    StringBuilder                   text_;
+    bool                            readable_ = true;
+};
+
+bool FormatPlan::Read(const char* text, const int* types, int count)
+{
+    RegisterStandardFormatters();
+    steps_.Clear();
+    registryCount_ = FormatterRegistryCount();
+    if (strchr(text, '*'))
+        return false;
+    PlanReader reader(steps_, types);
+    ReadTemplate(text, nullptr, count, reader);
+    if (reader.Finish())
+        return true;
+    steps_.Clear();
+    return false;
+}
+
+namespace {
+
+// The texts between items are mostly a separator or a word: one by one they cost less than a call of
+// the run time's memcpy.
+void AppendStepText(StringBuilder& out, const String& text)
+{
+    int n = text.GetLength();
+    if (n > 8) {
+        out.Append(text);
+        return;
+    }
+    const char* s = text.Begin();
+    for (int i = 0; i < n; i++)
+        out.Append(s[i]);
+}
+
+}
+
+void FormatPlan::Append(StringBuilder& out, int language, const Value* const* args) const
+{
+    for (const Step& step : steps_) {
+        AppendStepText(out, step.text);
+        if (step.argument >= 0)
+            AppendItem(out, step.item, step.plan, *args[step.argument], language);
+    }
+}
+
+void FormatPlan::Append(StringBuilder& out, int language, const int* args) const
+{
+    for (const Step& step : steps_) {
+        AppendStepText(out, step.text);
+        if (step.argument >= 0)
+            AppendItem(out, step.item, step.plan, args[step.argument], language);
+    }
+}
+
+namespace {
+
+const int REMEMBERED_SLOTS = 32;
+const int REMEMBERED_ARGUMENTS = 20;
+const int REMEMBERED_LENGTH = 512;
+
+// A template by its address and argument types. The text seen there is kept and compared on each
+// use, as a buffer may hold another template at the same address; a plan in use is not replaced by
+// a formatter that formats a template of its own.
+struct RememberedTemplate {
+    const char* address = nullptr;
+    int         count = 0;
+    int         types[REMEMBERED_ARGUMENTS];
+    String      text;
+    bool        tried = false;   // a reading was attempted for this template and these types
+    bool        read = false;    // and plan holds it
+    int         busy = 0;
+    FormatPlan  plan;
+};
+
+bool SameTemplate(const RememberedTemplate& r, const char* text, const int* types, int count)
+{
+    if (r.address != text || r.count != count)
+        return false;
+    for (int i = 0; i < count; i++)
+        if (r.types[i] != types[i])
+            return false;
+    const char* stored = r.text.Begin();
+    int length = r.text.GetLength();
+    for (int i = 0; i < length; i++)
+        if (stored[i] != text[i])
+            return false;
+    return text[length] == 0;
+}
+
+void Remember(RememberedTemplate& r, const char* text, const int* types, int count)
+{
+    int length = 0;
+    while (length <= REMEMBERED_LENGTH && text[length])
+        length++;
+    r.address = length <= REMEMBERED_LENGTH ? text : nullptr;
+    r.count = count;
+    memcpy(r.types, types, count * sizeof(int));
+    r.text = String(text, length <= REMEMBERED_LENGTH ? length : 0);
+    r.tried = false;
+    r.read = false;
+}
+
+struct BusyTemplate {
+    RememberedTemplate& r;
+
+    explicit BusyTemplate(RememberedTemplate& r) : r(r) { r.busy++; }
+    ~BusyTemplate()                                     { r.busy--; }
+};
+
+}
+
+bool FormatRemembered(StringBuilder& out, int language, const char* text, const Value* const* args, int count)
+{
+    static RememberedTemplate slots[REMEMBERED_SLOTS];
+    if (count > REMEMBERED_ARGUMENTS)
+        return false;
+    int types[REMEMBERED_ARGUMENTS];
+    uintptr_t h = uintptr_t(text) >> 2;
+    for (int i = 0; i < count; i++) {
+        types[i] = int(args[i]->TypeNumber());
+        h = h * 31 + unsigned(types[i]);
+    }
+    RememberedTemplate& r = slots[(h ^ h >> 11) % REMEMBERED_SLOTS];
+    bool same = SameTemplate(r, text, types, count);
+    if (!(same && r.tried && r.plan.IsCurrent()) && !r.busy) {
+        // The first use only remembers the template; the second reads it ahead.
+        if (!same) {
+            Remember(r, text, types, count);
+            return false;
+        }
+        r.tried = true;
+        r.read = r.plan.Read(text, types, count);
+    }
+    if (!same || !r.read || !r.plan.IsCurrent())
+        return false;
+    BusyTemplate busy(r);
+    r.plan.Append(out, language, args);
+    return true;
+}
+
+}
