@@ -160,6 +160,28 @@ TEST_F(DateTextTest, DateTextUsesAFormatterRegisteredAfterTheFormatWasRead)
     EXPECT_EQ(DateText(Date(2011, 3, 5)), "3 later");
 }
 
+namespace {
+
+// A date format item whose text is the date in another date format.
+String YearInItsOwnFormat(const FormatItem& item)
+{
+    String outer = CurrentDateFormat();
+    SetDateFormat("(%1:d)");
+    String year = DateText(Date(item.arg.ToInt(), 1, 1));
+    SetDateFormat(outer);
+    return year;
+}
+
+}
+
+TEST_F(DateTextTest, AFormatterMayShowADateOfItsOwnInsideADate)
+{
+    RegisterFormatter(INT_VALUE, "yearinitsown", YearInItsOwnFormat);
+    SetDateFormat("%1:yearinitsown %2:02d/%3:02d");
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(DateText(Date(2011, 9, 16)), "(2011) 09/16");
+}
+
 TEST_F(DateTextTest, TimeTextWithAndWithoutSeconds)
 {
     Time t(2011, 9, 16, 7, 5, 9);

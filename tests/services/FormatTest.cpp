@@ -2,6 +2,7 @@
 
 #include "foundation/Heap.h"
 #include "foundation/NumberFormat.h"
+#include "services/Date.h"
 #include "services/FormatInternal.h"
 #include "services/Translate.h"
 
@@ -9,6 +10,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -234,18 +237,31 @@ TEST_F(FormatEngine, AFormatterRegisteredLaterServesTemplatesSeenBefore)
 
 namespace {
 
-// Formats templates of its own, at addresses that fill the kept readings, while the template that
-// called it is still being written.
+// The engine's text of a template: formatted from a copy at an address of its own, which no reading
+// was kept for. The copies are kept, so that no later one takes the same address.
+String FormatAtNewAddress(const char* text, const std::vector<Value>& args)
+{
+    static std::vector<std::unique_ptr<char[]>> copies;
+    size_t n = strlen(text) + 1;
+    copies.emplace_back(new char[n]);
+    memcpy(copies.back().get(), text, n);
+    return FormatList(copies.back().get(), args);
+}
+
+// From its second call on, formats templates of its own, each twice so that it is read ahead, at
+// addresses that reach every kept reading: the template that called it is then written through its
+// own reading, which must stay as it was.
 String NestingFormatter(const FormatItem& item)
 {
+    static int calls = 0;
     static char templates[200][16];
-    String all;
-    for (int round = 0; round < 2; round++)
+    if (++calls > 1)
         for (int i = 0; i < 200; i++) {
             snprintf(templates[i], sizeof(templates[i]), "%%d-%d|", i);
-            all << FormatList(templates[i], { i });
+            for (int k = 0; k < 2; k++)
+                FormatList(templates[i], { i });
         }
-    return FormatIntDecimal(all.GetLength());
+    return "nested";
 }
 
 }
@@ -255,19 +271,29 @@ String NestingFormatter(const FormatItem& item)
 // argument type comes, or a formatter formats templates of its own meanwhile.
 TEST_F(FormatEngine, RepeatedTemplatesGiveTheSameTextAsTheFirstTime)
 {
-    CheckCases({
-        { "%[none]~dx|%d", { Value(Null), 1 }, "none|1" },   // the Null text keeps the whole id
-        { "%[none]~dx|%d", { 3, 1 }, "3x|1" },
-        { "%s|%5>s|%-4d|", { 2, "ab", 7 }, "|   ab|7   |" },
-        { "%s|%5>s|%-4d|", { "x", 2, 7 }, "x|     |7   |" },   // "s" of an int is a choice
-        { "%.2f %g %.10g %e", { 0.125, 1e-5, 1.0 / 3, 1.0 }, "0.13 1e-005 0.3333333333 1.000000e+000" },
-        { "%d%dx%3:d", { 1, 2 }, "12x!!ARGPOS=2" },
-    });
-    RegisterFormatter(INT_VALUE, "nest", NestingFormatter);
-    String nested = FormatList("a%nest b%d c%s d%.1f", { 1, 2, "three", 4.0 });
     for (int i = 0; i < 3; i++)
-        EXPECT_EQ(FormatList("a%nest b%d c%s d%.1f", { 1, 2, "three", 4.0 }), nested);
-    EXPECT_TRUE(nested.EndsWith(" b2 cthree d4.0")) << nested;
+        CheckCases({
+            { "%[none]~dx|%d", { Value(Null), 1 }, "none|1" },   // the Null text keeps the whole id
+            { "%[none]~dx|%d", { 3, 1 }, "3x|1" },
+            { "%s|%5>s|%-4d|", { 2, "ab", 7 }, "|   ab|7   |" },
+            { "%s|%5>s|%-4d|", { "x", 2, 7 }, "x|     |7   |" },   // "s" of an int is a choice
+            { "%.2f %g %.10g %e", { 0.125, 1e-5, 1.0 / 3, 1.0 }, "0.13 1e-005 0.3333333333 1.000000e+000" },
+            { "%d%dx%3:d", { 1, 2 }, "12x!!ARGPOS=2" },
+        });
+    RegisterFormatter(INT_VALUE, "nest", NestingFormatter);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(FormatList("a%nest b%d c%s d%.1f", { 1, 2, "three", 4.0 }), "anested b2 cthree d4.0");
+
+    // One template in one buffer with arguments of many types: more kinds of arguments than there
+    // are kept readings.
+    const Value kinds[] = { 5, Value(Null), 0.25, String("t"), int64(3), true, Value(), Date(2011, 9, 16) };
+    static char buffer[] = "%s|%d|%g|%vt";
+    for (const Value& a : kinds)
+        for (const Value& b : kinds) {
+            String expected = FormatAtNewAddress(buffer, { a, b, a, b });
+            for (int k = 0; k < 3; k++)
+                ASSERT_EQ(FormatList(buffer, { a, b, a, b }), expected) << a.ToText() << " " << b.ToText();
+        }
 
     const unsigned seed = 20260316;
     printf("random template seed %u\n", seed);
@@ -275,17 +301,19 @@ TEST_F(FormatEngine, RepeatedTemplatesGiveTheSameTextAsTheFirstTime)
     static const char alphabet[] = "%%%%%:$<>=[]~`0123456789.-+# !,;dsxXfegEGcoilnvtaAMrRmonthDayDYw";
     std::vector<Value> args = { 5, Value(Null), 3.25, String("text"), int64(1) << 40, true, Value(),
                                 -1e308, WString(L"wide"), -7 };
+    // One buffer takes every template in turn.
     char text[40];
     for (int i = 0; i < 3000; i++) {
         int n = int(random() % 30);
         for (int k = 0; k < n; k++)
             text[k] = alphabet[random() % (sizeof(alphabet) - 1)];
         text[n] = 0;
-        int count = int(random() % (args.size() + 1));
-        std::vector<Value> some(args.begin(), args.begin() + count);
-        String first = FormatList(text, some);
-        for (int k = 0; k < 2; k++)
-            ASSERT_EQ(FormatList(text, some), first) << text;
+        std::vector<Value> some(random() % 5);
+        for (Value& v : some)
+            v = args[random() % args.size()];
+        String expected = FormatAtNewAddress(text, some);
+        for (int k = 0; k < 3; k++)
+            ASSERT_EQ(FormatList(text, some), expected) << text;
     }
 }
 
