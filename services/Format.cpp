@@ -212,6 +212,8 @@ String ItemResult(const ItemText& t, const ItemPlan& p, const Value& arg, int la
     }
     case ItemPlan::DOUBLE:
         return DoubleConversionText(arg.ToDouble(), p.doubleConversion);
+    case ItemPlan::TEXT:
+        return PlainText(arg);
     case ItemPlan::NOT_AVAILABLE:
         return FormatNotAvailable(t.item.id, p.type);
     default: {
@@ -269,6 +271,8 @@ void PlanItem(ItemText& t, int type, const char*& s, ItemPlan& p)
         p.kind = ItemPlan::INT;
     else if (p.fn == DoublePrintfFormatter && ReadDoubleConversion(t.item, p.doubleConversion))
         p.kind = ItemPlan::DOUBLE;
+    else if (p.fn == TextPrintfFormatter && t.item.format.IsEmpty())
+        p.kind = ItemPlan::TEXT;
     else
         p.kind = ItemPlan::CALL;
 }

@@ -50,6 +50,8 @@ String DoublePrintfFormatter(const FormatItem& item);
 String TextPrintfFormatter(const FormatItem& item);
 // The double conversion "%.<precision>g".
 String GConversion(double x, int precision);
+// "%s" without a format text: the text up to its first zero byte, as the run time copies it.
+String PlainText(const Value& arg);
 
 // A "d" or "i" conversion, written by the engine itself with the C run time's result.
 struct IntConversion {
@@ -127,10 +129,10 @@ void AlignItemText(String& text, int align, int width);
 // --- items -----------------------------------------------------------------------------------------
 
 // How an item formats an argument of one type: the formatter found for it, and for the standard
-// integer and double conversions the conversion itself, written without calling through the
-// formatter and reading its format text again.
+// integer, double and plain text conversions the conversion itself, written without calling through
+// the formatter and reading its format text again.
 struct ItemPlan {
-    enum Kind { CALL, NOT_AVAILABLE, INT, DOUBLE };
+    enum Kind { CALL, NOT_AVAILABLE, INT, DOUBLE, TEXT };
 
     Kind             kind;
     int              type;

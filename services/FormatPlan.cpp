@@ -99,46 +99,52 @@ const int REMEMBERED_SLOTS = 32;
 const int REMEMBERED_ARGUMENTS = 20;
 const int REMEMBERED_LENGTH = 512;
 
-// A template by its address and argument types. The text seen there is kept and compared on each
-// use, as a buffer may hold another template at the same address; a plan in use is not replaced by
-// a formatter that formats a template of its own.
+// A template by its address and argument types. The first use keeps a hash of its text, the second
+// (the same hash) reads the plan and keeps the text itself, which every later use compares: a buffer
+// may hold another template at the same address. A plan in use is not replaced by a formatter that
+// formats a template of its own.
 struct RememberedTemplate {
     const char* address = nullptr;
     int         count = 0;
     int         types[REMEMBERED_ARGUMENTS];
+    unsigned    hash = 0;
     String      text;
-    bool        tried = false;   // a reading was attempted for this template and these types
+    bool        tried = false;   // a reading was attempted for the text and the types
     bool        read = false;    // and plan holds it
     int         busy = 0;
     FormatPlan  plan;
 };
 
-bool SameTemplate(const RememberedTemplate& r, const char* text, const int* types, int count)
+bool SameAddressAndTypes(const RememberedTemplate& r, const char* text, const int* types, int count)
 {
     if (r.address != text || r.count != count)
         return false;
     for (int i = 0; i < count; i++)
         if (r.types[i] != types[i])
             return false;
-    const char* stored = r.text.Begin();
-    int length = r.text.GetLength();
+    return true;
+}
+
+bool SameText(const String& stored, const char* text)
+{
+    const char* s = stored.Begin();
+    int length = stored.GetLength();
     for (int i = 0; i < length; i++)
-        if (stored[i] != text[i])
+        if (s[i] != text[i])
             return false;
     return text[length] == 0;
 }
 
-void Remember(RememberedTemplate& r, const char* text, const int* types, int count)
+// A hash of the text, or 0 when it is longer than the texts kept.
+unsigned TextHash(const char* text)
 {
-    int length = 0;
-    while (length <= REMEMBERED_LENGTH && text[length])
-        length++;
-    r.address = length <= REMEMBERED_LENGTH ? text : nullptr;
-    r.count = count;
-    memcpy(r.types, types, count * sizeof(int));
-    r.text = String(text, length <= REMEMBERED_LENGTH ? length : 0);
-    r.tried = false;
-    r.read = false;
+    unsigned h = 1;
+    for (int i = 0; text[i]; i++) {
+        if (i == REMEMBERED_LENGTH)
+            return 0;
+        h = h * 33 + byte(text[i]);
+    }
+    return h;
 }
 
 struct BusyTemplate {
@@ -162,21 +168,36 @@ bool FormatRemembered(StringBuilder& out, int language, const char* text, const 
         h = h * 31 + unsigned(types[i]);
     }
     RememberedTemplate& r = slots[(h ^ h >> 11) % REMEMBERED_SLOTS];
-    bool same = SameTemplate(r, text, types, count);
-    if (!(same && r.tried && r.plan.IsCurrent()) && !r.busy) {
-        // The first use only remembers the template; the second reads it ahead.
-        if (!same) {
-            Remember(r, text, types, count);
+    bool same = SameAddressAndTypes(r, text, types, count);
+    if (same && r.tried && SameText(r.text, text)) {
+        if (!r.plan.IsCurrent() && !r.busy)
+            r.read = r.plan.Read(text, types, count);
+        if (!r.read || !r.plan.IsCurrent())
             return false;
-        }
-        r.tried = true;
-        r.read = r.plan.Read(text, types, count);
+        BusyTemplate busy(r);
+        r.plan.Append(out, language, args);
+        return true;
     }
-    if (!same || !r.read || !r.plan.IsCurrent())
+    if (r.busy)
         return false;
-    BusyTemplate busy(r);
-    r.plan.Append(out, language, args);
-    return true;
+    unsigned hash = TextHash(text);
+    if (same && !r.tried && hash && hash == r.hash) {
+        r.tried = true;
+        r.text = String(text);
+        r.read = r.plan.Read(text, types, count);
+        if (!r.read)
+            return false;
+        BusyTemplate busy(r);
+        r.plan.Append(out, language, args);
+        return true;
+    }
+    r.address = hash ? text : nullptr;
+    r.count = count;
+    memcpy(r.types, types, count * sizeof(int));
+    r.hash = hash;
+    r.tried = false;
+    r.read = false;
+    return false;
 }
 
 }

@@ -365,19 +365,22 @@ String DoublePrintfFormatter(const FormatItem& item)
     return DoubleConversionText(item.arg.ToDouble(), c);
 }
 
+String PlainText(const Value& arg)
+{
+    String s = arg.ToString();
+    const char* text = s.Begin();
+    int n = 0;
+    while (text[n])
+        n++;
+    if (n == s.GetLength())
+        return s;
+    return s.Left(n);
+}
+
 String TextPrintfFormatter(const FormatItem& item)
 {
-    // "%s" alone copies up to the first zero byte, as the run time would.
-    if (item.format.IsEmpty()) {
-        String s = item.arg.ToString();
-        const char* text = s.Begin();
-        int n = 0;
-        while (text[n])
-            n++;
-        if (n == s.GetLength())
-            return s;
-        return s.Left(n);
-    }
+    if (item.format.IsEmpty())
+        return PlainText(item.arg);
     char text[CONVERSION_SIZE];
     if (!MakeConversion(item.format, "", 's', text))
         return NotAvailable(item);
