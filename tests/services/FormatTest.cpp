@@ -317,6 +317,36 @@ TEST_F(FormatEngine, RepeatedTemplatesGiveTheSameTextAsTheFirstTime)
     }
 }
 
+namespace {
+
+const char* const registeringTemplate = "x%registering y%d z%s";
+
+// Registers a formatter and formats the template that called it, while that template is written
+// through its reading, which must stay as it was.
+String RegisteringFormatter(const FormatItem& item)
+{
+    static int depth = 0;
+    static int registered = 0;
+    if (depth == 0) {
+        depth++;
+        char id[16];
+        snprintf(id, sizeof(id), "registered%c", 'a' + registered++);
+        RegisterFormatter(INT_VALUE, id, EchoFormatter);
+        EXPECT_EQ(FormatList(registeringTemplate, { 1, 2, "s" }), "xr y2 zs");
+        depth--;
+    }
+    return "r";
+}
+
+}
+
+TEST_F(FormatEngine, AFormatterMayRegisterFormattersWhileItsTemplateIsWritten)
+{
+    RegisterFormatter(INT_VALUE, "registering", RegisteringFormatter);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(FormatList(registeringTemplate, { 1, 2, "s" }), "xr y2 zs");
+}
+
 TEST(FormatterKey, EqualByTypeAndIdHashedTypeFirst)
 {
     FormatterKey a { "month", 4 }, b { "month", 4 }, c { "month", 5 };
