@@ -123,7 +123,7 @@ String DateText(Date d)
         return Format(format, args[0], args[1], args[2], args[3]);
     StringBuilder out;
     date->busy++;
-    date->plan.Append(out, CurrentLanguage(), args);
+    date->plan.Append(out, CurrentLanguage(), args, date->source);
     date->busy--;
     return String(out);
 }

@@ -201,6 +201,39 @@ FoundFormatter& FoundSlot(int type, const char* id, int length)
     return slots[(h ^ h >> 6) & (FOUND_SLOTS - 1)];
 }
 
+// Just past the item's end: a backquote right after the id only separates it from the text.
+const char* ItemEnd(const char* s)
+{
+    return *s == '`' ? s + 1 : s;
+}
+
+void ReadTemplateFrom(const char* s, int cursor, const Value* const* args, int count, TemplateReader& reader)
+{
+    ItemText t;
+    for (;;) {
+        const char* p = s;
+        while (*p && *p != '%')
+            p++;
+        if (p > s)
+            reader.Text(s, int(p - s));
+        if (*p == 0)
+            return;
+        s = p + 1;
+        if (*s == '%') {
+            reader.Text(s, 1);
+            s++;
+            continue;
+        }
+        t.Reset();
+        s = ReadItem(s, t, cursor, args, count);
+        if (t.starMissing || cursor < 0 || cursor >= count)
+            reader.MissingArgument(t.starMissing ? t.starCursor : cursor);
+        else
+            reader.Item(t, cursor++, s);
+        s = ItemEnd(s);
+    }
+}
+
 // The text of an item that is not written straight into the result.
 String ItemResult(const ItemText& t, const ItemPlan& p, const Value& arg, int language)
 {
@@ -368,32 +401,14 @@ void AlignItemText(String& text, int align, int width)
 
 void ReadTemplate(const char* text, const Value* const* args, int count, TemplateReader& reader)
 {
-    int cursor = 0;
-    const char* s = text;
-    ItemText t;
-    for (;;) {
-        const char* p = s;
-        while (*p && *p != '%')
-            p++;
-        if (p > s)
-            reader.Text(s, int(p - s));
-        if (*p == 0)
-            return;
-        s = p + 1;
-        if (*s == '%') {
-            reader.Text(s, 1);
-            s++;
-            continue;
-        }
-        t.Reset();
-        s = ReadItem(s, t, cursor, args, count);
-        if (t.starMissing || cursor < 0 || cursor >= count)
-            reader.MissingArgument(t.starMissing ? t.starCursor : cursor);
-        else
-            reader.Item(t, cursor++, s);
-        if (*s == '`')
-            s++;
-    }
+    ReadTemplateFrom(text, 0, args, count, reader);
+}
+
+void FormatTemplateRest(StringBuilder& out, int language, const char* s, int cursor, const Value* const* args,
+                        int count)
+{
+    FormatNow now(out, language, args);
+    ReadTemplateFrom(ItemEnd(s), cursor, args, count, now);
 }
 
 String FormatNotAvailable(const String& id, int type)

@@ -122,6 +122,10 @@ void AppendMissingArgument(StringBuilder& out, int cursor);
 // Reads the template for count arguments. A '*' takes its int from args, which may be null only
 // when the template holds no '*'.
 void ReadTemplate(const char* text, const Value* const* args, int count, TemplateReader& reader);
+// Formats the rest of a template as the engine does, from the end of an item (the position Item
+// left) with the argument cursor after it.
+void FormatTemplateRest(StringBuilder& out, int language, const char* s, int cursor, const Value* const* args,
+                        int count);
 
 // Aligns text to the width as the item's '<', '>' or '=' asks; cuts a longer text to the width.
 void AlignItemText(String& text, int align, int width);

@@ -13,7 +13,8 @@ namespace Jov {
 // the next step's text, each item closes a step.
 class PlanReader : public TemplateReader {
 public:
-    PlanReader(OwningVector<FormatPlan::Step>& steps, const int* types) : steps_(steps), types_(types) {}
+    PlanReader(OwningVector<FormatPlan::Step>& steps, const char* text, const int* types)
+        : steps_(steps), text_start_(text), types_(types) {}
 
     void Text(const char* text, int length) override { text_.Append(text, length); }
     void MissingArgument(int cursor) override        { AppendMissingArgument(text_, cursor); }
@@ -27,6 +28,7 @@ public:
         step.text = String(text_);
         step.argument = argument;
         step.item = t;
+        step.end = int(s - text_start_);
     }
 
     bool Finish()
@@ -37,6 +39,7 @@ public:
 
 private:
     OwningVector<FormatPlan::Step>& steps_;
+    const char*                     text_start_;
     const int*                      types_;
     StringBuilder                   text_;
     bool                            readable_ = true;
@@ -46,10 +49,11 @@ bool FormatPlan::Read(const char* text, const int* types, int count)
 {
     RegisterStandardFormatters();
     steps_.Clear();
+    count_ = count;
     registryCount_ = FormatterRegistryCount();
     if (strchr(text, '*'))
         return false;
-    PlanReader reader(steps_, types);
+    PlanReader reader(steps_, text, types);
     ReadTemplate(text, nullptr, count, reader);
     if (reader.Finish())
         return true;
@@ -75,21 +79,37 @@ void AppendStepText(StringBuilder& out, const String& text)
 
 }
 
-void FormatPlan::Append(StringBuilder& out, int language, const Value* const* args) const
+void FormatPlan::Append(StringBuilder& out, int language, const Value* const* args, const char* text) const
 {
     for (const Step& step : steps_) {
         AppendStepText(out, step.text);
-        if (step.argument >= 0)
-            AppendItem(out, step.item, step.plan, *args[step.argument], language);
+        if (step.argument < 0)
+            continue;
+        AppendItem(out, step.item, step.plan, *args[step.argument], language);
+        if (RegisteredDuring(step)) {
+            FormatTemplateRest(out, language, text + step.end, step.argument + 1, args, count_);
+            return;
+        }
     }
 }
 
-void FormatPlan::Append(StringBuilder& out, int language, const int* args) const
+void FormatPlan::Append(StringBuilder& out, int language, const int* args, const char* text) const
 {
     for (const Step& step : steps_) {
         AppendStepText(out, step.text);
-        if (step.argument >= 0)
-            AppendItem(out, step.item, step.plan, args[step.argument], language);
+        if (step.argument < 0)
+            continue;
+        AppendItem(out, step.item, step.plan, args[step.argument], language);
+        if (RegisteredDuring(step)) {
+            Vector<Value> values;
+            Vector<const Value*> pointers;
+            for (int i = 0; i < count_; i++)
+                values.Add(Value(args[i]));
+            for (const Value& v : values)
+                pointers.Add(&v);
+            FormatTemplateRest(out, language, text + step.end, step.argument + 1, pointers.Begin(), count_);
+            return;
+        }
     }
 }
 
@@ -175,7 +195,7 @@ bool FormatRemembered(StringBuilder& out, int language, const char* text, const 
         if (!r.read || !r.plan.IsCurrent())
             return false;
         BusyTemplate busy(r);
-        r.plan.Append(out, language, args);
+        r.plan.Append(out, language, args, text);
         return true;
     }
     if (r.busy)
@@ -188,7 +208,7 @@ bool FormatRemembered(StringBuilder& out, int language, const char* text, const 
         if (!r.read)
             return false;
         BusyTemplate busy(r);
-        r.plan.Append(out, language, args);
+        r.plan.Append(out, language, args, text);
         return true;
     }
     r.address = hash ? text : nullptr;

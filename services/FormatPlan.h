@@ -19,22 +19,30 @@ public:
     // Whether the formatters found by the reading are still those the engine would find: a formatter
     // registered since may serve an item differently.
     bool IsCurrent() const { return registryCount_ == FormatterRegistryCount(); }
-    // Appends the text for arguments of the types the plan was read for.
-    void Append(StringBuilder& out, int language, const Value* const* args) const;
+    // Appends the text for arguments of the types the plan was read for; text is the template it
+    // was read from. A formatter that registers formatters changes what the items after it find: the
+    // rest of the template is then read on as the engine reads it.
+    void Append(StringBuilder& out, int language, const Value* const* args, const char* text) const;
     // The same for a plan read for INT_VALUE arguments only.
-    void Append(StringBuilder& out, int language, const int* args) const;
+    void Append(StringBuilder& out, int language, const int* args, const char* text) const;
 
 private:
-    // The text before an item, then the item (argument -1 for the text after the last item).
+    // The text before an item, then the item (argument -1 for the text after the last item) and
+    // where the item ends in the template.
     struct Step {
         String   text;
         int      argument = -1;
         ItemText item;
         ItemPlan plan;
+        int      end = 0;
     };
 
     OwningVector<Step> steps_;
+    int                count_ = 0;
     int                registryCount_ = -1;
+
+    // Whether the step's formatter registered formatters: the items after it may find others.
+    bool RegisteredDuring(const Step& step) const { return step.plan.kind == ItemPlan::CALL && !IsCurrent(); }
 
     friend class PlanReader;
 };

@@ -340,11 +340,30 @@ String RegisteringFormatter(const FormatItem& item)
 
 }
 
+namespace {
+
+// Registers a formatter for the item after it on its third call, when the template is written through
+// its reading.
+String MidwayRegisteringFormatter(const FormatItem& item)
+{
+    static int calls = 0;
+    if (++calls == 3)
+        RegisterFormatter(INT_VALUE, "midway", EchoFormatter);
+    return "r";
+}
+
+}
+
 TEST_F(FormatEngine, AFormatterMayRegisterFormattersWhileItsTemplateIsWritten)
 {
     RegisterFormatter(INT_VALUE, "registering", RegisteringFormatter);
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(FormatList(registeringTemplate, { 1, 2, "s" }), "xr y2 zs");
+    // The items after the formatter find what it registered, as the engine reads them after it.
+    RegisterFormatter(INT_VALUE, "registermidway", MidwayRegisteringFormatter);
+    const char* const expected[] = { "r 5midway|", "r 5midway|", "r <|midway>|", "r <|midway>|" };
+    for (const char* text : expected)
+        EXPECT_EQ(FormatList("%registermidway %midway|", { 1, 5 }), text);
 }
 
 TEST(FormatterKey, EqualByTypeAndIdHashedTypeFirst)
