@@ -158,6 +158,17 @@ TEST_F(DateTextTest, DateTextUsesAFormatterRegisteredAfterTheFormatWasRead)
     EXPECT_EQ(DateText(Date(2011, 3, 5)), "3 5zqlater");
     RegisterFormatter(INT_VALUE, "zqlater", [](const FormatItem&) { return String("later"); });
     EXPECT_EQ(DateText(Date(2011, 3, 5)), "3 later");
+    // Registered by an item of the format itself, on its second call: the items after it find it.
+    RegisterFormatter(INT_VALUE, "zqregistering", [](const FormatItem&) {
+        static int calls = 0;
+        if (++calls == 2)
+            RegisterFormatter(INT_VALUE, "zqmidway", [](const FormatItem&) { return String("midway"); });
+        return String("r");
+    });
+    SetDateFormat("%1:zqregistering %3:zqmidway|");
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "r 5zqmidway|");
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "r midway|");
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "r midway|");
 }
 
 namespace {
