@@ -63,12 +63,12 @@ bool FormatPlan::Read(const char* text, const int* types, int count)
 
 namespace {
 
-// The texts between items are mostly a separator or a word: one by one they cost less than a call of
-// the run time's memcpy.
+// The texts between items are mostly a separator or a few words: one by one they cost less than a
+// call of the run time's memcpy.
 void AppendStepText(StringBuilder& out, const String& text)
 {
     int n = text.GetLength();
-    if (n > 8) {
+    if (n > 16) {
         out.Append(text);
         return;
     }
