@@ -12,6 +12,7 @@
 #include "foundation/StringBuilder.h"
 
 #include <cstring>
+#include <new>
 
 namespace Jov {
 
@@ -98,7 +99,9 @@ bool SameText(const char* a, const char* b)
 // the plan is in use).
 DateFormatPlan* CurrentDateFormatPlan(const char* format)
 {
-    static DateFormatPlan date;
+    // Built in static storage and never destroyed: destructors running at exit still show dates.
+    alignas(DateFormatPlan) static byte storage[sizeof(DateFormatPlan)];
+    static DateFormatPlan& date = *new (storage) DateFormatPlan();
     bool same = SameText(date.source, format);
     if (!date.busy && (!same || !date.plan.IsCurrent())) {
         static const int types[4] = { INT_VALUE, INT_VALUE, INT_VALUE, INT_VALUE };

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstring>
+#include <new>
 
 namespace Jov {
 
@@ -14,7 +15,7 @@ namespace Jov {
 class PlanReader : public TemplateReader {
 public:
     PlanReader(OwningVector<FormatPlan::Step>& steps, const char* text, const int* types)
-        : steps_(steps), text_start_(text), types_(types) {}
+        : steps_(steps), start_(text), types_(types) {}
 
     void Text(const char* text, int length) override { text_.Append(text, length); }
     void MissingArgument(int cursor) override        { AppendMissingArgument(text_, cursor); }
@@ -28,7 +29,7 @@ public:
         step.text = String(text_);
         step.argument = argument;
         step.item = t;
-        step.end = int(s - text_start_);
+        step.end = int(s - start_);
     }
 
     bool Finish()
@@ -39,7 +40,7 @@ public:
 
 private:
     OwningVector<FormatPlan::Step>& steps_;
-    const char*                     text_start_;
+    const char*                     start_;
     const int*                      types_;
     StringBuilder                   text_;
     bool                            readable_ = true;
@@ -167,6 +168,18 @@ unsigned TextHash(const char* text)
     return h;
 }
 
+struct RememberedTemplates {
+    RememberedTemplate slot[REMEMBERED_SLOTS];
+};
+
+// Built in static storage and never destroyed: destructors running at exit still format.
+RememberedTemplates& Remembered()
+{
+    alignas(RememberedTemplates) static byte storage[sizeof(RememberedTemplates)];
+    static RememberedTemplates* remembered = new (storage) RememberedTemplates;
+    return *remembered;
+}
+
 struct BusyTemplate {
     RememberedTemplate& r;
 
@@ -178,7 +191,6 @@ struct BusyTemplate {
 
 bool FormatRemembered(StringBuilder& out, int language, const char* text, const Value* const* args, int count)
 {
-    static RememberedTemplate slots[REMEMBERED_SLOTS];
     if (count > REMEMBERED_ARGUMENTS)
         return false;
     int types[REMEMBERED_ARGUMENTS];
@@ -187,7 +199,7 @@ bool FormatRemembered(StringBuilder& out, int language, const char* text, const 
         types[i] = int(args[i]->TypeNumber());
         h = h * 31 + unsigned(types[i]);
     }
-    RememberedTemplate& r = slots[(h ^ h >> 11) % REMEMBERED_SLOTS];
+    RememberedTemplate& r = Remembered().slot[(h ^ h >> 11) % REMEMBERED_SLOTS];
     bool same = SameAddressAndTypes(r, text, types, count);
     if (same && r.tried && SameText(r.text, text)) {
         if (!r.plan.IsCurrent() && !r.busy)

@@ -237,16 +237,22 @@ TEST_F(FormatEngine, AFormatterRegisteredLaterServesTemplatesSeenBefore)
 
 namespace {
 
-// The engine's text of a template: formatted from a copy at an address of its own, which no reading
-// was kept for. The copies are kept, so that no later one takes the same address.
-String FormatAtNewAddress(const char* text, const std::vector<Value>& args)
-{
-    static std::vector<std::unique_ptr<char[]>> copies;
-    size_t n = strlen(text) + 1;
-    copies.emplace_back(new char[n]);
-    memcpy(copies.back().get(), text, n);
-    return FormatList(copies.back().get(), args);
-}
+// The engine's text of templates: each formatted from a copy at an address of its own, which no
+// reading was kept for. The copies live as long as the object, so that no later one takes the same
+// address.
+class FreshCopies {
+public:
+    String Format(const char* text, const std::vector<Value>& args)
+    {
+        size_t n = strlen(text) + 1;
+        copies_.emplace_back(new char[n]);
+        memcpy(copies_.back().get(), text, n);
+        return FormatList(copies_.back().get(), args);
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> copies_;
+};
 
 // From its second call on, formats templates of its own, each twice so that it is read ahead, at
 // addresses that reach every kept reading: the template that called it is then written through its
@@ -267,8 +273,8 @@ String NestingFormatter(const FormatItem& item)
 }
 
 // A template is read ahead on its second use and kept by address and argument types: the first, the
-// second and later uses give the same text, also when another template takes the same buffer, another
-// argument type comes, or a formatter formats templates of its own meanwhile.
+// second and later uses give the same text, also when arguments of other types come to the same
+// address or a formatter formats templates of its own meanwhile.
 TEST_F(FormatEngine, RepeatedTemplatesGiveTheSameTextAsTheFirstTime)
 {
     for (int i = 0; i < 3; i++)
@@ -288,33 +294,13 @@ TEST_F(FormatEngine, RepeatedTemplatesGiveTheSameTextAsTheFirstTime)
     // are kept readings.
     const Value kinds[] = { 5, Value(Null), 0.25, String("t"), int64(3), true, Value(), Date(2011, 9, 16) };
     static char buffer[] = "%s|%d|%g|%vt";
+    FreshCopies engine;
     for (const Value& a : kinds)
         for (const Value& b : kinds) {
-            String expected = FormatAtNewAddress(buffer, { a, b, a, b });
+            String expected = engine.Format(buffer, { a, b, a, b });
             for (int k = 0; k < 3; k++)
                 ASSERT_EQ(FormatList(buffer, { a, b, a, b }), expected) << a.ToText() << " " << b.ToText();
         }
-
-    const unsigned seed = 20260316;
-    printf("random template seed %u\n", seed);
-    std::mt19937 random(seed);
-    static const char alphabet[] = "%%%%%:$<>=[]~`0123456789.-+# !,;dsxXfegEGcoilnvtaAMrRmonthDayDYw";
-    std::vector<Value> args = { 5, Value(Null), 3.25, String("text"), int64(1) << 40, true, Value(),
-                                -1e308, WString(L"wide"), -7 };
-    // One buffer takes every template in turn.
-    char text[40];
-    for (int i = 0; i < 3000; i++) {
-        int n = int(random() % 30);
-        for (int k = 0; k < n; k++)
-            text[k] = alphabet[random() % (sizeof(alphabet) - 1)];
-        text[n] = 0;
-        std::vector<Value> some(random() % 5);
-        for (Value& v : some)
-            v = args[random() % args.size()];
-        String expected = FormatAtNewAddress(text, some);
-        for (int k = 0; k < 3; k++)
-            ASSERT_EQ(FormatList(text, some), expected) << text;
-    }
 }
 
 namespace {
@@ -408,8 +394,9 @@ TEST_F(FormatEngine, AppendingAValueAppendsItsText)
 }
 
 // Random templates made of the characters that mean something to the reader (and some arbitrary
-// bytes), over arguments of every plain type: nothing crashes and every result stays bounded.
-TEST_F(FormatEngine, RandomTemplatesStayBounded)
+// bytes), over arguments of every plain type: nothing crashes, every result stays bounded, and the
+// template's buffer, formatted again, gives the same text (the engine's: from a copy at a new address).
+TEST_F(FormatEngine, RandomTemplatesStayBoundedAndRepeatTheirText)
 {
     const unsigned seed = 20261212;
     printf("random template seed %u\n", seed);
@@ -418,8 +405,9 @@ TEST_F(FormatEngine, RandomTemplatesStayBounded)
     std::vector<Value> args = { 5, Value(Null), 3.25, String("text"), int64(1) << 40, true, Value(),
                                 -1e308, WString(L"wide"), -7 };
     int longest = 0;
+    char text[40];
+    FreshCopies engine;
     for (int i = 0; i < 5000; i++) {
-        char text[40];
         int n = int(random() % 39);
         // Every fourth template mixes in arbitrary bytes.
         bool anyBytes = i % 4 == 0;
@@ -430,10 +418,12 @@ TEST_F(FormatEngine, RandomTemplatesStayBounded)
         int count = int(random() % (args.size() + 1));
         std::vector<Value> some(args.begin(), args.begin() + count);
         int before = GetHeapKilobytes();
-        String s = FormatList(text, some);
+        String s = engine.Format(text, some);
         // Each of at most 20 items gives at most the width limit plus a number's digits.
         ASSERT_LE(s.GetLength(), 20 * (4096 + 400)) << text;
         ASSERT_LE(GetHeapKilobytes() - before, 4096) << text;
+        for (int k = 0; k < 3; k++)
+            ASSERT_EQ(FormatList(text, some), s) << text;
         if (s.GetLength() > longest)
             longest = s.GetLength();
     }
