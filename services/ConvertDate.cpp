@@ -20,8 +20,8 @@ static Value RangeError(const char* between, const String& minText, const String
     return MakeErrorValue(message);
 }
 
-// The default Format of the date part, without making a Value of it first: the empty text for a
-// Null date, else its DateText (which is empty for Null too).
+// The date part as the default Format shows a Date Value (its DateText, empty for Null), without
+// making that Value first.
 Value ConvertDate::Format(const Value& v) const
 {
     dword type = v.TypeNumber();

@@ -77,8 +77,8 @@ namespace {
 
 // The date format read ahead: every displayed date passes here, and the setting changes only with the
 // language. It is read again when the setting differs from the text it was read from, or when
-// formatters were registered since; a formatter that shows a date of its own inside a date finds the
-// plan in use and formats it directly.
+// formatters were registered since. A formatter that shows a date in another format inside a date
+// finds the plan in use and leaves it: its date goes through the engine.
 struct DateFormatPlan {
     char       source[64];
     FormatPlan plan;

@@ -258,6 +258,29 @@ String ItemResult(const ItemText& t, const ItemPlan& p, const Value& arg, int la
     }
 }
 
+// Aligns text to the width as the item's '<', '>' or '=' asks; cuts a longer text to the width.
+void AlignItemText(String& text, int align, int width)
+{
+    if (!align)
+        return;
+    int length = text.GetLength();
+    if (length >= width) {
+        text = text.Left(width);
+        return;
+    }
+    if (width > FormatWidthLimit)
+        width = length > FormatWidthLimit ? length : int(FormatWidthLimit);
+    int pad = width - length;
+    if (align == '<')
+        text.Append(' ', pad);
+    else if (align == '>')
+        text.Insert(0, String(' ', pad));
+    else {
+        text.Insert(0, String(' ', pad / 2));
+        text.Append(' ', pad - pad / 2);
+    }
+}
+
 void AppendText(StringBuilder& out, String text, const ItemText& t)
 {
     if (t.align)
@@ -375,28 +398,6 @@ ValueFormatter FindFormatter(int type, String& id, const char*& s)
         found->fn = fn;
     }
     return fn;
-}
-
-void AlignItemText(String& text, int align, int width)
-{
-    if (!align)
-        return;
-    int length = text.GetLength();
-    if (length >= width) {
-        text = text.Left(width);
-        return;
-    }
-    if (width > FormatWidthLimit)
-        width = length > FormatWidthLimit ? length : int(FormatWidthLimit);
-    int pad = width - length;
-    if (align == '<')
-        text.Append(' ', pad);
-    else if (align == '>')
-        text.Insert(0, String(' ', pad));
-    else {
-        text.Insert(0, String(' ', pad / 2));
-        text.Append(' ', pad - pad / 2);
-    }
 }
 
 void ReadTemplate(const char* text, const Value* const* args, int count, TemplateReader& reader)

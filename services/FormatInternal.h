@@ -127,9 +127,6 @@ void ReadTemplate(const char* text, const Value* const* args, int count, Templat
 void FormatTemplateRest(StringBuilder& out, int language, const char* s, int cursor, const Value* const* args,
                         int count);
 
-// Aligns text to the width as the item's '<', '>' or '=' asks; cuts a longer text to the width.
-void AlignItemText(String& text, int align, int width);
-
 // --- items -----------------------------------------------------------------------------------------
 
 // How an item formats an argument of one type: the formatter found for it, and for the standard
