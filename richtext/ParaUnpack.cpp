@@ -3,6 +3,7 @@
 // after the last object is ignored, and a field nested too deep or without a kind ends the reading
 // of the paragraph as the end of the content does.
 #include "PackedParagraph.h"
+#include "UnpackCache.h"
 
 #include "foundation/StringBuilder.h"
 #include "foundation/Utf8.h"
@@ -225,18 +226,10 @@ void RichParagraph::Unpack(const String& content, const OwningVector<RichEmbed>&
                            const RichParaFormat& style)
 {
     runs.Clear();
+    // A cached copy brings its own format: the style's is copied only for the reading.
+    if (cacheKey && TakeUnpackedParagraph(*this))
+        return;
     format = style;
-    if (cacheKey) {
-        OwningVector<RichParagraph>& cache = UnpackedParagraphCache();
-        for (int i = 0; i < cache.GetCount(); i++)
-            if (cache[i].cacheKey == cacheKey) {
-                runs = cache[i].runs;
-                format = cache[i].format;
-                cache.Remove(i);
-                cacheTaken = false;
-                return;
-            }
-    }
     MemReadStream in(content.Begin(), content.GetLength());
     GetHeader(in, format);
     int nextObject = 0;

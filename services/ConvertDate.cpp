@@ -20,11 +20,13 @@ static Value RangeError(const char* between, const String& minText, const String
     return MakeErrorValue(message);
 }
 
+// The date part as the default Format shows a Date Value (its DateText, empty for Null), without
+// making that Value first.
 Value ConvertDate::Format(const Value& v) const
 {
     dword type = v.TypeNumber();
     if (type == DATE_VALUE || type == TIME_VALUE)
-        return Convert::Format(Value(v.ToDate()));
+        return Value(DateText(v.ToDate()));
     return Convert::Format(v);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ErrorValue.h"
 #include "Format.h"
+#include "FormatInternal.h"
 #include "Translate.h"
 #include "foundation/CharFilter.h"
 #include "foundation/NumberFormat.h"
@@ -68,11 +69,24 @@ ConvertDouble::ConvertDouble(double minval, double maxval, bool notnull)
 {
 }
 
+// Whether the engine gives the "g" item of a double to the standard conversion (a formatter
+// registered for it first would win).
+static bool StandardGConversion()
+{
+    String id("g");
+    const char* s = id.End();
+    return FindFormatter(DOUBLE_VALUE, id, s) == DoublePrintfFormatter;
+}
+
 Value ConvertDouble::Format(const Value& v) const
 {
     double x = v.ToDouble();
     if (IsNull(x))
         return Value(Null);
+    // Every displayed double of a default converter passes here: its one item is written without
+    // reading the pattern each time.
+    if (pattern_ == "%.10g" && StandardGConversion())
+        return Value(GConversion(x, 10));
     return Value(FormatValues(pattern_, Value(x)));
 }
 

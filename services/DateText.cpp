@@ -6,10 +6,13 @@
 #include "Clock.h"
 #include "DateSettings.h"
 #include "Format.h"
+#include "FormatPlan.h"
 #include "Translate.h"
 #include "foundation/CharClass.h"
+#include "foundation/StringBuilder.h"
 
 #include <cstring>
+#include <new>
 
 namespace Jov {
 
@@ -70,11 +73,62 @@ String MonthFullName(int i, int language)
 
 // ---- Date and time text ----
 
+namespace {
+
+// The date format read ahead: every displayed date passes here, and the setting changes only with the
+// language. It is read again when the setting differs from the text it was read from, or when
+// formatters were registered since. A formatter that shows a date in another format inside a date
+// finds the plan in use and leaves it: its date goes through the engine.
+struct DateFormatPlan {
+    char       source[64];
+    FormatPlan plan;
+    bool       usable;
+    int        busy;
+};
+
+// strcmp of the run time, without the call: the texts are short and mostly equal.
+bool SameText(const char* a, const char* b)
+{
+    for (; *a == *b; a++, b++)
+        if (!*a)
+            return true;
+    return false;
+}
+
+// The plan of the format, or null when it is not usable (a '*' in it, or read for another text while
+// the plan is in use).
+DateFormatPlan* CurrentDateFormatPlan(const char* format)
+{
+    // Built in static storage and never destroyed: destructors running at exit still show dates.
+    alignas(DateFormatPlan) static byte storage[sizeof(DateFormatPlan)];
+    static DateFormatPlan& date = *new (storage) DateFormatPlan();
+    bool same = SameText(date.source, format);
+    if (!date.busy && (!same || !date.plan.IsCurrent())) {
+        static const int types[4] = { INT_VALUE, INT_VALUE, INT_VALUE, INT_VALUE };
+        strncpy(date.source, format, sizeof(date.source) - 1);
+        date.source[sizeof(date.source) - 1] = 0;
+        date.usable = date.plan.Read(date.source, types, 4);
+        same = true;
+    }
+    return date.usable && same && date.plan.IsCurrent() ? &date : nullptr;
+}
+
+}
+
 String DateText(Date d)
 {
     if (d.IsNull())
         return String();
-    return Format(CurrentDateFormat(), int(d.year), int(d.month), int(d.day), WeekdayOf(d));
+    const int args[4] = { d.year, d.month, d.day, WeekdayOf(d) };
+    const char* format = CurrentDateFormat();
+    DateFormatPlan* date = CurrentDateFormatPlan(format);
+    if (!date)
+        return Format(format, args[0], args[1], args[2], args[3]);
+    StringBuilder out;
+    date->busy++;
+    date->plan.Append(out, CurrentLanguage(), args, date->source);
+    date->busy--;
+    return String(out);
 }
 
 String TimeText(Time t, bool seconds)

@@ -1,6 +1,6 @@
-// The standard formatters of the formatting engine and their registration.
-// Sections: printf conversions; numbers, numerals and choices; names, dates and any value;
-// registration.
+// The standard formatters of the formatting engine and their registration; the printf conversions are
+// in FormatPrintf.cpp.
+// Sections: numbers, numerals and choices; names, dates and any value; registration.
 
 #include "services/Format.h"
 
@@ -13,160 +13,11 @@
 #include "services/Translate.h"
 
 #include <climits>
-#include <cstdarg>
-#include <cstdio>
+#include <cstring>
 
 namespace Jov {
 
 namespace {
-
-// --- printf conversions ----------------------------------------------------------------------------
-
-// A decimal number at s, saturating at FormatWidthLimit; s moves past the digits.
-int ReadLimited(const char*& s)
-{
-    int n = 0;
-    for (; *s >= '0' && *s <= '9'; s++)
-        if (n < FormatWidthLimit)
-            n = 10 * n + (*s - '0');
-    return n < FormatWidthLimit ? n : int(FormatWidthLimit);
-}
-
-char* PutDecimal(char* p, int n)
-{
-    char digits[12];
-    int k = 0;
-    do
-        digits[k++] = char('0' + n % 10);
-    while (n /= 10);
-    while (k)
-        *p++ = digits[--k];
-    return p;
-}
-
-enum { CONVERSION_SIZE = 32 };
-
-// Rebuilds the format text of an item as a printf conversion: '%', the flags (each once), the width
-// and the precision, both capped, then length and conversion. Templates come from translation files,
-// so anything else (a '*', a length, a second conversion, a '%n') refuses the item: false.
-bool MakeConversion(const String& format, const char* length, char conversion, char* out)
-{
-    static const char flagChars[] = "-+ #0";
-    bool seen[5] = {};
-    const char* s = format.Begin();
-    const char* end = format.End();
-    for (; s < end && *s; s++) {
-        const char* f = strchr(flagChars, *s);
-        if (!f)
-            break;
-        seen[f - flagChars] = true;
-    }
-    char* p = out;
-    *p++ = '%';
-    for (int i = 0; i < 5; i++)
-        if (seen[i])
-            *p++ = flagChars[i];
-    if (*s >= '0' && *s <= '9')
-        p = PutDecimal(p, ReadLimited(s));
-    if (*s == '.') {
-        s++;
-        *p++ = '.';
-        p = PutDecimal(p, ReadLimited(s));
-    }
-    if (s != end)
-        return false;
-    while (*length)
-        *p++ = *length++;
-    *p++ = conversion;
-    *p = 0;
-    return true;
-}
-
-// The platform run time's conversion: a stack buffer first, measured and exact beyond it.
-String CPrintf(const char* conversion, ...)
-{
-    char buffer[256];
-    va_list args;
-    va_start(args, conversion);
-    va_list first;
-    va_copy(first, args);
-    int n = _vsnprintf(buffer, sizeof(buffer) - 1, conversion, first);
-    va_end(first);
-    String s = n >= 0 && n < int(sizeof(buffer)) - 1 ? String(buffer, n)
-                                                      : VPrintfToString(conversion, args);
-    va_end(args);
-    return s;
-}
-
-String NotAvailable(const FormatItem& item)
-{
-    return FormatNotAvailable(item.id, int(item.arg.TypeNumber()));
-}
-
-// Splits an id such as "lx" into its length prefix and conversion letter; false when the letter
-// is not among the allowed ones.
-bool SplitId(const String& id, const char* allowed, String& length, char& conversion)
-{
-    if (id.IsEmpty() || id.GetLength() > 3)
-        return false;
-    conversion = id[id.GetLength() - 1];
-    if (!strchr(allowed, conversion))
-        return false;
-    length = id.Left(id.GetLength() - 1);
-    return true;
-}
-
-String IntPrintfFormatter(const FormatItem& item)
-{
-    String length;
-    char conversion;
-    char text[CONVERSION_SIZE];
-    if (!SplitId(item.id, "cdioxX", length, conversion) || (length != "" && length != "l") ||
-        !MakeConversion(item.format, length, conversion, text))
-        return NotAvailable(item);
-    int v = item.arg.ToInt();
-    // The common plain decimal skips the run time.
-    if (item.format.IsEmpty() && (conversion == 'd' || conversion == 'i'))
-        return v == INT_MIN ? String("-2147483648") : FormatIntDecimal(v);
-    return CPrintf(text, v);
-}
-
-String Int64PrintfFormatter(const FormatItem& item)
-{
-    String length;
-    char conversion;
-    char text[CONVERSION_SIZE];
-    // msvcrt spells the 64-bit length "I64" ("ll" is missing from its older versions).
-    if (!SplitId(item.id, "dioxX", length, conversion) || length != "ll" ||
-        !MakeConversion(item.format, "I64", conversion, text))
-        return NotAvailable(item);
-    return CPrintf(text, item.arg.ToInt64());
-}
-
-String DoublePrintfFormatter(const FormatItem& item)
-{
-    String length;
-    char conversion;
-    char text[CONVERSION_SIZE];
-    if (!SplitId(item.id, "eEfgG", length, conversion) || !length.IsEmpty() ||
-        !MakeConversion(item.format, "", conversion, text))
-        return NotAvailable(item);
-    return CPrintf(text, item.arg.ToDouble());
-}
-
-String TextPrintfFormatter(const FormatItem& item)
-{
-    char text[CONVERSION_SIZE];
-    if (!MakeConversion(item.format, "", 's', text))
-        return NotAvailable(item);
-    String s = item.arg.ToString();
-    // "%s" alone copies up to the first zero byte, as the run time would.
-    if (item.format.IsEmpty()) {
-        int n = int(strlen(s.Begin()));
-        return n == s.GetLength() ? s : s.Left(n);
-    }
-    return CPrintf(text, s.Begin());
-}
 
 // --- numbers, numerals and choices -----------------------------------------------------------------
 

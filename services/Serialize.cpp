@@ -7,6 +7,7 @@
 #include "foundation/Utf8.h"
 
 #include <climits>
+#include <new>
 
 namespace Jov {
 
@@ -19,6 +20,33 @@ const int RUN_MAX = 250;
 const int RUN_EXPANSION = 84;
 // The largest text a String or WString can hold.
 const uint64 TEXT_MAX = 0x7FFFFFFF - 64;
+
+// The bytes of a scalar, copied in place: a memcpy of a size known only at run time is a call into
+// the C run time, which costs more than the copy.
+void CopyScalar(void* to, const void* from, unsigned size)
+{
+    switch (size) {
+    case 1: memcpy(to, from, 1); break;
+    case 2: memcpy(to, from, 2); break;
+    case 4: memcpy(to, from, 4); break;
+    case 8: memcpy(to, from, 8); break;
+    default: memcpy(to, from, size);
+    }
+}
+
+// Loads n bytes into s. Most stored texts are short: they are built in s's own storage, as a String
+// built apart and moved in is read back whole right after it was written, which stalls the processor.
+// Bytes that lie in s itself (a stream over the String it loads) are copied out first.
+void LoadText(String& s, const char* p, int n)
+{
+    const char* own = s.Begin();
+    if (p >= own && p <= own + s.GetLength()) {
+        s = String(p, n);
+        return;
+    }
+    s.~String();
+    new (&s) String(p, n);
+}
 
 }
 
@@ -39,7 +67,7 @@ void Stream::SerializeRaw(void* data, unsigned size)
         return;
     }
     if (rdlim_ - ptr_ >= ptrdiff_t(size)) {
-        memcpy(data, ptr_, size);
+        CopyScalar(data, ptr_, size);
         ptr_ += size;
         return;
     }
@@ -118,7 +146,7 @@ void Stream::SerializeString(String& s)
     // A short text whose bytes all lie in the window is cut out of it at once.
     if (ptr_ < rdlim_ && *ptr_ < 0x80 && rdlim_ - ptr_ > *ptr_) {
         int n = *ptr_;
-        s = String(reinterpret_cast<const char*>(ptr_ + 1), n);
+        LoadText(s, reinterpret_cast<const char*>(ptr_ + 1), n);
         ptr_ += n + 1;
         return;
     }
@@ -146,7 +174,7 @@ void Stream::SerializeString(String& s)
     }
     int n = int(length);
     if (n <= rdlim_ - ptr_) {
-        s = String(reinterpret_cast<const char*>(ptr_), n);
+        LoadText(s, reinterpret_cast<const char*>(ptr_), n);
         ptr_ += n;
         return;
     }

@@ -102,10 +102,12 @@ JOV_BENCH(packedparagraph)
         PackAndUnpack(changes);
 
     // The same stored paragraph unpacked again and again, as layout, paint and caret queries do: with
-    // its serial as the key every unpack after the first takes the copy the last one left.
+    // its serial as the key every unpack after the first takes the copy the last one left. The cache
+    // is left as the groups before left it: in a full run it is full of their paragraphs.
     const RichParaFormat style;
     OwningVector<RichEmbed> objects;
     String content = SampleParagraph(1, 3).Pack(style, objects);
+    int entries = UnpackedParagraphCache().GetCount();
     double cold = NsPerOp(PARAGRAPHS, [&] {
         for (int i = 0; i < PARAGRAPHS; i++) {
             RichParagraph p;
@@ -121,6 +123,13 @@ JOV_BENCH(packedparagraph)
             Keep(p);
         }
     });
+    // Served with no content at all: only the cache can give the runs.
+    RichParagraph served;
+    served.SetCacheKey(12345, 0);
+    served.Unpack(String(), objects, style);
+    RequireWork(served.runs.GetCount() == 4, "the unpack cache served the paragraph");
+    served.cacheKey = 0;
     Report("Unpack served by the unpack cache, 3 changes", cached, "cold Unpack", cold);
+    Note("the cache held %d entries of earlier work", entries);
     UnpackedParagraphCache().Clear();
 }

@@ -1,10 +1,12 @@
 // Format of a typical message template against msvcrt's _snprintf of the same conversions into a
-// stack buffer (the baseline builds no String and looks up no formatter).
+// stack buffer (the baseline builds no String and looks up no formatter): a template formatted again
+// and again, whose reading the engine keeps, and the same template read on every call.
 #include "Bench.h"
 
 #include "services/Format.h"
 
 #include <cstdio>
+#include <cstring>
 
 using namespace Jov;
 
@@ -34,4 +36,17 @@ JOV_BENCH(format)
         }
     });
     JovBench::Report("Format \"%d items at %.2f (%s)\"", ns, "_snprintf", baseline);
+
+    // The same template in buffers that take turns, more of them than the engine keeps readings of:
+    // every call reads its template, as for a template formatted once.
+    static char buffers[256][32];
+    for (char* b : buffers)
+        strcpy(b, "%d items at %.2f (%s)");
+    ns = JovBench::NsPerOp(N, [&] {
+        for (int i = 0; i < N; i++) {
+            String s = Format(buffers[i % 256], count, price, name);
+            JovBench::Keep(s);
+        }
+    });
+    JovBench::Report("Format, the template read on each call", ns, "_snprintf", baseline);
 }

@@ -93,6 +93,25 @@ TEST_F(CacheTest, TheCacheIsCutWhereEverySecondEntrysLengthsPass10000)
         EXPECT_TRUE(p.cacheTaken);
 }
 
+// The cut reads the length of each entry; an entry taken from the middle takes its length along.
+TEST_F(CacheTest, AnEntryTakenFromTheMiddleLeavesTheOthersLengthsInPlace)
+{
+    const int lengths[] = { 5000, 10, 3000, 10, 10, 3000 };
+    for (int key = 1; key <= 6; key++)
+        delete UnpackKeyed(WString(L'x', lengths[key - 1]), key);
+    OwningVector<RichParagraph>& cache = UnpackedParagraphCache();
+    ASSERT_EQ(cache.GetCount(), 6);
+    RichParagraph taken;
+    taken.SetCacheKey(4, 0);
+    taken.Unpack(String(), OwningVector<RichEmbed>(), RichParaFormat());
+    taken.cacheKey = 0;
+    ASSERT_EQ(cache.GetCount(), 5);
+    // Now 7, 6, 5, 3, 2, 1: entries 1, 3 and 5 (keys 6, 3 and 1) pass 10000 at 5.
+    delete UnpackKeyed(L"seven", 7);
+    ASSERT_EQ(cache.GetCount(), 5);
+    EXPECT_EQ(cache[4].cacheKey, 2u);
+}
+
 namespace {
 
 // Built before the cache and so destroyed after it at exit, holding a key.

@@ -1,5 +1,6 @@
-// Unpacking: the Part's edge cases, round trips of paragraphs held in the form Unpack gives, generated
-// paragraphs packing stably, and content the writer never produces.
+// Unpacking: the edge cases of the packed form (style values, cut operands, stray object markers), round
+// trips of paragraphs held in the form Unpack gives, generated paragraphs packing stably, and content
+// the writer never produces.
 #include "richtext/Paragraph.h"
 
 #include "foundation/Utf8.h"

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 
 using namespace Jov;
 
@@ -229,6 +231,28 @@ TEST(ConvertFormat, FormatValueIsTheDefaultTextAsString)
     EXPECT_EQ(FormatValue(WString(L"wide")), "wide");
     EXPECT_EQ(FormatValue(2.0 / 3), "0.6666666667");
     EXPECT_EQ(FormatValue(Value()), "");
+}
+
+// The default pattern is written without the engine: the same text as the run time's "%.10g", Null
+// for the Null double and everything below it.
+TEST(ConvertFormat, DefaultDoublePatternGivesTheRunTimesText)
+{
+    static const double values[] = {
+        0.0, -0.0, 1, -1, 1.0 / 3, -2.0 / 3, 0.1, 123.456, 1e-4, 1e-5, 1.2345678915e-4, 9999999999.5,
+        9999999999.4, 0.99999999995, 1234567890, 12345678901, 1e15, 1e300, 1.7976931348623157e308,
+        4.9e-324, 2.2250738585072014e-308, -1e307, 1.00000000049999999, 2147483647,
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+    };
+    for (double x : values) {
+        char expected[64];
+        _snprintf(expected, sizeof(expected), "%.10g", x);
+        EXPECT_EQ(Describe(DoubleConvertInstance().Format(Value(x))), "string:" + String(expected)) << x;
+    }
+    static const Value nulls[] = { -1.5e307, -1e308, -std::numeric_limits<double>::infinity(), Value(Null) };
+    for (const Value& x : nulls)
+        EXPECT_EQ(Describe(DoubleConvertInstance().Format(x)), "int:null") << x.ToText();
+    EXPECT_EQ(Describe(DoubleConvertInstance().Format(Value(7))), "string:7");
+    EXPECT_EQ(Describe(DoubleConvertInstance().Format(Value(int64(1) << 40))), "string:1.099511628e+012");
 }
 
 struct FilterCase {

@@ -4,6 +4,7 @@
 #include "services/Clock.h"
 #include "services/DateSettings.h"
 #include "services/ErrorValue.h"
+#include "services/Format.h"
 #include "services/LanguageProfile.h"
 #include "services/Translate.h"
 
@@ -113,6 +114,83 @@ TEST_F(DateTextTest, DateFormatArgumentsAreYearMonthDayWeekday)
     EXPECT_EQ(DateText(Date(2011, 9, 16)), "5|16|9|2011");
     SetDateFormat("%4:Dy %3:d. %2:Month %1:d");
     EXPECT_EQ(DateText(Date(2011, 9, 16)), "Fr 16. September 2011");
+}
+
+// The date format is read once per setting: the text is the engine's for any format, including those
+// that cannot be read ahead (a '*', a Null text that gives letters back), and follows each new setting.
+TEST_F(DateTextTest, DateTextIsTheFormatOfEachSetting)
+{
+    static const char* const formats[] = {
+        "%2:02d/%3:02d/%1:4d", "%3:d.%2:d.%1:d", "%4:Dy %3:d. %2:Month %1:d", "%1:-6d|%2:+d|%3:05.1d",
+        "%3:5>d|%2:<4d|%1:=8d|", "%5:d %1:d", "%% %1:dx`y %2:zz", "%*d %d", "%1:[n]~dq %2:d", "%2:MON-%1:tw",
+        "%1:[%010.3d]d", "%1:s %2:[1:one;two]s", "%4:vt %1:x %2:o", "plain", "",
+    };
+    const Date dates[] = { Date(2011, 9, 16), Date(33, 3, 5), Date(-4000, 1, 1), Date(2000, 12, 31) };
+    for (const char* format : formats) {
+        SetDateFormat(format);
+        for (Date d : dates)
+            EXPECT_EQ(DateText(d), Format(format, int(d.year), int(d.month), int(d.day), WeekdayOf(d)))
+                << format << " " << Show(d);
+    }
+}
+
+// SelectLanguage changes the process-wide current language: a child of its own. The setting keeps its
+// text, so the reading made in English is kept, and the names come in the language of the call.
+TEST_CHILD(DateNamesInTheLanguageOfEachCall)
+{
+    SetDateFormat("%2:Month");
+    printf("[%s]", DateText(Date(2011, 3, 5)).Begin());
+    SelectLanguage(DE_DE);
+    SetDateFormat("%2:Month");
+    printf("[%s]\n", DateText(Date(2011, 3, 5)).Begin());
+    fflush(stdout);
+}
+
+TEST_F(DateTextTest, DateTextNamesFollowTheLanguageOfEachCall)
+{
+    JovTest::ChildResult r = JovTest::RunChild("DateNamesInTheLanguageOfEachCall");
+    EXPECT_NE(r.output.find("[March][M\xC3\xA4rz]"), std::string::npos) << r.output;
+}
+
+TEST_F(DateTextTest, DateTextUsesAFormatterRegisteredAfterTheFormatWasRead)
+{
+    SetDateFormat("%2:d %3:zqlater");
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "3 5zqlater");
+    RegisterFormatter(INT_VALUE, "zqlater", [](const FormatItem&) { return String("later"); });
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "3 later");
+    // Registered by an item of the format itself, on its second call: the items after it find it.
+    RegisterFormatter(INT_VALUE, "zqregistering", [](const FormatItem&) {
+        static int calls = 0;
+        if (++calls == 2)
+            RegisterFormatter(INT_VALUE, "zqmidway", [](const FormatItem&) { return String("midway"); });
+        return String("r");
+    });
+    SetDateFormat("%1:zqregistering %3:zqmidway|");
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "r 5zqmidway|");
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "r midway|");
+    EXPECT_EQ(DateText(Date(2011, 3, 5)), "r midway|");
+}
+
+namespace {
+
+// A date format item whose text is the date in another date format.
+String YearInItsOwnFormat(const FormatItem& item)
+{
+    String outer = CurrentDateFormat();
+    SetDateFormat("(%1:d)");
+    String year = DateText(Date(item.arg.ToInt(), 1, 1));
+    SetDateFormat(outer);
+    return year;
+}
+
+}
+
+TEST_F(DateTextTest, AFormatterMayShowADateOfItsOwnInsideADate)
+{
+    RegisterFormatter(INT_VALUE, "yearinitsown", YearInItsOwnFormat);
+    SetDateFormat("%1:yearinitsown %2:02d/%3:02d");
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(DateText(Date(2011, 9, 16)), "(2011) 09/16");
 }
 
 TEST_F(DateTextTest, TimeTextWithAndWithoutSeconds)

@@ -2,6 +2,7 @@
 
 #include "foundation/Heap.h"
 #include "foundation/NumberFormat.h"
+#include "services/Date.h"
 #include "services/FormatInternal.h"
 #include "services/Translate.h"
 
@@ -9,6 +10,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -218,6 +221,137 @@ TEST_F(FormatEngine, AnyTypeEntryIsTheFallback)
     });
 }
 
+// Lookups and the readings of templates are kept; a formatter registered after them is found all the
+// same, for an id longer than any registered before and for a short one whose letters were copied.
+TEST_F(FormatEngine, AFormatterRegisteredLaterServesTemplatesSeenBefore)
+{
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(FormatList("%latecomer|", { 5 }), "5latecomer|");
+        EXPECT_EQ(FormatList("%dz|", { 5 }), "5z|");
+    }
+    RegisterFormatter(INT_VALUE, "latecomer", EchoFormatter);
+    RegisterFormatter(INT_VALUE, "dz", EchoFormatter);
+    EXPECT_EQ(FormatList("%latecomer|", { 5 }), "<|latecomer>|");
+    EXPECT_EQ(FormatList("%dz|", { 5 }), "<|dz>|");
+}
+
+namespace {
+
+// The engine's text of templates: each formatted from a copy at an address of its own, which no
+// reading was kept for. The copies live as long as the object, so that no later one takes the same
+// address.
+class FreshCopies {
+public:
+    String Format(const char* text, const std::vector<Value>& args)
+    {
+        size_t n = strlen(text) + 1;
+        copies_.emplace_back(new char[n]);
+        memcpy(copies_.back().get(), text, n);
+        return FormatList(copies_.back().get(), args);
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> copies_;
+};
+
+// From its second call on, formats templates of its own, each twice so that it is read ahead, at
+// addresses that reach every kept reading: the template that called it is then written through its
+// own reading, which must stay as it was.
+String NestingFormatter(const FormatItem& item)
+{
+    static int calls = 0;
+    static char templates[200][16];
+    if (++calls > 1)
+        for (int i = 0; i < 200; i++) {
+            snprintf(templates[i], sizeof(templates[i]), "%%d-%d|", i);
+            for (int k = 0; k < 2; k++)
+                FormatList(templates[i], { i });
+        }
+    return "nested";
+}
+
+}
+
+// A template is read ahead on its second use and kept by address and argument types: the first, the
+// second and later uses give the same text, also when arguments of other types come to the same
+// address or a formatter formats templates of its own meanwhile.
+TEST_F(FormatEngine, RepeatedTemplatesGiveTheSameTextAsTheFirstTime)
+{
+    for (int i = 0; i < 3; i++)
+        CheckCases({
+            { "%[none]~dx|%d", { Value(Null), 1 }, "none|1" },   // the Null text keeps the whole id
+            { "%[none]~dx|%d", { 3, 1 }, "3x|1" },
+            { "%s|%5>s|%-4d|", { 2, "ab", 7 }, "|   ab|7   |" },
+            { "%s|%5>s|%-4d|", { "x", 2, 7 }, "x|     |7   |" },   // "s" of an int is a choice
+            { "%.2f %g %.10g %e", { 0.125, 1e-5, 1.0 / 3, 1.0 }, "0.13 1e-005 0.3333333333 1.000000e+000" },
+            { "%d%dx%3:d", { 1, 2 }, "12x!!ARGPOS=2" },
+        });
+    RegisterFormatter(INT_VALUE, "nest", NestingFormatter);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(FormatList("a%nest b%d c%s d%.1f", { 1, 2, "three", 4.0 }), "anested b2 cthree d4.0");
+
+    // One template in one buffer with arguments of many types: more kinds of arguments than there
+    // are kept readings.
+    const Value kinds[] = { 5, Value(Null), 0.25, String("t"), int64(3), true, Value(), Date(2011, 9, 16) };
+    static char buffer[] = "%s|%d|%g|%vt";
+    FreshCopies engine;
+    for (const Value& a : kinds)
+        for (const Value& b : kinds) {
+            String expected = engine.Format(buffer, { a, b, a, b });
+            for (int k = 0; k < 3; k++)
+                ASSERT_EQ(FormatList(buffer, { a, b, a, b }), expected) << a.ToText() << " " << b.ToText();
+        }
+}
+
+namespace {
+
+const char* const registeringTemplate = "x%registering y%d z%s";
+
+// Registers a formatter and formats the template that called it, while that template is written
+// through its reading, which must stay as it was.
+String RegisteringFormatter(const FormatItem& item)
+{
+    static int depth = 0;
+    static int registered = 0;
+    if (depth == 0) {
+        depth++;
+        char id[16];
+        snprintf(id, sizeof(id), "registered%c", 'a' + registered++);
+        RegisterFormatter(INT_VALUE, id, EchoFormatter);
+        EXPECT_EQ(FormatList(registeringTemplate, { 1, 2, "s" }), "xr y2 zs");
+        depth--;
+    }
+    return "r";
+}
+
+}
+
+namespace {
+
+// Registers a formatter for the item after it on its third call, when the template is written through
+// its reading.
+String MidwayRegisteringFormatter(const FormatItem& item)
+{
+    static int calls = 0;
+    if (++calls == 3)
+        RegisterFormatter(INT_VALUE, "midway", EchoFormatter);
+    return "r";
+}
+
+}
+
+TEST_F(FormatEngine, AFormatterMayRegisterFormattersWhileItsTemplateIsWritten)
+{
+    RegisterFormatter(INT_VALUE, "registering", RegisteringFormatter);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(FormatList(registeringTemplate, { 1, 2, "s" }), "xr y2 zs");
+    // The items after the formatter find what it registered, as the engine reads them after it.
+    RegisterFormatter(INT_VALUE, "registermidway", MidwayRegisteringFormatter);
+    const char* const expected[] = { "r 5midway|", "r 5midway|", "r <|midway>|", "r <|midway>|" };
+    for (const char* text : expected)
+        EXPECT_EQ(FormatList("%registermidway %midway|", { 1, 5 }), text);
+}
+
 TEST(FormatterKey, EqualByTypeAndIdHashedTypeFirst)
 {
     FormatterKey a { "month", 4 }, b { "month", 4 }, c { "month", 5 };
@@ -260,8 +394,9 @@ TEST_F(FormatEngine, AppendingAValueAppendsItsText)
 }
 
 // Random templates made of the characters that mean something to the reader (and some arbitrary
-// bytes), over arguments of every plain type: nothing crashes and every result stays bounded.
-TEST_F(FormatEngine, RandomTemplatesStayBounded)
+// bytes), over arguments of every plain type: nothing crashes, every result stays bounded, and the
+// template's buffer, formatted again, gives the same text (the engine's: from a copy at a new address).
+TEST_F(FormatEngine, RandomTemplatesStayBoundedAndRepeatTheirText)
 {
     const unsigned seed = 20261212;
     printf("random template seed %u\n", seed);
@@ -270,8 +405,9 @@ TEST_F(FormatEngine, RandomTemplatesStayBounded)
     std::vector<Value> args = { 5, Value(Null), 3.25, String("text"), int64(1) << 40, true, Value(),
                                 -1e308, WString(L"wide"), -7 };
     int longest = 0;
+    char text[40];
+    FreshCopies engine;
     for (int i = 0; i < 5000; i++) {
-        char text[40];
         int n = int(random() % 39);
         // Every fourth template mixes in arbitrary bytes.
         bool anyBytes = i % 4 == 0;
@@ -282,10 +418,12 @@ TEST_F(FormatEngine, RandomTemplatesStayBounded)
         int count = int(random() % (args.size() + 1));
         std::vector<Value> some(args.begin(), args.begin() + count);
         int before = GetHeapKilobytes();
-        String s = FormatList(text, some);
+        String s = engine.Format(text, some);
         // Each of at most 20 items gives at most the width limit plus a number's digits.
         ASSERT_LE(s.GetLength(), 20 * (4096 + 400)) << text;
         ASSERT_LE(GetHeapKilobytes() - before, 4096) << text;
+        for (int k = 0; k < 3; k++)
+            ASSERT_EQ(FormatList(text, some), s) << text;
         if (s.GetLength() > longest)
             longest = s.GetLength();
     }

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 using namespace Jov;
@@ -60,6 +65,68 @@ TEST(StandardFormatters, IntPrintfConversions)
         { "%d", int64(12), "12" },
         { "%x", -1, "ffffffff" },
     });
+}
+
+// The engine writes the "d" and "i" conversions itself: every flag, width and precision gives the text
+// of the platform's run time.
+TEST(StandardFormatters, IntConversionsWrittenByTheEngineMatchTheRunTime)
+{
+    static const char* const formats[] = {
+        "", "1", "5", "12", "-5", "05", "00", "+", " ", "+ ", " +", "#", "-05", "0-5", "+05", " 05",
+        "-+8", ".", ".0", ".1", ".3", ".12", "8.3", "-8.3", "08.3", "+.2", " .0", "-+ #012.5", "0.0",
+    };
+    static const char* const ids[] = { "d", "i", "ld" };
+    static const int values[] = { 0, 1, -1, 7, 42, -42, 99, 100, -100, 12345, 1000000000, INT_MAX,
+                                  INT_MIN, INT_MIN + 1 };
+    for (const char* format : formats)
+        for (const char* id : ids)
+            for (int v : values) {
+                std::string text = std::string("%") + format + id;
+                char expected[64];
+                _snprintf(expected, sizeof(expected), text.c_str(), v);
+                EXPECT_EQ(FormatOne(text.c_str(), v), String(expected)) << text << " of " << v;
+            }
+}
+
+// "%.Ng" comes from the number formatter's digits: the same text as the run time's for every
+// precision, at the ends of the double range, on rounding carries and on values just either side of
+// half a unit.
+TEST(StandardFormatters, GConversionsMatchTheRunTime)
+{
+    static const double values[] = {
+        0.0, -0.0, 1, -1, 0.5, 0.1, 1.0 / 3, 2.0 / 3, 123.456, -123.456, 1e-4, 1.2345678915e-4, 1e-5,
+        99999.95, 999999.5, 9999999999.5, 9999999999.4, 0.99999999995, 1234567890, 12345678901,
+        1e15, 1e16, 1e21, 1e22, 1e100, 1e-300, 2.2250738585072014e-308, 4.9e-324, 1.7976931348623157e308,
+        -1e307, 2147483647, 4294967296.0, 1.00000000049999999, 0.15, 2.675, 1.5, 2.5, -2.5,
+    };
+    static const char* const conversions[] = {
+        "%g", "%.0g", "%.1g", "%.2g", "%.3g", "%.6g", "%.9g", "%.10g", "%.14g", "%.15g", "%.16g", "%.17g",
+    };
+    for (const char* conversion : conversions)
+        for (double x : values) {
+            char expected[400];
+            _snprintf(expected, sizeof(expected), conversion, x);
+            EXPECT_EQ(FormatOne(conversion, x), String(expected)) << conversion << " of " << x;
+        }
+    const unsigned seed = 20260315;
+    printf("random doubles, seed %u\n", seed);
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < 20000; i++) {
+        uint64 bits = random();
+        double x;
+        memcpy(&x, &bits, sizeof(x));
+        // Half of them in the everyday range.
+        if (i % 2)
+            x = ldexp(double(bits >> 11) / 9007199254740992.0, int(bits % 80) - 40);
+        // Below -1e307 a double Value holds the Null, which it gives as -1e308.
+        if (x < -1e307)
+            continue;
+        char conversion[8];
+        _snprintf(conversion, sizeof(conversion), "%%.%dg", int(1 + (bits >> 3) % 15));
+        char expected[400];
+        _snprintf(expected, sizeof(expected), conversion, x);
+        ASSERT_EQ(FormatOne(conversion, x), String(expected)) << conversion << " of " << x;
+    }
 }
 
 TEST(StandardFormatters, Int64PrintfConversions)

@@ -154,6 +154,28 @@ TEST(StreamSerialize, StringLoadForms)
     }
 }
 
+// A loaded text replaces whatever the target held, in any of its storage forms; a stream over the
+// target's own bytes loads them as they were.
+TEST(StreamSerialize, StringLoadsReplaceTargetsOfEveryForm)
+{
+    const String texts[] = { "", "short", String('p', 20), String('l', 300) };
+    for (const String& before : texts)
+        for (const String& text : texts) {
+            String target = before;
+            String shared = target;
+            StringStream in(Stored([&](Stream& s) { String t = text; s.SerializeString(t); }));
+            in.SerializeString(target);
+            EXPECT_EQ(target, text) << before.GetLength() << " " << text.GetLength();
+            EXPECT_EQ(shared, before);
+        }
+    for (int n : { 5, 20, 300 }) {
+        String target = Stored([&](Stream& s) { String t('a', n); s.SerializeString(t); });
+        MemReadStream in(target.Begin(), target.GetLength());
+        in.SerializeString(target);
+        EXPECT_EQ(target, String('a', n));
+    }
+}
+
 TEST(StreamSerialize, LoadErrorThrowsWithTheThrowFlag)
 {
     StringStream in(Bytes({ 0x05, 'a' }));
@@ -334,6 +356,11 @@ TEST(StreamSerialize, ScalarsAreLittleEndianAndShortReadsKeepTheTarget)
         s.SerializeScalar(d); s.SerializeScalar(q); s.SerializeScalar(f);
     });
     EXPECT_EQ(Hex(text), "01 FE FF 04 03 02 01 00 00 00 00 00 00 F0 3F FF FF FF FF FF FF FF FF 00 00 00 40");
+    StringStream back(text);
+    bool b = false; short h = 0; int i1 = 0; double d = 0; int64 q = 0; float f = 0;
+    back.SerializeScalar(b); back.SerializeScalar(h); back.SerializeScalar(i1);
+    back.SerializeScalar(d); back.SerializeScalar(q); back.SerializeScalar(f);
+    EXPECT_TRUE(b && h == -2 && i1 == 0x01020304 && d == 1.0 && q == -1 && f == 2.0f && back.IsEof());
     StringStream in(Bytes({ 1, 2, 3 }));
     int i = 7;
     in.SerializeScalar(i);
