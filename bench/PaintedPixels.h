@@ -6,6 +6,18 @@
 
 #include <vector>
 
+// The header of a 32-bit bitmap of the size whose rows run from the top down.
+inline BITMAPINFO TopDownBitmap32(int cx, int cy)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = cx;
+    info.bmiHeader.biHeight = -cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    return info;
+}
+
 // The pixels of an area of a device context (a memory DC, a window's DC or the screen's) as
 // 0x00RRGGBB words, row by row from the top; empty when they cannot be read.
 inline std::vector<DWORD> ReadPixels(HDC dc, int x, int y, int cx, int cy)
@@ -13,12 +25,7 @@ inline std::vector<DWORD> ReadPixels(HDC dc, int x, int y, int cx, int cy)
     std::vector<DWORD> pixels;
     if (cx <= 0 || cy <= 0)
         return pixels;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = TopDownBitmap32(cx, cy);
     void* bits = nullptr;
     HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC copy = CreateCompatibleDC(dc);

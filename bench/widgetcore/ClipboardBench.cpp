@@ -5,6 +5,7 @@
 // session's: another process that empties it meanwhile makes a read come back short, and the run stops
 // rather than time a round trip that did not happen.
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgetcore/Clip.h"
 #include "widgetcore/Ctrl.h"
@@ -58,12 +59,7 @@ void RawRoundTrip(HWND owner, const WString& text, Vector<wchar>& back)
 
 String DibOf(int cx, int cy)
 {
-    BITMAPINFOHEADER h = {};
-    h.biSize = sizeof(h);
-    h.biWidth = cx;
-    h.biHeight = -cy;
-    h.biPlanes = 1;
-    h.biBitCount = 32;
+    BITMAPINFOHEADER h = TopDownBitmap32(cx, cy).bmiHeader;
     StringBuilder b;
     b.Append(reinterpret_cast<const char*>(&h), sizeof(h));
     for (int i = 0; i < cx * cy; i++) {
@@ -76,12 +72,7 @@ String DibOf(int cx, int cy)
 // True when every row was copied.
 bool DibByHand(const String& dib, int cx, int cy)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = TopDownBitmap32(cx, cy);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC dc = CreateCompatibleDC(nullptr);

@@ -81,6 +81,20 @@ void SendToChildAt(HWND dialog, UINT message, WPARAM keys, POINT p)
     SendMessageW(child, message, keys, MAKELPARAM(p.x, p.y));
 }
 
+// Nanoseconds per click of count clicks, each a press and a release at the next button's centre handed
+// to send.
+template <class F>
+double TimeClicks(int count, const std::vector<POINT>& centres, F send)
+{
+    return NsPerOp(count, [&] {
+        for (int i = 0; i < count; i++) {
+            POINT p = centres[size_t(i) % centres.size()];
+            send(WM_LBUTTONDOWN, MK_LBUTTON, p);
+            send(WM_LBUTTONUP, 0, p);
+        }
+    });
+}
+
 // Action of a button, counted as a plain function callback.
 void CountAction(long long* count)
 {
@@ -122,28 +136,17 @@ JOV_BENCH(clicks)
     HWND raw = CreateCountingWindow();
     HWND natives = CreateButtonDialog(places);
 
-    double framework = NsPerOp(n, [&] {
-        for (int i = 0; i < n; i++) {
-            POINT p = centres[size_t(i % buttons)];
-            SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-            SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-        }
-    });
+    auto sendTo = [](HWND target) {
+        return [target](UINT message, WPARAM keys, POINT p) {
+            SendMessageW(target, message, keys, MAKELPARAM(p.x, p.y));
+        };
+    };
+    double framework = TimeClicks(n, centres, sendTo(hwnd));
     RequireWork(actions == 3LL * n, "every click ran a button's action");
-    double bare = NsPerOp(n, [&] {
-        for (int i = 0; i < n; i++) {
-            POINT p = centres[size_t(i % buttons)];
-            SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-            SendMessageW(raw, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-        }
-    });
+    double bare = TimeClicks(n, centres, sendTo(raw));
     RequireWork(rawClicks == 3LL * n, "the counting procedure saw every release");
-    double native = NsPerOp(nativeN, [&] {
-        for (int i = 0; i < nativeN; i++) {
-            POINT p = centres[size_t(i % buttons)];
-            SendToChildAt(natives, WM_LBUTTONDOWN, MK_LBUTTON, p);
-            SendToChildAt(natives, WM_LBUTTONUP, 0, p);
-        }
+    double native = TimeClicks(nativeN, centres, [&](UINT message, WPARAM keys, POINT p) {
+        SendToChildAt(natives, message, keys, p);
     });
     RequireWork(nativeClicks == 3LL * nativeN, "every click of a native button reached its dialog as BN_CLICKED");
     Report("100k clicks on 1 of 50 buttons", framework, "raw window counting the messages", bare);

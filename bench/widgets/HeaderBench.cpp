@@ -7,6 +7,7 @@
 // each paint).
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintCounting.h"
 
 #include "widgets/DisplayPopup.h"
 #include "widgets/HeaderCtrl.h"
@@ -49,17 +50,6 @@ const Size area(columns * colWidth, 24);
 // every step resizes two columns, as HDM_SETITEMW resizes the native one.
 const int step = 5;
 
-class CountedHeader : public HeaderCtrl {
-public:
-    long long paints = 0;
-
-    void Paint(Draw& w) override
-    {
-        HeaderCtrl::Paint(w);
-        paints++;
-    }
-};
-
 RECT HeaderArea(const HeaderCtrl& header)
 {
     Rect r = header.GetRect();
@@ -67,9 +57,9 @@ RECT HeaderArea(const HeaderCtrl& header)
 }
 
 struct HeaderDialog {
-    TopWindow     dialog;
-    Ctrl          owner;
-    CountedHeader header;
+    TopWindow                 dialog;
+    Ctrl                      owner;
+    PaintCounting<HeaderCtrl> header;
 
     HeaderDialog()
     {

@@ -6,6 +6,7 @@
 // its strip's paints.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintCounting.h"
 
 #include "widgets/MenuItem.h"
 
@@ -53,18 +54,6 @@ public:
             painted = Seconds();
             QueueCallback(MakeCallback(this, &MenuBar::CloseAll), 20);
         }
-    }
-};
-
-// A strip that counts its paints.
-class CountedStrip : public MenuBar {
-public:
-    long long paints = 0;
-
-    void Paint(Draw& w) override
-    {
-        MenuBar::Paint(w);
-        paints++;
     }
 };
 
@@ -205,7 +194,7 @@ JOV_BENCH(menurebuild)
     EnsureWindowLayer();
     const int n = 500;
     TopWindow w;
-    CountedStrip strip;
+    PaintCounting<MenuBar> strip;
     w.AddFrame(strip);
     w.SetRect(0, 0, 600, 200);
     w.OpenMain();
