@@ -29,6 +29,22 @@ double NsPerOp(long long operations, F body, int runs = 3)
     return best * 1e9 / double(operations);
 }
 
+// Best of a few runs of body(), each after an untimed prepare(), in nanoseconds per operation: for
+// work that changes what it works on (a sort, a removal, typing into a text), so that every run
+// starts from the same state.
+template <class P, class F>
+double NsPerOpAfter(long long operations, P prepare, F body, int runs = 3)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; i++) {
+        prepare();
+        double ns = NsPerOp(operations, body, 1);
+        if (ns < best)
+            best = ns;
+    }
+    return best;
+}
+
 // Prints one line: the operation, the framework's time, the baseline's time and their ratio
 // (below 1 means the framework is faster).
 void Report(const char* operation, double ns, const char* baseline, double baselineNs);

@@ -1,12 +1,40 @@
-// The back buffer: a compatible bitmap in a memory context, painted and copied whole to its target.
+// The back buffer: a compatible bitmap in a memory context, painted and copied whole to its target;
+// and the bitmap kept between the buffers of windows.
 #include "BackDraw.h"
 
+#include "GdiInternal.h"
 #include "ScreenDraw.h"
+
+#include <algorithm>
 
 namespace Jov {
 
+namespace {
+
+// The bitmap a window's buffer left for the next one: every window's context makes the same kind of
+// compatible bitmap, so one serves them all. A buffer takes it out while it paints, so a buffer made
+// meanwhile (a control painting another control into its own buffer) makes its own.
+HBITMAP keptBitmap;
+Size    keptExtent(0, 0);
+
+int64 AreaOf(Size sz)
+{
+    return int64(sz.cx) * sz.cy;
+}
+
+}
+
+void ReleaseKeptBackBitmap()
+{
+    if (keptBitmap)
+        DeleteObject(keptBitmap);
+    keptBitmap = nullptr;
+    keptExtent = Size(0, 0);
+}
+
 BackDraw::BackDraw()
-    : old_bitmap_(nullptr), bitmap_(nullptr), bitmap_size_(0, 0), painting_check_(nullptr), painting_offset_(0, 0)
+    : old_bitmap_(nullptr), bitmap_(nullptr), bitmap_size_(0, 0), bitmap_extent_(0, 0), kept_(false),
+      painting_check_(nullptr), painting_offset_(0, 0)
 {
 }
 
@@ -15,17 +43,45 @@ BackDraw::~BackDraw()
     Destroy();
 }
 
+// A new bitmap for a window is made as large as the kept one in each direction too, so that buffers
+// of alternating shapes soon share one bitmap.
 void BackDraw::Create(SystemDraw& compatible, Size size)
 {
     Destroy();
+    HDC target = compatible.GetHandle();
+    kept_ = WindowFromDC(target) && KeptWindowDeviceCaps();
     bitmap_size_ = size;
-    bitmap_ = CreateCompatibleBitmap(compatible.GetHandle(), size.cx, size.cy);
-    hdc_ = CreateCompatibleDC(compatible.GetHandle());
+    bitmap_extent_ = size;
+    bool reused = false;
+    if (kept_ && keptBitmap) {
+        if (keptExtent.cx >= size.cx && keptExtent.cy >= size.cy) {
+            bitmap_ = keptBitmap;
+            bitmap_extent_ = keptExtent;
+            keptBitmap = nullptr;
+            keptExtent = Size(0, 0);
+            reused = true;
+        }
+        else {
+            bitmap_extent_ = Size(std::max(size.cx, keptExtent.cx), std::max(size.cy, keptExtent.cy));
+            ReleaseKeptBackBitmap();
+        }
+    }
+    if (!bitmap_)
+        bitmap_ = CreateCompatibleBitmap(target, bitmap_extent_.cx, bitmap_extent_.cy);
+    hdc_ = CreateCompatibleDC(target);
     if (UsesPalette()) {
         SelectPalette(hdc_, GetFrameworkPalette(), FALSE);
         RealizePalette(hdc_);
     }
     old_bitmap_ = SelectObject(hdc_, bitmap_);
+    if (bitmap_extent_ != size) {
+        HRGN bounds = CreateRectRgn(0, 0, size.cx, size.cy);
+        SelectClipRgn(hdc_, bounds);
+        SetMetaRgn(hdc_);
+        DeleteObject(bounds);
+    }
+    if (reused)
+        PatBlt(hdc_, 0, 0, size.cx, size.cy, BLACKNESS);
     InitDevice();
     visible_ = Rect(Point(0, 0), size);
 }
@@ -36,6 +92,7 @@ void BackDraw::Put(SystemDraw& target, Point p)
     BitBlt(target.GetHandle(), p.x, p.y, bitmap_size_.cx, bitmap_size_.cy, hdc_, 0, 0, SRCCOPY);
 }
 
+// A kept bitmap goes back unless a buffer made meanwhile left a larger one.
 void BackDraw::Destroy()
 {
     if (!hdc_)
@@ -43,8 +100,14 @@ void BackDraw::Destroy()
     ReleaseStates();
     SelectObject(hdc_, old_bitmap_);
     DeleteDC(hdc_);
-    DeleteObject(bitmap_);
     hdc_ = nullptr;
+    if (kept_ && bitmap_ && KeptWindowDeviceCaps() && AreaOf(bitmap_extent_) > AreaOf(keptExtent)) {
+        ReleaseKeptBackBitmap();
+        keptBitmap = bitmap_;
+        keptExtent = bitmap_extent_;
+    }
+    else
+        DeleteObject(bitmap_);
     bitmap_ = nullptr;
 }
 

@@ -12,10 +12,13 @@ public:
     BackDraw();
     ~BackDraw() override;
 
-    // A new bitmap of the size compatible with the target, with its memory context; the previous
-    // one is destroyed first.
+    // A bitmap of the size compatible with the target, black as a new bitmap starts, with a new
+    // memory context; the previous one is destroyed first. For a window's context, while the
+    // display's facts are kept (ScreenDraw.h), the bitmap of an earlier buffer is used again when it
+    // is large enough: painting does not touch fresh memory each time. Its part beyond the size is
+    // clipped away, as if the bitmap had the size.
     void Create(SystemDraw& compatible, Size size);
-    // Copies the whole bitmap to the target at p (the buffer's window origin reset first).
+    // Copies the whole buffer to the target at p (the buffer's window origin reset first).
     void Put(SystemDraw& target, Point p);
     void Destroy();
 
@@ -28,7 +31,9 @@ public:
 private:
     HGDIOBJ old_bitmap_;
     HBITMAP bitmap_;
-    Size    bitmap_size_;
+    Size    bitmap_size_;    // the buffer's size; the bitmap may be larger
+    Size    bitmap_extent_;
+    bool    kept_;           // the bitmap goes back to be used again
     Draw*   painting_check_;
     Point   painting_offset_;
 };

@@ -35,14 +35,22 @@ struct DeviceCaps {
 void SetDeviceCapsOverride(const DeviceCaps* caps);
 const DeviceCaps* GetDeviceCapsOverride();
 
+// The facts a window's device context answered, while the display's facts are kept (ScreenDraw.h);
+// null until one was read, and again after ForgetDisplayFacts.
+const DeviceCaps* KeptWindowDeviceCaps();
+// Stores them when the display's facts are kept; otherwise does nothing.
+void KeepWindowDeviceCaps(const DeviceCaps& caps);
+// Deletes the bitmap that window back buffers keep between them (BackDraw.cpp).
+void ReleaseKeptBackBitmap();
+
 // The head of the circular list of blocks that hold GDI objects, least recently painted first.
 ImageData& GdiImageList();
 
 // A 32-bit top-down DIB section of cx x cy made on dc, or null (bits null too) when GDI refuses.
 HBITMAP CreateDib32(HDC dc, int cx, int cy, Pixel*& bits);
 
-// A memory DC holding an image's bitmap for a blit: on screen targets one of a few shared DCs that
-// keep their bitmaps selected, elsewhere a DC of the blit's own (ImageBlitSource.cpp).
+// A memory DC holding an image's bitmap for a blit: on screen targets a DC that keeps the bitmap
+// selected between paints, elsewhere a DC of the blit's own (ImageBlitSource.cpp).
 class BlitSource : NoCopy {
 public:
     BlitSource(HDC target, HBITMAP bitmap, bool screen);
@@ -58,7 +66,7 @@ private:
     bool    own_;
 };
 
-// Takes the bitmap out of the shared DCs; every cached bitmap passes here before it is deleted.
+// Takes the bitmap out of the DC that keeps it; every cached bitmap passes here before it is deleted.
 void ForgetBlitBitmap(HBITMAP bitmap);
 
 // A memory DC with a bitmap of at least the size to compose in: shared on screen targets, else its
@@ -97,11 +105,18 @@ bool ReachesFarBeyond(const Point* vertices, int n, const Rect& box, int width);
 // A segment reaching far beyond the box cut to what a round pen of the width can make show in it;
 // false when nothing can.
 bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width);
+// A polyline whose every part far enough beyond the box for the pen's reach is replaced by a walk
+// along a rectangle around the box, for XOR drawing, which must stay one polyline: what it keeps is
+// the polyline's own vertices and points of its segments, so what shows in the box is the same.
+// Appends the vertices to out and returns their count, 0 when nothing comes near the box.
+int  CutToBorder(const Point* vertices, int n, const Rect& box, int width, Vector<Point>& out);
 // Points of an ellipse's outline to measure a pen's reach from: the ends of its axes, or the ends of
 // an arc (from the ray through start counter-clockwise to the ray through end).
 int  EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Point* points);
-// Whether text at (x, y) reaching at most the distance can show in the box.
-bool TextCanReach(const Rect& box, int x, int y, int64 reach);
+// The offsets t along the baseline from (x, y), in the direction (cos, -sin), at which a glyph whose
+// ink reaches at most the distance from its cell corner can show in the box: [lo, hi], or false when
+// none can.
+bool TextReachAlong(const Rect& box, int x, int y, double cos, double sin, int64 reach, double& lo, double& hi);
 // 1 when the box sees only the ellipse's fill, -1 when it sees nothing of it, 0 when the outline
 // (with its pen) may cross it.
 int  EllipseAndBox(const Rect& ellipse, int width, const Rect& box);

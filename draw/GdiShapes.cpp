@@ -18,6 +18,11 @@ const int64 COORDINATE_LIMIT = int64(1) << 27;
 // so that ordinary drawing never sees rounded cut points. Wine draws a wide line in time proportional
 // to its length: a million pixels take a few milliseconds.
 const double REACH = 1 << 20;
+// A polyline cut for XOR drawing keeps what lies within this distance of the box, and 16 times the
+// box's size more, at most REACH: a part it keeps and rounds at the cut moves inside the box by at
+// most a 64th of a pixel. Wine's XOR drawing of a wide pen takes time with the rows it covers:
+// 0.3 ms for 8192 rows of a 42-pixel pen.
+const int XOR_CUT = 8192;
 // Ellipses wider or taller than this are drawn as polygons of their outline.
 const double LARGE_ELLIPSE = 65536;
 const int MAX_ELLIPSE_POINTS = 1 << 17;
@@ -75,6 +80,29 @@ void NearestOnSegment(Point a, Point b, double x, double y, double& px, double& 
     py = a.y + t * dy;
 }
 
+
+// The part [t0, t1] of segment ab inside the closed rectangle (Liang-Barsky); false when none is.
+bool SegmentInside(Point a, Point b, double left, double top, double right, double bottom, double& t0, double& t1)
+{
+    double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double p[4] = { -dx, dx, -dy, dy };
+    const double q[4] = { a.x - left, right - a.x, a.y - top, bottom - a.y };
+    t0 = 0;
+    t1 = 1;
+    for (int i = 0; i < 4; i++) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
 }
 
 bool GetPaintableBox(HDC hdc, Rect& box)
@@ -160,28 +188,102 @@ bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width)
     if (!ReachesFarBeyond(ends, 2, box, width))
         return true;
     double m = Margin(width);
-    double left = box.left - m, top = box.top - m, right = box.right + m, bottom = box.bottom + m;
-    double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    double t0 = 0, t1 = 1;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { x0 - left, right - x0, y0 - top, bottom - y0 };
-    for (int i = 0; i < 4; i++) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
+    double t0, t1;
+    if (!SegmentInside(a, b, box.left - m, box.top - m, box.right + m, box.bottom + m, t0, t1))
         return false;
+    double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     a = Point(int(std::lround(x0 + t0 * dx)), int(std::lround(y0 + t0 * dy)));
     b = Point(int(std::lround(x0 + t1 * dx)), int(std::lround(y0 + t1 * dy)));
     return true;
+}
+
+namespace {
+
+// The point at t of segment ab, on the border of e where it meets it: rounding moves it along that
+// side only.
+Point PointOnBorder(Point a, Point b, double t, const Rect& e)
+{
+    Point p(int(std::lround(a.x + t * (double(b.x) - a.x))), int(std::lround(a.y + t * (double(b.y) - a.y))));
+    return Point(std::clamp(p.x, e.left, e.right), std::clamp(p.y, e.top, e.bottom));
+}
+
+// How far along the border of e, clockwise from its top-left corner, a point of the border lies.
+int64 BorderPosition(Point p, const Rect& e)
+{
+    int64 w = int64(e.right) - e.left, h = int64(e.bottom) - e.top;
+    if (p.y == e.top)
+        return int64(p.x) - e.left;
+    if (p.x == e.right)
+        return w + (int64(p.y) - e.top);
+    if (p.y == e.bottom)
+        return w + h + (int64(e.right) - p.x);
+    return 2 * w + h + (int64(e.bottom) - p.y);
+}
+
+// The corners passed on the shorter way along the border of e from one point of it to another.
+void WalkBorder(Point from, Point to, const Rect& e, Vector<Point>& out)
+{
+    int64 w = int64(e.right) - e.left, h = int64(e.bottom) - e.top, perimeter = 2 * (w + h);
+    const int64 corners[4] = { 0, w, w + h, 2 * w + h };
+    const Point points[4] = { e.TopLeft(), Point(e.right, e.top), e.BottomRight(), Point(e.left, e.bottom) };
+    int64 a = BorderPosition(from, e), b = BorderPosition(to, e);
+    int64 ahead = ((b - a) % perimeter + perimeter) % perimeter;
+    bool forward = 2 * ahead <= perimeter;
+    int64 length = forward ? ahead : perimeter - ahead;
+    // The first corner past the start in the direction of the walk, then the next ones.
+    int k = 0;
+    if (forward) {
+        while (k < 4 && corners[k] <= a)
+            k++;
+        k %= 4;
+    }
+    else {
+        k = 3;
+        while (k >= 0 && corners[k] >= a)
+            k--;
+        k = (k + 4) % 4;
+    }
+    for (int i = 0; i < 4; i++, k = (k + (forward ? 1 : 3)) % 4) {
+        int64 d = ((forward ? corners[k] - a : a - corners[k]) % perimeter + perimeter) % perimeter;
+        if (d >= length)
+            break;
+        out.Add(points[k]);
+    }
+}
+
+}
+
+int CutToBorder(const Point* vertices, int n, const Rect& box, int width, Vector<Point>& out)
+{
+    int64 cut = std::min<int64>(XOR_CUT + 16 * int64(std::max(box.GetWidth(), box.GetHeight())), int64(REACH));
+    int64 m = int64(Margin(width)) + cut;
+    Rect e(int(box.left - m), int(box.top - m), int(box.right + m), int(box.bottom + m));
+    int begin = out.GetCount();
+    auto inside = [&](Point p) { return p.x >= e.left && p.x <= e.right && p.y >= e.top && p.y <= e.bottom; };
+    if (n > 0 && inside(vertices[0]))
+        out.Add(vertices[0]);
+    bool exited = false;
+    Point exit;
+    for (int i = 1; i < n; i++) {
+        Point a = vertices[i - 1], b = vertices[i];
+        double t0, t1;
+        if (!SegmentInside(a, b, e.left, e.top, e.right, e.bottom, t0, t1))
+            continue;
+        if (t0 > 0) {
+            Point entry = PointOnBorder(a, b, t0, e);
+            if (exited)
+                WalkBorder(exit, entry, e, out);
+            out.Add(entry);
+        }
+        if (t1 < 1) {
+            exit = PointOnBorder(a, b, t1, e);
+            exited = true;
+            out.Add(exit);
+        }
+        else
+            out.Add(b);
+    }
+    return out.GetCount() - begin;
 }
 
 // Any point of the outline's stroke lies within the pen's reach of the ellipse, so the box widened by
@@ -216,11 +318,25 @@ int EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Poi
     return 2;
 }
 
-bool TextCanReach(const Rect& box, int x, int y, int64 reach)
+bool TextReachAlong(const Rect& box, int x, int y, double cos, double sin, int64 reach, double& lo, double& hi)
 {
-    double dx = std::max({ double(box.left) - x, 0.0, double(x) - box.right });
-    double dy = std::max({ double(box.top) - y, 0.0, double(y) - box.bottom });
-    return std::hypot(dx, dy) <= double(reach);
+    lo = -HUGE_VAL;
+    hi = HUGE_VAL;
+    const double from[2] = { double(x), double(y) };
+    const double step[2] = { cos, -sin };
+    const double low[2] = { double(box.left) - reach, double(box.top) - reach };
+    const double high[2] = { double(box.right) + reach, double(box.bottom) + reach };
+    for (int i = 0; i < 2; i++) {
+        if (std::abs(step[i]) < 1e-9) {
+            if (from[i] < low[i] || from[i] > high[i])
+                return false;
+            continue;
+        }
+        double a = (low[i] - from[i]) / step[i], b = (high[i] - from[i]) / step[i];
+        lo = std::max(lo, std::min(a, b));
+        hi = std::min(hi, std::max(a, b));
+    }
+    return lo <= hi;
 }
 
 bool IsLargeEllipse(const Rect& ellipse)

@@ -1,11 +1,17 @@
 // The memory DCs image painting blits from. Under Wine making a memory DC costs some 7 us and
-// selecting a bitmap 2.6 us, against 0.2 us for the blit of an icon, so screen targets share a few
-// memory DCs that keep their bitmaps selected until the least recently used DC is needed for another
-// or the bitmap is deleted, and one scratch bitmap for mask painting that grows as needed. Other
-// targets (printers, whose bitmaps are compatible with them alone) get DCs of their own for each paint.
+// selecting a bitmap up to 8 us, against 0.2 us for the blit of an icon, so on screen targets each
+// cached bitmap keeps a memory DC of its own with the bitmap selected, until the bitmap is deleted.
+// The DCs are made as bitmaps first need them and number at most the limit of GDI objects cached on
+// images, so an image block's objects all fit: only bitmaps past it (those of paint-only blocks,
+// which the limit does not count, or the few a paint adds before the next eviction) take over the
+// least recently used DC. One scratch bitmap for mask painting grows as needed. Other targets
+// (printers, whose bitmaps are compatible with them alone) get DCs of their own for each paint.
 #include "GdiInternal.h"
 
+#include "ImagePaint.h"
 #include "ScreenContext.h"
+
+#include "foundation/HashIndex.h"
 
 #include <algorithm>
 
@@ -13,45 +19,68 @@ namespace Jov {
 
 namespace {
 
-// A toolbar's worth of icons, with the masks and colours of mask images, stays selected.
-const int SHARED_SOURCES = 32;
-
-struct SharedSource {
+struct SharedSource : Moveable<SharedSource> {
     HDC     dc;
     HGDIOBJ original;
-    HBITMAP selected;
     int64   used;
 };
 
+// Source i holds held[i]; a source whose key is unlinked holds none and is taken first.
 struct SharedSources {
-    SharedSource source[SHARED_SOURCES];
-    int64        clock = 0;
+    Vector<SharedSource> source;
+    HashIndex<HBITMAP>   held;
+    int64                clock = 0;
 
-    SharedSources()
-    {
-        for (SharedSource& s : source) {
-            s.dc = CreateCompatibleDC(ScreenDC());
-            s.original = GetCurrentObject(s.dc, OBJ_BITMAP);
-            s.selected = nullptr;
-            s.used = 0;
-        }
-    }
-    // The DC holding the bitmap, else the least recently used one with the bitmap selected into it.
     HDC Holding(HBITMAP bitmap)
     {
-        SharedSource* pick = source;
-        for (SharedSource& s : source) {
-            if (s.selected == bitmap) {
-                pick = &s;
-                break;
-            }
-            if (s.used < pick->used)
-                pick = &s;
+        int i = held.Find(bitmap);
+        if (i < 0)
+            i = Take(bitmap);
+        if (i < 0)
+            return nullptr;
+        source[i].used = ++clock;
+        return source[i].dc;
+    }
+
+    // A source with the bitmap selected: a free one, a new one, else the least recently used; -1
+    // when GDI gives no DC or refuses the bitmap, and the blit then paints nothing.
+    int Take(HBITMAP bitmap)
+    {
+        int i = -1;
+        if (held.GetHashCore().HasUnlinked())
+            i = held.Put(bitmap);
+        else if (source.GetCount() < GdiObjectLimit() && Add())
+            i = held.Put(bitmap);
+        else if (source.GetCount()) {
+            i = 0;
+            for (int j = 1; j < source.GetCount(); j++)
+                if (source[j].used < source[i].used)
+                    i = j;
+            held.Set(i, bitmap);
         }
-        if (pick->selected != bitmap)
-            pick->selected = SelectObject(pick->dc, bitmap) ? bitmap : nullptr;
-        pick->used = ++clock;
-        return pick->dc;
+        if (i >= 0 && !SelectObject(source[i].dc, bitmap)) {
+            Free(i);
+            return -1;
+        }
+        return i;
+    }
+
+    bool Add()
+    {
+        HDC dc = CreateCompatibleDC(ScreenDC());
+        if (!dc)
+            return false;
+        SharedSource& s = source.AddNew();
+        s.dc = dc;
+        s.original = GetCurrentObject(dc, OBJ_BITMAP);
+        s.used = 0;
+        return true;
+    }
+
+    void Free(int i)
+    {
+        SelectObject(source[i].dc, source[i].original);
+        held.Unlink(i);
     }
 };
 
@@ -104,11 +133,10 @@ void BlitSource::Select(HBITMAP bitmap)
 
 void ForgetBlitBitmap(HBITMAP bitmap)
 {
-    for (SharedSource& s : Shared().source)
-        if (bitmap && s.selected == bitmap) {
-            SelectObject(s.dc, s.original);
-            s.selected = nullptr;
-        }
+    SharedSources& shared = Shared();
+    int i = bitmap ? shared.held.Find(bitmap) : -1;
+    if (i >= 0)
+        shared.Free(i);
 }
 
 ScratchSurface::ScratchSurface(HDC target, Size size, bool screen) : bitmap_(nullptr), old_(nullptr), own_(!screen)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace Jov {
 
@@ -141,9 +142,18 @@ Image ExtendImage(const Image& img, int cx, int cy)
 {
     if (!FitsImage(cx, cy))
         return Image();
-    PixelBuffer b(cx, cy);
+    PixelBuffer b;
+    b.CreateUnfilled(cx, cy);
+    if (b.IsEmpty())
+        return Image();
     b.CopySpots(img);
     CopyImageRect(b, Point(0, 0), img, Rect(Point(0, 0), img.GetSize()));
+    // The copy covers the top-left corner the two sizes share; the rest becomes transparent.
+    Size copied(std::min(cx, img.GetWidth()), std::min(cy, img.GetHeight()));
+    for (int y = 0; y < cy; y++) {
+        int from = y < copied.cy ? copied.cx : 0;
+        memset(b[y] + from, 0, size_t(cx - from) * sizeof(Pixel));
+    }
     return Image(b);
 }
 

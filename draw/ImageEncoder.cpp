@@ -1,5 +1,6 @@
 // Rows into an Image: the current row is the buffer's next row, so a caller that fills it in place
-// copies nothing.
+// copies nothing. Every row put is written whole, so the buffer starts unfilled and only the rows
+// never put (a rescale cancelled by its gate) are cleared when the image is taken.
 #include "RasterEncoder.h"
 
 #include <climits>
@@ -15,7 +16,7 @@ void ImageEncoder::Begin(Size size)
         buffer_.Clear();
         return;
     }
-    buffer_.Create(size);
+    buffer_.CreateUnfilled(size.cx, size.cy);
     if (!buffer_.IsEmpty())
         SetCurrentRow(buffer_[0]);
 }
@@ -33,6 +34,8 @@ void ImageEncoder::PutRawRow(const byte* row)
 
 ImageEncoder::operator Image()
 {
+    if (!buffer_.IsEmpty() && rows_ < buffer_.GetHeight())
+        memset(buffer_[rows_], 0, size_t(buffer_.GetHeight() - rows_) * buffer_.GetWidth() * sizeof(Pixel));
     return Image(buffer_);
 }
 

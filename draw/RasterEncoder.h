@@ -75,7 +75,8 @@ public:
     void Begin(Size size) override;
     void PutRawRow(const byte* row) override;
 
-    // The image of the rows put; the buffer is handed over, so a second call gives the empty image.
+    // The image of the rows put, zero in the rows never put; the buffer is handed over, so a second
+    // call gives the empty image.
     operator Image();
 
 private:

@@ -41,6 +41,17 @@ int64 CeilDiv(int64 a, int64 d)
     return -FloorDiv(-a, d);
 }
 
+// ScaleFloor(a, d, s) in 64 bits: a * d / s, one less when it leaves a remainder. With a < s and
+// both extents below 2^32 the product stays below 2^64.
+int64 CutPixels(int64 a, int64 d, int64 s)
+{
+    uint64 p = uint64(a) * uint64(d);
+    uint64 q = p / uint64(s);
+    return int64(p % uint64(s) ? q - 1 : q);
+}
+
+// Positions handed to the entries count from the start of source pixel lo: absolute ones (a source
+// coordinate times the target extent) can pass 64 bits when both extents near 2^32.
 struct MapBuilder {
     Vector<int>& map;
     int          t;        // taps
@@ -84,10 +95,10 @@ struct MapBuilder {
 void AddShrinkEntries(MapBuilder& m, int n, int64 a0, int64 S, int64 D)
 {
     int64 AS = S < 0 ? -S : S;
-    int64 loD = int64(m.lo) * D, hiD = int64(m.hi) * D;
+    int64 hiD = int64(m.hi - m.lo) * D;
     int64 A = a0 + (S < 0 ? S : 0);
     for (int j = 0; j < n; j++, A += S) {
-        int64 a = A > loD ? A : loD;
+        int64 a = A > 0 ? A : 0;
         int64 e = A + AS < hiD ? A + AS : hiD;
         if (a >= hiD) {
             int weights[4] = {};
@@ -95,15 +106,16 @@ void AddShrinkEntries(MapBuilder& m, int n, int64 a0, int64 S, int64 D)
             m.Add(m.LastStart(), weights, m.t);
             continue;
         }
-        int first = int(FloorDiv(a, D));
-        int last = int(CeilDiv(e, D));
+        int64 firstPixel = FloorDiv(a, D);
+        int first = m.lo + int(firstPixel);
+        int last = m.lo + int(CeilDiv(e, D));
         if (last - 1 <= first) {
             int weights[1] = { m.total };
             m.AddAt(first, weights, 1);
             continue;
         }
         int64 I = e - a;
-        int64 r = a - int64(first) * D;
+        int64 r = a - firstPixel * D;
         int w0 = int((D - r) * m.total / I);
         int weights[4];
         int count = 0;
@@ -132,10 +144,10 @@ void AddShrinkEntries(MapBuilder& m, int n, int64 a0, int64 S, int64 D)
 void AddEnlargeEntries(MapBuilder& m, int n, int64 a0, int64 S, int64 D)
 {
     const byte* curve = EnlargeCurve();
-    int64 loD = int64(m.lo) * D, lastD = int64(m.hi - 1) * D;
+    int64 lastD = int64(m.hi - 1 - m.lo) * D;
     int64 A = a0 + ((S - D) >> 1);
     for (int j = 0; j < n; j++, A += S) {
-        if (A <= loD) {
+        if (A <= 0) {
             int weights[2] = { m.total, 0 };
             m.Add(m.lo, weights, 2);
         }
@@ -147,7 +159,7 @@ void AddEnlargeEntries(MapBuilder& m, int n, int64 a0, int64 S, int64 D)
             int64 pixel = FloorDiv(A, D);
             int f = curve[((A - pixel * D) << 10) / D];
             int weights[2] = { m.total - f, f };
-            m.Add(int(pixel), weights, 2);
+            m.Add(m.lo + int(pixel), weights, 2);
         }
     }
 }
@@ -170,54 +182,59 @@ Vector<int> BuildSampleMap(int& dstLo, int& dstHi, int dstClipLo, int dstClipHi,
     }
     int64 D = int64(dstHi) - dstLo;
     int64 S = int64(srcHi) - srcLo;
-    int oldLo = dstLo;
-    // The target pixels whose footprint lies wholly outside the clip are cut off; ScaleFloor keeps the
-    // pixel that straddles the clip edge.
-    if (S > 0) {
-        if (srcLo < srcClipLo)
-            dstLo += ScaleFloor(srcClipLo - srcLo, int(D), int(S));
-        if (dstLo < dstClipLo)
-            dstLo = dstClipLo;
-        if (srcHi > srcClipHi)
-            dstHi -= ScaleFloor(srcHi - srcClipHi, int(D), int(S));
-    }
-    else {
-        if (srcLo > srcClipHi)
-            dstLo += ScaleFloor(srcLo - srcClipHi, int(D), int(-S));
-        if (dstLo < dstClipLo)
-            dstLo = dstClipLo;
-        if (srcHi < srcClipLo)
-            dstHi -= ScaleFloor(srcClipLo - srcHi, int(D), int(-S));
-    }
-    int64 start = (int64(dstLo) - oldLo) * S + int64(srcLo) * D;
     int lo = S > 0 ? srcLo : srcHi;
     int hi = S > 0 ? srcHi : srcLo;
     lo = lo > srcClipLo ? lo : srcClipLo;
     hi = hi < srcClipHi ? hi : srcClipHi;
-    int n = (dstHi < dstClipHi ? dstHi : dstClipHi) - dstLo;
-    if (n < 1 || lo >= hi)
+    if (lo >= hi)
         return map;
-    dstHi = dstLo + n;
+    // The target pixels whose footprint lies wholly outside the clip are cut off; CutPixels keeps the
+    // pixel that straddles the clip edge. The source reaches into the clip, so less than all of it
+    // lies outside.
+    int64 first = dstLo, end = dstHi;
+    if (S > 0) {
+        if (srcLo < srcClipLo)
+            first += CutPixels(int64(srcClipLo) - srcLo, D, S);
+        if (srcHi > srcClipHi)
+            end -= CutPixels(int64(srcHi) - srcClipHi, D, S);
+    }
+    else {
+        if (srcLo > srcClipHi)
+            first += CutPixels(int64(srcLo) - srcClipHi, D, -S);
+        if (srcHi < srcClipLo)
+            end -= CutPixels(int64(srcClipLo) - srcHi, D, -S);
+    }
+    if (first < dstClipLo)
+        first = dstClipLo;
+    int64 n = (end < dstClipHi ? end : dstClipHi) - first;
+    if (n < 1)
+        return map;
+    // Where the first pixel made starts in the source, from the start of source pixel lo. The two
+    // terms can pass 64 bits; their sum, within a footprint or two of the usable source, cannot, so
+    // arithmetic that wraps gives it exactly.
+    int64 start = int64(uint64(first - dstLo) * uint64(S) + uint64(int64(srcLo) - lo) * uint64(D));
+    dstLo = int(first);
+    dstHi = int(first + n);
 
     int64 AS = S < 0 ? -S : S;
     int64 h = AS % D == 0 ? AS / D : AS / D + 2;
     int l = h < hi - lo ? int(h) : hi - lo;
     int t = l > 3 ? 4 : l;
     int spacing = l / t;
-    map.Add(n);
+    map.Add(int(n));
     map.Add(t);
     map.Add(t == 4 ? 1 : t + 1);
     map.Add(spacing * step);
     MapBuilder m{ map, t, spacing, lo, hi, step, total };
     if (hi - lo == 1) {
-        for (int j = 0; j < n; j++)
+        for (int64 j = 0; j < n; j++)
             m.Add(lo, &total, 1);
         return map;
     }
     if (AS >= D)
-        AddShrinkEntries(m, n, start, S, D);
+        AddShrinkEntries(m, int(n), start, S, D);
     else
-        AddEnlargeEntries(m, n, start, S, D);
+        AddEnlargeEntries(m, int(n), start, S, D);
     return map;
 }
 

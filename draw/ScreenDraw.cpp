@@ -1,5 +1,8 @@
-// The screen target, the process-wide screen information target and the screen's facts.
+// The screen target, the process-wide screen information target, the screen's facts and the
+// display's facts kept between changes of the display.
 #include "ScreenDraw.h"
+
+#include "GdiInternal.h"
 
 namespace Jov {
 
@@ -38,10 +41,53 @@ Size ScreenPageExtent()
     return ScreenInfoDraw().GetPageExtent();
 }
 
+namespace {
+
+bool       keepDisplayFacts;
+bool       virtualScreenKept;
+Rect       virtualScreen;
+bool       windowCapsKept;
+DeviceCaps windowCaps;
+
+}
+
 Rect GetVirtualScreenRect()
 {
+    if (virtualScreenKept)
+        return virtualScreen;
     int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return Rect(x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    Rect r(x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    if (keepDisplayFacts) {
+        virtualScreen = r;
+        virtualScreenKept = true;
+    }
+    return r;
+}
+
+const DeviceCaps* KeptWindowDeviceCaps()
+{
+    return windowCapsKept ? &windowCaps : nullptr;
+}
+
+void KeepWindowDeviceCaps(const DeviceCaps& caps)
+{
+    if (!keepDisplayFacts)
+        return;
+    windowCaps = caps;
+    windowCapsKept = true;
+}
+
+void KeepDisplayFacts()
+{
+    keepDisplayFacts = true;
+}
+
+// A bitmap kept for window back buffers was made for the display as it was.
+void ForgetDisplayFacts()
+{
+    virtualScreenKept = false;
+    windowCapsKept = false;
+    ReleaseKeptBackBitmap();
 }
 
 }

@@ -65,9 +65,15 @@ void SystemDraw::InitDevice()
     ReadDeviceCaps();
 }
 
+// Every window's context answers the display's facts, so those of the first one serve the others
+// while the display's facts are kept (ScreenDraw.h).
 void SystemDraw::ReadDeviceCaps()
 {
-    if (const DeviceCaps* caps = GetDeviceCapsOverride()) {
+    const DeviceCaps* caps = GetDeviceCapsOverride();
+    bool window = !caps && WindowFromDC(hdc_);
+    if (window)
+        caps = KeptWindowDeviceCaps();
+    if (caps) {
         page_ = native_page_ = caps->page;
         native_dpi_ = caps->dpi;
         device_flags_ = caps->flags;
@@ -83,6 +89,8 @@ void SystemDraw::ReadDeviceCaps()
     }
     if (GetDeviceCaps(hdc_, BITSPIXEL) == 1 && GetDeviceCaps(hdc_, PLANES) == 1)
         device_flags_ |= MONOCHROME;
+    if (window)
+        KeepWindowDeviceCaps(DeviceCaps{native_page_, native_dpi_, device_flags_});
 }
 
 void SystemDraw::ReleaseStates()

@@ -165,9 +165,14 @@ void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const
         SetROP2(hdc_, R2_XORPEN);
     SelectPen(width, color);
     // A wide pen joins segments round, so its polyline is the union of its segments; drawn one by one
-    // they can be cut to the box. XOR drawing must cover each pixel once and goes out whole.
-    if (width > 1 && !xored && ReachesFarBeyond(vertices, vertex_count, box, width))
-        DrawWideSegments(vertices, counts, count_count, box, width);
+    // they can be cut to the box. XOR drawing must cover each pixel once, so each of its polylines
+    // stays one, its far parts replaced by a walk around the box.
+    if (width > 1 && ReachesFarBeyond(vertices, vertex_count, box, width)) {
+        if (xored)
+            DrawCutPolylines(vertices, counts, count_count, box, width);
+        else
+            DrawWideSegments(vertices, counts, count_count, box, width);
+    }
     else if (count_count == 1)
         Polyline(hdc_, AsPoints(vertices), vertex_count);
     else
@@ -187,6 +192,23 @@ void SystemDraw::DrawWideSegments(const Point* vertices, const int* counts, int 
             MoveToEx(hdc_, a.x, a.y, nullptr);
             LineTo(hdc_, b.x, b.y);
         }
+}
+
+void SystemDraw::DrawCutPolylines(const Point* vertices, const int* counts, int count_count, const Rect& box,
+                                  int width)
+{
+    Vector<Point> cut;
+    Vector<int> cutCounts;
+    for (int k = 0; k < count_count; vertices += counts[k++]) {
+        int n = CutToBorder(vertices, counts[k], box, width, cut);
+        if (n >= 2)
+            cutCounts.Add(n);
+        else
+            cut.Truncate(cut.GetCount() - n);
+    }
+    if (!cutCounts.IsEmpty())
+        PolyPolyline(hdc_, AsPoints(cut.Begin()), reinterpret_cast<const DWORD*>(cutCounts.Begin()),
+                     cutCounts.GetCount());
 }
 
 void SystemDraw::DrawPolygonGroups(HDC hdc, const Point* vertices, const int* subpolygon_counts,

@@ -1,11 +1,17 @@
 // The text painter of one piece of a line: consecutive characters of one format. Tabs with a fill
 // draw their fill character at multiples of its width, so that fills of consecutive lines line up;
 // formatting marks (spaces, tabs) are drawn only with a marks colour and only when they fit the line.
+// The text goes to the target only as far as it can show: the target renders every glyph it is
+// handed, and a run of a font thousands of pixels high reaching far past the target costs seconds.
 #include "ParaPaint.h"
 
+#include "draw/FontMetrics.h"
 #include "draw/LookVars.h"
 #include "draw/RichTextImg.h"
 #include "foundation/NumericHelpers.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace Jov {
 
@@ -104,7 +110,45 @@ void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bo
     int y = p.baseline - ascent;
     if (f.verticalPosition == RichCharFormat::SUBSCRIPT)
         y = p.baseline + descent - font.CellHeight();
-    w.PutText(p.x, y, text.Begin(), font, ink, p.count, p.dx);
+    PutVisibleText(w, p.x, y, text.Begin(), p.count, font, ink, p.dx);
+}
+
+void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, Color ink, const int* dx)
+{
+    const FontMetrics& m = font.Metrics();
+    const int64 cell = std::abs(m.cellHeight);
+    const int64 reach = cell + std::abs(m.maxWidth);
+    const Rect v = w.GetVisibleRect();
+    if (y + cell + reach <= v.top || y - reach >= v.bottom)
+        return;
+    if (!dx) {
+        // The target lays out a text without advances by itself, a fraction of a pixel per character
+        // from the font's whole advances: the text keeps its start, and its end is cut where even a
+        // pixel of difference per character cannot bring it back.
+        int64 at = x;
+        int count = 0;
+        while (count < n && at - count - reach < v.right)
+            at += font.CharWidth(text[count++]);
+        w.PutText(x, y, text, font, ink, count, nullptr);
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    int64 firstX = 0;
+    int64 at = x;
+    for (int k = 0; k < n; k++) {
+        int64 next = at + dx[k];
+        if (std::min(at, next) - reach < v.right && std::max(at, next) + reach > v.left) {
+            if (first < 0) {
+                first = k;
+                firstX = at;
+            }
+            last = k;
+        }
+        at = next;
+    }
+    if (first >= 0)
+        w.PutText(int(firstX), y, text + first, font, ink, last - first + 1, dx + first);
 }
 
 }

@@ -38,6 +38,12 @@ Font ZoomedFont(const Font& font, ZoomRatio zoom);
 // Paper, index-entry bar, dashed underline, link, tab fills, formatting marks and the text of a piece.
 void PaintRunText(Draw& w, const RichTextPiece& piece, const RichPaintParams& pi, bool highlighted);
 
+// The characters of the text that can put ink into the target's visible rectangle, drawn where the
+// whole text would draw them: with advances dx, those that reach it; without, the text from its start
+// up to the last character that can. A glyph's ink is taken to reach no further from its cell than a
+// cell height and the font's widest advance.
+void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, Color ink, const int* dx);
+
 // The part of [from, to) (target x) the target can show; marks repeated along a span are drawn only
 // there, so that a hostile span costs at most the visible width.
 void VisibleSpan(const Draw& w, int& from, int& to);
@@ -52,6 +58,10 @@ struct RichLinePainter {
     bool                      highlighted;
 
     int  Z(int64 v) const;
+    // Whether a line whose top is y and height h (document units) can put anything into w's visible
+    // rectangle: what it paints stays within its band but for a few pixels of fonts whose zoomed
+    // cells round up, and a band widened by its own height covers them.
+    bool CanShow(const Draw& w, int y, int h) const;
     // Paints line i, whose top is y (document units), on w.
     void PaintLine(Draw& w, int i, int y) const;
 

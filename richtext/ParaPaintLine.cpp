@@ -3,8 +3,12 @@
 #include "ObjectImageMaker.h"
 #include "ParaPaint.h"
 
+#include "StdObjectKinds.h"
+
 #include "draw/ImageCache.h"
 #include "draw/LookVars.h"
+#include "foundation/Charset.h"
+#include "foundation/Charset8.h"
 #include "foundation/NumericHelpers.h"
 
 namespace Jov {
@@ -30,6 +34,12 @@ int RichLinePainter::Z(int64 v) const
 
 namespace {
 
+// Objects up to a megapixel (4 MB of image) come from the image cache even when only a part shows.
+const int64 PARTLY_SHOWN_CACHED_AREA = 1024 * 1024;
+
+// Zoomed fonts are at least a pixel high, so a line of no zoomed height still shows a few pixels.
+const int SMALLEST_TEXT_REACH = 4;
+
 // The object's rendering at this size is made once and then found in the image cache under the
 // object's serial, until the object changes.
 void PaintCachedObject(Draw& w, const RichEmbed& object, Size size, intptr_t context)
@@ -41,6 +51,15 @@ void PaintCachedObject(Draw& w, const RichEmbed& object, Size size, intptr_t con
     w.PutImage(0, 0, MakeCachedImage(m));
 }
 
+}
+
+bool RichLinePainter::CanShow(const Draw& w, int y, int h) const
+{
+    const int64 top = Z(y);
+    const int64 bottom = Z(int64(y) + h);
+    const int64 reach = bottom - top + SMALLEST_TEXT_REACH;
+    const Rect v = w.GetVisibleRect();
+    return top - reach < v.bottom && bottom + reach > v.top;
 }
 
 void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const
@@ -55,10 +74,19 @@ void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHe
     if (pi.clip_objects && int64(x) + width > right)
         width = right - x;
     w.FillRect(x, Z(lineTop), width, Z(lineHeight), lines.formats[k]->paperColor);
-    w.ClipAndMove(x, Z(int64(baseline) - m.ascent), width, size.cy);
+    const int top = Z(int64(baseline) - m.ascent);
+    const Rect box(x, top, x + width, top + size.cy);
+    const Rect shown = box & w.GetVisibleRect();
+    if (shown.IsEmpty())
+        return;
+    w.ClipAndMove(box);
     if (pi.objects_as_boxes)
         w.FillRect(0, 0, size.cx, size.cy, LookFace());
-    else if (pi.cache_objects && CachesObjectImage(size))
+    // A large object that shows only in part would be made into an image of its whole size for the
+    // few pixels that show: where its own paint gives the same pixels, it paints them. Smaller ones
+    // keep their cached image, which scrolling them past the edge of a view reuses.
+    else if (pi.cache_objects && CachesObjectImage(size) &&
+             (shown == box || int64(size.cx) * size.cy <= PARTLY_SHOWN_CACHED_AREA || !PaintsLikeItsImage(object)))
         PaintCachedObject(w, object, size, pi.object_context);
     else
         object.Paint(w, size, pi.object_context);
@@ -98,8 +126,9 @@ void RichLinePainter::PaintBullet(Draw& w, const RichParagraphLine& line, int y)
         return;
     const RichCharFormat& cf = line.charCount ? *lines.formats[line.firstChar] : f.CharFormat();
     Font font = ZoomedFont(cf.font, pi.zoom);
-    w.PutText(Z(x0), Z(int64(y) + line.ascent) - font.Ascent(), label, font,
-              pi.look_colors ? LookText() : cf.inkColor);
+    WString text = ToUnicodeForFont(label.Begin(), label.GetLength(), CHARSET_DEFAULT, font.face);
+    PutVisibleText(w, Z(x0), Z(int64(y) + line.ascent) - font.Ascent(), text.Begin(), text.GetLength(), font,
+                   pi.look_colors ? LookText() : cf.inkColor, nullptr);
 }
 
 void RichLinePainter::PaintLine(Draw& w, int i, int y) const

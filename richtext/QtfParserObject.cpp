@@ -107,6 +107,11 @@ void RichQtfParser::ReadObject()
     String data = *term_ == '`' ? QuotedData() : PackedData();
     RichEmbed object;
     object.ReadNamed(type, data, Size(cx, cy), context_);
+    // An object whose data is Null (empty stored text, a drawing that does not load) is no object
+    // of the paragraph: its run would hold nothing, be written as empty text and only split the text
+    // around it, so that the second writing of what was read would differ from the first.
+    if (object.data.IsNull())
+        return;
     object.keepRatio = keepRatio;
     object.yDelta = yDelta;
     paragraph_.AddObject(object, format_.CharFormat());

@@ -12,6 +12,21 @@ void RegisterStandardRichObjectKinds()
     RichEmbed::RegisterType("iml", StandardRichObjectKind<RichImlImage>());
 }
 
+bool PaintsLikeItsImage(const RichEmbed& object)
+{
+    const RichObjectType* const kinds[] = {
+        &StandardRichObjectKind<RichObjectTypeDrawingCls>(), &StandardRichObjectKind<RichObjectTypePNGCls>(),
+        &StandardRichObjectKind<RichImage>(), &StandardRichObjectKind<RichPNG>(),
+        &StandardRichObjectKind<RichRawImage>(), &StandardRichObjectKind<RichImlImage>(),
+    };
+    if (!object.type)
+        return true;
+    for (const RichObjectType* kind : kinds)
+        if (object.type == kind)
+            return true;
+    return false;
+}
+
 namespace {
 
 // The registry enters the kinds on its first use; this makes that use happen at start-up.

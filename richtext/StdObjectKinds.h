@@ -94,6 +94,12 @@ Kind& StandardRichObjectKind()
     return kind;
 }
 
+// Whether the object's own paint gives the pixels of the image its kind makes of it at the same
+// size: true for the standard kinds and for objects of no registered kind, whose paints cover the
+// whole rectangle or put their image rescaled as the image would be. A kind registered elsewhere
+// may make its image another way.
+bool PaintsLikeItsImage(const RichEmbed& object);
+
 // Enters the six kinds under their names. The kind registry runs it on its first use as well, so a
 // static link that drops this library's initialisers still finds them.
 void RegisterStandardRichObjectKinds();

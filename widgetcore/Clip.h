@@ -116,7 +116,8 @@ void AppendClipboardWText(const WString& text);
 void WriteClipboardWText(const WString& text);
 // The typed format first, then "dib", both delayed; nothing for an empty image.
 void AppendClipboardImage(const Image& img);
-// Five tries, sleeping 10, 20, 40, 80 and 160 ms after each failed one.
+// Six tries, sleeping 10, 20, 40, 80 and 160 ms between them: a hold of about 300 ms by another
+// program is outlasted.
 bool OpenClipboardRetry();
 
 // --- Reading the system clipboard: one try to open it; empty when it fails or lacks the format ---

@@ -19,14 +19,16 @@ void SetClipboardOpener(ClipboardOpener open)
     openClipboard = open ? open : OpenClipboard;
 }
 
+// A sleep after the last try would only delay the failure, so one more try follows the last sleep.
 bool OpenClipboardRetry()
 {
-    for (int delay = 10; delay <= 160; delay *= 2) {
+    for (int delay = 10;; delay *= 2) {
         if (openClipboard(UtilityWindow()))
             return true;
+        if (delay > 160)
+            return false;
         Sleep(DWORD(delay));
     }
-    return false;
 }
 
 // Two zero bytes follow the data, so that any text in it ends, 8-bit or 16-bit.

@@ -27,7 +27,9 @@ Ctrl& Ctrl::SetPos(AxisPos h, AxisPos v, bool inframe)
         UpdateRect();
         Rect to = SizeRect(before);
         ClipByAncestors(to, true);
-        if (top->top_)
+        // A move that shows the child neither before nor after repaints nothing and is not
+        // recorded: controls placed out of view by the thousand cost no record each.
+        if (top->top_ && !(from.IsEmpty() && to.IsEmpty()))
             RecordChildMove(*top->top_, this, from, to);
         NotifyState(POSITION);
         return *this;

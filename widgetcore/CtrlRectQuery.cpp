@@ -36,20 +36,25 @@ Rect Ctrl::GetScreenView() const
     return GetView() + GetScreenRect().TopLeft();
 }
 
+// The screen rectangle cut by what every ancestor leaves of it, but not yet by the screen. Cutting
+// each level by the same screen rectangle gives what cutting once does (an intersection ends at the
+// largest left and top edges, and at the smallest right and bottom edges but never before the left
+// and top ones, in any order), and reading the screen costs round trips to the window server.
+static Rect ClippedByAncestors(const Ctrl& c)
+{
+    Rect r = c.GetRect();
+    const Ctrl* parent = c.GetParent();
+    if (!parent)
+        return r;
+    if (c.InFrame())
+        return (r + parent->GetScreenRect().TopLeft()) & ClippedByAncestors(*parent);
+    Rect view = parent->GetScreenView();
+    return (r + view.TopLeft()) & view & ClippedByAncestors(*parent);
+}
+
 Rect Ctrl::GetScreenRectNoFrame() const
 {
-    Rect r = GetRect();
-    if (parent_) {
-        if (inframe_) {
-            r.Offset(parent_->GetScreenRect().TopLeft());
-            r.Intersect(parent_->GetScreenRectNoFrame());
-        }
-        else {
-            r.Offset(parent_->GetScreenView().TopLeft());
-            r.Intersect(parent_->GetScreenViewNoFrame());
-        }
-    }
-    return r & GetVirtualScreenRect();
+    return ClippedByAncestors(*this) & GetVirtualScreenRect();
 }
 
 // The view stays where it is when an ancestor clips the control's top or left edge: it is the

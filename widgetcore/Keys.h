@@ -15,11 +15,12 @@ bool PassWindowsKey(int vk);
 // without modifier bits.
 dword KeyCodeFromVirtual(dword vk);
 
-// The high bit of GetKeyState: held now.
+// The high bit of GetKeyState: held as of the last message the thread retrieved (see
+// CurrentMouseFlags).
 bool IsCtrlDown();
 bool IsAltDown();
 bool IsShiftDown();
-// The toggle bit of Caps Lock.
+// The toggle bit of Caps Lock, as of the same message.
 bool IsCapsLockOn();
 
 // The key's name in the translation language, modifiers first ("Ctrl+N", "Shift+Tab", "F5"); ""

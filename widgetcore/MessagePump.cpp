@@ -2,18 +2,21 @@
 // keys are translated only where Windows must see them, everything else is translated and dispatched
 // in the character width of its window.
 #include "Keys.h"
+#include "Mouse.h"
 #include "Win32Layer.h"
 
 namespace Jov {
 
 // The message is looked at first and then removed in the width of its window, so a Unicode window
-// gets its characters unconverted.
+// gets its characters unconverted. Removing an input message changes the thread's key state.
 bool Ctrl::PeekMsg(MSG& msg)
 {
     if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
         return false;
-    return IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)
-                                     : PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    bool taken = IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)
+                                           : PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    NoteMessageRetrieved();
+    return taken;
 }
 
 bool Ctrl::DropMessage()

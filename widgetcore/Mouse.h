@@ -1,17 +1,22 @@
-// The state of the keys and mouse buttons right now, as the key and button word of the mouse events
-// carries it, and the system's keyboard timing that paces the repeat and hold events of a held
-// mouse button.
+// The state of the keys and mouse buttons, as the key and button word of the mouse events carries
+// it, and the system's keyboard timing that paces the repeat and hold events of a held mouse button.
 #pragma once
 
 #include "foundation/Types.h"
 
 namespace Jov {
 
-// Ctrl 0x20000, Shift 0x40000, Alt 0x80000, left button 0x800000, right 0x400000, middle 0x200000.
+// The keys and buttons held as of the last message the thread retrieved, as GetKeyState answers
+// them: a key state the program sets itself (SetKeyboardState) shows from the next retrieved message
+// on. Ctrl 0x20000, Shift 0x40000, Alt 0x80000, left button 0x800000, right 0x400000, middle 0x200000.
 dword CurrentMouseFlags();
 bool  IsLeftMouseDown();
 bool  IsRightMouseDown();
 bool  IsMiddleMouseDown();
+
+// The framework's message loop took a message from the queue: the key state is read again when it is
+// next asked for.
+void NoteMessageRetrieved();
 
 // Milliseconds from the system's keyboard settings.
 int GetKeyboardDelay();

@@ -1,48 +1,102 @@
-// The keys and buttons down now and the keyboard timing, read from the system.
+// The keys and buttons down as of the last message the thread retrieved, and the keyboard timing,
+// read from the system.
 #include "Mouse.h"
 #include "Keys.h"
+#include "Win32Layer.h"
 
 #include <windows.h>
 
 namespace Jov {
 
-static bool KeyDown(int vk)
-{
-    return GetKeyState(vk) < 0;
-}
-
-bool IsLeftMouseDown()   { return KeyDown(VK_LBUTTON); }
-bool IsRightMouseDown()  { return KeyDown(VK_RBUTTON); }
-bool IsMiddleMouseDown() { return KeyDown(VK_MBUTTON); }
-
-bool IsCtrlDown()        { return KeyDown(VK_CONTROL); }
-bool IsAltDown()         { return KeyDown(VK_MENU); }
-bool IsShiftDown()       { return KeyDown(VK_SHIFT); }
-bool IsCapsLockOn()      { return GetKeyState(VK_CAPITAL) & 1; }
+namespace {
 
 struct KeyFlag {
     int   vk;
     dword flag;
 };
 
-static const KeyFlag mouseFlags[] = {
+const KeyFlag mouseFlags[] = {
     {VK_CONTROL, 0x20000}, {VK_SHIFT, 0x40000}, {VK_MENU, 0x80000},
     {VK_LBUTTON, 0x800000}, {VK_RBUTTON, 0x400000}, {VK_MBUTTON, 0x200000},
 };
 
-// One read of the thread's key state instead of one per key: each read is a round trip to the
-// window server under some systems.
-dword CurrentMouseFlags()
+// Caps Lock's toggle, beside the bits of CurrentMouseFlags.
+const dword CAPS_LOCK_ON = 0x1;
+
+// What a read of the key state is valid for: the framework's own retrievals are counted, and a loop
+// of the system (a message box, a window moved by its caption, a drag) that retrieves messages in
+// between leaves the time or the place of the last message changed.
+struct KeyStateStamp {
+    unsigned retrieval;
+    LONG     time;
+    DWORD    pos;
+
+    bool operator==(const KeyStateStamp& s) const
+    {
+        return retrieval == s.retrieval && time == s.time && pos == s.pos;
+    }
+};
+
+unsigned      retrievals;
+bool          keysKept;
+KeyStateStamp keptStamp;
+dword         keptKeys;
+
+// One read of the thread's key state for every key the framework asks about.
+dword ReadKeys()
 {
     BYTE state[256];
     if (!GetKeyboardState(state))
         return 0;
-    dword flags = 0;
+    dword keys = state[VK_CAPITAL] & 1 ? CAPS_LOCK_ON : 0;
     for (const KeyFlag& f : mouseFlags)
         if (state[f.vk] & 0x80)
-            flags |= f.flag;
-    return flags;
+            keys |= f.flag;
+    return keys;
 }
+
+// The key state changes only when the thread retrieves a message, and each read of it costs a round
+// trip to the window server on some systems: the GUI thread reads it once per retrieved message and
+// answers every question until the next one from that read, however many messages are sent to it in
+// between. Other threads read it each time.
+dword HeldKeys()
+{
+    if (GetCurrentThreadId() != GuiThreadId())
+        return ReadKeys();
+    KeyStateStamp stamp = {retrievals, GetMessageTime(), GetMessagePos()};
+    if (!keysKept || !(stamp == keptStamp)) {
+        keptKeys = ReadKeys();
+        keptStamp = stamp;
+        keysKept = true;
+    }
+    return keptKeys;
+}
+
+bool KeyDown(dword flag)
+{
+    return HeldKeys() & flag;
+}
+
+}
+
+void NoteMessageRetrieved()
+{
+    retrievals++;
+}
+
+dword CurrentMouseFlags()
+{
+    return HeldKeys() & ~CAPS_LOCK_ON;
+}
+
+bool IsLeftMouseDown()   { return KeyDown(0x800000); }
+bool IsRightMouseDown()  { return KeyDown(0x400000); }
+bool IsMiddleMouseDown() { return KeyDown(0x200000); }
+
+bool IsCtrlDown()        { return KeyDown(0x20000); }
+bool IsAltDown()         { return KeyDown(0x80000); }
+bool IsShiftDown()       { return KeyDown(0x40000); }
+bool IsCapsLockOn()      { return KeyDown(CAPS_LOCK_ON); }
 
 // A setting the system cannot read counts as 0.
 static int SystemSetting(UINT action)

@@ -5,6 +5,8 @@
 #include "Win32Layer.h"
 #include "Win32Startup.h"
 
+#include "draw/ScreenDraw.h"
+
 namespace Jov {
 
 // A window that still exists when the process ends is destroyed by this object's destructor.
@@ -26,9 +28,12 @@ HWND UtilityWindow()
 }
 
 // Besides the clipboard's delayed rendering every message gets the default handling, the timer's
-// WM_TIMER too.
+// WM_TIMER too. Being a top-level window that lives as long as the window layer, it hears every
+// change of the display and of the settings, and so the display's facts are kept while it exists.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DISPLAYCHANGE || message == WM_SETTINGCHANGE)
+        ForgetDisplayFacts();
     LRESULT result;
     if (ClipboardWindowMessage(message, wParam, result))
         return result;
@@ -50,6 +55,8 @@ void CreateUtilityWindow(HINSTANCE instance)
     utilityWindow.hwnd = CreateWindowExA(0, "JOV-TIMER", "", 0, CW_USEDEFAULT, CW_USEDEFAULT,
                                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
                                          nullptr);
+    if (utilityWindow.hwnd)
+        KeepDisplayFacts();
 }
 
 void SetWin32Timer(int period_ms)

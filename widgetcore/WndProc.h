@@ -30,6 +30,7 @@ struct WndProcRows {
     static LRESULT MoveSize(WndMsg& m);
     static LRESULT Enable(WndMsg& m);
     static LRESULT ShowWindow(WndMsg& m);
+    static LRESULT DisplayChange(WndMsg& m);
     static LRESULT SettingChange(WndMsg& m);
     static LRESULT Answered(WndMsg& m);
     static LRESULT NcHitTest(WndMsg& m);

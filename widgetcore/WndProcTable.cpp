@@ -18,6 +18,7 @@ static const WndProcRow wndProcRows[] = {
     {WM_PAINT,           WndProcRows::Paint},
     {WM_ERASEBKGND,      WndProcRows::Answered},
     {WM_SHOWWINDOW,      WndProcRows::ShowWindow},
+    {WM_DISPLAYCHANGE,   WndProcRows::DisplayChange},
     {WM_SETTINGCHANGE,   WndProcRows::SettingChange},
     {WM_THEMECHANGED,    WndProcRows::SettingChange},
     {WM_GETMINMAXINFO,   WndProcRows::GetMinMaxInfo},

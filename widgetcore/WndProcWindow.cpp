@@ -5,6 +5,8 @@
 #include "CtrlGlobals.h"
 #include "InputState.h"
 
+#include "draw/ScreenDraw.h"
+
 namespace Jov {
 
 LRESULT WndProcRows::Destroy(WndMsg& m)
@@ -73,10 +75,19 @@ LRESULT WndProcRows::ShowWindow(WndMsg& m)
     return m.Default();
 }
 
+// The display's facts kept for painting are read again at the next use; the utility window hears the
+// same broadcast, but a window may paint before it comes.
+LRESULT WndProcRows::DisplayChange(WndMsg& m)
+{
+    ForgetDisplayFacts();
+    return m.Default();
+}
+
 // Fonts, colours or the theme may have changed: the look is applied again, the layout zoom measured
 // again, and the whole window laid out and repainted.
 LRESULT WndProcRows::SettingChange(WndMsg& m)
 {
+    ForgetDisplayFacts();
     Ctrl::ReapplyLook();
     if (m.alive) {
         m.ctrl.SyncGeometryDeep();

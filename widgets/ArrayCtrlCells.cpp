@@ -195,10 +195,12 @@ Ctrl* ArrayCtrl::SyncLineCtrlsAfter(int i, Ctrl* previous)
             Ctrl* c = made.Detach();
             c->SetData(GetColumnValue(i, col));
             c->OnAction.Chain(CallbackProxy(OnCellCtrlAction));
-            FillCellWidth(*c);
             hasCellCtrls_ = true;
             slots_.AtGrowing(i).AtGrowing(col).SetCtrl(c, true, true);
             cc = CellCtrlAt(i, col);
+            // Placed once its holder is its parent: a control without a parent is placed in the
+            // work area, which asks the window server each time.
+            FillCellWidth(*c);
         }
         bool inPlace = cc->GetParent() == this &&
                        (previous ? cc->GetPrev() == previous : GetFirstChild() == cc);

@@ -222,6 +222,26 @@ void ArrayCtrl::SelectAll()
     SelectRange(0, GetCount());
 }
 
+// Moves the elements that stay down over those that go, in one pass; those that go are destroyed
+// as they are met, in ascending order, as removing each would. Builds no list of what goes: for a
+// large selection that list alone would cost a fresh block of memory. Returns how many went.
+template <class T, class Goes>
+static int RemoveEach(Vector<T>& v, Goes goes)
+{
+    int n = v.GetCount(), kept = 0;
+    for (int i = 0; i < n; i++) {
+        if (goes(i))
+            v[i] = T();
+        else {
+            if (kept != i)
+                v[kept] = std::move(v[i]);
+            kept++;
+        }
+    }
+    v.Truncate(kept);
+    return n - kept;
+}
+
 void ArrayCtrl::RemoveSelection()
 {
     if (!multiSelect_) {
@@ -230,32 +250,28 @@ void ArrayCtrl::RemoveSelection()
         RemoveCursor();
         return;
     }
-    // One pass that keeps the unselected rows stands for removing each selected row from the last
-    // down: removed one by one, every later row would move each time. The cursor ends removed
-    // either way; a selected cursor row is cancelled, not committed, as its removal would do.
+    // Each of the rows, their cell controls and their own heights loses the selected rows in one
+    // pass, which stands for removing each selected row from the last down: removed one by one,
+    // every later row would move each time. The cursor ends removed either way; a selected cursor
+    // row is cancelled, not committed, as its removal would do.
     if (cursor_ >= 0 && IsSelected(cursor_))
         CancelCursor();
-    Vector<int> gone, slotGone, heightGone;
-    for (int i = 0; i < rows_.GetCount(); i++)
-        if (rows_[i].IsSelected()) {
-            gone.Add(i);
-            if (i < slots_.GetCount())
-                slotGone.Add(i);
-            if (i < heights_.GetCount())
-                heightGone.Add(i);
-        }
-    if (!gone.IsEmpty()) {
-        if (cursor_ >= 0)
-            cursor_ -= int(std::lower_bound(gone.Begin(), gone.End(), cursor_) - gone.Begin());
+    int n = rows_.GetCount(), goneBeforeCursor = 0;
+    auto selected = [&](int i) { return i < n && rows_[i].IsSelected(); };
+    RemoveEach(slots_, selected);
+    bool heightsGone = RemoveEach(heights_, selected) > 0;
+    int gone = RemoveEach(rows_, [&](int i) {
+        bool s = rows_[i].IsSelected();
+        goneBeforeCursor += s && i < cursor_;
+        return s;
+    });
+    if (gone > 0) {
+        cursor_ -= goneBeforeCursor;
         ClearCaches();
-        rows_.RemoveIndices(gone.Begin(), gone.GetCount());
-        slots_.RemoveIndices(slotGone.Begin(), slotGone.GetCount());
-        if (!heightGone.IsEmpty()) {
-            heights_.RemoveIndices(heightGone.Begin(), heightGone.GetCount());
+        if (heightsGone)
             RecountRecords();
-        }
         if (virtualCount_ > 0)
-            virtualCount_ = std::max(virtualCount_ - gone.GetCount(), 0);
+            virtualCount_ = std::max(virtualCount_ - gone, 0);
         selectionDirty_ = true;
         anchor_ = -1;
         PlaceEditCtrls();

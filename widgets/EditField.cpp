@@ -9,7 +9,7 @@
 namespace Jov {
 
 EditField::EditField()
-    : scroll_(0), undocursor_(0), filter_(TextCharFilter),
+    : scroll_(0), undopos_(0), undoinserted_(0), undocursor_(0), filter_(TextCharFilter),
       convert_(&NoConvertInstance()), inactiveconvert_(nullptr), maxlen_(2147483647),
       autowidth_(0), charset_(255), clickselection_(false), options_(REFORMAT_ON_FOCUS),
       style_(nullptr), cursor_(0), anchor_(-1)
@@ -61,8 +61,7 @@ void EditField::SetText(const WString& text)
         Update();
         return;
     }
-    ForgetWidthsFrom(0);
-    text_ = text;
+    ReplaceText(0, text_.GetLength(), text);
     scroll_ = 0;
     if (HasFocus()) {
         cursor_ = text_.GetLength();
@@ -198,10 +197,7 @@ void EditField::ReformatText(const Convert& format)
         return;
     WString s = format.Format(v).ToWString();
     if (s != text_)
-    {
-        ForgetWidthsFrom(0);
-        text_ = s;
-    }
+        ReplaceText(0, text_.GetLength(), s);
 }
 
 void EditField::GotFocus()

@@ -104,7 +104,7 @@ public:
     void Paste();
     void Erase();
     void BuildMenu(Bar& bar);
-    const WString& GetUndoText() const             { return undotext_; }
+    WString        GetUndoText() const;
     int            GetUndoCursor() const           { return undocursor_; }
 
     // --- What the owner sets; read at the next insertion, key, focus change or paint ---
@@ -173,7 +173,14 @@ private:
     ActiveEdgeFrame       edge_;
     WString               text_;
     int                   scroll_;
-    WString               undotext_;
+    // The one-level undo is kept as the last edit rather than a copy of the text before it: that
+    // text is the current one with the undoinserted_ characters at undopos_ replaced by
+    // undoremoved_. Every change of the text widens this range over what it changes, copying only
+    // the characters it takes away, so a key typed at the end of a long text copies nothing; a
+    // change that is no edit (SetText, the focus reformat) widens it over the whole text.
+    int                   undopos_;
+    int                   undoinserted_;
+    WString               undoremoved_;
     int                   undocursor_;
     CharFilter            filter_;
     const Convert*        convert_;
@@ -201,6 +208,8 @@ private:
     mutable int  measuredwidth_ = 0;
     mutable bool measuredpassword_ = false;
     void    ForgetWidthsFrom(int pos) const;
+    // Every change of the text goes through here: count characters at pos become with.
+    void    ReplaceText(int pos, int count, const WString& with);
     // The first character whose right edge lies beyond pixel offset x of the text; offset gets its
     // own offset.
     int     CharAtOffset(int x, int& offset) const;

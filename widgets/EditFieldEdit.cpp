@@ -7,6 +7,8 @@
 #include "widgetcore/Clip.h"
 #include "widgetcore/PlatformHelpers.h"
 
+#include <algorithm>
+
 namespace Jov {
 
 // The rules in order: a tab becomes four spaces unfiltered; any other control character ends the
@@ -45,9 +47,7 @@ int EditField::InsertText(int pos, const WString& text)
         BeepExclamation();
         return 0;
     }
-    pos = Clamp(pos, 0, text_.GetLength());
-    ForgetWidthsFrom(pos);
-    text_.Insert(pos, filtered);
+    ReplaceText(pos, 0, filtered);
     Update();
     return filtered.GetLength();
 }
@@ -66,8 +66,7 @@ void EditField::RemoveText(int pos, int count)
 {
     if (!IsEditable())
         return;
-    ForgetWidthsFrom(pos);
-    text_.Remove(pos, count);
+    ReplaceText(pos, count, WString());
     if (cursor_ >= text_.GetLength()) {
         cursor_ = text_.GetLength();
         SyncCaret();
@@ -75,13 +74,52 @@ void EditField::RemoveText(int pos, int count)
     Update();
 }
 
-// Copied into the undo text's own block rather than shared: a shared text would be copied into a
-// new block by the edit that follows, on every key.
+// The range of the last edit starts empty: the text before it is the current one.
 void EditField::RememberUndo()
 {
-    undotext_.Truncate(0);
-    undotext_.Append(text_);
+    undopos_ = cursor_;
+    undoinserted_ = 0;
+    undoremoved_.Clear();
     undocursor_ = cursor_;
+}
+
+void EditField::ReplaceText(int pos, int count, const WString& with)
+{
+    // A range reaching outside the text keeps only its part inside.
+    int len = text_.GetLength();
+    int last = int(std::clamp<int64>(int64(pos) + std::max(count, 0), 0, len));
+    pos = Clamp(pos, 0, last);
+    count = last - pos;
+    ForgetWidthsFrom(pos);
+    // While the last edit's range is empty the text before it is the current one, and the range
+    // may start anywhere.
+    if (undoinserted_ == 0 && undoremoved_.IsEmpty())
+        undopos_ = pos;
+    if (pos < undopos_) {
+        undoremoved_.Insert(0, text_.Begin() + pos, undopos_ - pos);
+        undoinserted_ += undopos_ - pos;
+        undopos_ = pos;
+    }
+    int rangeEnd = undopos_ + undoinserted_;
+    if (last > rangeEnd) {
+        undoremoved_.Append(text_.Begin() + rangeEnd, last - rangeEnd);
+        undoinserted_ = last - undopos_;
+    }
+    undoinserted_ += with.GetLength() - count;
+    if (count == len)
+        text_ = with;
+    else {
+        text_.Remove(pos, count);
+        text_.Insert(pos, with);
+    }
+}
+
+WString EditField::GetUndoText() const
+{
+    WString undo = text_.Left(undopos_);
+    undo.Append(undoremoved_);
+    undo.Append(text_.Begin() + undopos_ + undoinserted_, text_.GetLength() - undopos_ - undoinserted_);
+    return undo;
 }
 
 bool EditField::DeleteSelection()
@@ -92,8 +130,7 @@ bool EditField::DeleteSelection()
         return false;
     }
     RememberUndo();
-    ForgetWidthsFrom(start);
-    text_.Remove(start, end - start);
+    ReplaceText(start, end - start, WString());
     Update();
     cursor_ = start;
     anchor_ = -1;
@@ -124,8 +161,12 @@ void EditField::Undo()
 {
     if (!IsEditable())
         return;
-    ForgetWidthsFrom(0);
-    text_.Swap(undotext_);
+    ForgetWidthsFrom(undopos_);
+    WString inserted = text_.Mid(undopos_, undoinserted_);
+    text_.Remove(undopos_, undoinserted_);
+    text_.Insert(undopos_, undoremoved_);
+    undoinserted_ = undoremoved_.GetLength();
+    undoremoved_ = std::move(inserted);
     std::swap(cursor_, undocursor_);
     anchor_ = -1;
     UpdateAction();

@@ -144,8 +144,7 @@ void EditField::TypeKey(int ch, int count)
                 WString run;
                 for (int i = 0; i < n; i++)
                     run.Append(one);
-                ForgetWidthsFrom(cursor_);
-                text_.Insert(cursor_, run);
+                ReplaceText(cursor_, 0, run);
                 cursor_ += run.GetLength();
                 Update();
             }

@@ -1,8 +1,7 @@
-// What the zero fill of a new PixelBuffer costs: creation and destruction against malloc and free of
-// the same size, at an icon's size and at a screen's. malloc leaves the pages untouched, so at the
-// large size the difference is mostly the first touch of fresh pages; the second pair of lines shows
-// what is left when every pixel is written anyway (a producer such as a loader), with and without the
-// fill.
+// What the zero fill of a new PixelBuffer costs a producer that writes every pixel anyway (a loader,
+// a rescale): creation, one write of every pixel and destruction, with and without the fill, against
+// malloc, the same write and free, at an icon's size and at a screen's. Both sides touch every page,
+// so the large size does not measure the first touch of pages on one side only.
 #include "Bench.h"
 
 #include "draw/PixelBuffer.h"
@@ -19,33 +18,6 @@ using namespace Jov;
 void Measure(int cx, int cy, int rounds)
 {
     size_t bytes = size_t(cx) * cy * sizeof(Pixel);
-    double create = NsPerOp(rounds, [&] {
-        for (int i = 0; i < rounds; i++) {
-            PixelBuffer b(cx, cy);
-            Keep(b.Pixels());
-        }
-    });
-    double unfilled = NsPerOp(rounds, [&] {
-        for (int i = 0; i < rounds; i++) {
-            PixelBuffer b;
-            b.CreateUnfilled(cx, cy);
-            Keep(b.Pixels());
-        }
-    });
-    double plain = NsPerOp(rounds, [&] {
-        for (int i = 0; i < rounds; i++) {
-            void* p = malloc(bytes);
-            Keep(p);
-            free(p);
-        }
-    });
-    char what[80];
-    sprintf(what, "PixelBuffer(%d, %d), zero-filled", cx, cy);
-    Report(what, create, "malloc+free", plain);
-    sprintf(what, "PixelBuffer %d x %d without the fill", cx, cy);
-    Report(what, unfilled, "malloc+free", plain);
-
-    // Every pixel written after creation.
     double filledThenWritten = NsPerOp(rounds, [&] {
         for (int i = 0; i < rounds; i++) {
             PixelBuffer b(cx, cy);
@@ -69,6 +41,7 @@ void Measure(int cx, int cy, int rounds)
             free(p);
         }
     });
+    char what[80];
     sprintf(what, "%d x %d zero-filled, then written", cx, cy);
     Report(what, filledThenWritten, "malloc+write", mallocThenWritten);
     sprintf(what, "%d x %d unfilled, then written", cx, cy);
@@ -79,7 +52,7 @@ void Measure(int cx, int cy, int rounds)
 
 JOV_BENCH(pixelbuffer)
 {
-    Note("creation and destruction, per buffer");
+    Note("creation, every pixel written and destruction, per buffer");
     Measure(32, 32, 200000);
     Measure(256, 256, 5000);
     Measure(1920, 1080, 40);

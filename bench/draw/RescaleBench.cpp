@@ -35,7 +35,9 @@ Image Bilinear(const Image& src, int cx, int cy)
     BilinearAxis(src.GetWidth(), cx, xs, xw);
     BilinearAxis(src.GetHeight(), cy, ys, yw);
     int last = src.GetWidth() - 1;
-    PixelBuffer out(cx, cy);
+    // Every pixel is written, so the buffer starts unfilled as the rescaler's does.
+    PixelBuffer out;
+    out.CreateUnfilled(cx, cy);
     for (int y = 0; y < cy; y++) {
         const byte* r0 = reinterpret_cast<const byte*>(src[ys[y]]);
         const byte* r1 = reinterpret_cast<const byte*>(src[ys[y] + (ys[y] < src.GetHeight() - 1)]);

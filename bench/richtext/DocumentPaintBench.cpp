@@ -1,14 +1,18 @@
 // Painting one laid-out page of a long generated document (prose in three fonts, with a table) at
 // the screen zoom into the GDI target's back buffer, against the floor of putting its text there: the
 // same lines drawn with raw GDI on the buffer's device context, the same font handles selected and
-// ExtTextOutW at the positions and advances the layout computed, recorded once beforehand.
+// ExtTextOutW at the positions and advances the layout computed, recorded once beforehand. Then a
+// paragraph of forty objects of 1999 x 1999 dots painted into a 160 x 160 window, of which only a
+// corner of the first shows, against the raw GDI that fills that corner as the object paints it.
 #include "Bench.h"
 
 #include "richtext/Document.h"
+#include "richtext/QtfParser.h"
 
 #include "draw/BackDraw.h"
 #include "draw/DrawingDraw.h"
 #include "draw/FontHandle.h"
+#include "draw/LookVars.h"
 #include "draw/ScreenDraw.h"
 
 namespace {
@@ -74,6 +78,44 @@ RichPaintParams PageParams(int page)
     return pi;
 }
 
+// Forty objects of no registered kind, 1999 dots square, each after a letter: at 160 dots wide each
+// stands on a line of its own, and the window shows the first one from below the letter's line.
+void ObjectsOutsideTheView()
+{
+    String qtf;
+    for (int i = 0; i < 40; i++)
+        qtf << "x@@:1999&1999`a`";
+    RichText doc = ParseQtf(qtf);
+    const Size WINDOW(160, 160);
+    BackDraw buffer;
+    buffer.Create(ScreenInfoDraw(), WINDOW);
+    HDC dc = buffer.GetHandle();
+    doc.GetHeight(WINDOW.cx);
+    int top = doc.GetCaret(1, Rect(0, 0, WINDOW.cx, 0x0FFFFFFF)).top;
+
+    const int ROUNDS = 200;
+    double paint = NsPerOp(ROUNDS, [&] {
+        for (int i = 0; i < ROUNDS; i++) {
+            PatBlt(dc, 0, 0, WINDOW.cx, WINDOW.cy, WHITENESS);
+            doc.Paint(buffer, 0, 0, WINDOW.cx);
+        }
+    });
+    RequireWork(GetPixel(dc, WINDOW.cx / 2, WINDOW.cy - 1) == COLORREF(LookFace().Packed()),
+                "the window shows the first object");
+    HBRUSH face = CreateSolidBrush(LookFace().Packed());
+    double gdi = NsPerOp(ROUNDS, [&] {
+        for (int i = 0; i < ROUNDS; i++) {
+            PatBlt(dc, 0, 0, WINDOW.cx, WINDOW.cy, WHITENESS);
+            RECT shown = { 0, top, WINDOW.cx, WINDOW.cy };
+            FillRect(dc, &shown, face);
+        }
+    });
+    DeleteObject(face);
+    GdiFlush();
+    Report("RichText::Paint of 40 objects 1999 dots square into 160 x 160", paint,
+           "FillRect of the part that shows", gdi);
+}
+
 }
 
 JOV_BENCH(documentpaint)
@@ -124,4 +166,5 @@ JOV_BENCH(documentpaint)
          lines.GetCount(), extent.cx, extent.cy, z.m, z.d);
     Note("RichText::Paint %.1f us per page, raw ExtTextOutW %.1f us", paint / 1000, gdi / 1000);
     Report("RichText::Paint of one page, screen zoom", paint, "ExtTextOutW of its lines", gdi);
+    ObjectsOutsideTheView();
 }

@@ -2,7 +2,8 @@
 // 200 x 100 checkered frame by one pixel in a window, against the same region XOR done with raw GDI
 // (CreateRectRgn, CombineRgn, SelectClipRgn, PatBlt with PATINVERT) on the same window. Measured on
 // one device context held for the run, and with the context taken for each call as a tracker on a
-// master control does; the raw side makes its pattern brush once.
+// master control does; the raw side makes its pattern brush once. Each side must change pixels of the
+// window, or the benchmark stops.
 #include "Bench.h"
 
 #include "widgetcore/Ctrl.h"
@@ -10,6 +11,8 @@
 #include "widgetcore/Win32Layer.h"
 
 #include "draw/SystemDraw.h"
+
+#include <functional>
 
 using namespace Jov;
 using namespace JovBench;
@@ -74,6 +77,25 @@ void RawDragFrame(HDC hdc, HBRUSH brush, const Rect& r1, const Rect& r2, const R
     DeleteObject(region);
 }
 
+// How many of the first 8 pixels of the top edge of FrameAt(0) one draw changes on the window; the
+// second draw erases it again.
+int PixelsChangedByFrame(HWND hwnd, const std::function<void()>& draw)
+{
+    HDC dc = GetDC(hwnd);
+    COLORREF before[8];
+    for (int i = 0; i < 8; i++)
+        before[i] = GetPixel(dc, 20 + i, 20);
+    draw();
+    GdiFlush();
+    int changed = 0;
+    for (int i = 0; i < 8; i++)
+        changed += GetPixel(dc, 20 + i, 20) != before[i];
+    ReleaseDC(hwnd, dc);
+    draw();
+    GdiFlush();
+    return changed;
+}
+
 }
 
 JOV_BENCH(DragFrame)
@@ -101,6 +123,19 @@ JOV_BENCH(DragFrame)
         GdiFlush();
     });
     ReleaseDC(hwnd, hdc);
+    RequireWork(PixelsChangedByFrame(hwnd, [&] {
+                    HDC dc = GetDC(hwnd);
+                    {
+                        SystemDraw w(dc);
+                        DrawDragFrame(w, Rect(), FrameAt(0), clip, 1, White(), CHECKER);
+                    }
+                    ReleaseDC(hwnd, dc);
+                }) > 0, "DrawDragFrame changed no pixel of the window");
+    RequireWork(PixelsChangedByFrame(hwnd, [&] {
+                    HDC dc = GetDC(hwnd);
+                    RawDragFrame(dc, brush, Rect(), FrameAt(0), clip);
+                    ReleaseDC(hwnd, dc);
+                }) > 0, "the raw region XOR changed no pixel of the window");
     Report("DrawDragFrame, one DC held", held, "raw GDI region XOR", rawHeld);
 
     double perCall = NsPerOp(CALLS, [&] {
@@ -116,6 +151,9 @@ JOV_BENCH(DragFrame)
         }
         GdiFlush();
     });
+    RequireWork(PixelsChangedByFrame(hwnd, [&] {
+                    DrawDragFrame(master, Rect(), FrameAt(0), clip, 1, White(), CHECKER);
+                }) > 0, "DrawDragFrame on the master changed no pixel of its window");
     Report("DrawDragFrame on a master, DC per call", perCall, "raw GDI region XOR, DC per call", rawPerCall);
 
     DeleteObject(brush);

@@ -2,7 +2,7 @@
 // against a raw window procedure that hit-tests the same rectangles by hand, and keys no control
 // takes (the route up from a focus control at depth 10, then the hot-key walk over all 500 controls)
 // against a raw window procedure that handles WM_KEYDOWN. Both sides get their messages by
-// SendMessageW.
+// SendMessageW; the mouse moves must reach the same cells on both sides, or the benchmark stops.
 #include "BaselineWindow.h"
 #include "Bench.h"
 
@@ -49,6 +49,18 @@ LRESULT CALLBACK HitTestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// A cell that adds its index to a sum on every move it gets, as the raw window does for its
+// rectangles.
+class HitCell : public Ctrl {
+public:
+    HitCell(int index, long long& hits) : index_(index), hits_(hits) {}
+    void MouseMove(Point, dword) override { hits_ += index_; }
+
+private:
+    int        index_;
+    long long& hits_;
+};
+
 HWND CreateHitTestWindow(HitTarget& target)
 {
     HWND hwnd = CreateBaselineWindow(L"JovBenchHitTest", HitTestProc, WS_POPUP, 0, 400, 500);
@@ -66,10 +78,11 @@ JOV_BENCH(mousemoves)
 
     // 40 x 25 cells of 10 x 20 pixels.
     Ctrl top;
-    std::vector<std::unique_ptr<Ctrl>> children;
+    std::vector<std::unique_ptr<HitCell>> children;
     HitTarget target;
+    long long hits = 0;
     for (int i = 0; i < siblings; i++) {
-        children.emplace_back(new Ctrl);
+        children.emplace_back(new HitCell(i, hits));
         Rect r(i % 40 * 10, i / 40 * 20, i % 40 * 10 + 10, i / 40 * 20 + 20);
         children.back()->SetRect(r);
         top.AddChild(children.back().get());
@@ -94,6 +107,7 @@ JOV_BENCH(mousemoves)
             SendMessageW(raw, WM_MOUSEMOVE, 0, p);
     });
     Note("raw window hit sum %lld", target.hits);
+    RequireWork(target.hits > 0 && hits == target.hits, "the cells' hit sum differs from the raw window's");
     Report("100k mouse moves to 1 of 1,000 siblings", framework, "raw window, rectangles by hand", bare);
     DestroyWindow(raw);
     top.Close();
@@ -140,6 +154,7 @@ JOV_BENCH(keys)
     });
     Note("focus %s, raw window key sum %lld", Ctrl::FocusCtrl() == focus ? "at depth 10" : "lost",
          target.keys);
+    RequireWork(Ctrl::FocusCtrl() == focus && target.keys > 0, "the keys reached no focus or no raw window");
     Report("100k unhandled keys, focus at depth 10 of 500 controls", framework,
            "raw window handling WM_KEYDOWN", bare);
     DestroyWindow(raw);

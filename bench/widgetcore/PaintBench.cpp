@@ -2,7 +2,7 @@
 // whole and after one small refresh, with the whole-window buffer switch on and off, against a raw
 // window whose WM_PAINT fills the same rectangles in the same colours with FillRect (straight to the
 // window, or through a memory DC); and 1,000 one-line view scrolls, each painted, against
-// ScrollWindowEx by hand.
+// ScrollWindowEx by hand. Each group stops unless the windows show what they were to paint.
 #include "BaselineWindow.h"
 #include "Bench.h"
 
@@ -163,6 +163,15 @@ HWND CreateRawWindow(RawPainter& painter, int cx, int cy)
     return hwnd;
 }
 
+// The colour a window shows at (x, y).
+COLORREF ShownAt(HWND hwnd, int x, int y)
+{
+    HDC dc = GetDC(hwnd);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(hwnd, dc);
+    return c;
+}
+
 double RepaintNs(HWND hwnd, const RECT* area, int n)
 {
     return NsPerOp(n, [&] {
@@ -211,6 +220,12 @@ JOV_BENCH(paint)
     }
     SetWholeWindowBuffering(wasOn);
     Note("raw paints %lld", painter.paints);
+    // A cell, the one refreshed, a mark over a cell and the white between the marks.
+    const POINT probes[] = {{5, 15}, {215, 105}, {7, 5}, {790, 495}};
+    bool same = painter.paints > 0;
+    for (POINT p : probes)
+        same = same && ShownAt(hwnd, p.x, p.y) == ShownAt(raw, p.x, p.y);
+    RequireWork(same, "the window does not show the raw window's picture");
     DestroyWindow(raw);
 }
 
@@ -264,6 +279,12 @@ JOV_BENCH(scroll)
             UpdateWindow(raw);
         }
     });
+    // The view shows its rows as they are after all the scrolls.
+    bool shown = painter.paints >= n;
+    for (int i : {0, 1, cy / 16 - 1})
+        shown = shown && ShownAt(hwnd, 5, i * 16 + 8) ==
+                             ((rows.first + i) % 2 ? Color(200, 200, 255) : Color(255, 255, 255)).Packed();
+    RequireWork(shown, "the scrolled view does not show its rows");
     Report("1,000 one-row view scrolls, each painted", framework, "ScrollWindowEx by hand, raw paint", bare);
     DestroyWindow(raw);
     top.Close();

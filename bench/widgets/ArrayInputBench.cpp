@@ -1,6 +1,7 @@
 // The list's keyboard against its baselines in the same run, at 10^5 rows: 1000 Down keys as
-// WM_KEYDOWN messages against a comctl32 report list view given the same keys (under Wine both
-// repaint per key, which takes milliseconds, so the run is kept short); a key bound only by
+// WM_KEYDOWN messages against a comctl32 report list view (Wine's own, under Wine) given the same
+// keys (under Wine both repaint per key, which takes milliseconds, so the run is kept short, and the
+// list view's, some seconds long, runs once); a key bound only by
 // the standard menu (found by scanning the menu) against calling the bound action directly; a
 // letter that matches no row against std::find_if over the same formatted texts.
 #include "Bench.h"
@@ -75,7 +76,19 @@ void Pump()
     }
 }
 
-int Identity(int c) { return c; }
+// The accelerator filter of the searched column, counting the characters the search compares.
+int accelCalls;
+int CountingIdentity(int c)
+{
+    accelCalls++;
+    return c;
+}
+
+struct CountAction : CallbackAction {
+    int& count;
+    explicit CountAction(int& count) : count(count) {}
+    void Invoke() override { count++; }
+};
 
 }
 
@@ -84,7 +97,7 @@ JOV_BENCH(ArrayCtrlKeys)
     EnsureWindowLayer();
     TopWindow win;
     ArrayCtrl list;
-    list.AddColumn("Text", 1).Accel(Identity);
+    list.AddColumn("Text", 1).Accel(CountingIdentity);
     list.SetRect(0, 0, 400, 300);
     list.SetRowMoving();
     win.AddChild(&list);
@@ -100,14 +113,15 @@ JOV_BENCH(ArrayCtrlKeys)
     Pump();
     HWND top = win.GetHWND();
 
-    double down = NsPerOp(downKeys, [&] {
+    double down = NsPerOpAfter(downKeys, [&] {
         list.SetCursor(0);
+        Pump();
+    }, [&] {
         for (int i = 0; i < downKeys; i++)
             SendMessageW(top, WM_KEYDOWN, VK_DOWN, 1);
         Pump();
-    }, 1);
-    if (list.GetCursor() != downKeys)
-        Note("the list's cursor ended at %d, not at the last row", list.GetCursor());
+    });
+    RequireWork(list.GetCursor() == downKeys, "the Down keys moved the list's cursor");
     HWND lv = FilledListView();
     Pump();
     double lvDown = NsPerOp(downKeys, [&] {
@@ -115,29 +129,40 @@ JOV_BENCH(ArrayCtrlKeys)
             SendMessageW(lv, WM_KEYDOWN, VK_DOWN, 1);
         Pump();
     }, 1);
+    RequireWork(SendMessageW(lv, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED) == downKeys,
+                "the Down keys moved the list view's focus");
     DestroyWindow(lv);
-    Report("ArrayCtrl Down key (WM_KEYDOWN)", down, "ListView Down key (WM_KEYDOWN)", lvDown);
+    Report("ArrayCtrl Down key (WM_KEYDOWN)", down, "Wine's ListView Down key (WM_KEYDOWN)", lvDown);
 
     // Ctrl+Down and Ctrl+Up are bound only in the standard menu: each key scans it.
     const int moves = 2000;
     list.SetCursor(rows / 2);
+    int cursorMoves = 0;
+    list.OnCursorMoved = Callback(new CountAction(cursorMoves));
     double scanned = NsPerOp(moves, [&] {
         for (int i = 0; i < moves; i++)
             list.Key(i & 1 ? 0x30026 : 0x30028, 1);
     });
+    RequireWork(cursorMoves >= moves, "the menu keys moved the cursor row");
+    cursorMoves = 0;
     double direct = NsPerOp(moves, [&] {
         for (int i = 0; i < moves; i++)
             list.MoveCursorRow(i & 1 ? -1 : 1);
     });
+    RequireWork(cursorMoves >= moves, "MoveCursorRow moved the cursor row");
     Report("ArrayCtrl menu key (menu scanned)", scanned, "MoveCursorRow called directly", direct);
 
     // 'z' starts no text: the search formats every row and wraps around once.
     list.SetCursor(0);
+    accelCalls = 0;
     double letter = NsPerOp(rows, [&] { list.Key('z', 1); });
+    RequireWork(accelCalls >= rows, "the letter search compared every row");
+    bool none = false;
     double findIf = NsPerOp(rows, [&] {
         auto it = std::find_if(texts.begin(), texts.end(), [](const std::string& s) { return !s.empty() && s[0] == 'z'; });
-        Keep(it);
+        none = it == texts.end();
     });
+    RequireWork(none, "std::find_if went through the texts");
     Report("ArrayCtrl letter search, no match (per row)", letter, "std::find_if over the texts (per row)", findIf);
     win.Close();
 }

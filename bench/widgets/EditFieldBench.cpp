@@ -1,9 +1,11 @@
-// The edit field against a Win32 EDIT control and the standard library: typing 1,000 characters at the
-// end of a 100,000-character text (WM_CHAR sent to the focused field's window; the EDIT control gets
-// the same messages with its limit raised; std::u16string::insert does the bare insertion), pasting
-// 1 MB of text (against EM_REPLACESEL), and a key the field's key table leaves to its menu, which the
-// key scanner rebuilds for it, against a direct call of the bound action; and a repaint of a long
-// text scrolled to its end.
+// The edit field against a Win32 EDIT control (Wine's own, under Wine) and the standard library:
+// typing 1,000 characters at the end of texts of 10^3, 10^4 and 10^5 characters (WM_CHAR sent to the
+// focused field's window; the EDIT control gets the same messages with its limit raised, fewer of
+// them on the longer texts, where each costs it milliseconds; std::u16string::insert does the bare
+// insertion), with the growth of the field's cost per key from the shortest text to the longest;
+// pasting 1 MB of text (against EM_REPLACESEL), and a key the field's key table leaves to its menu,
+// which the key scanner rebuilds for it, against a direct call of the bound action; and a repaint of
+// a long text scrolled to its end.
 #include "Bench.h"
 
 #include "widgets/EditField.h"
@@ -13,7 +15,7 @@
 #include "draw/ImageDraw.h"
 
 #include <algorithm>
-
+#include <cstdio>
 #include <string>
 
 using namespace Jov;
@@ -25,22 +27,6 @@ void EnsureWindowLayer()
 {
     if (!UtilityWindow())
         Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
-
-// Best of three runs of body, each after prepare, in nanoseconds per operation.
-template <class P, class B>
-double TimedAfter(long long operations, P prepare, B body)
-{
-    double best = 1e300;
-    for (int i = 0; i < 3; i++) {
-        prepare();
-        double start = Seconds();
-        body();
-        double t = Seconds() - start;
-        if (t < best)
-            best = t;
-    }
-    return best * 1e9 / double(operations);
 }
 
 struct FieldHost {
@@ -66,40 +52,70 @@ HWND CreateEdit()
     return edit;
 }
 
+// The number of distinct pixels of what w holds, up to 2: a painted text shows more than one.
+int Colors(const ImageDraw& w, Size sz)
+{
+    Image img = w;
+    Pixel first = img[0][0];
+    for (int y = 0; y < sz.cy; y++)
+        for (int x = 0; x < sz.cx; x++)
+            if (img[y][x] != first)
+                return 2;
+    return 1;
+}
+
 } // namespace
 
+// Each run starts after one key typed: the text's own copy, made by the first edit after SetText
+// (which shares the text it is given), and its first growth come once per text, not per key.
 JOV_BENCH(editTyping)
 {
     EnsureWindowLayer();
-    const int n = 1000;
-    WString base('x', 100000);
+    const int keys = 1000;
+    const int lengths[3] = { 1000, 10000, 100000 };
     FieldHost h;
     HWND hwnd = h.host.GetHWND();
-    double field = TimedAfter(n, [&] {
-        h.field.SetText(base);
-        h.field.PlaceCursor(base.GetLength());
-    }, [&] {
-        for (int i = 0; i < n; i++)
-            SendMessageW(hwnd, WM_CHAR, 'a' + i % 26, 1);
-    });
     HWND edit = CreateEdit();
-    std::wstring text(100000, L'x');
-    double native = TimedAfter(n, [&] {
-        SetWindowTextW(edit, text.c_str());
-        SendMessageW(edit, EM_SETSEL, 100000, 100000);
-    }, [&] {
-        for (int i = 0; i < n; i++)
-            SendMessageW(edit, WM_CHAR, 'a' + i % 26, 1);
-    });
+    double field[3];
+    for (int k = 0; k < 3; k++) {
+        int len = lengths[k];
+        WString base('x', len);
+        field[k] = NsPerOpAfter(keys, [&] {
+            h.field.SetText(base);
+            h.field.PlaceCursor(len);
+            SendMessageW(hwnd, WM_CHAR, 'a', 1);
+        }, [&] {
+            for (int i = 0; i < keys; i++)
+                SendMessageW(hwnd, WM_CHAR, 'a' + i % 26, 1);
+        });
+        RequireWork(h.field.GetLength() == len + 1 + keys, "the field took the typed keys");
+        int editKeys = keys * lengths[0] / len;
+        std::wstring text(len, L'x');
+        double native = NsPerOpAfter(editKeys, [&] {
+            SetWindowTextW(edit, text.c_str());
+            SendMessageW(edit, EM_SETSEL, len, len);
+            SendMessageW(edit, WM_CHAR, 'a', 1);
+        }, [&] {
+            for (int i = 0; i < editKeys; i++)
+                SendMessageW(edit, WM_CHAR, 'a' + i % 26, 1);
+        });
+        RequireWork(GetWindowTextLengthW(edit) == len + 1 + editKeys, "the EDIT control took the typed keys");
+        std::u16string s;
+        double bare = NsPerOpAfter(keys, [&] {
+            s.assign(len, u'x');
+            s.insert(s.size(), 1, u'a');
+        }, [&] {
+            for (int i = 0; i < keys; i++)
+                s.insert(s.size(), 1, char16_t('a' + i % 26));
+        });
+        Keep(s);
+        char what[64];
+        snprintf(what, sizeof(what), "typing at the end of %dk characters, per key", len / 1000);
+        Report(what, field[k], "Wine's EDIT with WM_CHAR", native);
+        Report(what, field[k], "std::u16string::insert", bare);
+    }
     DestroyWindow(edit);
-    std::u16string s;
-    double bare = TimedAfter(n, [&] { s.assign(100000, u'x'); }, [&] {
-        for (int i = 0; i < n; i++)
-            s.insert(s.size(), 1, char16_t('a' + i % 26));
-    });
-    Keep(s);
-    Report("typing at the end of 100k characters, per key", field, "EDIT with WM_CHAR", native);
-    Report("typing at the end of 100k characters, per key", field, "std::u16string::insert", bare);
+    Note("the field's cost per key from 10^3 to 10^5 characters: x%.2f (1 is flat)", field[2] / field[0]);
 }
 
 JOV_BENCH(editPaste)
@@ -108,14 +124,16 @@ JOV_BENCH(editPaste)
     const int size = 1 << 20;
     WString big('p', size);
     FieldHost h;
-    double field = TimedAfter(1, [&] { h.field.Clear(); }, [&] { h.field.PasteText(big); });
+    double field = NsPerOpAfter(1, [&] { h.field.Clear(); }, [&] { h.field.PasteText(big); });
+    RequireWork(h.field.GetLength() == size, "the field took the pasted text");
     HWND edit = CreateEdit();
     std::wstring text(size, L'p');
-    double native = TimedAfter(1, [&] { SetWindowTextW(edit, L""); }, [&] {
+    double native = NsPerOpAfter(1, [&] { SetWindowTextW(edit, L""); }, [&] {
         SendMessageW(edit, EM_REPLACESEL, FALSE, LPARAM(text.c_str()));
     });
+    RequireWork(GetWindowTextLengthW(edit) == size, "the EDIT control took the pasted text");
     DestroyWindow(edit);
-    Report("pasting 1 MB of text", field, "EDIT EM_REPLACESEL", native);
+    Report("pasting 1 MB of text", field, "Wine's EDIT EM_REPLACESEL", native);
 }
 
 JOV_BENCH(editMenuKey)
@@ -128,6 +146,8 @@ JOV_BENCH(editMenuKey)
         for (int i = 0; i < n; i++)
             h.field.Key(0x30041, 1);
     });
+    RequireWork(h.field.GetAnchor() == 0 && h.field.GetCursor() == h.field.GetLength(),
+                "Ctrl+A selected the text");
     Callback direct = MakeCallback(&h.field, &EditField::SelectAll);
     double called = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
@@ -151,16 +171,19 @@ JOV_BENCH(editPaint)
         for (int i = 0; i < n; i++)
             h.field.Paint(w);
     });
+    RequireWork(Colors(w, sz) > 1, "the field painted its text");
     int shown = sz.cx / std::max(h.field.GetFont().CharWidth('x'), 1) + 1;
     std::wstring visible(shown, L'x');
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), sz.cx, sz.cy);
     HGDIOBJ old = SelectObject(dc, bitmap);
     RECT r = {0, 0, sz.cx, sz.cy};
+    int drawn = 0;
     double gdi = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
-            ExtTextOutW(dc, 2, 2, ETO_OPAQUE | ETO_CLIPPED, &r, visible.c_str(), UINT(shown), nullptr);
+            drawn += ExtTextOutW(dc, 2, 2, ETO_OPAQUE | ETO_CLIPPED, &r, visible.c_str(), UINT(shown), nullptr) != 0;
     });
+    RequireWork(drawn > 0, "ExtTextOutW drew the text");
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);

@@ -140,6 +140,25 @@ TEST(ExtendImage, PutsTheImageTopLeftOnATransparentCanvas)
     EXPECT_TRUE(ExtendImage(img, 100000, 100000).IsEmpty());
 }
 
+// Whichever sides grow or shrink, every pixel outside the image is transparent, also in memory that
+// held other pixels before.
+TEST(ExtendImage, EveryPixelOutsideTheImageIsTransparent)
+{
+    Image img = Numbered(5, 4);
+    const Size sizes[] = { Size(9, 7), Size(3, 7), Size(9, 2), Size(5, 4), Size(2, 2), Size(1, 9) };
+    for (Size sz : sizes)
+        for (const Image& from : { img, Image() }) {
+            JovTest::SoilHeap(sz.cx, sz.cy);
+            Image e = ExtendImage(from, sz.cx, sz.cy);
+            ASSERT_EQ(e.GetSize(), sz);
+            for (int y = 0; y < sz.cy; y++)
+                for (int x = 0; x < sz.cx; x++) {
+                    Pixel want = x < from.GetWidth() && y < from.GetHeight() ? from[y][x] : ZeroPixel();
+                    ASSERT_EQ(e[y][x], want) << sz.cx << "x" << sz.cy << " at " << x << "," << y;
+                }
+        }
+}
+
 TEST(MaskFromAlpha, TakesColoursFromTheFirstAndAlphaFromTheSecondOverTheCommonSize)
 {
     Image colours = Pixels(2, 2, { 0xFF112233, 0xFF445566, 0xFF778899, 0xFFAABBCC }, Point(1, 1));

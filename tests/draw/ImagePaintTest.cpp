@@ -263,6 +263,55 @@ TEST(ImagePaint, EvictionStopsWhenTheListIsEmpty)
 
 namespace {
 
+// Told apart by the index, up to 65535: 2 x 1, the second pixel carries the number.
+Pixel NumberPixel(int i)
+{
+    return Pixel{ byte(i), byte(i >> 8), 200, 255 };
+}
+
+Image NumberedImage(int i)
+{
+    PixelBuffer b(2, 1);
+    b[0][0] = Opaque(Black());
+    b[0][1] = NumberPixel(i);
+    return Image(b);
+}
+
+// Painted by half, so that the first paint makes a bitmap; each index has its own pixel of the canvas.
+void PaintNumbered(ImageDraw& w, int at, const Image& img)
+{
+    w.PutImage(at % SIDE, at / SIDE, img, Rect(1, 0, 2, 1));
+}
+
+}
+
+// Images painted in turn, twice as many as the limit: every paint evicts the least recently painted
+// block, whose bitmap leaves its DC for the next one, and every image still paints its own pixels.
+TEST(ImagePaint, ACycleOfImagesPastTheLimitEvictsAndPaintsEachImagesOwnPixels)
+{
+    Canvas canvas;
+    int before = GdiObjectCount;
+    int n = 2 * GdiObjectLimit();
+    ASSERT_LE(n, SIDE * SIDE);
+    std::vector<Image> images;
+    for (int i = 0; i < n; i++)
+        images.push_back(NumberedImage(i));
+    for (int round = 0; round < 2; round++)
+        for (int i = 0; i < n; i++) {
+            PaintNumbered(canvas.w, i, images[i]);
+            EXPECT_LE(GdiObjectCount, GdiObjectLimit() + 1);
+        }
+    EXPECT_EQ(Objects(images[0]), 0);
+    EXPECT_EQ(Objects(images[n - 1]), 1);
+    Image result = canvas.Result();
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(At(result, i % SIDE, i / SIDE), NumberPixel(i)) << i;
+    images.clear();
+    EXPECT_EQ(GdiObjectCount, before);
+}
+
+namespace {
+
 Image PaintOnly(Image img)
 {
     ImageData::Of(img)->paintOnly = true;
@@ -341,6 +390,36 @@ TEST(ImagePaint, APaintOnlyAlphaImageBlendsFromItsSectionOnceItsPixelsAreGone)
     EXPECT_EQ(At(result, 31, 1), Blended(Opaque(White()), half));
 }
 
+// Paint-only blocks keep their bitmaps past the limit, so more bitmaps are painted from than there
+// are DCs to keep them selected: the least recently used DCs pass to later bitmaps, and an image
+// painted again after its DC went to another takes one back with its own pixels.
+TEST(ImagePaint, AnImagePaintedAfterItsDcWentToAnotherShowsItsOwnPixels)
+{
+    Canvas canvas;
+    int before = GdiObjectCount;
+    int n = GdiObjectLimit() + 10;
+    std::vector<Image> images;
+    for (int i = 0; i < n; i++) {
+        images.push_back(PaintOnly(NumberedImage(i)));
+        PaintNumbered(canvas.w, i, images[i]);
+    }
+    EXPECT_EQ(GdiObjectCount, before);
+    std::vector<int> again;
+    for (int i = 0; i < 10; i++) {
+        again.push_back(i);
+        again.push_back(n - 1 - i);
+    }
+    for (int i : again)
+        PaintNumbered(canvas.w, n + i, images[i]);
+    Image result = canvas.Result();
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(At(result, i % SIDE, i / SIDE), NumberPixel(i)) << i;
+    for (int i : again)
+        EXPECT_EQ(At(result, (n + i) % SIDE, (n + i) / SIDE), NumberPixel(i)) << "again " << i;
+    images.clear();
+    EXPECT_EQ(GdiObjectCount, before);
+}
+
 TEST(ImagePaint, AStretchedImageIsRescaledFirst)
 {
     Canvas canvas;
@@ -394,6 +473,51 @@ TEST(ImagePaint, AHugeStretchedTargetIsDrawnOnlyWhereItShows)
     EXPECT_EQ(CountPixels(canvas.Result(), Rect(0, 0, SIDE, SIDE), Opaque(Black())), SIDE * SIDE);
     canvas.w.PutImage(-80000, -80000, 100000, 100000, img, Red());
     EXPECT_EQ(CountPixels(canvas.Result(), Rect(0, 0, SIDE, SIDE), Opaque(Red())), SIDE * SIDE);
+}
+
+namespace {
+
+// FNV-1a of the canvas's pixels.
+unsigned PixelHash(const Image& img)
+{
+    unsigned h = 2166136261u;
+    for (int y = 0; y < img.GetHeight(); y++)
+        for (int x = 0; x < img.GetWidth(); x++) {
+            Pixel p = img[y][x];
+            for (byte c : { p.b, p.g, p.r, p.a })
+                h = (h ^ c) * 16777619u;
+        }
+    return h;
+}
+
+struct SourceCase {
+    Rect     target;
+    Rect     src;
+    unsigned hash;   // of the canvas as the rescaler painted it before its positions went to 64 bits
+};
+
+// Stretched, shrunk and mirrored from source rectangles reaching past the image's sides.
+const SourceCase sourceCases[] = {
+    { Rect(2, 3, 37, 31), Rect(-2, -1, 4, 3), 0xd7d810c1u },
+    { Rect(-5, 4, 30, 20), Rect(3, -1, -3, 1), 0xee35aa65u },
+    { Rect(0, 0, 40, 40), Rect(-40, -30, 43, 32), 0xbc824a21u },
+    { Rect(6, 1, 9, 38), Rect(1, -7, 2, 9), 0x5fb7f802u },
+};
+
+}
+
+TEST(ImagePaint, ASourceReachingPastTheImagePaintsAsItAlwaysHas)
+{
+    PixelBuffer b(3, 2);
+    for (int i = 0; i < 6; i++)
+        b.Pixels()[i] = Pixel{ byte(50 * i), byte(255 - 40 * i), byte(i & 1 ? 255 : 0), 255 };
+    Image img(b);
+    for (const SourceCase& c : sourceCases) {
+        Canvas canvas;
+        canvas.w.PutImage(c.target.left, c.target.top, c.target.GetWidth(), c.target.GetHeight(), img, c.src);
+        EXPECT_FALSE(InkBox(canvas.Result(), Opaque(White())).IsEmpty());
+        EXPECT_EQ(PixelHash(canvas.Result()), c.hash) << c.src.left << ", " << c.src.top;
+    }
 }
 
 namespace {

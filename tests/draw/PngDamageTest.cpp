@@ -1,3 +1,4 @@
+#include "draw/Rescale.h"
 #include "draw/plugin/png/Png.h"
 
 #include "PngTestSupport.h"
@@ -59,6 +60,37 @@ TEST(PngDamage, ATruncatedFileLoadsAsTheEmptyImage)
         }
         // The end chunk is never read: a file cut there still holds the whole image.
         EXPECT_TRUE(StreamRaster::ReadImageString(png.Left(png.GetLength() - 12)) == Sample());
+    }
+}
+
+// Taken row by row into an image (a rescale to the same size), a cut file gives the rows decoded
+// before the cut and zero rows after it; an interlaced one, decoded whole at the first row, none.
+TEST(PngDamage, ACutFileReadRowByRowGivesTheRowsBeforeTheCutThenZeroRows)
+{
+    Image whole = Sample();
+    for (bool interlace : { false, true }) {
+        String png = SamplePng(interlace);
+        int idat = FindChunk(png, "IDAT");
+        ASSERT_GT(idat, 0);
+        for (int cut : { idat + 40, png.GetLength() / 2 }) {
+            StringStream s(png.Left(cut));
+            PNGRaster r;
+            ASSERT_TRUE(r.Attach(s)) << cut;
+            SoilHeap(40, 30);
+            ImageEncoder e;
+            EXPECT_TRUE(ResizeRaster(e, Size(40, 30), r, Rect(0, 0, 40, 30)));
+            Image img = e;
+            ASSERT_EQ(img.GetSize(), Size(40, 30));
+            int decoded = 0;
+            while (decoded < 30 && memcmp(img[decoded], whole[decoded], 40 * sizeof(Pixel)) == 0)
+                decoded++;
+            EXPECT_LT(decoded, 30) << cut << " " << interlace;
+            if (interlace)
+                EXPECT_EQ(decoded, 0) << cut;
+            for (int y = decoded; y < 30; y++)
+                for (int x = 0; x < 40; x++)
+                    ASSERT_EQ(img[y][x], ZeroPixel()) << cut << " " << interlace << " at " << x << "," << y;
+        }
     }
 }
 

@@ -42,6 +42,16 @@ inline Pixel Opaque(int r, int g, int b)
     return Pixel{ byte(b), byte(g), byte(r), 255 };
 }
 
+// Producers that write every pixel start from unfilled buffers, and a new buffer of a size just freed
+// gets that memory back from the heap: freeing one full of 0xAB bytes first makes a pixel a producer
+// leaves unwritten show as such rather than as the zero of fresh pages.
+inline void SoilHeap(int cx, int cy)
+{
+    PixelBuffer b;
+    b.CreateUnfilled(cx, cy);
+    memset(b.Pixels(), 0xAB, size_t(cx) * cy * sizeof(Pixel));
+}
+
 // Rows of raw bytes in a layout, with a 256-entry palette; counts fetches and can fail after a row.
 class TestRaster : public Raster {
 public:

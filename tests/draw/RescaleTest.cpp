@@ -215,9 +215,26 @@ TEST(ResizeImage, TargetsWithoutPixelsAndSourcesOutsideTheImage)
     ASSERT_EQ(outside.GetSize(), Size(3, 3));
     EXPECT_EQ(outside[1][1], ZeroPixel());
     // Half outside: the target's left half is empty, its right half the image.
+    SoilHeap(8, 4);
     Image shifted = ResizeImage(img, Size(8, 4), Rect(-4, 0, 4, 4));
-    EXPECT_EQ(shifted[2][0], ZeroPixel());
-    EXPECT_EQ(shifted[2][7], Opaque(9, 9, 9));
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 8; x++)
+            EXPECT_EQ(shifted[y][x], x < 4 ? ZeroPixel() : Opaque(9, 9, 9)) << x << "," << y;
+}
+
+// The rows before the gate answered are made; the others are zero, as in a buffer that started so.
+TEST(ResizeImage, RowsACancellingGateLeftUnmadeAreZero)
+{
+    Image img = Solid(20, 20, Opaque(1, 2, 3));
+    for (int stopAt : { 0, 1, 17, 39 }) {
+        SoilHeap(40, 40);
+        std::vector<std::pair<int, int>> calls;
+        Image part = ResizeImage(img, Size(40, 40), Recording(calls, stopAt));
+        ASSERT_EQ(part.GetSize(), Size(40, 40));
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 40; x++)
+                ASSERT_EQ(part[y][x], y < stopAt ? Opaque(1, 2, 3) : ZeroPixel()) << stopAt << " " << x << "," << y;
+    }
 }
 
 TEST(ResizeRaster, AGateThatAnswersTrueCancels)

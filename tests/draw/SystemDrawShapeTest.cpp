@@ -120,3 +120,31 @@ TEST(SystemDrawShapes, HugePensCoverTheTargetAndCoordinatesBeyondGdisRangeDrawNo
     });
     EXPECT_TRUE(InkBox(beyond, Opaque(White())).IsEmpty());
 }
+
+// An XOR polyline must cover each pixel once, so it stays one polyline: its parts far beyond the target
+// are replaced by a walk around it. Joins inside the target, and two nearly parallel segments
+// meeting 3 million pixels away, XOR each pixel as GDI does for the uncut polylines (which it draws in
+// a few milliseconds at these slopes). The cut rounds points of the segments 8000 pixels out: a pen
+// edge passing within a thousandth of a pixel of a pixel's sample point may fall the other way.
+TEST(SystemDrawShapes, AnXorPolylineReachingFarAwayPaintsWhatGdiPaintsForAllOfIt)
+{
+    const Point vertices[] = { Point(5, 5), Point(30, 12), Point(10, 20), Point(3000000, 40003), Point(12, 30),
+                               Point(35, 35), Point(2, 38), Point(-2500000, -30036), Point(-2500000, -30034), Point(20, 33) };
+    const int counts[] = { 6, 4 };
+    Image ours = Drawn([&](ImageDraw& w) {
+        w.PutPolyPolyline(vertices, 10, counts, 2, 8, Red(), White());
+    });
+    Image gdi = Drawn([&](ImageDraw& w) {
+        HDC dc = w.GetHandle();
+        int rop = SetROP2(dc, R2_XORPEN);
+        WithPen(dc, 8, Color::FromRaw(Red().Packed() ^ White().Packed()), Null, [&] {
+            PolyPolyline(dc, reinterpret_cast<const POINT*>(vertices), reinterpret_cast<const DWORD*>(counts), 2);
+        });
+        SetROP2(dc, rop);
+    });
+    EXPECT_GT(CountPixels(gdi, Rect(0, 0, SIDE, SIDE), Opaque(White())), 0);
+    EXPECT_LT(CountPixels(gdi, Rect(0, 0, SIDE, SIDE), Opaque(White())), SIDE * SIDE);
+    for (int y = 0; y < SIDE; y++)
+        for (int x = 0; x < SIDE; x++)
+            ASSERT_EQ(At(ours, x, y), At(gdi, x, y)) << x << ", " << y;
+}

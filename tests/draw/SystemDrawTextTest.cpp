@@ -3,8 +3,11 @@
 // test hook counts. Widths are measured through the font.
 #include "GdiTestSupport.h"
 
+#include "draw/FontFace.h"
+#include "draw/FontHandle.h"
 #include "draw/FontMetrics.h"
 #include "draw/TextMeasure.h"
+#include "support/Child.h"
 
 #include <vector>
 
@@ -108,7 +111,8 @@ TEST(SystemDrawText, RunsBeyond30000CharactersGoOutInPiecesOf30000)
     EXPECT_TRUE(calls[2].dx);
 }
 
-// Wine renders a glyph whole before clipping it; a run that cannot reach the target is not drawn.
+// Wine renders a glyph whole before clipping it; a run none of whose glyphs can reach the target is
+// not handed to GDI. Given advances, not the widest one, say where the glyphs go.
 TEST(SystemDrawText, ARunThatCannotReachTheTargetIsNotHandedToGdi)
 {
     std::vector<TextOutCall> calls;
@@ -116,14 +120,20 @@ TEST(SystemDrawText, ARunThatCannotReachTheTargetIsNotHandedToGdi)
     ScopedGdiCalls gdi;
     gdi->extTextOut = RecordTextOut;
     ImageDraw w(40, 30);
-    // Three of the widest advances and a cell's overhang each way, in any direction.
-    int reach = arial.Metrics().maxWidth * 3 + 2 * arial.CellHeight();
-    w.EmitText(40 + reach + 5, 0, 0, L"abc", arial, Black(), 3, nullptr);
+    // A glyph's ink reaches at most the widest advance and a cell's overhang from its corner.
+    int widest = arial.Metrics().maxWidth;
+    int reach = widest + 2 * arial.CellHeight() + 2;
+    w.EmitText(40 + reach + 1, 0, 0, L"abc", arial, Black(), 3, nullptr);
     w.EmitText(-reach - 5, 10, 900, L"abc", arial, Black(), 3, nullptr);
+    w.EmitText(-3 * widest - reach - 1, 0, 0, L"abc", arial, Black(), 3, nullptr);
+    const int away[] = { -100, -200, -300 };
+    w.EmitText(-reach - 1, 0, 0, L"abc", arial, Black(), 3, away);
     EXPECT_TRUE(calls.empty());
-    w.EmitText(40 + reach - 5, 0, 0, L"abc", arial, Black(), 3, nullptr);
+    w.EmitText(40 + reach - 1, 0, 0, L"abc", arial, Black(), 3, nullptr);
     w.EmitText(-5000, 0, 0, WString(L'm', 1000), arial, Black(), 1000, nullptr);
-    EXPECT_EQ(int(calls.size()), 2);
+    const int leap[] = { 10 * widest, 5, 5 };
+    w.EmitText(-reach - 9 * widest, 0, 0, L"abc", arial, Black(), 3, leap);
+    EXPECT_EQ(int(calls.size()), 3);
 }
 
 // Wine renders glyphs whole as bitmaps; glyphs taller than 2048 pixels are filled from their outlines.
@@ -135,4 +145,125 @@ TEST(SystemDrawText, AHugeGlyphIsFilledInTheInk)
     // The target lies inside the left stem of the "H", halfway up.
     w.PutText(-huge.LeftBearing('H') - 10, -huge.Ascent() / 2, "H", huge, Blue());
     EXPECT_EQ(CountPixels(Image(w), Rect(0, 0, 60, 60), Opaque(Blue())), 3600);
+}
+
+namespace {
+
+// The run as GDI draws it when handed whole, on a white image.
+Image DrawnByGdi(Size size, int x, int y, const wchar* text, Font font, int n, const int* dx)
+{
+    ImageDraw w(size.cx, size.cy);
+    w.FillRect(0, 0, size.cx, size.cy, White());
+    HDC dc = w.GetHandle();
+    HGDIOBJ old = SelectObject(dc, GetFontHandle(font, 0));
+    SetTextColor(dc, 0);
+    ExtTextOutW(dc, x, y + font.Ascent(), 0, nullptr, text, UINT(n), dx);
+    SelectObject(dc, old);
+    return w;
+}
+
+Image DrawnByUs(Size size, int x, int y, const wchar* text, Font font, int n, const int* dx)
+{
+    ImageDraw w(size.cx, size.cy);
+    w.FillRect(0, 0, size.cx, size.cy, White());
+    w.EmitText(x, y, 0, text, font, Black(), n, dx);
+    return w;
+}
+
+struct FarCase {
+    const char*  name;
+    int          x;
+    const wchar* text;
+    Font         font;
+    std::vector<int> dx;  // empty: none
+};
+
+}
+
+// Runs reaching millions of pixels past the target keep only the glyphs that can show, at their own
+// places; an underline still runs from the first glyph's place to the run's end.
+TEST(SystemDrawText, GlyphsOfAFarReachingRunShowAsGdiDrawsThem)
+{
+    Font underlined = arial, strikeOut = arial;
+    underlined.flags |= Font::UNDERLINE;
+    strikeOut.flags |= Font::STRIKEOUT;
+    const FarCase cases[] = {
+        { "an underlined run from far left", -5000000, L"abc", underlined, { 5000000 + 10, 15, 12 } },
+        { "a glyph far right between two that show", 3, L"abc", arial, { 3000000, -3000000 + 12, 9 } },
+        { "a strike-out to far right", 20, L"abc", strikeOut, { 15, 4000000, 9 } },
+        { "30000 glyphs without advances", 40 - MeasureText(WString(L'm', 30000), arial).cx, nullptr, arial, {} },
+    };
+    WString ms(L'm', 30000);
+    for (const FarCase& c : cases) {
+        const wchar* text = c.text ? c.text : ms.Begin();
+        int n = c.text ? 3 : 30000;
+        const int* dx = c.dx.empty() ? nullptr : c.dx.data();
+        Image ours = DrawnByUs(Size(60, 30), c.x, 2, text, c.font, n, dx);
+        Image gdi = DrawnByGdi(Size(60, 30), c.x, 2, text, c.font, n, dx);
+        EXPECT_FALSE(InkBox(gdi, Opaque(White())).IsEmpty()) << c.name;
+        EXPECT_EQ(CountPixels(ours, Rect(0, 0, 60, 30), Opaque(White())),
+                  CountPixels(gdi, Rect(0, 0, 60, 30), Opaque(White()))) << c.name;
+        for (int y = 0; y < 30; y++)
+            for (int x = 0; x < 60; x++)
+                ASSERT_EQ(At(ours, x, y), At(gdi, x, y)) << c.name << ": " << x << ", " << y;
+    }
+}
+
+// The platform fills large glyphs from a path and divided by zero with a glyph 4.4 x 10^8 pixels away;
+// the glyph that shows is filled as if alone.
+TEST_CHILD(FarGlyphOfAHugeFont)
+{
+    Font huge(2, 0, 30000, 0);
+    const int dx[] = { 440003506, 5 };
+    int x = -huge.LeftBearing('H') - 10, y = -huge.Ascent() / 2;
+    Image two = DrawnByUs(Size(60, 60), x, y, L"HH", huge, 2, dx);
+    Image one = DrawnByUs(Size(60, 60), x, y, L"H", huge, 1, nullptr);
+    exit(CountPixels(two, Rect(0, 0, 60, 60), Opaque(Black())) == 3600 &&
+         CountPixels(one, Rect(0, 0, 60, 60), Opaque(Black())) == 3600 ? 0 : 1);
+}
+
+TEST(SystemDrawText, AFarGlyphOfAHugeFontLeavesTheOneThatShows)
+{
+    ChildResult r = RunChild("FarGlyphOfAHugeFont", 20000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
+
+// Wine describes a few small marks of the DejaVu faces with a black box of negative height (Hebrew
+// points at 1 and 2 pixels, a combining breve below in the monospaced face up to 14) and read outside
+// their bitmaps: the process ended. Such a glyph has no pixels: the text paints as without it.
+TEST_CHILD(BlankMarks)
+{
+    int sans = FindFaceIndex("DejaVu Sans"), mono = FindFaceIndex("DejaVu Sans Mono");
+    struct {
+        int          face, height;
+        const wchar* with;
+        int          dxWith[4];
+        const wchar* without;   // at its own advances: the monospaced face gives its marks a whole cell
+        const wchar* plain;     // the two letters, 3 and 4 pixels apart
+    } cases[] = {
+        { sans, 1, L"a\x05B0" L"b\x05B1", { 3, 0, 4, 0 }, L"ab", L"ab" },
+        { sans, 2, L"a\x05B7\x05B0" L"b", { 3, 0, 0, 4 }, L"ab", L"ab" },
+        { mono, 8, L"x\x032Ey", { 3, 0, 4 }, L"x y", L"xy" },
+    };
+    const int dxWithout[] = { 3, 4 };
+    for (const auto& c : cases) {
+        Font font(c.face, 0, c.height, 0);
+        int n = int(wcslen(c.with));
+        Image with = DrawnByUs(Size(20, 20), 4, 4, c.with, font, n, nullptr);
+        Image without = DrawnByUs(Size(20, 20), 4, 4, c.without, font, int(wcslen(c.without)), nullptr);
+        Image placed = DrawnByUs(Size(20, 20), 4, 4, c.with, font, n, c.dxWith);
+        Image placedWithout = DrawnByUs(Size(20, 20), 4, 4, c.plain, font, 2, dxWithout);
+        for (int y = 0; y < 20; y++)
+            for (int x = 0; x < 20; x++)
+                if (At(with, x, y) != At(without, x, y) || At(placed, x, y) != At(placedWithout, x, y))
+                    exit(1);
+    }
+}
+
+TEST(SystemDrawText, MarksGdiDescribesWithoutPixelsAreLeftOut)
+{
+    if (Font(FindFaceIndex("DejaVu Sans"), 0, 10, 0).FaceName() != "DejaVu Sans")
+        GTEST_SKIP() << "no DejaVu Sans";
+    ChildResult r = RunChild("BlankMarks", 20000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
 }

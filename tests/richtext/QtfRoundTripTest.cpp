@@ -333,3 +333,27 @@ TEST(QtfRoundTrip, ACellKeepReadsBackAsTheTablesKeepToo)
     text.CatTable(t);
     EXPECT_EQ(Describe(ParseQtf(WriteQtf(text))), "{{5000:5000 <keep> P \"a\" ; <keep>P \"b\"}}");
 }
+
+TEST(QtfRoundTrip, ObjectsWithoutDataWriteTheSameTextFromTheFirstWriting)
+{
+    struct EmptyCase {
+        const char* qtf;
+        const char* document;
+    } cases[] = {
+        // An object of a kind nobody registered, with empty stored text: its data is Null, so it is
+        // no object and leaves nothing between the texts around it.
+        { "[@3 /[2 @@:1&1``]x", "P <ink(128,0,0)>\"/x\"" },
+        { "a@@odd_kind:30*40``b", "P \"ab\"" },
+        // A registered kind given empty stored text, and a drawing that does not load: the same.
+        { "a@@image:5&6``b", "P \"ab\"" },
+        { "[@3 a[2 @@Drawing:5&6``]b", "P <ink(128,0,0)>\"ab\"" },
+        // With data, the unknown object stays and is written back.
+        { "a@@odd_kind:30*40`q`b", "P \"a\" @odd_kind:30*40\"q\" \"b\"" },
+    };
+    for (const EmptyCase& c : cases) {
+        RichText first = ParseQtf(c.qtf);
+        EXPECT_EQ(Describe(first), c.document) << c.qtf;
+        String written = WriteQtf(first);
+        EXPECT_EQ(WriteQtf(ParseQtf(written)), written) << c.qtf;
+    }
+}

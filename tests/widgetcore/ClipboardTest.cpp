@@ -240,7 +240,8 @@ BOOL WINAPI CountingOpener(HWND owner)
 
 struct Holder {
     HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    int    releaseAfter;   // failed tries of the other thread to wait for; 0: until released
+    int    releaseAfter = 0;   // failed tries of the other thread to wait for; 0: until released
+    int    holdMs = 0;         // instead, when not 0: released after that many milliseconds
     HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
 };
 
@@ -250,9 +251,11 @@ DWORD WINAPI HoldClipboard(void* p)
     while (!OpenClipboard(nullptr))
         Sleep(5);
     SetEvent(h.held);
+    if (h.holdMs)
+        Sleep(DWORD(h.holdMs));
     for (int i = 0; i < h.releaseAfter; i++)
         WaitForSingleObject(tryMade, INFINITE);
-    if (!h.releaseAfter)
+    if (!h.releaseAfter && !h.holdMs)
         WaitForSingleObject(h.release, INFINITE);
     CloseClipboard();
     return 0;
@@ -260,10 +263,11 @@ DWORD WINAPI HoldClipboard(void* p)
 
 }
 
-TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterFiveTries)
+// The sixth try comes after the last sleep; a sleep that only delayed the failure would make five.
+TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterSixTries)
 {
     struct RetryCase { int releaseAfter; bool opened; int tries; };
-    const RetryCase cases[] = {{3, true, 4}, {4, true, 5}, {0, false, 5}};
+    const RetryCase cases[] = {{3, true, 4}, {5, true, 6}, {0, false, 6}};
     for (const RetryCase& c : cases) {
         tryMade = CreateSemaphoreA(nullptr, 0, 100, nullptr);
         tries = 0;
@@ -285,6 +289,24 @@ TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterF
         CloseHandle(h.release);
         CloseHandle(tryMade);
     }
+}
+
+// The sleeps between the tries add up to 310 ms, so a quarter-second hold by another program ends
+// before the last try.
+TEST(Clipboard, OpenClipboardRetryOutlastsAQuarterSecondHold)
+{
+    Holder h;
+    h.holdMs = 250;
+    HANDLE thread = CreateThread(nullptr, 0, HoldClipboard, &h, 0, nullptr);
+    WaitForSingleObject(h.held, INFINITE);
+    bool opened = OpenClipboardRetry();
+    if (opened)
+        CloseClipboard();
+    WaitForSingleObject(thread, INFINITE);
+    EXPECT_TRUE(opened);
+    CloseHandle(thread);
+    CloseHandle(h.held);
+    CloseHandle(h.release);
 }
 
 namespace {

@@ -326,3 +326,37 @@ TEST(CtrlGeometry, ScreenRectanglesClippedByAncestorsKeepTheViewInPlace)
     EXPECT_EQ(c.GetScreenViewNoFrame(), Rect(100, 100, 139, 139));
     EXPECT_EQ(c.GetVisibleView(), Rect(10, 10, 49, 49));
 }
+
+// Every ancestor and the screen cut the rectangle, in any order to the same result: a child cut away
+// entirely keeps an empty rectangle where the cuts leave it.
+TEST(CtrlGeometry, ScreenRectanglesAreCutByEveryAncestorAndByTheScreen)
+{
+    Rect s = GetVirtualScreenRect();
+    Ctrl p, a, g, f, q, k;
+    Border border(2, 3, 4, 5);
+    p.AddFrame(border);
+    p.SetRect(100, 100, 200, 100);
+    p.AddChild(&a);
+    a.SetRect(10, 10, 300, 20);
+    a.AddChild(&g);
+    g.SetRect(250, 5, 100, 10);
+    p.AddChild(&f);
+    f.SetFrameRect(190, -10, 20, 50);
+    q.SetRect(s.left - 50, s.bottom - 24, 100, 100);
+    q.AddChild(&k);
+    k.SetRect(0, 20, 10, 10);
+    struct NoFrameCase {
+        const char* what;
+        Ctrl*       c;
+        Rect        expected;
+    };
+    const NoFrameCase cases[] = {
+        {"cut by the parent's view", &a, Rect(112, 113, 296, 133)},
+        {"right of what its parent keeps", &g, Rect(362, 118, 362, 128)},
+        {"in the frame, cut by the parent's rectangle", &f, Rect(290, 100, 300, 140)},
+        {"reaching past the screen's corner", &q, Rect(s.left, s.bottom - 24, s.left + 50, s.bottom)},
+        {"left of the screen, below the parent", &k, Rect(s.left, s.bottom - 4, s.left, s.bottom)},
+    };
+    for (const NoFrameCase& c : cases)
+        EXPECT_EQ(c.c->GetScreenRectNoFrame(), c.expected) << c.what;
+}

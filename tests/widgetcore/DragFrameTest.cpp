@@ -6,7 +6,7 @@
 
 #include "widgetcore/DragFrame.h"
 
-#include "draw/NilDraw.h"
+#include "draw/DrawingDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -126,10 +126,12 @@ TEST(DragFrame, LeavesTheDrawingsTextColourAsItWas)
     EXPECT_EQ(other, 0);
 }
 
+// The frame is drawn with GDI alone: a recording target gets no command.
 TEST(DragFrame, ADrawingWithoutADeviceContextReceivesNothing)
 {
-    NilDraw nil;
-    DrawDragFrame(nil, Rect(), Rect(0, 0, 10, 10), Rect(0, 0, 10, 10), 1, White(), 0);
+    DrawingDraw recording(64, 48);
+    DrawDragFrame(recording, Rect(), Rect(0, 0, 10, 10), Rect(0, 0, 10, 10), 1, White(), 0);
+    EXPECT_TRUE(recording.GetCommands().IsEmpty());
 }
 
 // A child at (30, 20) of a 200 x 150 window: its view coordinates are the window's shifted by that.

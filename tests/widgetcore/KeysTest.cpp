@@ -1,5 +1,7 @@
 // Key codes, key names, access keys and the keyboard timing as tables: pure functions, with the
 // modifier keys set through the thread's keyboard state.
+#include "Input.h"
+
 #include "widgetcore/AccessKeys.h"
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/Keys.h"
@@ -18,6 +20,7 @@
 #include <climits>
 
 using namespace Jov;
+using JovTest::SetHeldKeys;
 using JovTest::StdString;
 
 namespace {
@@ -36,12 +39,12 @@ public:
             state[VK_MENU] = 0x80;
         if (held & SHIFT)
             state[VK_SHIFT] = 0x80;
-        SetKeyboardState(state);
+        SetHeldKeys(state);
     }
     ~Modifiers()
     {
         BYTE state[256] = {};
-        SetKeyboardState(state);
+        SetHeldKeys(state);
     }
 };
 

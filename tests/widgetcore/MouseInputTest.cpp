@@ -6,6 +6,7 @@
 
 #include "widgetcore/CtrlFrame.h"
 #include "widgetcore/InputState.h"
+#include "widgetcore/Keys.h"
 #include "widgetcore/Mouse.h"
 
 #include "draw/LookVars.h"
@@ -469,4 +470,85 @@ TEST_F(MouseWindow, CancelModeEndsTheCaptureOfAControlOfTheWindow)
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Count(log, "child CancelInteraction"), 1) << Join(log);
     MouseButton(1, false);
+}
+
+// A modifier held during a press comes with the press's flags and from the query of the same key, and
+// is gone from both at the next press once released.
+TEST_F(MouseWindow, KeysHeldDuringAPressComeWithItsFlagsAndTheirQueries)
+{
+    struct HeldCase {
+        WORD  vk;
+        dword flag;
+        bool  (*down)();
+    };
+    const HeldCase cases[] = {{VK_SHIFT, 0x40000, IsShiftDown}, {VK_CONTROL, 0x20000, IsCtrlDown}};
+    top.SetFocus();
+    SetForegroundWindow(hwnd);
+    Pump(30);
+    int place = 0;
+    for (const HeldCase& c : cases)
+        for (bool held : {true, false}) {
+            dword flags = 0;
+            bool asked = !held;
+            child.onEvent = [&](int event, dword keyflags) {
+                if (event != 0x81)
+                    return;
+                flags = keyflags;
+                asked = c.down();
+            };
+            if (held)
+                KeyInput(c.vk, true);
+            int x = 10 + 25 * place++;
+            ToChild(x, 40);
+            MouseButton(1, true);
+            ASSERT_TRUE(Await("child M81 " + std::to_string(x) + ",40")) << Join(log);
+            MouseButton(1, false);
+            if (held)
+                KeyInput(c.vk, false);
+            ASSERT_TRUE(Await("child M91 " + std::to_string(x) + ",40")) << Join(log);
+            EXPECT_EQ(flags & c.flag, held ? c.flag : 0) << c.vk << " held " << held;
+            EXPECT_EQ(asked, held) << c.vk << " held " << held;
+        }
+    child.onEvent = nullptr;
+}
+
+// A handler that sets the key state and takes a message in a loop of its own sees the new state from
+// then on, whether the framework's loop or one of the system's took the message. (The system keeps a
+// key that arrives while a press is being handled out of the thread's key state, so the state is set
+// here as a program may set it.)
+TEST_F(MouseWindow, ANestedLoopThatTakesAMessageShowsTheKeyStateSetBeforeIt)
+{
+    for (bool systemLoop : {false, true}) {
+        bool ran = false, before = true, after = false;
+        child.onEvent = [&](int event, dword) {
+            if (event != 0x81 || ran)
+                return;
+            ran = true;
+            before = IsShiftDown();
+            BYTE state[256];
+            GetKeyboardState(state);
+            state[VK_SHIFT] = 0x80;
+            SetKeyboardState(state);
+            // A moment later, as a message that comes after the press does.
+            Sleep(20);
+            PostMessageW(hwnd, WM_NULL, 0, 0);
+            if (!systemLoop)
+                Ctrl::ProcessEvents();
+            MSG msg;
+            while (systemLoop && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            after = IsShiftDown();
+            state[VK_SHIFT] = 0;
+            SetKeyboardState(state);
+        };
+        int x = systemLoop ? 70 : 40;
+        ToChild(x, 20);
+        MouseButton(1, true);
+        ASSERT_TRUE(PumpUntil([&] { return ran; })) << Join(log);
+        MouseButton(1, false);
+        Pump(30);
+        EXPECT_FALSE(before) << "the system's loop " << systemLoop;
+        EXPECT_TRUE(after) << "the system's loop " << systemLoop;
+    }
+    child.onEvent = nullptr;
 }

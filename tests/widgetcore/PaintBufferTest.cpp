@@ -1,11 +1,13 @@
 // Back buffers: how many each painting mode makes with the whole-window switch off and on, that the
 // window shows the same pixels in every mode, that the layered mode paints no pixel twice, and the
-// steps of the layered mode on their own: the collected areas, their merging and the opaque pass.
+// steps of the layered mode on their own: the collected areas, their merging and the opaque pass;
+// and the bitmap a window's buffer keeps for the next one, which starts black and keeps to its size.
 #include "Painting.h"
 
 #include "widgetcore/Paint.h"
 
 #include "draw/DrawingDraw.h"
+#include "draw/ScreenDraw.h"
 #include "services/Null.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,114 @@ TEST(PaintBuffers, EachModeMakesItsBuffersAndTheWindowShowsTheSamePixels)
         for (const PixelCase& p : expected)
             EXPECT_EQ(PixelAt(pixels, p.x, p.y), p.c) << k.what << " at " << p.x << "," << p.y;
     }
+}
+
+namespace {
+
+// Paints its left half blue and, while full is set, its right half red; otherwise it leaves the
+// right half unpainted.
+class HalfPainter : public Ctrl {
+public:
+    bool full = true;
+
+    void Paint(Draw& w) override
+    {
+        Size sz = GetSize();
+        w.FillRect(0, 0, sz.cx / 2, sz.cy, Color(0, 0, 255));
+        if (full)
+            w.FillRect(sz.cx / 2, 0, sz.cx - sz.cx / 2, sz.cy, Color(255, 0, 0));
+    }
+};
+
+// A 200 x 100 window filled by a HalfPainter, painted through whole-window buffers.
+class HalfWindow : public testing::Test {
+protected:
+    BufferingSwitch on{true};
+    Ctrl            top;
+    HalfPainter     half;
+    HWND            hwnd = nullptr;
+
+    void SetUp() override
+    {
+        top.AddChild(&half);
+        half.SetRect(0, 0, 200, 100);
+        hwnd = OpenWindow(top, Rect(200, 200, 400, 300));
+        ASSERT_TRUE(hwnd);
+        ASSERT_TRUE(PaintedWithin(hwnd));
+    }
+
+    void Repaint(const Rect& r)
+    {
+        RECT area = {r.left, r.top, r.right, r.bottom};
+        InvalidateRect(hwnd, &area, FALSE);
+        UpdateWindow(hwnd);
+    }
+};
+
+}
+
+// A buffer starts black whether its bitmap is new or kept from an earlier paint that left red in it:
+// at the kept bitmap's size, smaller, larger than the last paint but within the kept bitmap, larger
+// than the kept bitmap, and with no bitmap kept.
+TEST_F(HalfWindow, WhatAPaintLeavesUnpaintedShowsBlackWhetherTheBufferIsNewOrKept)
+{
+    struct AreaCase {
+        const char* what;
+        Rect        before;   // painted whole first, leaving red in the buffer
+        bool        forget;   // the kept bitmap let go of after that
+        Rect        area;     // then painted with the right half left alone
+    };
+    const AreaCase cases[] = {
+        {"the kept bitmap's size", Rect(0, 0, 200, 100), false, Rect(0, 0, 200, 100)},
+        {"smaller", Rect(0, 0, 200, 100), false, Rect(20, 10, 150, 70)},
+        {"larger than the last paint", Rect(60, 30, 140, 50), false, Rect(10, 5, 190, 95)},
+        {"larger than the kept bitmap", Rect(60, 30, 140, 50), true, Rect(0, 0, 200, 100)},
+        {"no bitmap kept", Rect(0, 0, 200, 100), true, Rect(30, 0, 170, 100)},
+    };
+    for (const AreaCase& c : cases) {
+        half.full = true;
+        Repaint(Rect(0, 0, 200, 100));
+        if (c.forget)
+            ForgetDisplayFacts();
+        Repaint(c.before);
+        half.full = false;
+        Repaint(c.area);
+        Image pixels = WindowPixels(hwnd);
+        int wrong = 0;
+        for (int y = 0; y < 100; y++)
+            for (int x = 0; x < 200; x++) {
+                Color expected = x < 100 ? Color(0, 0, 255)
+                                 : c.area.Contains(Point(x, y)) ? Color(0, 0, 0) : Color(255, 0, 0);
+                if (PixelAt(pixels, x, y) != expected && wrong++ < 3)
+                    ADD_FAILURE() << c.what << ": wrong pixel at " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+}
+
+// A buffer for a window that gets a larger bitmap kept from an earlier paint behaves as a bitmap of its
+// own size: its clip box is that size, and it copies that much, not what lies beyond it.
+TEST_F(HalfWindow, ABufferOnALargerKeptBitmapClipsToAndCopiesItsOwnSize)
+{
+    Repaint(Rect(0, 0, 200, 100));
+    HDC dc = GetDC(hwnd);
+    {
+        SystemDraw window(dc);
+        BackDraw buffer;
+        buffer.Create(window, Size(50, 40));
+        RECT box;
+        GetClipBox(buffer.GetHandle(), &box);
+        EXPECT_EQ(Rect(box.left, box.top, box.right, box.bottom), Rect(0, 0, 50, 40));
+        buffer.FillRect(-10, -10, 300, 200, Color(0, 255, 0));
+        buffer.Put(window, Point(100, 20));
+    }
+    ReleaseDC(hwnd, dc);
+    Image pixels = WindowPixels(hwnd);
+    EXPECT_EQ(PixelAt(pixels, 100, 20), Color(0, 255, 0));
+    EXPECT_EQ(PixelAt(pixels, 149, 59), Color(0, 255, 0));
+    EXPECT_EQ(PixelAt(pixels, 150, 30), Color(255, 0, 0));
+    EXPECT_EQ(PixelAt(pixels, 120, 60), Color(255, 0, 0));
+    EXPECT_EQ(PixelAt(pixels, 99, 30), Color(0, 0, 255));
 }
 
 TEST(PaintBuffers, LayeredModePaintsEveryPixelOfOpaqueControlsOnce)

@@ -1,11 +1,17 @@
-// Screens and work areas as the display reports them, and the mouse position.
+// Screens and work areas as the display reports them, the display's facts kept between its changes,
+// and the mouse position.
+#include "Windows.h"
+
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/PlatformHelpers.h"
 #include "widgetcore/Screens.h"
+#include "widgetcore/ViewDraw.h"
+#include "widgetcore/Win32Layer.h"
 
 #include <gtest/gtest.h>
 
 using namespace Jov;
+using namespace JovTest;
 
 TEST(Screens, WorkAreasLieOnTheScreens)
 {
@@ -30,6 +36,30 @@ TEST(Screens, WorkAreasLieOnTheScreens)
     // A control without a window takes the monitor of the focus window, or the nearest one.
     Ctrl c;
     EXPECT_FALSE(c.GetWorkArea().IsEmpty());
+}
+
+// What the window drawings and the virtual screen give is what the system answers, before and after
+// the utility window hears that the display changed.
+TEST(Screens, KeptDisplayFactsAreWhatTheSystemAnswers)
+{
+    Ctrl a, b;
+    OpenWindow(a, Rect(50, 50, 150, 120));
+    OpenWindow(b, Rect(200, 50, 300, 120));
+    for (bool announced : {false, true}) {
+        if (announced)
+            SendMessageW(UtilityWindow(), WM_DISPLAYCHANGE, 32, 0);
+        for (Ctrl* c : {&a, &b}) {
+            HDC dc = GetDC(c->GetHWND());
+            Size page(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+            ReleaseDC(c->GetHWND(), dc);
+            ViewDraw w(c);
+            EXPECT_EQ(w.GetPageExtent(), page) << announced;
+        }
+        int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        Rect screen(x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN));
+        EXPECT_EQ(GetVirtualScreenRect(), screen) << announced;
+        EXPECT_EQ(GetVirtualScreenRect(), screen) << "asked again " << announced;
+    }
 }
 
 TEST(Screens, MousePositionIsOnTheVirtualScreen)

@@ -68,14 +68,19 @@ TEST_F(TimerTest, EqualOverdueRunsOldestFirstAndMostOverdueBeforeThat)
     EXPECT_FALSE(HasTimedCallback(&ids[0]));
 }
 
+// A callback that became due at the tick of the last pass waits for the next tick: a pass at the
+// same tick again runs nothing.
 TEST_F(TimerTest, SameTickTwiceRunsNothingTheSecondTime)
 {
     dword t0 = fakeNow;
     StartTimedCallback(-10, Note("tick"), &ids[0]);
     RunAt(t0 + 10);
+    StartTimedCallback(0, Note("now"), &ids[1]);
     Ctrl::TimerProc(t0 + 10);
     EXPECT_EQ(log, Log({"tick"}));
     EXPECT_EQ(Ctrl::LastTimerTick(), t0 + 10);
+    RunAt(t0 + 11);
+    EXPECT_EQ(log, Log({"tick", "now"}));
 }
 
 // Run late at 1000 while the pass ends at 1003, a period of 100 is next due at 1103.

@@ -211,6 +211,52 @@ TEST(ArrayCtrlCursor, RemoveSelectionKeepsTheRestWithTheirHeights)
     EXPECT_EQ(a.GetSelectionCount(), 0);
 }
 
+// Every other row removed at once, with cell controls held by fewer rows than the list stores and
+// own heights reaching into its virtual rows: each kept row takes its values, enabled flag, height
+// and cell control along, the kept cursor row receives the bound control's edit as the cursor
+// leaves, and the callbacks fire as for one removal of the cursor.
+TEST(ArrayCtrlCursor, RemoveSelectionMovesWhatEachKeptRowCarries)
+{
+    List a(10);
+    a.SetMultiSelect();
+    Holder bound, kept, gone;
+    a.AddIdCtrl("h", bound);
+    a.SetVirtualCount(12);
+    a.SetLineCy(3, 40);
+    a.SetLineCy(11, 30);
+    a.DisableLine(7);
+    a.SetCtrl(5, 1, kept, false);
+    a.SetCtrl(4, 1, gone, false);
+    ASSERT_TRUE(a.PlaceCursor(5, false));
+    bound.v = "typed";
+    bound.SetModified();
+    for (int i = 0; i < 10; i += 2)
+        a.Select(i);
+    std::string log;
+    a.OnRowLeft = Fn([&] { log += "left "; });
+    a.OnCursorMoved = Fn([&] { log += "moved "; });
+    a.OnSelectChange = Fn([&] { log += "select "; });
+    a.OnSelectionChanged = Fn([&] { log += "selection "; });
+    a.RemoveSelection();
+    EXPECT_EQ(log, "left moved select ");
+    EXPECT_EQ(a.GetCount(), 7);
+    EXPECT_EQ(Column(a), "1,3,5,7,9,,");
+    EXPECT_EQ(Column(a, 2), ",,typed,,,,");
+    EXPECT_EQ(a.GetCursor(), -1);
+    EXPECT_EQ(a.GetSelectionCount(), 0);
+    EXPECT_EQ(a.GetLineCy(1), 40);
+    EXPECT_EQ(a.GetLineCy(2), a.GetLineCy());
+    EXPECT_EQ(a.GetLineCy(6), 30);
+    EXPECT_EQ(a.GetLineY(4), 3 * (a.GetLineCy() + 1) + 41);
+    EXPECT_FALSE(a.IsLineEnabled(3));
+    EXPECT_TRUE(a.IsLineEnabled(2));
+    EXPECT_TRUE(a.IsLineEnabled(4));
+    EXPECT_EQ(a.GetCellCtrl(2, 1), &kept);
+    EXPECT_EQ(a.GetCellCtrl(1, 1), nullptr);
+    EXPECT_EQ(gone.GetParent(), nullptr);
+    EXPECT_EQ(a.FindCellCtrl(&kept), Point(1, 2));
+}
+
 TEST(ArrayCtrlCursor, SortsAreStableAndMoveHeightsWithTheirRows)
 {
     List a(9);

@@ -66,11 +66,8 @@ TEST(EditFieldData, DataGoesThroughTheConvert)
 
 TEST(EditFieldData, AnUnfocusedFieldFormatsWithTheInactiveConvert)
 {
-    static ConvertDouble edit;
-    static ConvertDouble shown;
-    shown.SetPattern("%.2f");
     FieldWindow w;
-    w.field.SetConvert(edit).SetInactiveConvert(&shown);
+    SetTwoDecimalsUnfocused(w.field);
     w.field.SetData(7);
     EXPECT_EQ(w.field.GetNarrowText(), "7.00");
 

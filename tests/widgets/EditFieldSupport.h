@@ -1,5 +1,6 @@
 // Test helpers for edit fields: callbacks made from lambdas, a field placed at a given text, cursor
-// and anchor, and the clipboard's text read back.
+// and anchor, a field formatting numbers differently without the focus, and the clipboard's text
+// read back.
 #pragma once
 
 #include "widgetcore/Input.h"
@@ -73,6 +74,15 @@ struct FieldWindow {
         return field.GetScreenView().TopLeft() + view;
     }
 };
+
+// Gives f a number convert while it has the focus and one showing two decimals while it has not.
+inline void SetTwoDecimalsUnfocused(Jov::EditField& f)
+{
+    static Jov::ConvertDouble edit;
+    static Jov::ConvertDouble shown;
+    shown.SetPattern("%.2f");
+    f.SetConvert(edit).SetInactiveConvert(&shown);
+}
 
 inline std::string Narrow(const Jov::WString& s)
 {

@@ -1,8 +1,10 @@
 // The recorded-drawing readers: a stored Drawing is loaded, then replayed at identity and scaled into
 // the recorder, into NilDraw and into a target that follows nested drawings and counts its states;
 // a stored Painting is loaded. Seeds are recordings of every opcode, with the objects in the values,
-// inline in the bytes, and nested.
+// inline in the bytes, and nested, and the drawings that once ended or stalled a replay into a GDI
+// target.
 #include "ReadersDrawInternal.h"
+#include "FaultDrawings.h"
 
 #include "draw/DrawingDraw.h"
 #include "draw/NilDraw.h"
@@ -295,6 +297,9 @@ void DrawingSeeds(Vector<String>& seeds)
     seeds.Add(Stored(nested));
     seeds.Add(Stored(Simple()));
     seeds.Add(Stored(Drawing()));
+    seeds.Add(FarAdvanceTextDrawing());
+    seeds.Add(FarXorPolylineDrawing());
+    seeds.Add(HugeImageDrawing());
 }
 
 bool RunDrawing(const String& input)

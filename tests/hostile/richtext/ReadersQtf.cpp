@@ -1,10 +1,11 @@
 // "qtf": ParseQtf with an access key on any text, then the document laid out on a page and its first
-// two pages painted into recordings. The document must nest its tables no deeper than
-// the reader's bound, and a reading stopped by an error must end with an error run of a known
-// message. "qtf-roundtrip": what the reader made, written by WriteQtf, must read back without
-// stopping at an error, and from the second writing on give the same text again. Seeds are the writer's output of generated documents under several charsets
-// and option flags, hand-made texts (deep nesting, huge numbers, broken and oversized tables, every
-// error) and objects of every standard kind.
+// two pages painted into recordings, and the text painted into a small image as a viewer shows it.
+// The document must nest its tables no deeper than the reader's bound, and a reading stopped by an
+// error must end with an error run of a known message. "qtf-roundtrip": what the reader made,
+// written by WriteQtf, must read back without stopping at an error, and from the second writing on
+// give the same text again. Seeds are the writer's output of generated documents under several
+// charsets and option flags, hand-made texts (deep nesting, huge numbers, broken and oversized
+// tables, every error, a text reaching far past a small target) and objects of every standard kind.
 #include "ReadersRichText.h"
 #include "QtfGenerator.h"
 
@@ -14,6 +15,7 @@
 #include "richtext/PageDraw.h"
 
 #include "draw/DrawingDraw.h"
+#include "draw/ImageDraw.h"
 #include "draw/NilDraw.h"
 
 #include "foundation/Charset.h"
@@ -28,6 +30,7 @@ using namespace Jov;
 namespace {
 
 const int MAX_DEPTH = 64;
+const Size VIEW(160, 160);
 
 const char* const messages[] = {
     "Unmatched ']'", "Unexpected end of text in cell format", "Unexpected end of text", "Invalid face number",
@@ -137,6 +140,7 @@ void QtfSeeds(Vector<String>& seeds)
     for (const char* m : made)
         seeds.Add(m);
     seeds.Add(StandardObjectsQtf());
+    seeds.Add(FarReachingQtf());
 }
 
 namespace {
@@ -164,6 +168,9 @@ bool RunQtf(const String& input)
     // the bound at four bytes a pixel, they are boxes.
     pi.objects_as_boxes = ObjectArea(text, text.styles) > 64 * int64(input.GetLength());
     text.Paint(pages, page, pi);
+    // As a small viewer shows it: what reaches past the target must cost nothing.
+    ImageDraw view(VIEW);
+    text.Paint(view, 0, 0, VIEW.cx);
     return CheckDocument(text);
 }
 
@@ -205,6 +212,23 @@ const char* const qtfTokens[] = {
     "-", "&", "{:", nullptr,
 };
 
+}
+
+String FarReachingQtf()
+{
+    static const char text[] =
+        "\xc3\xa9t\xc3\xa9[ [O1x+2395%nIi1355 $$2164][@@s2360;@(43.2737.2755) [@(1117"
+        ")m1[l-1P~<1444QnA%CS-CZ x[{x}~~a-878H-1l2682O3t65535   aaaaaaaaa"
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+        "aaaaaaaaaaaaaaaaaaaaaaaaaax]]W\xc3""12[O3H2306l2986H1697l2776Ia;b;Iid"
+        "x; @@#744 {{5:8:5;-724G(2147483648.1280.1058) \xe4\xb8\xad\xe6\x96\x87[H1144l768 +"
+        "+[~=2613@(-1.32768.1696)l-1@(159.177.96)~.291+2147483647 \x03\xe4\xb8\xad\xe6\x96\x87"
+        "\xe4\xb8\xad\xe6\x96\x87&a-b]::{:x:[&oka-2139^^b2469 $$355#82A3AD2125CBC5FE1F28702"
+        "3FB4C930:N\xc3\xa1zev][~.1724@@$(191)Iidx;~=1105@@ $$32767]a-b\x0d\x0a--;-13"
+        "56@(180.142.15)|1855[H1830l323%EN-US%EN-USIa;b;~=206~=8 \x83@$1;\xe4\xb8\xad"
+        "\xe6\x96\x87][   ][P32768~~ {:VALUE:a:b}::]++]}}]]]";
+    return String(text, int(sizeof(text)) - 1);
 }
 
 void AddQtfReaders(Vector<Reader>& readers)

@@ -13,5 +13,9 @@ void AddQtfReaders(Jov::Vector<Reader>& readers);
 void AddRichObjectReaders(Jov::Vector<Reader>& readers);
 // A QTF text holding an object of every standard kind and one of no registered kind.
 Jov::String StandardObjectsQtf();
+// A QTF text of 682 bytes whose paint reaches far past a small target: paragraph formats with
+// negative indents, tab stops near the int range with fills, a number label and runs in a font 32767
+// dots high, and nested tables with spans.
+Jov::String FarReachingQtf();
 
 }
