@@ -115,14 +115,17 @@ HWND CreateNativeParent()
     return parent;
 }
 
-// The drag's messages are sent, not input: the left button is marked down in the thread's key state
-// for its length, as a real press leaves it.
-void SetLeftButtonDown(bool down)
+// The press and the release of a drag come as input comes: the left button marked in the thread's key
+// state and the message retrieved by the framework's loop, which reads the key state anew. The moves in
+// between are sent.
+void PostLeftButton(HWND hwnd, bool down, int x, int y)
 {
     BYTE keys[256];
     GetKeyboardState(keys);
     keys[VK_LBUTTON] = down ? 0x80 : 0;
     SetKeyboardState(keys);
+    PostMessageW(hwnd, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, MAKELPARAM(x, y));
+    Ctrl::ProcessEvents();
 }
 
 void InvalidateAndUpdate(HWND hwnd, const RECT* area)
@@ -145,8 +148,7 @@ JOV_BENCH(headerdrag)
     int border = d.header.ColumnRect(10).right;
     RECT headerArea = HeaderArea(d.header);
     int y = headerArea.top + 5;
-    SetLeftButtonDown(true);
-    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(border, y));
+    PostLeftButton(hwnd, true, border, y);
     d.header.paints = 0;
     double framework = NsPerOp(ops, [&] {
         for (int i = 0; i < ops; i++) {
@@ -159,8 +161,7 @@ JOV_BENCH(headerdrag)
         SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(border + step - 2 * step * i, y));
         widths[i] = d.header.ColumnWidth(10);
     }
-    SetLeftButtonDown(false);
-    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(border, y));
+    PostLeftButton(hwnd, false, border, y);
     RequireWork(widths[0] == colWidth + step && widths[1] == colWidth - step, "the drag moved the border");
     RequireWork(d.header.paints >= 3LL * ops, "the header was painted after every move");
 
