@@ -57,8 +57,12 @@ JOV_BENCH(soundex)
     using namespace JovBench;
     const int rounds = 20000;
     std::string stdNames[nameCount];
-    for (int i = 0; i < nameCount; i++)
+    bool same = true;
+    for (int i = 0; i < nameCount; i++) {
         stdNames[i] = names[i];
+        same = same && ComputeSoundexCode(names[i]) == StdSoundex(stdNames[i]).c_str();
+    }
+    RequireWork(same, "both routines give every name the same code");
     double jov = NsPerOp(rounds * nameCount, [&] {
         for (int r = 0; r < rounds; r++)
             for (int i = 0; i < nameCount; i++)
@@ -77,6 +81,7 @@ JOV_BENCH(soundex)
         longName += "xyz"[i % 3];
         stdLong += "xyz"[i % 3];
     }
+    RequireWork(ComputeSoundexCode(longName) == StdSoundex(stdLong).c_str(), "both routines give the long name the same code");
     jov = NsPerOp(100, [&] { for (int r = 0; r < 100; r++) Keep(ComputeSoundexCode(longName)); });
     base = NsPerOp(100, [&] { for (int r = 0; r < 100; r++) Keep(StdSoundex(stdLong)); });
     Report("ComputeSoundexCode, 100,001 bytes", jov, "std::string", base);

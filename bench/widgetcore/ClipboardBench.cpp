@@ -2,8 +2,10 @@
 // and ReadClipboardWText (which also write and convert the 8-bit twin) against OpenClipboard,
 // EmptyClipboard, SetClipboardData and GetClipboardData of the wide text alone; and the decoding of a
 // 1000 x 1000 32-bit "dib" against StretchDIBits into a DIB section made by hand. The clipboard is the
-// session's: another process that empties it meanwhile only makes a read come back empty.
+// session's: another process that empties it meanwhile makes a read come back short, and the run stops
+// rather than time a round trip that did not happen.
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgetcore/Clip.h"
 #include "widgetcore/Ctrl.h"
@@ -57,12 +59,7 @@ void RawRoundTrip(HWND owner, const WString& text, Vector<wchar>& back)
 
 String DibOf(int cx, int cy)
 {
-    BITMAPINFOHEADER h = {};
-    h.biSize = sizeof(h);
-    h.biWidth = cx;
-    h.biHeight = -cy;
-    h.biPlanes = 1;
-    h.biBitCount = 32;
+    BITMAPINFOHEADER h = TopDownBitmap32(cx, cy).bmiHeader;
     StringBuilder b;
     b.Append(reinterpret_cast<const char*>(&h), sizeof(h));
     for (int i = 0; i < cx * cy; i++) {
@@ -72,25 +69,22 @@ String DibOf(int cx, int cy)
     return String(b);
 }
 
-void DibByHand(const String& dib, int cx, int cy)
+// True when every row was copied.
+bool DibByHand(const String& dib, int cx, int cy)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = TopDownBitmap32(cx, cy);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    StretchDIBits(dc, 0, 0, cx, cy, 0, 0, cx, cy, dib.Begin() + sizeof(BITMAPINFOHEADER),
-                  reinterpret_cast<const BITMAPINFO*>(dib.Begin()), DIB_RGB_COLORS, SRCCOPY);
+    int rows = StretchDIBits(dc, 0, 0, cx, cy, 0, 0, cx, cy, dib.Begin() + sizeof(BITMAPINFOHEADER),
+                             reinterpret_cast<const BITMAPINFO*>(dib.Begin()), DIB_RGB_COLORS, SRCCOPY);
     GdiFlush();
     Keep(static_cast<const byte*>(bits)[cx * cy * 2]);
     SelectObject(dc, old);
     DeleteDC(dc);
     DeleteObject(bitmap);
+    return rows == cy;
 }
 
 }
@@ -100,31 +94,42 @@ JOV_BENCH(clipboard)
     EnsureWindowLayer();
     const int trips = 100;
     WString text = MegabyteOfText();
+    int whole = 0;
     double framework = NsPerOp(trips, [&] {
         for (int i = 0; i < trips; i++) {
             WriteClipboardWText(text);
-            Keep(ReadClipboardWText().GetLength());
+            whole += ReadClipboardWText().GetLength() == text.GetLength();
         }
     });
+    RequireWork(whole == 3 * trips, "every framework round trip brought the text back");
     HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     Vector<wchar> back;
+    whole = 0;
     double raw = NsPerOp(trips, [&] {
-        for (int i = 0; i < trips; i++)
+        for (int i = 0; i < trips; i++) {
+            back.Clear();
             RawRoundTrip(owner, text, back);
+            whole += back.GetCount() == text.GetLength() + 1;
+        }
     });
+    RequireWork(whole == 3 * trips, "every raw round trip brought the text back");
     DestroyWindow(owner);
     Report("1 MB UTF-16 round trip (both texts)", framework, "raw wide text only", raw);
 
     const int side = 1000;
     const int decodes = 20;
     String dib = DibOf(side, side);
+    int decoded = 0;
     double decode = NsPerOp(decodes, [&] {
         for (int i = 0; i < decodes; i++)
-            Keep(ReadDibImage(dib).GetWidth());
+            decoded += ReadDibImage(dib).GetWidth() == side;
     });
+    RequireWork(decoded == 3 * decodes, "ReadDibImage decoded every dib");
+    decoded = 0;
     double byHand = NsPerOp(decodes, [&] {
         for (int i = 0; i < decodes; i++)
-            DibByHand(dib, side, side);
+            decoded += DibByHand(dib, side, side);
     });
+    RequireWork(decoded == 3 * decodes, "StretchDIBits copied every row of every dib");
     Report("1000 x 1000 32-bit dib decoded", decode, "StretchDIBits into a DIB section", byHand);
 }

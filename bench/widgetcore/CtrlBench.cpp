@@ -74,5 +74,9 @@ JOV_BENCH(ctrl)
             Keep(rects[0]);
         }
     });
+    bool same = true;
+    for (int j = 0; j < children; j++)
+        same = same && kids[j].GetRect() == rects[j];
+    RequireWork(same, "SyncGeometry placed every child where the hand-computed rectangles are");
     Report("SyncGeometry of 1,000 stretched children", syncNs, "rectangles computed by hand", handNs);
 }

@@ -19,6 +19,8 @@ namespace {
 
 // Windows keeps at most 10,000 posted messages per queue, so messages are posted in batches.
 const int BATCH = 5000;
+// Timed runs of each measurement; the work checks count the messages of all of them.
+const int RUNS = 3;
 
 long long received;
 
@@ -83,12 +85,12 @@ void Count()
     received++;
 }
 
-// Best of three runs of work, each after an untimed prepare; nanoseconds per operation.
+// Best of the runs of work, each after an untimed prepare; nanoseconds per operation.
 template <class P, class W>
 double PreparedNsPerOp(long long operations, P prepare, W work)
 {
     double best = 1e300;
-    for (int run = 0; run < 3; run++) {
+    for (int run = 0; run < RUNS; run++) {
         prepare();
         double start = Seconds();
         work();
@@ -114,8 +116,8 @@ JOV_BENCH(dispatch)
             PostMany(c.GetHWND(), WM_USER, BATCH);
             Ctrl::ProcessEvents();
         }
-    });
-    Note("framework window received %lld of %d messages", received, 3 * total);
+    }, RUNS);
+    RequireWork(received == RUNS * total, "the framework's window handled every posted WM_USER");
 
     RawTarget target;
     HWND raw = CreateRawWindow(target);
@@ -124,7 +126,8 @@ JOV_BENCH(dispatch)
             PostMany(raw, WM_USER, BATCH);
             DrainRaw();
         }
-    });
+    }, RUNS);
+    RequireWork(target.count == RUNS * total, "the raw window handled every posted WM_USER");
     Report("WM_USER posted and drained by ProcessEvents", framework,
            "raw window, Peek/Dispatch", bare);
     DestroyWindow(raw);
@@ -146,13 +149,15 @@ JOV_BENCH(win32timers)
             StartTimedCallback(100000000, MakeCallback(Count), &ids[i]);
         for (int i = 0; i < n; i++)
             StopTimedCallbacks(&ids[i]);
-    });
+    }, RUNS);
+    long long set = 0;
     double setKill = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
-            SetTimer(raw, UINT_PTR(i + 1), 100000000, nullptr);
+            set += SetTimer(raw, UINT_PTR(i + 1), 100000000, nullptr) != 0;
         for (int i = 0; i < n; i++)
             KillTimer(raw, UINT_PTR(i + 1));
-    });
+    }, RUNS);
+    RequireWork(set == RUNS * n, "SetTimer set every timer of the raw window");
     Report("10k timed callbacks started and stopped", startStop, "SetTimer/KillTimer", setKill);
 
     received = 0;
@@ -161,7 +166,7 @@ JOV_BENCH(win32timers)
             StartTimedCallback(0, MakeCallback(Count), &ids[i]);
         benchNow += 10;
     }, [&] { Ctrl::TimerProc(benchNow); });
-    Note("timer pass ran %lld of %d callbacks", received, 3 * n);
+    RequireWork(received == RUNS * n, "the timer pass ran every due callback");
 
     target.count = 0;
     double posted = PreparedNsPerOp(n, [&] {
@@ -169,7 +174,7 @@ JOV_BENCH(win32timers)
         PostMany(raw, WM_TIMER, BATCH);
         PostMany(raw, WM_TIMER, n - BATCH);
     }, [&] { DrainRaw(); });
-    Note("raw window received %lld of %d timer messages", target.count, 3 * n);
+    RequireWork(target.count == RUNS * n, "the raw window handled every posted WM_TIMER");
     Report("one pass running 10k due callbacks", pass, "10k posted WM_TIMER", posted);
     SetTimedCallbackClock(nullptr);
     DestroyWindow(raw);

@@ -51,6 +51,7 @@ JOV_BENCH(timer)
             std::vector<char> ids(pending);
             for (int i = 0; i < pending; i++)
                 StartTimedCallback(i < due ? -period : 100000000, MakeCallback(Count), &ids[i]);
+            runs = 0;
             double listNs = NsPerOp(passes, [&] {
                 for (int p = 0; p < passes; p++) {
                     benchNow += period;
@@ -58,11 +59,13 @@ JOV_BENCH(timer)
                 }
             });
             StopTimedCallbacksInRange(ids.data(), ids.data() + pending);
+            RequireWork(runs == 3LL * passes * due, "every pass of TimerProc ran the due callbacks");
 
             dword now = 0;
             std::priority_queue<HeapEntry> heap;
             for (int i = 0; i < pending; i++)
                 heap.push({dword(i < due ? period : 100000000), i < due ? -period : 100000000, Count});
+            runs = 0;
             double heapNs = NsPerOp(passes, [&] {
                 for (int p = 0; p < passes; p++) {
                     now += period;
@@ -80,6 +83,7 @@ JOV_BENCH(timer)
                         heap.push(e);
                 }
             });
+            RequireWork(runs == 3LL * passes * due, "every pass of the heap ran the due entries");
             char name[96];
             snprintf(name, sizeof(name), "TimerProc pass, %d pending, %d run", pending, due);
             Report(name, listNs, "std::priority_queue", heapNs);

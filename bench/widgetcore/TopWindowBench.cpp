@@ -55,9 +55,10 @@ double OpenDialogs()
         painted = false;
         double start = Seconds();
         w.OpenMain();
-        while (!painted)
+        while (!painted && Seconds() < start + 10)
             Ctrl::ProcessEvents();
         total += Seconds() - start;
+        RequireWork(painted, "the dialog handled its first WM_PAINT");
         w.Close();
     }
     return total * 1e9 / ROUNDS;
@@ -86,8 +87,7 @@ double OpenRawWindows()
         ShowWindow(hwnd, SW_SHOWNORMAL);
         UpdateWindow(hwnd);
         total += Seconds() - start;
-        if (!painted)
-            Note("the raw window was not painted");
+        RequireWork(painted, "the raw window handled its first WM_PAINT");
         DestroyWindow(hwnd);
         UnregisterClassW(L"JovBenchStartup", instance);
     }

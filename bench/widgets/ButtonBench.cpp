@@ -1,9 +1,14 @@
 // Push buttons against bare Win32: the road of a click (left press and release sent to a dialog of 50
-// buttons, each click running one button's action) against a raw window procedure that counts the
-// same messages; and painting 1,000 buttons (look image and label) into a back buffer against
-// DrawFrameControl and ExtTextOutW of the same labels on the buffer's device context.
+// buttons, each click running one button's action) against a raw window procedure that only counts the
+// same messages, and against a dialog of 50 of Wine's BUTTON controls clicked the same way (the button
+// under the point found as the system finds it for real input, the press and release sent to it, its
+// BN_CLICKED counted by the dialog); and painting 1,000 buttons (look image and label) into a back
+// buffer against DrawFrameControl and ExtTextOutW of the same labels on the buffer's device context.
+// Both dialogs stay hidden, so neither side paints a pressed look; a native button also takes the focus
+// on its press, as it does on Windows.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/Button.h"
 
@@ -43,6 +48,53 @@ HWND CreateCountingWindow()
     return CreateBaselineWindow(L"JovBenchClickCount", CountingProc, WS_POPUP, 0, 500, 300);
 }
 
+long long nativeClicks = 0;
+
+LRESULT CALLBACK ButtonDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        nativeClicks++;
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A hidden top-level window holding BUTTON controls at the framework dialog's places.
+HWND CreateButtonDialog(const std::vector<RECT>& places)
+{
+    HWND dialog = CreateBaselineWindow(L"JovBenchButtonDialog", ButtonDialogProc, WS_POPUP, 0, 500, 150);
+    for (size_t i = 0; i < places.size(); i++) {
+        const RECT& r = places[i];
+        CreateWindowExW(0, L"BUTTON", L"Push", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, r.left, r.top,
+                        r.right - r.left, r.bottom - r.top, dialog, reinterpret_cast<HMENU>(100 + i),
+                        GetModuleHandleW(nullptr), nullptr);
+    }
+    return dialog;
+}
+
+// What the system does for a press or release at a point of the dialog: the message goes to the child
+// under the point, in the child's coordinates.
+void SendToChildAt(HWND dialog, UINT message, WPARAM keys, POINT p)
+{
+    HWND child = ChildWindowFromPoint(dialog, p);
+    MapWindowPoints(dialog, child, &p, 1);
+    SendMessageW(child, message, keys, MAKELPARAM(p.x, p.y));
+}
+
+// Nanoseconds per click of count clicks, each a press and a release at the next button's centre handed
+// to send.
+template <class F>
+double TimeClicks(int count, const std::vector<POINT>& centres, F send)
+{
+    return NsPerOp(count, [&] {
+        for (int i = 0; i < count; i++) {
+            POINT p = centres[size_t(i) % centres.size()];
+            send(WM_LBUTTONDOWN, MK_LBUTTON, p);
+            send(WM_LBUTTONUP, 0, p);
+        }
+    });
+}
+
 // Action of a button, counted as a plain function callback.
 void CountAction(long long* count)
 {
@@ -55,44 +107,51 @@ JOV_BENCH(clicks)
 {
     EnsureWindowLayer();
     const int n = 100000;
+    // A click of a native button costs half a millisecond under Wine, so its side runs fewer; the
+    // figures are per click either way.
+    const int nativeN = 10000;
     const int buttons = 50;
 
-    // 10 x 5 buttons of 50 x 24 pixels.
+    // 10 x 5 buttons of 48 x 24 pixels.
     TopWindow dialog;
     std::vector<std::unique_ptr<Button>> list;
-    std::vector<LPARAM> centres;
+    std::vector<RECT> places;
+    std::vector<POINT> centres;
     long long actions = 0;
     for (int i = 0; i < buttons; i++) {
+        RECT r = {i % 10 * 50, i / 10 * 30, i % 10 * 50 + 48, i / 10 * 30 + 24};
         list.emplace_back(new Button);
         Button& b = *list.back();
         b.SetLabel("Push");
-        b.SetRect(i % 10 * 50, i / 10 * 30, 48, 24);
+        b.SetRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
         b.OnAction = MakeCallback(&CountAction, &actions);
         dialog.AddChild(&b);
-        centres.push_back(MAKELPARAM(i % 10 * 50 + 24, i / 10 * 30 + 12));
+        places.push_back(r);
+        centres.push_back(POINT{r.left + 24, r.top + 12});
     }
     dialog.SetRect(0, 0, 500, 150);
     dialog.Create(nullptr, WS_POPUP, 0, false, SW_HIDE, false);
     Ctrl::ProcessEvents();
     HWND hwnd = dialog.GetHWND();
     HWND raw = CreateCountingWindow();
+    HWND natives = CreateButtonDialog(places);
 
-    double framework = NsPerOp(n, [&] {
-        for (int i = 0; i < n; i++) {
-            LPARAM p = centres[size_t(i % buttons)];
-            SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, p);
-            SendMessageW(hwnd, WM_LBUTTONUP, 0, p);
-        }
+    auto sendTo = [](HWND target) {
+        return [target](UINT message, WPARAM keys, POINT p) {
+            SendMessageW(target, message, keys, MAKELPARAM(p.x, p.y));
+        };
+    };
+    double framework = TimeClicks(n, centres, sendTo(hwnd));
+    RequireWork(actions == 3LL * n, "every click ran a button's action");
+    double bare = TimeClicks(n, centres, sendTo(raw));
+    RequireWork(rawClicks == 3LL * n, "the counting procedure saw every release");
+    double native = TimeClicks(nativeN, centres, [&](UINT message, WPARAM keys, POINT p) {
+        SendToChildAt(natives, message, keys, p);
     });
-    double bare = NsPerOp(n, [&] {
-        for (int i = 0; i < n; i++) {
-            LPARAM p = centres[size_t(i % buttons)];
-            SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, p);
-            SendMessageW(raw, WM_LBUTTONUP, 0, p);
-        }
-    });
-    Note("actions run %lld (3 runs of 100k clicks), raw window releases %lld", actions, rawClicks);
+    RequireWork(nativeClicks == 3LL * nativeN, "every click of a native button reached its dialog as BN_CLICKED");
     Report("100k clicks on 1 of 50 buttons", framework, "raw window counting the messages", bare);
+    Report("100k clicks on 1 of 50 buttons", framework, "Wine's BUTTON, 50 in a dialog", native);
+    DestroyWindow(natives);
     DestroyWindow(raw);
     dialog.Close();
 }
@@ -136,5 +195,7 @@ JOV_BENCH(buttonpaint)
         }
     });
     SelectObject(dc, font);
+    RequireWork(ShowsDrawing(buffer.GetHandle(), 0, 0, area.cx, area.cy), "the buttons painted the buffer");
+    RequireWork(ShowsDrawing(dc, 0, 0, area.cx, area.cy), "DrawFrameControl painted the buffer");
     Report("painting 1,000 buttons with labels", framework, "DrawFrameControl + ExtTextOutW", gdi);
 }

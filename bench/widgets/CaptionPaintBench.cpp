@@ -3,6 +3,7 @@
 // against ExtTextOutW of the same characters in the same font into the same kind of memory DC, in
 // the same run. QTF captions are parsed at every measure and every paint.
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "draw/BackDraw.h"
 #include "draw/FontHandle.h"
@@ -41,6 +42,19 @@ struct Captions {
     }
 };
 
+// The buffer is made white before each measurement, so that black text on it shows.
+void Whiten(HDC dc)
+{
+    RECT r = {0, 0, BUFFER.cx, BUFFER.cy};
+    FillRect(dc, &r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+}
+
+void RequireText(HDC dc, const char* what)
+{
+    RequireWork(ShowsDrawing(dc, 0, 0, BUFFER.cx, BUFFER.cy), what);
+    Whiten(dc);
+}
+
 void Run(const char* kind, bool qtf)
 {
     Captions c(qtf);
@@ -48,14 +62,17 @@ void Run(const char* kind, bool qtf)
     SystemDraw screen(screenDc);
     BackDraw back;
     back.Create(screen, BUFFER);
+    Whiten(back.GetHandle());
     double label = NsPerOp(COUNT, [&] {
         for (auto& l : c.labels)
             l->Paint(back);
     });
+    RequireText(back.GetHandle(), "the static texts painted their captions");
     double painter = NsPerOp(COUNT, [&] {
         for (auto& l : c.labels)
             l->GetLabelPainter().Paint(back, Rect(0, 0, BUFFER.cx, BUFFER.cy), false);
     });
+    RequireText(back.GetHandle(), "the label painters painted their captions");
     double keys = NsPerOp(COUNT, [&] {
         for (auto& l : c.labels)
             Keep(l->AccessKeysVisible());
@@ -64,6 +81,7 @@ void Run(const char* kind, bool qtf)
         for (const String& t : c.texts)
             DrawPlainOrRichText(back, 0, 0, BUFFER.cx, t, DefaultFont(), Color(0, 0, 0), 0);
     });
+    RequireText(back.GetHandle(), "DrawPlainOrRichText painted the captions");
 
     HDC dc = CreateCompatibleDC(screen.GetHandle());
     HBITMAP bitmap = CreateCompatibleBitmap(screen.GetHandle(), BUFFER.cx, BUFFER.cy);
@@ -73,20 +91,23 @@ void Run(const char* kind, bool qtf)
         font.flags |= Font::BOLD;
     HGDIOBJ oldFont = SelectObject(dc, GetFontHandle(font, 0));
     SetBkMode(dc, TRANSPARENT);
+    Whiten(dc);
     double gdi = NsPerOp(COUNT, [&] {
         for (const WString& t : c.plain)
             ExtTextOutW(dc, 0, 0, 0, nullptr, t.Begin(), UINT(t.GetLength()), nullptr);
     });
+    RequireText(dc, "ExtTextOutW painted the captions");
+    Size measured;
     double measure = NsPerOp(COUNT, [&] {
         for (const String& t : c.texts)
-            Keep(MeasurePlainOrRichText(t, DefaultFont(), BUFFER.cx));
+            measured = MeasurePlainOrRichText(t, DefaultFont(), BUFFER.cx);
     });
+    SIZE extents = {};
     double extent = NsPerOp(COUNT, [&] {
-        SIZE sz;
         for (const WString& t : c.plain)
-            GetTextExtentPoint32W(dc, t.Begin(), t.GetLength(), &sz);
-        Keep(sz);
+            GetTextExtentPoint32W(dc, t.Begin(), t.GetLength(), &extents);
     });
+    RequireWork(measured.cx > 0 && extents.cx > 0, "both measures gave the captions a width");
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);

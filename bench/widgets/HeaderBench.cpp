@@ -1,10 +1,13 @@
 // The header and the display pop-up against bare Win32: dragging a border of a 100-column header
-// with width limits (every move resizes and repaints) against a comctl32 header given the same width
-// by HDM_SETITEMW and repainted; repainting that header against the comctl32 one; and showing 1,000
-// cell values in turn in a display pop-up against a raw pop-up moved by SetWindowPos and painted by
-// ExtTextOutW.
+// with width limits (every move resizes, then the header's area is invalidated and the window updated)
+// against Wine's comctl32 header given the same width by HDM_SETITEMW, invalidated and updated the same
+// way; repainting the header's area against repainting Wine's header; and showing 1,000 cell values in
+// turn in a display pop-up against a raw pop-up moved by SetWindowPos and painted by ExtTextOutW. Each
+// side counts its paints (the native header's through the custom-draw notice it sends its parent before
+// each paint).
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintCounting.h"
 
 #include "widgets/DisplayPopup.h"
 #include "widgets/HeaderCtrl.h"
@@ -38,22 +41,31 @@ bool LoadCommonControls()
 }
 
 const int columns = 100;
-// Under Wine a comctl32 header of 100 items takes a quarter of a second per repaint, so its side
-// runs fewer operations; the figures are per operation either way.
-const int nativeOps = 20;
+// Under Wine a header of 100 captions, either side's, takes a quarter of a second or more per repaint,
+// so both run few operations.
+const int ops = 20;
 const int colWidth = 10;
 const Size area(columns * colWidth, 24);
+// A drag step moves the border this far either way of where it was pressed: within the limits, so that
+// every step resizes two columns, as HDM_SETITEMW resizes the native one.
+const int step = 5;
+
+RECT HeaderArea(const HeaderCtrl& header)
+{
+    Rect r = header.GetRect();
+    return RECT{r.left, r.top, r.right, r.bottom};
+}
 
 struct HeaderDialog {
-    TopWindow  dialog;
-    Ctrl       owner;
-    HeaderCtrl header;
+    TopWindow                 dialog;
+    Ctrl                      owner;
+    PaintCounting<HeaderCtrl> header;
 
     HeaderDialog()
     {
         for (int i = 0; i < columns; i++) {
             HeaderCtrl::Column& c = header.AddColumn((String("Col ") + FormatInt(i)).Begin(), 1);
-            c.minWidth = 10;
+            c.minWidth = 2;
             c.maxWidth = 200;
         }
         header.SetShrinkNextMode();
@@ -82,10 +94,44 @@ HWND CreateNativeHeader(HWND parent)
     return h;
 }
 
+long long nativePaints = 0;
+
+LRESULT CALLBACK NativeParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY) {
+        const NMCUSTOMDRAW* n = reinterpret_cast<const NMCUSTOMDRAW*>(lParam);
+        if (n->hdr.code == UINT(NM_CUSTOMDRAW) && n->dwDrawStage == CDDS_PREPAINT)
+            nativePaints++;
+        return CDRF_DODEFAULT;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
 HWND CreateNativeParent()
 {
-    return CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 300, area.cx, 200, nullptr,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND parent = CreateBaselineWindow(L"JovBenchHeaderParent", NativeParentProc, WS_POPUP | WS_VISIBLE, 0,
+                                       area.cx, 200);
+    SetWindowPos(parent, nullptr, 0, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return parent;
+}
+
+// The press and the release of a drag come as input comes: the left button marked in the thread's key
+// state and the message retrieved by the framework's loop, which reads the key state anew. The moves in
+// between are sent.
+void PostLeftButton(HWND hwnd, bool down, int x, int y)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_LBUTTON] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+    PostMessageW(hwnd, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, MAKELPARAM(x, y));
+    Ctrl::ProcessEvents();
+}
+
+void InvalidateAndUpdate(HWND hwnd, const RECT* area)
+{
+    InvalidateRect(hwnd, area, FALSE);
+    UpdateWindow(hwnd);
 }
 
 }
@@ -97,32 +143,42 @@ JOV_BENCH(headerdrag)
         Note("comctl32 header class not available");
         return;
     }
-    const int n = 10000;
     HeaderDialog d;
     HWND hwnd = d.dialog.GetHWND();
     int border = d.header.ColumnRect(10).right;
-    int y = d.header.GetRect().top + 5;
-    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(border, y));
-    double framework = NsPerOp(n, [&] {
-        for (int i = 0; i < n; i++)
-            SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(border + 20 - 40 * (i & 1), y));
+    RECT headerArea = HeaderArea(d.header);
+    int y = headerArea.top + 5;
+    PostLeftButton(hwnd, true, border, y);
+    d.header.paints = 0;
+    double framework = NsPerOp(ops, [&] {
+        for (int i = 0; i < ops; i++) {
+            SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(border + step - 2 * step * (i & 1), y));
+            InvalidateAndUpdate(hwnd, &headerArea);
+        }
     });
-    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(border, y));
+    int widths[2];
+    for (int i = 0; i < 2; i++) {
+        SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(border + step - 2 * step * i, y));
+        widths[i] = d.header.ColumnWidth(10);
+    }
+    PostLeftButton(hwnd, false, border, y);
+    RequireWork(widths[0] == colWidth + step && widths[1] == colWidth - step, "the drag moved the border");
+    RequireWork(d.header.paints >= 3LL * ops, "the header was painted after every move");
 
     HWND parent = CreateNativeParent();
     HWND native = CreateNativeHeader(parent);
-    double bare = NsPerOp(nativeOps, [&] {
-        for (int i = 0; i < nativeOps; i++) {
+    nativePaints = 0;
+    double bare = NsPerOp(ops, [&] {
+        for (int i = 0; i < ops; i++) {
             HDITEMW item = {};
             item.mask = HDI_WIDTH;
-            item.cxy = colWidth + 20 - 40 * (i & 1);
+            item.cxy = colWidth + step - 2 * step * (i & 1);
             SendMessageW(native, HDM_SETITEMW, 10, LPARAM(&item));
-            InvalidateRect(native, nullptr, FALSE);
-            UpdateWindow(native);
+            InvalidateAndUpdate(native, nullptr);
         }
     });
-    Note("column 10 ends %d pixels wide", d.header.ColumnWidth(10));
-    Report("border drag move, 100 limited columns", framework, "comctl32 HDM_SETITEMW + repaint", bare);
+    RequireWork(nativePaints >= 3LL * ops, "the native header was painted after every width");
+    Report("border drag move, 100 limited columns", framework, "Wine's header: HDM_SETITEMW + repaint", bare);
     DestroyWindow(parent);
     d.dialog.Close();
 }
@@ -134,33 +190,36 @@ JOV_BENCH(headerpaint)
         Note("comctl32 header class not available");
         return;
     }
-    const int n = 1000;
     HeaderDialog d;
     HWND hwnd = d.dialog.GetHWND();
-    double framework = NsPerOp(n, [&] {
-        for (int i = 0; i < n; i++) {
-            InvalidateRect(hwnd, nullptr, FALSE);
-            UpdateWindow(hwnd);
-        }
+    RECT headerArea = HeaderArea(d.header);
+    d.header.paints = 0;
+    double framework = NsPerOp(ops, [&] {
+        for (int i = 0; i < ops; i++)
+            InvalidateAndUpdate(hwnd, &headerArea);
     });
+    RequireWork(d.header.paints >= 3LL * ops, "the header was painted at every repaint");
     HWND parent = CreateNativeParent();
     HWND native = CreateNativeHeader(parent);
-    double bare = NsPerOp(nativeOps, [&] {
-        for (int i = 0; i < nativeOps; i++) {
-            InvalidateRect(native, nullptr, FALSE);
-            UpdateWindow(native);
-        }
+    nativePaints = 0;
+    double bare = NsPerOp(ops, [&] {
+        for (int i = 0; i < ops; i++)
+            InvalidateAndUpdate(native, nullptr);
     });
-    Report("repainting a 100-column header", framework, "comctl32 header repainted", bare);
+    RequireWork(nativePaints >= 3LL * ops, "the native header was painted at every repaint");
+    Report("repainting a 100-column header", framework, "Wine's header repainted", bare);
     DestroyWindow(parent);
     d.dialog.Close();
 }
 
 namespace {
 
+long long popupPaints = 0;
+
 LRESULT CALLBACK RawPopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT) {
+        popupPaints++;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         RECT r;
@@ -217,6 +276,7 @@ JOV_BENCH(displaypopup)
     popup.Cancel();
     HWND raw = CreateRawPopup();
     ShowWindow(raw, SW_SHOWNOACTIVATE);
+    popupPaints = 0;
     HDC dc = GetDC(raw);
     double bare = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++) {
@@ -230,7 +290,8 @@ JOV_BENCH(displaypopup)
         }
     });
     ReleaseDC(raw, dc);
-    Note("pop-up open for %d of %d values (3 runs of %d)", opened, 3 * n, n);
+    RequireWork(opened == 3 * n, "the display pop-up opened for every value");
+    RequireWork(popupPaints >= 3LL * n, "the raw pop-up was painted for every value");
     Report("showing 1,000 cell values in a display pop-up", framework,
            "raw pop-up, SetWindowPos + ExtTextOutW", bare);
     DestroyWindow(raw);

@@ -1,9 +1,12 @@
-// Menus against native Win32 menus: opening a 30-entry pop-up to its first completed paint against
+// Menus against Wine's menus: opening a 30-entry pop-up to its first completed paint against
 // TrackPopupMenu to the owner's first WM_ENTERIDLE; unhandled keys offered to a window whose strip of
 // 8 drop-downs scans 200 entries per key against TranslateAcceleratorW with a table of the same keys;
-// and rebuilding a 30-entry strip against building and showing the same native menu bar.
+// and rebuilding a 30-entry strip and painting it (invalidated, then the window updated) against
+// building the same native menu bar, setting it and updating the window the same way. Each side counts
+// its strip's paints.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintCounting.h"
 
 #include "widgets/MenuItem.h"
 
@@ -55,9 +58,12 @@ public:
 };
 
 double idleAt = 0;
+long long framePaints = 0;
 
 LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCPAINT)
+        framePaints++;
     if (message == WM_ENTERIDLE && wParam == MSGF_MENU && !idleAt) {
         idleAt = Seconds();
         EndMenu();
@@ -71,9 +77,13 @@ LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-HWND CreateMenuOwner()
+// A shown window whose client area has the given size.
+HWND CreateMenuOwner(int cx, int cy)
 {
-    return CreateBaselineWindow(L"JovBenchMenuOwner", MenuOwnerProc, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300);
+    RECT r = {0, 0, cx, cy};
+    AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    return CreateBaselineWindow(L"JovBenchMenuOwner", MenuOwnerProc, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                r.right - r.left, r.bottom - r.top);
 }
 
 void AddEntries(Bar& bar, int n)
@@ -99,11 +109,12 @@ JOV_BENCH(menuopen)
         AddEntries(menu, 30);
         double start = Seconds();
         menu.RunAt(&owner, Point(50, 50));
+        RequireWork(menu.painted > 0, "every pop-up was painted");
         framework.push_back((menu.painted - start) * 1e9);
     }
     owner.Close();
 
-    HWND raw = CreateMenuOwner();
+    HWND raw = CreateMenuOwner(400, 300);
     HMENU menu = CreatePopupMenu();
     for (int i = 0; i < 30; i++)
         AppendMenuW(menu, MF_STRING, UINT_PTR(i + 1), WString(EntryText(i).Begin()).Begin());
@@ -120,12 +131,15 @@ JOV_BENCH(menuopen)
     DestroyMenu(menu);
     DestroyWindow(raw);
     Note("native menus that reached their idle message: %d of %d", int(native.size()), runs);
-    if (native.empty())
-        native.push_back(1);
+    RequireWork(!native.empty(), "a native menu reached its idle message");
     Report("opening a 30-entry pop-up to its first paint (median of 200)", Median(framework),
-           "TrackPopupMenu to the first WM_ENTERIDLE", Median(native));
+           "Wine's TrackPopupMenu to the first WM_ENTERIDLE", Median(native));
     ResetLookVars();
 }
+
+// A key's figure swings with the machine's load from one timed run to the next; the best of this many
+// repeats within a quarter from one benchmark run to another.
+const int KEY_RUNS = 7;
 
 JOV_BENCH(menukeys)
 {
@@ -156,16 +170,19 @@ JOV_BENCH(menukeys)
     Ctrl::ProcessEvents();
     focus.SetFocus();
     const dword unhandled = 0x10041;   // A key, bound nowhere
+    RequireWork(IsWindow(w.GetHWND()), "the window of the strip is open");
+    RequireWork(Ctrl::DispatchKey(0x20000 + 0x10070, 1), "the strip finds a key bound in a drop-down");
     double framework = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
             Keep(Ctrl::DispatchKey(unhandled, 1));
-    }, 1);
+    }, KEY_RUNS);
     HACCEL accel = CreateAcceleratorTableW(table.data(), int(table.size()));
+    RequireWork(CopyAcceleratorTableW(accel, nullptr, 0) == int(table.size()), "the accelerator table holds the keys");
     MSG msg = {w.GetHWND(), WM_KEYDOWN, 'A', 0, 0, {0, 0}};
     double native = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
             Keep(TranslateAcceleratorW(w.GetHWND(), accel, &msg));
-    }, 1);
+    }, KEY_RUNS);
     DestroyAcceleratorTable(accel);
     Report("an unhandled key, strip of 8 drop-downs and 200 entries", framework,
            "TranslateAcceleratorW with 200 keys", native);
@@ -175,24 +192,31 @@ JOV_BENCH(menukeys)
 JOV_BENCH(menurebuild)
 {
     EnsureWindowLayer();
-    const int n = 2000;
+    const int n = 500;
     TopWindow w;
-    MenuBar strip;
+    PaintCounting<MenuBar> strip;
     w.AddFrame(strip);
     w.SetRect(0, 0, 600, 200);
     w.OpenMain();
     Ctrl::ProcessEvents();
+    HWND hwnd = w.GetHWND();
     Callback1<Bar&> proc = MakeCallback(&AddEntries, 30);
+    strip.paints = 0;
     double framework = NsPerOp(n, [&] {
-        for (int i = 0; i < n; i++)
+        for (int i = 0; i < n; i++) {
             strip.Rebuild(proc);
+            strip.Refresh();
+            UpdateWindow(hwnd);
+        }
     });
+    RequireWork(strip.paints >= 3LL * n, "the strip was painted after every rebuild");
     w.Close();
 
-    HWND raw = CreateMenuOwner();
+    HWND raw = CreateMenuOwner(600, 200);
     std::vector<WString> texts;
     for (int i = 0; i < 30; i++)
         texts.push_back(WString(EntryText(i).Begin()));
+    framePaints = 0;
     double native = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++) {
             HMENU bar = CreateMenu();
@@ -201,10 +225,13 @@ JOV_BENCH(menurebuild)
             HMENU old = GetMenu(raw);
             SetMenu(raw, bar);
             DrawMenuBar(raw);
+            UpdateWindow(raw);
             if (old)
                 DestroyMenu(old);
         }
     });
+    RequireWork(framePaints >= 3LL * n, "the native menu bar was painted after every rebuild");
     DestroyWindow(raw);
-    Report("rebuilding a 30-entry strip", framework, "CreateMenu + AppendMenuW + SetMenu + DrawMenuBar", native);
+    Report("rebuilding a 30-entry strip and painting it", framework,
+           "Wine's menu bar: CreateMenu + AppendMenuW + SetMenu + DrawMenuBar + UpdateWindow", native);
 }

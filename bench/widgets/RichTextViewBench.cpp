@@ -1,17 +1,18 @@
 // The rich-text viewer and the prompt against the system's own: a 2,000-paragraph document of mixed
-// fonts with a few tables laid out, painted and repainted 100 times against a rich-edit control given
-// the same content as RTF (EM_STREAMIN) and repainted the same way (InvalidateRect, UpdateWindow);
-// 1,000 one-line scrolls with the paint flushed against the rich-edit control (WM_VSCROLL SB_LINEDOWN)
-// and against a bare window that scrolls with ScrollWindowEx and paints the exposed band; and
-// MessageOk to its first completed paint against MessageBoxW, median of 100 each.
+// fonts with a few tables laid out, painted and repainted 100 times against Wine's rich-edit control
+// given the same content as RTF (EM_STREAMIN) and repainted the same way (InvalidateRect,
+// UpdateWindow); 1,000 one-line scrolls with the paint flushed against the rich-edit control
+// (WM_VSCROLL SB_LINEDOWN) and against a bare window that scrolls with ScrollWindowEx and paints the
+// exposed band; and MessageOk to its first paint against MessageBoxW, both marked the same way, median
+// of 100 each.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/Prompt.h"
 #include "widgets/RichTextView.h"
 
 #include "foundation/NumberFormat.h"
-#include "widgetcore/Timer.h"
 #include "widgetcore/TopWindow.h"
 #include "widgetcore/Win32Layer.h"
 
@@ -170,9 +171,11 @@ JOV_BENCH(richTextViewPaint)
         for (int i = 0; i < 100; i++)
             Repaint(edit);
     });
+    RequireWork(WindowShowsDrawing(h.top.GetHWND()), "the view painted its document");
+    RequireWork(GetWindowTextLengthW(edit) > 0 && WindowShowsDrawing(edit), "the rich edit painted its document");
     DestroyWindow(edit);
-    Report("2,000 paragraphs set and painted", setAndPaint, "rich edit EM_STREAMIN and paint", nativeSet);
-    Report("full repaint of the view", repaints, "rich edit repaint", nativeRepaints);
+    Report("2,000 paragraphs set and painted", setAndPaint, "Wine's rich edit: EM_STREAMIN and paint", nativeSet);
+    Report("full repaint of the view", repaints, "Wine's rich edit repainted", nativeRepaints);
 }
 
 JOV_BENCH(richTextViewScroll)
@@ -191,6 +194,7 @@ JOV_BENCH(richTextViewScroll)
             UpdateWindow(h.top.GetHWND());
         }
     });
+    RequireWork(sb.GetPos() > 0 && WindowShowsDrawing(h.top.GetHWND()), "the view scrolled and painted");
     HWND edit = CreateRichEdit(DocumentRtf());
     double native = NsPerOp(n, [&] {
         SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
@@ -200,6 +204,8 @@ JOV_BENCH(richTextViewScroll)
             UpdateWindow(edit);
         }
     });
+    RequireWork(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0) > 0 && WindowShowsDrawing(edit),
+                "the rich edit scrolled and painted");
     DestroyWindow(edit);
     HWND raw = CreateRawWindow();
     double bare = NsPerOp(n, [&] {
@@ -211,62 +217,57 @@ JOV_BENCH(richTextViewScroll)
             UpdateWindow(raw);
         }
     });
+    RequireWork(WindowShowsDrawing(raw), "the bare window painted its lines");
     DestroyWindow(raw);
-    Report("one-line scroll with the paint flushed", viewer, "rich edit SB_LINEDOWN", native);
+    Report("one-line scroll with the paint flushed", viewer, "Wine's rich edit SB_LINEDOWN", native);
     Report("one-line scroll with the paint flushed", viewer, "ScrollWindowEx and the exposed band", bare);
 }
 
 namespace {
 
-// The prompt: closed by a timed callback once its first paint has completed.
-int    promptOwner;
-double promptStart, promptPainted;
-
-void ClosePaintedPrompt()
-{
-    for (Ctrl* c : Ctrl::GetTopWindows())
-        if (auto* p = dynamic_cast<PromptDlgWnd__*>(c))
-            if (p->IsOpen() && !GetUpdateRect(p->GetHWND(), nullptr, FALSE)) {
-                promptPainted = Seconds() - promptStart;
-                p->Break(1);
-                return;
-            }
-    StartTimedCallback(0, MakeCallback(ClosePaintedPrompt), &promptOwner);
-}
-
-double PromptOnce()
-{
-    promptStart = Seconds();
-    StartTimedCallback(0, MakeCallback(ClosePaintedPrompt), &promptOwner);
-    MessageOk("A prompt of the benchmark.");
-    StopTimedCallbacks(&promptOwner);
-    return promptPainted;
-}
-
+// Both prompts are marked the same way: a WH_CBT hook sets a 0 ms timer on the prompt's window when it
+// activates. The timer's message comes only once no paint of the window is pending (the system raises
+// a 0 ms timer to its 10 ms minimum, so a figure holds up to that much granularity); its procedure
+// notes the time, checks that no paint is left and closes the window with the message given.
 HHOOK cbtHook;
-double boxStart, boxPainted;
+bool  marking;
+UINT  closeMessage;
+WPARAM closeWParam;
+double markStart, markTime;
+bool   markPainted;
 
-void CALLBACK CloseBox(HWND hwnd, UINT, UINT_PTR id, DWORD)
+void CALLBACK MarkFirstPaint(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
     KillTimer(hwnd, id);
-    boxPainted = Seconds() - boxStart;
-    PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+    markTime = Seconds() - markStart;
+    markPainted = !GetUpdateRect(hwnd, nullptr, FALSE);
+    PostMessageW(hwnd, closeMessage, closeWParam, 0);
 }
 
-LRESULT CALLBACK BoxHook(int code, WPARAM wp, LPARAM lp)
+LRESULT CALLBACK MarkHook(int code, WPARAM wp, LPARAM lp)
 {
-    if (code == HCBT_ACTIVATE)
-        SetTimer(HWND(wp), 1, 0, CloseBox);
+    if (code == HCBT_ACTIVATE && marking) {
+        marking = false;
+        SetTimer(HWND(wp), 0x4A0B, 0, MarkFirstPaint);
+    }
     return CallNextHookEx(cbtHook, code, wp, lp);
 }
 
-double BoxOnce()
+// Seconds from the call of show to the mark of the first paint of the window it opens.
+template <class F>
+double TimeToFirstPaint(UINT message, WPARAM wParam, F show)
 {
-    cbtHook = SetWindowsHookExW(WH_CBT, BoxHook, nullptr, GetCurrentThreadId());
-    boxStart = Seconds();
-    MessageBoxW(nullptr, L"A prompt of the benchmark.", L"Bench", MB_OK | MB_ICONINFORMATION);
+    closeMessage = message;
+    closeWParam = wParam;
+    markTime = -1;
+    markPainted = false;
+    marking = true;
+    cbtHook = SetWindowsHookExW(WH_CBT, MarkHook, nullptr, GetCurrentThreadId());
+    markStart = Seconds();
+    show();
     UnhookWindowsHookEx(cbtHook);
-    return boxPainted;
+    RequireWork(markTime >= 0 && markPainted, "the prompt was marked once its first paint was done");
+    return markTime;
 }
 
 double Median(std::vector<double> v)
@@ -282,9 +283,11 @@ JOV_BENCH(promptToFirstPaint)
     EnsureWindowLayer();
     std::vector<double> prompt, box;
     for (int i = 0; i < 100; i++) {
-        prompt.push_back(PromptOnce() * 1e9);
-        box.push_back(BoxOnce() * 1e9);
+        prompt.push_back(1e9 * TimeToFirstPaint(WM_CLOSE, 0, [] { MessageOk("A prompt of the benchmark."); }));
+        box.push_back(1e9 * TimeToFirstPaint(WM_COMMAND, IDOK, [] {
+            MessageBoxW(nullptr, L"A prompt of the benchmark.", L"Bench", MB_OK | MB_ICONINFORMATION);
+        }));
     }
-    Report("MessageOk to its first completed paint, median", Median(prompt), "MessageBoxW until its timer",
+    Report("MessageOk to its first paint, median", Median(prompt), "MessageBoxW, marked the same way",
            Median(box));
 }

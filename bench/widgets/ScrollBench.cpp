@@ -2,10 +2,11 @@
 // its paint flushed after every step: one-line scrolling of a view (the bar's step, the view's
 // pixels moved by ViewScroller, the exposed band painted) against ScrollWindowEx with SW_INVALIDATE
 // and UpdateWindow doing the same band fill; a thumb drag in track mode fed by WM_MOUSEMOVE against
-// a native SCROLLBAR given the same positions by SetScrollInfo; and status texts set and painted
-// against a common-controls status bar (SB_SETTEXTW).
+// Wine's SCROLLBAR given the same positions by SetScrollInfo; and status texts set and painted
+// against Wine's common-controls status bar (SB_SETTEXTW).
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/InfoCtrl.h"
 #include "widgets/ScrollBar.h"
@@ -117,6 +118,7 @@ JOV_BENCH(scrolling)
             window.FlushPaint();
         }
     }, RUNS);
+    RequireWork(view.bar.GetPos() == N && WindowShowsDrawing(window.GetHWND()), "the view scrolled and painted its rows");
     window.Close();
 
     HWND raw = CreateRawWindow(L"JovBenchRows", RowsProc, 300 - ScrollBarThickness(), 400);
@@ -130,6 +132,7 @@ JOV_BENCH(scrolling)
             UpdateWindow(raw);
         }
     }, RUNS);
+    RequireWork(rawTop == N && WindowShowsDrawing(raw), "the raw window scrolled and painted its rows");
     DestroyWindow(raw);
     Report("one-line scroll of a view, band painted", framework,
            "ScrollWindowEx(SW_INVALIDATE) + UpdateWindow", bare);
@@ -157,7 +160,7 @@ JOV_BENCH(thumbdrag)
         }
         SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(start, y));
     }, RUNS);
-    Note("thumb drag ended at position %d", bar.GetPos());
+    RequireWork(bar.GetPos() > 0, "the thumb drag moved the bar");
     window.Close();
 
     HWND native = CreateWindowExW(0, L"SCROLLBAR", L"", WS_POPUP | WS_VISIBLE | SBS_HORZ, 0, 0, 600,
@@ -172,9 +175,10 @@ JOV_BENCH(thumbdrag)
             UpdateWindow(native);
         }
     }, RUNS);
+    RequireWork(GetScrollPos(native, SB_CTL) > 0, "the native scroll bar moved");
     DestroyWindow(native);
     Report("thumb drag step (WM_MOUSEMOVE, track mode, repaint)", framework,
-           "native SCROLLBAR: SetScrollInfo + UpdateWindow", bare);
+           "Wine's SCROLLBAR: SetScrollInfo + UpdateWindow", bare);
 }
 
 JOV_BENCH(statustext)
@@ -197,6 +201,7 @@ JOV_BENCH(statustext)
             window.FlushPaint();
         }
     }, RUNS);
+    RequireWork(WindowShowsDrawing(window.GetHWND()), "the status strip painted its text");
     window.Close();
 
     // The common controls are loaded by name, so the program carries no import of them.
@@ -207,16 +212,15 @@ JOV_BENCH(statustext)
         init();
     HWND status = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 24,
                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!status) {
-        Note("no common-controls status bar: baseline skipped");
-        return;
-    }
+    RequireWork(status != nullptr, "the common-controls status bar was created");
     double bare = NsPerOp(N, [&] {
         for (int i = 0; i < N; i++) {
             SendMessageW(status, SB_SETTEXTW, 0, LPARAM(wide[size_t(i % 100)].Begin()));
             UpdateWindow(status);
         }
     }, RUNS);
+    RequireWork(SendMessageW(status, SB_GETTEXTLENGTHW, 0, 0) > 0 && WindowShowsDrawing(status),
+                "the native status bar painted its text");
     DestroyWindow(status);
-    Report("status text set and painted", framework, "common-controls status bar: SB_SETTEXTW", bare);
+    Report("status text set and painted", framework, "Wine's status bar: SB_SETTEXTW", bare);
 }

@@ -1,10 +1,11 @@
 // The skins against bare Win32: Ctrl::ReapplyLook with the native skin on the running theme and
 // without uxtheme (the classic skin), each against the Windows reads the system look makes and the
 // DrawThemeBackground calls into DIBs that the native skin's renderings amount to; and one full
-// repaint of a dialog of widgets into a back buffer in each skin against a dialog of Win32 common
+// repaint of a dialog of widgets into a back buffer in each skin against a dialog of Wine's common
 // controls of the same kinds and count, each painted at its place into a memory DC with WM_PRINT.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/Button.h"
 #include "widgets/EditSpin.h"
@@ -222,6 +223,7 @@ JOV_BENCH(reapplylook)
     });
     ImageDraw dib(64, 64);
     HDC dc = dib.GetHandle();
+    RequireWork(ThemeHandle(rendered[0].widget) != nullptr, "the running theme is open for the native skin");
     double bareNative = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++) {
             SystemReads();
@@ -229,6 +231,7 @@ JOV_BENCH(reapplylook)
             BareThemeRenders(dc);
         }
     });
+    RequireWork(ShowsDrawing(dc, 0, 0, 64, 64), "DrawThemeBackground painted the DIB");
     SetThemeFunctionsMissing(true);
     double classic = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
@@ -255,11 +258,17 @@ JOV_BENCH(gallerypaint)
     const int n = 200;
     Gallery g;
     ImageDraw buffer(420, 230);
+    HDC dc = buffer.GetHandle();
+    // Each measurement starts from a black buffer, so that its check sees its own paint.
     auto paint = [&] {
-        return NsPerOp(n, [&] {
+        RECT all = {0, 0, 420, 230};
+        FillRect(dc, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+        double ns = NsPerOp(n, [&] {
             for (int i = 0; i < n; i++)
                 g.DrawCtrl(buffer);
         });
+        RequireWork(ShowsDrawing(dc, 0, 0, 420, 230), "the gallery painted the buffer");
+        return ns;
     };
     SetLookRefreshHooks(ApplyStandardSkin, ApplyNativeSkin);
     Ctrl::ReapplyLook();
@@ -271,11 +280,15 @@ JOV_BENCH(gallerypaint)
     Ctrl::ReapplyLook();
 
     CommonDialog common;
-    HDC dc = buffer.GetHandle();
+    bool made = true;
+    for (HWND child : common.children)
+        made = made && child;
+    RequireWork(made, "every common control of the dialog was created");
     double win32 = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
             common.Print(dc);
     });
-    Report("gallery repaint, native skin", native, "common controls + WM_PRINT", win32);
-    Report("gallery repaint, classic skin", classic, "common controls + WM_PRINT", win32);
+    RequireWork(ShowsDrawing(dc, 0, 0, 420, 230), "the common controls printed themselves");
+    Report("gallery repaint, native skin", native, "Wine's common controls + WM_PRINT", win32);
+    Report("gallery repaint, classic skin", classic, "Wine's common controls + WM_PRINT", win32);
 }

@@ -1,10 +1,11 @@
 // Spin fields and MultiButtons against bare Win32: 100,000 Up keys sent to a focused EditIntSpin
-// against the same keys sent to the EDIT buddy of an up-down control that steps it (the control is
-// loaded from the common-controls library by name); and painting 1,000 MultiButtons with a value and
+// against the same keys sent to Wine's EDIT, the buddy of Wine's up-down control that steps it; and
+// painting 1,000 MultiButtons with a value and
 // two side buttons into a back buffer against DrawFrameControl of a combo-box button for each side
 // button plus ExtTextOutW of the value on the buffer's device context.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/EditSpin.h"
 #include "widgets/MultiButton.h"
@@ -55,12 +56,8 @@ JOV_BENCH(spinKeys)
         for (int i = 0; i < n; i++)
             SendMessageW(hwnd, WM_KEYDOWN, VK_UP, 1);
     });
-    Note("EditIntSpin after the runs: %s", FormatValue(field.GetData()).Begin());
-
-    if (!LoadUpDownClass()) {
-        Note("the up-down control is not available: no baseline");
-        return;
-    }
+    RequireWork(field.GetData().ToInt() == n, "every Up key stepped the spin field");
+    RequireWork(LoadUpDownClass(), "the up-down control's class is registered");
     HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 60, 160, 30, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     HWND edit = CreateWindowExW(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE, 0, 0, 120, 24, frame, nullptr,
@@ -75,9 +72,9 @@ JOV_BENCH(spinKeys)
         for (int i = 0; i < n; i++)
             SendMessageW(edit, WM_KEYDOWN, VK_UP, 1);
     });
-    Note("up-down position after the runs: %d", int(SendMessageW(updown, UDM_GETPOS32, 0, 0)));
+    RequireWork(int(SendMessageW(updown, UDM_GETPOS32, 0, 0)) == n, "every Up key stepped the up-down control");
     DestroyWindow(frame);
-    Report("Up key to a focused spin field", framework, "EDIT buddy of an up-down control", native);
+    Report("Up key to a focused spin field", framework, "Wine's EDIT, buddy of Wine's up-down", native);
 }
 
 JOV_BENCH(multiButtonPaint)
@@ -123,6 +120,8 @@ JOV_BENCH(multiButtonPaint)
         }
     });
     SelectObject(dc, font);
+    RequireWork(ShowsDrawing(buffer.GetHandle(), 0, 0, area.cx, area.cy), "the MultiButtons painted the buffer");
+    RequireWork(ShowsDrawing(dc, 0, 0, area.cx, area.cy), "DrawFrameControl painted the buffer");
     Report("painting 1,000 MultiButtons with a value and two buttons", framework,
            "DrawFrameControl (combo button) x 2 + ExtTextOutW", gdi);
 }

@@ -1,10 +1,11 @@
 // Tabs and progress against bare Win32: 10^7 progress-dialog updates within the granularity (what an
 // operation's inner loop pays) against a loop of GetTickCount alone; 10^4 paints of a progress bar,
-// classic and themed, into a back buffer against a Win32 progress bar painted into a memory DC with
-// WM_PRINTCLIENT; and selecting each of 20 tabs with pages in turn against a Win32 tab control
+// classic and themed, into a back buffer against Wine's progress bar painted into a memory DC with
+// WM_PRINTCLIENT; and selecting each of 20 tabs with pages in turn against Wine's tab control
 // (TCM_SETCURSEL and showing the page window).
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/Progress.h"
 #include "widgets/TabCtrl.h"
@@ -55,6 +56,7 @@ JOV_BENCH(progressupdate)
         for (long long i = 0; i < n; i++)
             sink = sink + GetTickCount();
     });
+    RequireWork(p.GetPos() == int(n - 1) && sink != 0, "every update was taken and every tick read");
     Note("overhead per update beyond the tick: %.2f ns", framework - bare);
     Report("10^7 updates within the granularity", framework, "GetTickCount loop", bare);
     Keep(p.IsOpen());
@@ -80,12 +82,14 @@ JOV_BENCH(progresspaint)
             classic.Paint(buffer);
         }
     });
+    RequireWork(ShowsDrawing(buffer.GetHandle(), 0, 0, size.cx, size.cy), "the classic bar painted the buffer");
     double themedNs = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++) {
             themed.SetProgress(i % 100, 100);
             themed.Paint(buffer);
         }
     });
+    RequireWork(ShowsDrawing(buffer.GetHandle(), 0, 0, size.cx, size.cy), "the themed bar painted the buffer");
     HWND bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_POPUP, 0, 0, size.cx, size.cy, nullptr,
                                nullptr, GetModuleHandleW(nullptr), nullptr);
     ImageDraw bare(size);
@@ -96,9 +100,9 @@ JOV_BENCH(progresspaint)
             SendMessageW(bar, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT | PRF_ERASEBKGND);
         }
     });
-    Note("Win32 progress bar %s", bar ? "created" : "missing: its time is of failed messages");
-    Report("10^4 classic progress-bar paints", classicNs, "PROGRESS_CLASS + WM_PRINTCLIENT", win32);
-    Report("10^4 themed progress-bar paints", themedNs, "PROGRESS_CLASS + WM_PRINTCLIENT", win32);
+    RequireWork(bar && ShowsDrawing(dc, 0, 0, size.cx, size.cy), "the native progress bar printed itself");
+    Report("10^4 classic progress-bar paints", classicNs, "Wine's progress bar + WM_PRINTCLIENT", win32);
+    Report("10^4 themed progress-bar paints", themedNs, "Wine's progress bar + WM_PRINTCLIENT", win32);
     DestroyWindow(bar);
 }
 
@@ -125,6 +129,7 @@ JOV_BENCH(tabselect)
             for (int i = 0; i < tabs; i++)
                 tc.Select(i);
     });
+    RequireWork(tc.GetSelected() == tabs - 1 && pages.back()->IsShown(), "the last tab's page is selected and shown");
 
     HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 300, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
@@ -150,8 +155,11 @@ JOV_BENCH(tabselect)
                 shown = i;
             }
     });
-    Report("selecting each of 20 tabs with pages", framework,
-           "SysTabControl32 TCM_SETCURSEL + ShowWindow", win32);
+    RequireWork(SendMessageW(tab, TCM_GETCURSEL, 0, 0) == tabs - 1 &&
+                    (GetWindowLongW(pageWindows.back(), GWL_STYLE) & WS_VISIBLE),
+                "the native tab control selected the last tab and its page is shown");
+    Report("selecting each of 20 tabs with pages", framework, "Wine's tab control: TCM_SETCURSEL + ShowWindow",
+           win32);
     DestroyWindow(parent);
     dialog.Close();
 }

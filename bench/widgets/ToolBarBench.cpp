@@ -1,9 +1,10 @@
-// Tool bars and tips against comctl32: rebuilding a 30-button bar with a few check states changing
-// (against TB_CHECKBUTTON and TB_ENABLEBUTTON on a TOOLBARCLASSNAMEW bar, then repainted), repainting
-// the bar (InvalidateRect and UpdateWindow on both, the same 16 x 16 image on every button), and
-// showing and closing the tip over two controls in tip mode (against a tracking TOOLTIPS_CLASSW tip
+// Tool bars and tips against Wine's comctl32: rebuilding a 30-button bar with a few check states
+// changing (against TB_CHECKBUTTON and TB_ENABLEBUTTON on a TOOLBARCLASSNAMEW bar, then repainted),
+// repainting the bar (InvalidateRect and UpdateWindow on both, the same 16 x 16 image on every button),
+// and showing and closing the tip over two controls in tip mode (against a tracking TOOLTIPS_CLASSW tip
 // moved with TTM_TRACKPOSITION and shown with TTM_TRACKACTIVATE).
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/ToolBar.h"
 #include "widgets/ToolTip.h"
@@ -135,12 +136,17 @@ JOV_BENCH(toolbar)
             ours.window.WndUpdate();
         }
     });
+    RequireWork(WindowShowsDrawing(ours.window.GetHWND()), "the tool bar painted its buttons");
     double nativeStates = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
             native.SetStates(i);
     });
+    RequireWork(SendMessageW(native.bar, TB_BUTTONCOUNT, 0, 0) == buttons &&
+                    SendMessageW(native.bar, TB_ISBUTTONCHECKED, WPARAM(100 + (n - 1) % 5), 0) &&
+                    WindowShowsDrawing(native.bar),
+                "the native tool bar took the last round's states and painted its buttons");
     Report("rebuilding a 30-button tool bar, a few states changed", rebuild,
-           "comctl32 TB_CHECKBUTTON/TB_ENABLEBUTTON + UpdateWindow", nativeStates);
+           "Wine's tool bar: TB_CHECKBUTTON/TB_ENABLEBUTTON + UpdateWindow", nativeStates);
 
     HWND ourWindow = ours.window.GetHWND();
     double repaint = NsPerOp(n, [&] {
@@ -156,7 +162,7 @@ JOV_BENCH(toolbar)
             UpdateWindow(native.window);
         }
     });
-    Report("repainting the 30-button tool bar", repaint, "comctl32 tool bar, InvalidateRect + UpdateWindow",
+    Report("repainting the 30-button tool bar", repaint, "Wine's tool bar, InvalidateRect + UpdateWindow",
            nativeRepaint);
     ours.window.Close();
 }
@@ -183,7 +189,8 @@ JOV_BENCH(tooltip)
             ToolTipInstance().WndUpdate();
         }
     });
-    Note("tip mode %d, tip open %d", int(ToolTipMode()), int(ToolTipInstance().IsOpen()));
+    RequireWork(ToolTipMode() && ToolTipInstance().IsOpen() && WindowShowsDrawing(ToolTipInstance().GetHWND()),
+                "the tip is shown with its text in tip mode");
     ToolTipClose();
     ToolTipResetMode();
 
@@ -206,8 +213,9 @@ JOV_BENCH(tooltip)
             UpdateWindow(tip);
         }
     });
+    RequireWork(IsWindowVisible(tip) && WindowShowsDrawing(tip), "the native tip is shown with its text");
     DestroyWindow(tip);
     Report("closing and showing the tip over two controls in tip mode", ours,
-           "comctl32 tracking tool tip, TTM_TRACKPOSITION + TTM_TRACKACTIVATE", native);
+           "Wine's tracking tool tip, TTM_TRACKPOSITION + TTM_TRACKACTIVATE", native);
     window.Close();
 }

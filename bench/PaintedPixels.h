@@ -1,0 +1,66 @@
+// Reading back what a benchmark painted, so that a row whose paint never happened (a window that was
+// never shown, a buffer left as it was made) stops with an error instead of printing a ratio.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+// The header of a 32-bit bitmap of the size whose rows run from the top down.
+inline BITMAPINFO TopDownBitmap32(int cx, int cy)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = cx;
+    info.bmiHeader.biHeight = -cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    return info;
+}
+
+// The pixels of an area of a device context (a memory DC, a window's DC or the screen's) as
+// 0x00RRGGBB words, row by row from the top; empty when they cannot be read.
+inline std::vector<DWORD> ReadPixels(HDC dc, int x, int y, int cx, int cy)
+{
+    std::vector<DWORD> pixels;
+    if (cx <= 0 || cy <= 0)
+        return pixels;
+    BITMAPINFO info = TopDownBitmap32(cx, cy);
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC copy = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(copy, dib);
+    if (dib && BitBlt(copy, 0, 0, cx, cy, dc, x, y, SRCCOPY)) {
+        GdiFlush();
+        const DWORD* p = static_cast<const DWORD*>(bits);
+        pixels.assign(p, p + size_t(cx) * size_t(cy));
+        for (DWORD& c : pixels)
+            c &= 0xFFFFFF;
+    }
+    SelectObject(copy, old);
+    DeleteDC(copy);
+    DeleteObject(dib);
+    return pixels;
+}
+
+// True when the area holds more than one colour: something was drawn over its background.
+inline bool ShowsDrawing(HDC dc, int x, int y, int cx, int cy)
+{
+    std::vector<DWORD> pixels = ReadPixels(dc, x, y, cx, cy);
+    for (DWORD c : pixels)
+        if (c != pixels[0])
+            return true;
+    return false;
+}
+
+// The same for the client area of a window, read through the window's own device context.
+inline bool WindowShowsDrawing(HWND hwnd)
+{
+    RECT r;
+    if (!IsWindow(hwnd) || !GetClientRect(hwnd, &r))
+        return false;
+    HDC dc = GetDC(hwnd);
+    bool drawn = ShowsDrawing(dc, 0, 0, r.right, r.bottom);
+    ReleaseDC(hwnd, dc);
+    return drawn;
+}
