@@ -41,6 +41,13 @@ struct TimedRuns {
     double BestNsPerOp(long long operations) const { return best * 1e9 / double(operations); }
 };
 
+// How many runs the last NsPerOp made: a check that every run did all its work counts with it.
+inline int& LastRunCount()
+{
+    static int count = 0;
+    return count;
+}
+
 // Times body() over and over and gives its best run in nanoseconds per operation. runs is the least
 // number of runs; a body given 1 run cannot be repeated and runs exactly once.
 template <class F>
@@ -49,6 +56,7 @@ double NsPerOp(long long operations, F body, int runs = 3)
     TimedRuns side;
     while (!side.Enough(runs))
         side.Run(body);
+    LastRunCount() = side.done;
     return side.BestNsPerOp(operations);
 }
 

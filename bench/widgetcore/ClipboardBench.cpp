@@ -101,7 +101,7 @@ JOV_BENCH(clipboard)
             whole += ReadClipboardWText().GetLength() == text.GetLength();
         }
     });
-    RequireWork(whole == 3 * trips, "every framework round trip brought the text back");
+    RequireWork(whole == LastRunCount() * trips, "every framework round trip brought the text back");
     HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     Vector<wchar> back;
     whole = 0;
@@ -112,7 +112,7 @@ JOV_BENCH(clipboard)
             whole += back.GetCount() == text.GetLength() + 1;
         }
     });
-    RequireWork(whole == 3 * trips, "every raw round trip brought the text back");
+    RequireWork(whole == LastRunCount() * trips, "every raw round trip brought the text back");
     DestroyWindow(owner);
     Report("1 MB UTF-16 round trip (both texts)", framework, "raw wide text only", raw);
 
@@ -124,12 +124,12 @@ JOV_BENCH(clipboard)
         for (int i = 0; i < decodes; i++)
             decoded += ReadDibImage(dib).GetWidth() == side;
     });
-    RequireWork(decoded == 3 * decodes, "ReadDibImage decoded every dib");
+    RequireWork(decoded == LastRunCount() * decodes, "ReadDibImage decoded every dib");
     decoded = 0;
     double byHand = NsPerOp(decodes, [&] {
         for (int i = 0; i < decodes; i++)
             decoded += DibByHand(dib, side, side);
     });
-    RequireWork(decoded == 3 * decodes, "StretchDIBits copied every row of every dib");
+    RequireWork(decoded == LastRunCount() * decodes, "StretchDIBits copied every row of every dib");
     Report("1000 x 1000 32-bit dib decoded", decode, "StretchDIBits into a DIB section", byHand);
 }

@@ -41,6 +41,8 @@ struct HeapEntry {
 
 JOV_BENCH(timer)
 {
+    // The entries not due stay so for as many passes as a side runs in its time.
+    const int never = 1000000000;
     const int period = 10;
     const int passes = 200;
     SetTimedCallbackClock(BenchClock);
@@ -50,7 +52,7 @@ JOV_BENCH(timer)
             benchNow = Ctrl::LastTimerTick() + 1000000;
             std::vector<char> ids(pending);
             for (int i = 0; i < pending; i++)
-                StartTimedCallback(i < due ? -period : 100000000, MakeCallback(Count), &ids[i]);
+                StartTimedCallback(i < due ? -period : never, MakeCallback(Count), &ids[i]);
             runs = 0;
             double listNs = NsPerOp(passes, [&] {
                 for (int p = 0; p < passes; p++) {
@@ -59,12 +61,12 @@ JOV_BENCH(timer)
                 }
             });
             StopTimedCallbacksInRange(ids.data(), ids.data() + pending);
-            RequireWork(runs == 3LL * passes * due, "every pass of TimerProc ran the due callbacks");
+            RequireWork(runs == LastRunCount() * (long long)passes * due, "every pass of TimerProc ran the due callbacks");
 
             dword now = 0;
             std::priority_queue<HeapEntry> heap;
             for (int i = 0; i < pending; i++)
-                heap.push({dword(i < due ? period : 100000000), i < due ? -period : 100000000, Count});
+                heap.push({dword(i < due ? period : never), i < due ? -period : never, Count});
             runs = 0;
             double heapNs = NsPerOp(passes, [&] {
                 for (int p = 0; p < passes; p++) {
@@ -83,7 +85,7 @@ JOV_BENCH(timer)
                         heap.push(e);
                 }
             });
-            RequireWork(runs == 3LL * passes * due, "every pass of the heap ran the due entries");
+            RequireWork(runs == LastRunCount() * (long long)passes * due, "every pass of the heap ran the due entries");
             char name[96];
             snprintf(name, sizeof(name), "TimerProc pass, %d pending, %d run", pending, due);
             Report(name, listNs, "std::priority_queue", heapNs);

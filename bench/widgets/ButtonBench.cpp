@@ -142,13 +142,13 @@ JOV_BENCH(clicks)
         };
     };
     double framework = TimeClicks(n, centres, sendTo(hwnd));
-    RequireWork(actions == 3LL * n, "every click ran a button's action");
+    RequireWork(actions == LastRunCount() * (long long)n, "every click ran a button's action");
     double bare = TimeClicks(n, centres, sendTo(raw));
-    RequireWork(rawClicks == 3LL * n, "the counting procedure saw every release");
+    RequireWork(rawClicks == LastRunCount() * (long long)n, "the counting procedure saw every release");
     double native = TimeClicks(nativeN, centres, [&](UINT message, WPARAM keys, POINT p) {
         SendToChildAt(natives, message, keys, p);
     });
-    RequireWork(nativeClicks == 3LL * nativeN, "every click of a native button reached its dialog as BN_CLICKED");
+    RequireWork(nativeClicks == LastRunCount() * (long long)nativeN, "every click of a native button reached its dialog as BN_CLICKED");
     Report("100k clicks on 1 of 50 buttons", framework, "raw window counting the messages", bare);
     Report("100k clicks on 1 of 50 buttons", framework, "Wine's BUTTON, 50 in a dialog", native);
     DestroyWindow(natives);

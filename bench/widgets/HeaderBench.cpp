@@ -273,6 +273,7 @@ JOV_BENCH(displaypopup)
             Ctrl::ProcessEvents();
         }
     });
+    const int frameworkRuns = LastRunCount();
     popup.Cancel();
     HWND raw = CreateRawPopup();
     ShowWindow(raw, SW_SHOWNOACTIVATE);
@@ -290,7 +291,7 @@ JOV_BENCH(displaypopup)
         }
     });
     ReleaseDC(raw, dc);
-    RequireWork(opened == 3 * n, "the display pop-up opened for every value");
+    RequireWork(opened == frameworkRuns * n, "the display pop-up opened for every value");
     RequireWork(popupPaints >= 3LL * n, "the raw pop-up was painted for every value");
     Report("showing 1,000 cell values in a display pop-up", framework,
            "raw pop-up, SetWindowPos + ExtTextOutW", bare);
