@@ -108,13 +108,83 @@ bool BodyOpaque(const Image& img)
     return opaque;
 }
 
+// What of a stretched piece is made: all of it while it fits the target's visible rectangle, so that
+// repainting at a size already seen finds it in the cache. A larger one (a button as wide as a long
+// label) made whole would take megabytes to show a few hundred pixels: only the part the target shows
+// is made, once the target confirms that nothing else of the piece shows. (A recording reports its
+// whole size visible, and every rectangle, so it keeps whole pieces.)
+Rect MadePart(const Draw& w, const Rect& piece)
+{
+    Rect visible = w.GetVisibleRect();
+    if (piece.GetWidth() <= visible.GetWidth() && piece.GetHeight() <= visible.GetHeight())
+        return piece;
+    Rect shown = piece & visible;
+    if (shown.IsEmpty())
+        return w.IsVisible(piece) ? piece : shown;
+    const Rect rest[] = {
+        Rect(piece.left, piece.top, piece.right, shown.top), Rect(piece.left, shown.bottom, piece.right, piece.bottom),
+        Rect(piece.left, shown.top, shown.left, shown.bottom), Rect(shown.right, shown.top, piece.right, shown.bottom),
+    };
+    for (const Rect& r : rest)
+        if (!r.IsEmpty() && w.IsVisible(r))
+            return piece;
+    return shown;
+}
+
+// The part (in the piece's own coordinates) of what the whole maker makes, pixel for pixel as the
+// whole piece has it.
+struct StretchedPartMaker : ImageMaker {
+    StretchedPartMaker(const ChImageMaker& whole, const Rect& part) : whole(whole), part(part) {}
+
+    String CacheKey() const override
+    {
+        return whole.CacheKey() + String(KeyBytes() << part.left << part.top << part.right << part.bottom);
+    }
+
+    Image Produce() const override
+    {
+        ImageRaster raster(whole.image);
+        Rescaler rescaler;
+        rescaler.Create(whole.size, raster, whole.src, part);
+        ImageEncoder target;
+        target.Start(part.GetSize());
+        for (int y = 0; y < part.GetHeight(); y++) {
+            rescaler.GetRow(target.CurrentRow());
+            target.PutCurrentRow();
+        }
+        return target;
+    }
+
+    ChImageMaker whole;
+    Rect         part;
+};
+
+// The tile is the source middle along a tiled axis and the centre's length along the other; that
+// stretched side is made only where the target shows it, as a stretched piece is, while the tiles keep
+// their places from the centre's corner along the tiled axis.
+void PaintTiledCentre(Draw& w, const Image& img, const Middle& m, const Rect& s, const Rect& d)
+{
+    Size tile(m.tileHorz ? s.GetWidth() : d.GetWidth(), m.tileVert ? s.GetHeight() : d.GetHeight());
+    Rect made = m.tileHorz && m.tileVert ? d : MadePart(w, d);
+    if (made == d) {
+        FillRectWithImage(w, d, ResizeImage(img, tile, s));
+        return;
+    }
+    if (made.IsEmpty())
+        return;
+    Rect band(m.tileHorz ? d.left : made.left, m.tileVert ? d.top : made.top, m.tileHorz ? d.right : made.right,
+              m.tileVert ? d.bottom : made.bottom);
+    Rect part(band.left - d.left, band.top - d.top, m.tileHorz ? tile.cx : band.right - d.left,
+              m.tileVert ? tile.cy : band.bottom - d.top);
+    FillRectWithImage(w, band, StretchedPartMaker(ChImageMaker(tile, s, img), part).Produce());
+}
+
 // Only the centre is painted here; the edges and corners were painted before.
 void PaintCentre(Draw& w, const Image& img, const Middle& m, const Rect& d)
 {
     Rect s(m.x1, m.y1, m.x2, m.y2);
     if (m.tileHorz || m.tileVert) {
-        Size tile(m.tileHorz ? s.GetWidth() : d.GetWidth(), m.tileVert ? s.GetHeight() : d.GetHeight());
-        FillRectWithImage(w, d, ResizeImage(img, tile, s));
+        PaintTiledCentre(w, img, m, s, d);
         return;
     }
     bool found;
@@ -230,7 +300,13 @@ void PaintStretchedImagePart(Draw& w, int x, int y, int cx, int cy, const Image&
 {
     if (cx <= 0 || cy <= 0)
         return;
-    w.PutImage(x, y, MakeCachedImage(ChImageMaker(Size(cx, cy), src, img)));
+    ChImageMaker whole(Size(cx, cy), src, img);
+    Rect piece(x, y, x + cx, y + cy);
+    Rect made = MadePart(w, piece);
+    if (made == piece)
+        w.PutImage(x, y, MakeCachedImage(whole));
+    else if (!made.IsEmpty())
+        w.PutImage(made.left, made.top, MakeCachedImage(StretchedPartMaker(whole, made - piece.TopLeft())));
 }
 
 void PaintStretchedImagePart(Draw& w, const Rect& r, const Image& img, const Rect& src)

@@ -1,7 +1,8 @@
 // Image looks: an image painted into a rectangle of any size as nine pieces cut by its hot spots. The
 // four corners keep their size, the four edges stretch along their edge and the centre stretches, is
 // tiled, or is filled when it is one opaque colour. Stretched pieces come from the made-image cache,
-// so repainting at a size already seen rescales nothing.
+// so repainting at a size already seen rescales nothing; a piece larger than the target's visible
+// rectangle is made only where the target shows it.
 #pragma once
 
 #include "draw/ImageCache.h"
@@ -26,6 +27,8 @@ struct ChImageMaker : ImageMaker {
 Value ImageLookOp(Draw& w, const Rect& r, const Image& img, int op);
 
 // src of the image stretched to cx x cy at (x, y), through the cache; nothing for a side of 0 or below.
+// Of a piece larger than the target's visible rectangle only the part shown is made (when the target
+// confirms that the rest does not show), keyed by that part too.
 void PaintStretchedImagePart(Draw& w, int x, int y, int cx, int cy, const Image& img, const Rect& src);
 void PaintStretchedImagePart(Draw& w, const Rect& r, const Image& img, const Rect& src);
 

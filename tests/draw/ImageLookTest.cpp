@@ -1,11 +1,14 @@
 // Image looks: the nine pieces cut by the hot spots (seen as the slot calls they make, and the pixels
-// of the stretched pieces), tiling, the one-colour centre, rectangles smaller than the margins, the
-// classification cache, spots outside the image, and tiling a rectangle with an image.
+// of the stretched pieces), tiling, the one-colour centre, rectangles smaller than the margins, looks
+// larger than their target, the classification cache, spots outside the image, and tiling a rectangle
+// with an image.
 #include "ImageFixtures.h"
 #include "LogDraw.h"
 #include "RasterTestSupport.h"
 
+#include "draw/DrawingDraw.h"
 #include "draw/ImageData.h"
+#include "draw/ImageDraw.h"
 #include "draw/ImageLook.h"
 #include "draw/ImageTextHelpers.h"
 #include "draw/NilDraw.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Jov;
@@ -92,6 +96,58 @@ TEST_F(ImageLookTest, ASpotPastTheHalfMirrorsTheMarginAndTilesTheCentre)
     tiles += "; PopState; PopState";
     EXPECT_EQ(log.substr(log.size() - tiles.size()), tiles);
     EXPECT_EQ(Words(w.images.Top()), Words(ResizeImage(img, Size(11, 22), Rect(4, 4, 15, 16))));
+}
+
+namespace {
+
+// An image target that notes the largest image it is given.
+struct NotingImageDraw : ImageDraw {
+    explicit NotingImageDraw(Size size) : ImageDraw(size) {}
+
+    void EmitImage(int x, int y, int cx, int cy, const Image& img, const Rect& src, Color c) override
+    {
+        largest = std::max(largest, img.GetWidth() * img.GetHeight());
+        ImageDraw::EmitImage(x, y, cx, cy, img, src, c);
+    }
+
+    int largest = 0;
+};
+
+}
+
+// A look far wider or taller than its target (a button as wide as a very long label in a narrow
+// control) paints the same pixels as before, but makes its stretched pieces and the stretched side
+// of a tile only where the target shows them. A recording reports everything visible, so it still
+// gets the whole pieces: played into an image it gives the pixels to compare with.
+TEST_F(ImageLookTest, APieceLargerThanTheTargetIsMadeOnlyWhereItShows)
+{
+    Image stretched = Face(Point(4, 4));
+    Image tiledAcross = Face(Point(15, 4));
+    Image tiledDown = Face(Point(4, 15));
+    struct Case { Image img; Size target; Rect look; Rect clip; };
+    const Case cases[] = {
+        { stretched, Size(200, 24), Rect(0, 0, 30000, 24), Rect(0, 0, 200, 24) },
+        { stretched, Size(200, 24), Rect(-20000, 2, 10000, 22), Rect(0, 0, 200, 24) },   // shown from inside
+        { stretched, Size(24, 150), Rect(3, -20000, 21, 20000), Rect(0, 0, 24, 150) },
+        { stretched, Size(200, 24), Rect(0, 0, 30000, 24), Rect(50, 3, 120, 20) },       // a clipped target
+        { tiledDown, Size(200, 24), Rect(-20003, 0, 10000, 24), Rect(0, 0, 200, 24) },
+        { tiledAcross, Size(24, 150), Rect(3, -20007, 21, 20000), Rect(0, 0, 24, 150) },
+    };
+    for (const Case& c : cases) {
+        DrawingDraw rec(c.target);
+        rec.ClipTo(c.clip);
+        PaintLook(rec, c.look, c.img);
+        rec.Restore();
+        ImageDraw whole(c.target);
+        whole.PutDrawing(Rect(Point(0, 0), c.target), rec.GetResult());
+
+        NotingImageDraw shown(c.target);
+        shown.ClipTo(c.clip);
+        PaintLook(shown, c.look, c.img);
+        shown.Restore();
+        EXPECT_LE(shown.largest, c.target.cx * c.target.cy) << c.look.ToString().Begin();
+        EXPECT_EQ(Words(shown), Words(whole)) << c.look.ToString().Begin();
+    }
 }
 
 TEST_F(ImageLookTest, TwoHotSpotsBoundTheMiddleAndTheirOrderSetsTiling)

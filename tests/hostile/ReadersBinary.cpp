@@ -74,8 +74,49 @@ void CheckedValueSeeds(Vector<String>& seeds)
         seeds.Add(StoreToString(v));
 }
 
+// The value stored and loaded again; false when the stored form does not load.
+bool StoreAndLoad(const Value& v, Value& again)
+{
+    Value stored = v;
+    StringStream out;
+    stored.Serialize(out);
+    StringStream in(out.GetText());
+    in.SetLoading();
+    again.Serialize(in);
+    return !in.IsError();
+}
+
+// Whether the value holds a font anywhere in its arrays and maps (walked without recursion: loaded
+// values nest deeper than the stack goes). The Font type is there when the program links the
+// drawing library.
+bool HoldsFont(const Value& v)
+{
+    Vector<Value> left;
+    left.Add(v);
+    while (!left.IsEmpty()) {
+        Value x = left.Pop();
+        if (x.TypeNumber() == FONT_VALUE)
+            return true;
+        if (x.TypeNumber() == VALUEARRAY_VALUE) {
+            ValueArray a(x);
+            for (int i = 0; i < a.GetCount(); i++)
+                left.Add(a[i]);
+        }
+        if (x.TypeNumber() == VALUEMAP_VALUE) {
+            ValueMap m(x);
+            for (int i = 0; i < m.GetCount(); i++) {
+                left.Add(m.GetKey(i));
+                left.Add(m.GetValue(i));
+            }
+        }
+    }
+    return false;
+}
+
 // A loaded value must be usable as any other: text, hash, comparison, and a store that loads again
-// to the same text.
+// to the same text. A font whose face number lies beyond the face table reads with an empty name and
+// stores by that name, so a value holding one may settle in its first round trip; from then on it
+// keeps its text too (the draw group's readers check fonts themselves).
 void ExerciseValue(const Value& v)
 {
     String text = v.ToText();
@@ -83,17 +124,20 @@ void ExerciseValue(const Value& v)
     // Comparing walks the whole loaded structure; the result may be false (a NaN is unequal to itself).
     Value copy = v;
     (void)(copy == v);
-    Value stored = v;
-    StringStream out;
-    stored.Serialize(out);
-    StringStream in(out.GetText());
-    in.SetLoading();
     Value again;
-    again.Serialize(in);
-    if (in.IsError())
+    if (!StoreAndLoad(v, again)) {
         HostileFail("a loaded value does not load again after storing");
-    else if (again.ToText() != text)
+        return;
+    }
+    if (again.ToText() == text)
+        return;
+    if (!HoldsFont(v)) {
         HostileFail("a loaded value gives another text after storing and loading");
+        return;
+    }
+    Value twice;
+    if (!StoreAndLoad(again, twice) || twice.ToText() != again.ToText())
+        HostileFail("a value holding a font does not settle in one round trip");
 }
 
 // Loads the input through a StringStream and again through a stream with a window of a few bytes.

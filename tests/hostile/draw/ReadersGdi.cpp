@@ -5,6 +5,7 @@
 #include "ReadersDrawInternal.h"
 
 #include "draw/Drawing.h"
+#include "draw/GdiInternal.h"
 #include "draw/ImageDraw.h"
 #include "draw/ImagePaint.h"
 
@@ -17,6 +18,21 @@ using namespace Jov;
 namespace {
 
 const int SIDE = 64;
+
+// The GDI objects cached on images are a bounded cache: a paint past its limit takes the objects of
+// the blocks painted least recently, which earlier inputs and readers keep alive, and the count then
+// ends lower than it began. Emptied first, it counts this input's objects alone, which must go with
+// its images.
+int SettledGdiObjectCount()
+{
+    ImageData& head = GdiImageList();
+    while (!head.IsSelfLinked()) {
+        ImageData* first = head.GetNext();
+        first->PlatformRelease();
+        first->Unlink();
+    }
+    return GdiObjectCount;
+}
 
 // After an input the target's every state is its own again: a fill reaches its corners.
 void CheckTarget(ImageDraw& w, int depth)
@@ -36,7 +52,7 @@ void CheckTarget(ImageDraw& w, int depth)
 
 bool RunDrawingGdi(const String& input)
 {
-    int objects = GdiObjectCount;
+    int objects = SettledGdiObjectCount();
     {
         StringStream s(input);
         s.SetLoading();
@@ -57,7 +73,7 @@ bool RunDrawingGdi(const String& input)
 
 bool RunImagePaint(const String& input)
 {
-    int objects = GdiObjectCount;
+    int objects = SettledGdiObjectCount();
     {
         StringStream s(input);
         s.SetLoading();

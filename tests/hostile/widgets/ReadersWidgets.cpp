@@ -1,9 +1,14 @@
 #include "ReadersWidgets.h"
 
+#include "draw/Look.h"
+
 namespace JovHostile {
 
 void AddWidgetsReaders(Jov::Vector<Reader>& readers)
 {
+    // Widgets paint their looks through the look chain, which a program's look set-up fills. Filled
+    // here, every reader paints its widgets' looks as in a program, alone as after any other reader.
+    Jov::RegisterLookFunction(Jov::StandardLookFunction);
     AddCaptionReaders(readers);
     AddButtonOptionReaders(readers);
     AddEditFieldReaders(readers);
