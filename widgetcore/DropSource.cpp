@@ -1,6 +1,8 @@
 // The drop source of a drag from this program. OLE calls it from inside DoDragDrop's own loop, so it
-// keeps the framework's events and timers running while a button is held.
+// keeps the framework's events and timers running while a button is held, leaving the keys to OLE's
+// loop: a key taken by the framework would never reach the drag (Escape would not end it).
 #include "DragDrop.h"
+#include "Win32Layer.h"
 
 namespace Jov {
 
@@ -10,6 +12,7 @@ STDMETHODIMP UDropSource::QueryContinueDrag(BOOL escape, DWORD keys)
         return DRAGDROP_S_CANCEL;
     if (!(keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
         return DRAGDROP_S_DROP;
+    KeysLeftToSystemLoop leaveKeys;
     Ctrl::ProcessEvents();
     return S_OK;
 }

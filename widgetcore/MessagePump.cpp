@@ -1,22 +1,48 @@
 // Taking one message from the thread's queue and handing it on: hot keys run from the table, system
 // keys are translated only where Windows must see them, everything else is translated and dispatched
-// in the character width of its window.
+// in the character width of its window. Inside a loop of the system that reads the keyboard itself,
+// key messages are left in the queue.
 #include "Keys.h"
 #include "Mouse.h"
 #include "Win32Layer.h"
 
+#include <climits>
+
 namespace Jov {
+
+namespace {
+
+bool keysLeftInQueue;
 
 // The message is looked at first and then removed in the width of its window, so a Unicode window
 // gets its characters unconverted. Removing an input message changes the thread's key state.
-bool Ctrl::PeekMsg(MSG& msg)
+bool TakeMessage(MSG& msg, UINT first, UINT last)
 {
-    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+    if (!PeekMessageA(&msg, nullptr, first, last, PM_NOREMOVE))
         return false;
-    bool taken = IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)
-                                           : PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    bool taken = IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)
+                                           : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE);
     NoteMessageRetrieved();
     return taken;
+}
+
+} // namespace
+
+KeysLeftToSystemLoop::KeysLeftToSystemLoop() : saved_(keysLeftInQueue)
+{
+    keysLeftInQueue = true;
+}
+
+KeysLeftToSystemLoop::~KeysLeftToSystemLoop()
+{
+    keysLeftInQueue = saved_;
+}
+
+bool Ctrl::PeekMsg(MSG& msg)
+{
+    if (!keysLeftInQueue)
+        return TakeMessage(msg, 0, 0);
+    return TakeMessage(msg, 0, WM_KEYFIRST - 1) || TakeMessage(msg, WM_KEYLAST + 1, UINT_MAX);
 }
 
 bool Ctrl::DropMessage()

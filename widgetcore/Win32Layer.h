@@ -33,6 +33,20 @@ typedef HANDLE (WINAPI* ThreadStarter)(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_S
                                        DWORD, LPDWORD);
 void SetOverwatchThreadStarter(ThreadStarter start);
 
+// While it lives, the framework's own draining takes no key message from the queue: a loop of the
+// system that reads the keyboard itself and runs the framework's events from inside (OLE's drag loop,
+// where Escape ends the drag and Ctrl or Shift choose its action) must find every key still there.
+class KeysLeftToSystemLoop {
+public:
+    KeysLeftToSystemLoop();
+    ~KeysLeftToSystemLoop();
+    KeysLeftToSystemLoop(const KeysLeftToSystemLoop&) = delete;
+    KeysLeftToSystemLoop& operator=(const KeysLeftToSystemLoop&) = delete;
+
+private:
+    bool saved_;
+};
+
 // Index = hot-key id; an empty callback marks a free id.
 Vector<Callback>& HotKeyTable();
 

@@ -214,6 +214,33 @@ TEST(DragObjects, DropSourceGoesOnWhileAButtonIsHeldAndDropsWhenNoneIs)
     source->Release();
 }
 
+// OLE's drag loop reads the keys itself: the framework's events, run from inside it, must leave them.
+TEST(DragObjects, DropSourceRunsTheEventsButLeavesTheKeysToTheDragLoop)
+{
+    DWORD thread = GetCurrentThreadId();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        ;
+    PostThreadMessageW(thread, WM_APP, 0, 0);
+    PostThreadMessageW(thread, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostThreadMessageW(thread, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    PostThreadMessageW(thread, WM_APP + 1, 0, 0);
+    UDropSource* source = new UDropSource;
+    EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
+    source->Release();
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_APP, WM_APP + 1, PM_NOREMOVE));
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_KEYDOWN));
+    EXPECT_EQ(msg.wParam, WPARAM(VK_ESCAPE));
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_KEYUP));
+    // Outside a drag the same draining takes them.
+    PostThreadMessageW(thread, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostThreadMessageW(thread, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    Ctrl::ProcessEvents();
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE));
+}
+
 namespace {
 
 Image Marked(int n)
