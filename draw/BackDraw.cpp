@@ -82,7 +82,13 @@ void BackDraw::Create(SystemDraw& compatible, Size size)
     }
     if (reused)
         PatBlt(hdc_, 0, 0, size.cx, size.cy, BLACKNESS);
+    // A context compatible with a window's answers what the window's does: the facts kept from it
+    // serve, where asking would cost a round trip each on some systems.
+    const DeviceCaps* override = GetDeviceCapsOverride();
+    if (kept_ && !override)
+        SetDeviceCapsOverride(KeptWindowDeviceCaps());
     InitDevice();
+    SetDeviceCapsOverride(override);
     visible_ = Rect(Point(0, 0), size);
 }
 

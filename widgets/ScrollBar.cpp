@@ -163,7 +163,7 @@ bool ScrollBar::Set(int position)
     SetThumb(toInt(std::floor(pos)), toInt(std::ceil(size)));
     if (position_ == old)
         return false;
-    Refresh();
+    RefreshTrack();
     OnScroll.Invoke();
     return true;
 }

@@ -119,6 +119,7 @@ private:
     int   TrackLength() const;
     int   EffectiveMinThumb() const;
     int   SecondArrowsShown() const;
+    void  RefreshTrack();
     void  PaintPart(Draw& w, const Rect& area, int part, int pressed);
     void  ArrowBack();
     void  ArrowForward();

@@ -84,8 +84,17 @@ bool ScrollBar::SetThumb(int pos, int size)
     thumbPos_ = std::max(std::min(pos, L - thumbSize_), 0);
     if (thumbPos_ == oldPos && thumbSize_ == oldSize)
         return false;
-    Refresh();
+    RefreshTrack();
     return true;
+}
+
+// A moved thumb changes the pixels of the track and of the thumb's overlap past its ends only: the
+// arrows, which the theme may paint at some cost, are not painted again for it.
+void ScrollBar::RefreshTrack()
+{
+    Rect r = GetSliderRect();
+    int o = std::max(style_->thumbOverlap, 0);
+    Refresh(IsHorz() ? r.Inflated(o, 0) : r.Inflated(0, o));
 }
 
 void ScrollBar::ThumbToPosition()

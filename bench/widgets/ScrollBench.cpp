@@ -1,9 +1,10 @@
 // Scroll bars and the status strip against their Win32 counterparts, each in a shown window with
 // its paint flushed after every step: one-line scrolling of a view (the bar's step, the view's
 // pixels moved by ViewScroller, the exposed band painted) against ScrollWindowEx with SW_INVALIDATE
-// and UpdateWindow doing the same band fill; a thumb drag in track mode fed by WM_MOUSEMOVE against
-// Wine's SCROLLBAR given the same positions by SetScrollInfo; and status texts set and painted
-// against Wine's common-controls status bar (SB_SETTEXTW).
+// and UpdateWindow doing the same band fill, without a bar and with Wine's bar of the window set at
+// each step; a thumb drag in track mode fed by WM_MOUSEMOVE against Wine's SCROLLBAR given the same
+// positions by SetScrollInfo; and status texts set and painted against Wine's common-controls status
+// bar (SB_SETTEXTW).
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
@@ -134,8 +135,33 @@ JOV_BENCH(scrolling)
     }, RUNS);
     RequireWork(rawTop == N && WindowShowsDrawing(raw), "the raw window scrolled and painted its rows");
     DestroyWindow(raw);
+
+    // The same with the bar the framework's side has: Wine's scroll bar of the window, moved a line
+    // at each step.
+    HWND barred = CreateBaselineWindow(L"JovBenchBarredRows", RowsProc,
+                                       WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 300, 400);
+    SCROLLINFO si = { sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 4 * N - 1, 400 / ROW, 0, 0 };
+    SetScrollInfo(barred, SB_VERT, &si, TRUE);
+    UpdateWindow(barred);
+    double barredBare = NsPerOp(N, [&] {
+        rawTop = 0;
+        SetScrollPos(barred, SB_VERT, 0, TRUE);
+        InvalidateRect(barred, nullptr, FALSE);
+        UpdateWindow(barred);
+        for (int i = 0; i < N; i++) {
+            rawTop++;
+            SetScrollPos(barred, SB_VERT, rawTop, TRUE);
+            ScrollWindowEx(barred, 0, -ROW, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
+            UpdateWindow(barred);
+        }
+    }, RUNS);
+    RequireWork(rawTop == N && GetScrollPos(barred, SB_VERT) == N && WindowShowsDrawing(barred),
+                "the raw window with a scroll bar scrolled and painted its rows");
+    DestroyWindow(barred);
     Report("one-line scroll of a view, band painted", framework,
            "ScrollWindowEx(SW_INVALIDATE) + UpdateWindow", bare);
+    Report("one-line scroll of a view, band painted", framework,
+           "the same with Wine's scroll bar set each step", barredBare);
 }
 
 JOV_BENCH(thumbdrag)

@@ -2,6 +2,7 @@
 // and the mouse position.
 #include "Windows.h"
 
+#include "draw/BackDraw.h"
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/PlatformHelpers.h"
 #include "widgetcore/Screens.h"
@@ -38,7 +39,7 @@ TEST(Screens, WorkAreasLieOnTheScreens)
     EXPECT_FALSE(c.GetWorkArea().IsEmpty());
 }
 
-// What the window drawings and the virtual screen give is what the system answers, before and after
+// What the window drawings, their back buffers and the virtual screen give is what the system answers, before and after
 // the utility window hears that the display changed.
 TEST(Screens, KeptDisplayFactsAreWhatTheSystemAnswers)
 {
@@ -54,6 +55,12 @@ TEST(Screens, KeptDisplayFactsAreWhatTheSystemAnswers)
             ReleaseDC(c->GetHWND(), dc);
             ViewDraw w(c);
             EXPECT_EQ(w.GetPageExtent(), page) << announced;
+            // A back buffer made for the window answers what its own context answers.
+            BackDraw buffer;
+            buffer.Create(w, Size(20, 10));
+            HDC bdc = buffer.GetHandle();
+            EXPECT_EQ(buffer.GetPageExtent(), Size(GetDeviceCaps(bdc, HORZRES), GetDeviceCaps(bdc, VERTRES)))
+                << announced;
         }
         int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
         Rect screen(x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN));

@@ -284,4 +284,38 @@ TEST_F(ScrollBarInput, PaintsHotPressedAndDisabledLooks)
     ExpectSameImage(painted(), disabled, "disabled halves");
 }
 
+
+// Stepping repaints only what the thumb changed, yet the window shows what a whole repaint gives:
+// here the thumb overlaps the arrows, whose looks paint nothing over it.
+TEST_F(ScrollBarInput, StepsShowWhatAWholeRepaintShows)
+{
+    ScrollBarStyle s = StyleWith(16, 8);
+    s.thumbOverlap = 4;
+    for (int i = 0; i < 4; i++) {
+        s.vPageBefore[i] = Color(0, 160, 0);
+        s.vThumb[i] = Color(200, 0, 0);
+        s.vPageAfter[i] = Color(0, 0, 160);
+    }
+    for (ButtonStyle* b : { &s.up, &s.down })
+        for (Value& look : b->look)
+            look = Value();
+    bar().SetStyle(s);
+    Settle();
+    HWND hwnd = w.GetHWND();
+    for (int pos : { 0, 7, 400, 990, 0 }) {
+        bar().Set(pos);
+        w.FlushPaint();
+        Image stepped = WindowPixels(hwnd);
+        w.Refresh();
+        w.FlushPaint();
+        Image whole = WindowPixels(hwnd);
+        int differ = 0;
+        for (int y = 0; y < whole.GetHeight(); y++)
+            for (int x = 0; x < whole.GetWidth(); x++)
+                differ += PixelAt(stepped, x, y) != PixelAt(whole, x, y);
+        EXPECT_EQ(differ, 0) << pos;
+    }
+    bar().SetStyle(ScrollBar::DefaultStyle());
+}
+
 }
