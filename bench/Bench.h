@@ -41,7 +41,8 @@ struct TimedRuns {
     double BestNsPerOp(long long operations) const { return best * 1e9 / double(operations); }
 };
 
-// How many runs the last NsPerOp made: a check that every run did all its work counts with it.
+// How many runs the last NsPerOp or NsPerOpAfter made: a check that every run did all its work
+// counts with it.
 inline int& LastRunCount()
 {
     static int count = 0;
@@ -101,6 +102,7 @@ double NsPerOpAfter(long long operations, P prepare, F body, int runs = 3)
         if (ns < best)
             best = ns;
     }
+    LastRunCount() = runs;
     return best;
 }
 

@@ -2,6 +2,8 @@
 // never shown, a buffer left as it was made) stops with an error instead of printing a ratio.
 #pragma once
 
+#include "Bench.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -63,4 +65,27 @@ inline bool WindowShowsDrawing(HWND hwnd)
     bool drawn = ShowsDrawing(dc, 0, 0, r.right, r.bottom);
     ReleaseDC(hwnd, dc);
     return drawn;
+}
+
+namespace JovBench {
+
+const COLORREF UnpaintedColor = RGB(1, 2, 3);
+
+// For a painting benchmark: the area is filled with a colour that none of them paints, one more pass
+// of a side runs, and some pixel of the area must differ.
+template <class F>
+void RequirePainted(HDC dc, const RECT& area, F pass, const char* what)
+{
+    HBRUSH brush = CreateSolidBrush(UnpaintedColor);
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+    pass();
+    const DWORD unpainted = DWORD(GetRValue(UnpaintedColor)) << 16 | GetGValue(UnpaintedColor) << 8 |
+                            GetBValue(UnpaintedColor);
+    bool changed = false;
+    for (DWORD c : ReadPixels(dc, area.left, area.top, area.right - area.left, area.bottom - area.top))
+        changed = changed || c != unpainted;
+    RequireWork(changed, what);
+}
+
 }

@@ -80,7 +80,6 @@ void NearestOnSegment(Point a, Point b, double x, double y, double& px, double& 
     py = a.y + t * dy;
 }
 
-
 // The part [t0, t1] of segment ab inside the closed rectangle (Liang-Barsky); false when none is.
 bool SegmentInside(Point a, Point b, double left, double top, double right, double bottom, double& t0, double& t1)
 {
@@ -103,6 +102,7 @@ bool SegmentInside(Point a, Point b, double left, double top, double right, doub
     }
     return t0 <= t1;
 }
+
 }
 
 bool GetPaintableBox(HDC hdc, Rect& box)

@@ -78,40 +78,50 @@ void AppendStepText(StringBuilder& out, const String& text)
         out.Append(s[i]);
 }
 
+const Value& ArgumentAt(const Value* const* args, int i) { return *args[i]; }
+int          ArgumentAt(const int* args, int i)          { return args[i]; }
+
+void FormatRest(StringBuilder& out, int language, const char* s, int cursor, const Value* const* args, int count)
+{
+    FormatTemplateRest(out, language, s, cursor, args, count);
+}
+
+void FormatRest(StringBuilder& out, int language, const char* s, int cursor, const int* args, int count)
+{
+    Vector<Value> values;
+    Vector<const Value*> pointers;
+    for (int i = 0; i < count; i++)
+        values.Add(Value(args[i]));
+    for (const Value& v : values)
+        pointers.Add(&v);
+    FormatTemplateRest(out, language, s, cursor, pointers.Begin(), count);
+}
+
+}
+
+template <class Args>
+void FormatPlan::AppendSteps(StringBuilder& out, int language, Args args, const char* text) const
+{
+    for (const Step& step : steps_) {
+        AppendStepText(out, step.text);
+        if (step.argument < 0)
+            continue;
+        AppendItem(out, step.item, step.plan, ArgumentAt(args, step.argument), language);
+        if (RegisteredDuring(step)) {
+            FormatRest(out, language, text + step.end, step.argument + 1, args, count_);
+            return;
+        }
+    }
 }
 
 void FormatPlan::Append(StringBuilder& out, int language, const Value* const* args, const char* text) const
 {
-    for (const Step& step : steps_) {
-        AppendStepText(out, step.text);
-        if (step.argument < 0)
-            continue;
-        AppendItem(out, step.item, step.plan, *args[step.argument], language);
-        if (RegisteredDuring(step)) {
-            FormatTemplateRest(out, language, text + step.end, step.argument + 1, args, count_);
-            return;
-        }
-    }
+    AppendSteps(out, language, args, text);
 }
 
 void FormatPlan::Append(StringBuilder& out, int language, const int* args, const char* text) const
 {
-    for (const Step& step : steps_) {
-        AppendStepText(out, step.text);
-        if (step.argument < 0)
-            continue;
-        AppendItem(out, step.item, step.plan, args[step.argument], language);
-        if (RegisteredDuring(step)) {
-            Vector<Value> values;
-            Vector<const Value*> pointers;
-            for (int i = 0; i < count_; i++)
-                values.Add(Value(args[i]));
-            for (const Value& v : values)
-                pointers.Add(&v);
-            FormatTemplateRest(out, language, text + step.end, step.argument + 1, pointers.Begin(), count_);
-            return;
-        }
-    }
+    AppendSteps(out, language, args, text);
 }
 
 namespace {
@@ -146,6 +156,7 @@ bool SameAddressAndTypes(const RememberedTemplate& r, const char* text, const in
     return true;
 }
 
+// The stored text against the template, without a call of the run time: the texts are short.
 bool SameText(const String& stored, const char* text)
 {
     const char* s = stored.Begin();

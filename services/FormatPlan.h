@@ -43,6 +43,8 @@ private:
 
     // Whether the step's formatter registered formatters: the items after it may find others.
     bool RegisteredDuring(const Step& step) const { return step.plan.kind == ItemPlan::CALL && !IsCurrent(); }
+    template <class Args>
+    void AppendSteps(StringBuilder& out, int language, Args args, const char* text) const;
 
     friend class PlanReader;
 };

@@ -7,7 +7,6 @@
 #include "foundation/Utf8.h"
 
 #include <climits>
-#include <new>
 
 namespace Jov {
 
@@ -44,8 +43,8 @@ void LoadText(String& s, const char* p, int n)
         s = String(p, n);
         return;
     }
-    s.~String();
-    new (&s) String(p, n);
+    s.Clear();
+    s.InitFrom(p, n);
 }
 
 }

@@ -15,9 +15,12 @@ struct KeyFlag {
     dword flag;
 };
 
+const dword CTRL_HELD = 0x20000, SHIFT_HELD = 0x40000, ALT_HELD = 0x80000;
+const dword LEFT_HELD = 0x800000, RIGHT_HELD = 0x400000, MIDDLE_HELD = 0x200000;
+
 const KeyFlag mouseFlags[] = {
-    {VK_CONTROL, 0x20000}, {VK_SHIFT, 0x40000}, {VK_MENU, 0x80000},
-    {VK_LBUTTON, 0x800000}, {VK_RBUTTON, 0x400000}, {VK_MBUTTON, 0x200000},
+    {VK_CONTROL, CTRL_HELD}, {VK_SHIFT, SHIFT_HELD}, {VK_MENU, ALT_HELD},
+    {VK_LBUTTON, LEFT_HELD}, {VK_RBUTTON, RIGHT_HELD}, {VK_MBUTTON, MIDDLE_HELD},
 };
 
 // Caps Lock's toggle, beside the bits of CurrentMouseFlags.
@@ -89,13 +92,13 @@ dword CurrentMouseFlags()
     return HeldKeys() & ~CAPS_LOCK_ON;
 }
 
-bool IsLeftMouseDown()   { return KeyDown(0x800000); }
-bool IsRightMouseDown()  { return KeyDown(0x400000); }
-bool IsMiddleMouseDown() { return KeyDown(0x200000); }
+bool IsLeftMouseDown()   { return KeyDown(LEFT_HELD); }
+bool IsRightMouseDown()  { return KeyDown(RIGHT_HELD); }
+bool IsMiddleMouseDown() { return KeyDown(MIDDLE_HELD); }
 
-bool IsCtrlDown()        { return KeyDown(0x20000); }
-bool IsAltDown()         { return KeyDown(0x80000); }
-bool IsShiftDown()       { return KeyDown(0x40000); }
+bool IsCtrlDown()        { return KeyDown(CTRL_HELD); }
+bool IsAltDown()         { return KeyDown(ALT_HELD); }
+bool IsShiftDown()       { return KeyDown(SHIFT_HELD); }
 bool IsCapsLockOn()      { return KeyDown(CAPS_LOCK_ON); }
 
 // A setting the system cannot read counts as 0.

@@ -257,7 +257,7 @@ JOV_BENCH(startup)
     }
     DestroyWindow(cover);
     Report("velmor.exe start to its whole first paint (median of 7)", Median(velmorTimes) * 1e9,
-           "raw Win32 program, same controls", Median(rawTimes) * 1e9);
+           "raw Win32 program, Wine's EDIT, STATIC, BUTTON", Median(rawTimes) * 1e9);
     Note("memory 2 s after the first paint: velmor.exe working set %d KB, private %d KB; raw working set %d KB, "
          "private %d KB; difference %d KB and %d KB",
          int(velmorMemory.workingSet / 1024), int(velmorMemory.privateBytes / 1024), int(rawMemory.workingSet / 1024),

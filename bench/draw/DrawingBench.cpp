@@ -166,8 +166,7 @@ JOV_BENCH(drawing_record)
         WritePrimitives(s);
         direct = s.GetText();
     });
-    if (recorded.data != direct)
-        JovBench::Note("the direct bytes differ from the recording: the baseline is not the same work");
-    JovBench::RequireWork(recorded.data.GetLength() > 0 && direct.GetLength() > 0, "recording");
+    JovBench::RequireWork(recorded.data.GetLength() > 0 && recorded.data == direct,
+                          "the baseline wrote the bytes of the recording");
     JovBench::Report("record 10^5 primitives into DrawingDraw", t.ns, "StringStream", t.baselineNs);
 }

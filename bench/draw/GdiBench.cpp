@@ -3,7 +3,7 @@
 // (ExtTextOutW in the same font handle), a mixed run of 10^5 primitives (the calls a programmer would
 // make), and a recorded drawing of them replayed against the same direct calls.
 #include "Bench.h"
-#include "PaintCheck.h"
+#include "PaintedPixels.h"
 
 #include "draw/DrawingDraw.h"
 #include "draw/FontHandle.h"

@@ -3,7 +3,7 @@
 // and the stretched centre) on the same DC.
 #include "Bench.h"
 #include "BenchImages.h"
-#include "PaintCheck.h"
+#include "PaintedPixels.h"
 
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"

@@ -43,9 +43,9 @@ void Measure(int cx, int cy, int rounds)
     });
     char what[80];
     sprintf(what, "%d x %d zero-filled, then written", cx, cy);
-    Report(what, filledThenWritten, "malloc+write", mallocThenWritten);
+    Report(what, filledThenWritten, "msvcrt malloc (Wine)+write", mallocThenWritten);
     sprintf(what, "%d x %d unfilled, then written", cx, cy);
-    Report(what, unfilledThenWritten, "malloc+write", mallocThenWritten);
+    Report(what, unfilledThenWritten, "msvcrt malloc (Wine)+write", mallocThenWritten);
 }
 
 }

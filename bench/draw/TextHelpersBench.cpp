@@ -2,7 +2,7 @@
 // memory DC in the same run: DrawTextW cutting with an ellipsis, DrawTextW expanding tabs over several
 // lines, and PutText of the text a display paints.
 #include "Bench.h"
-#include "PaintCheck.h"
+#include "PaintedPixels.h"
 
 #include "draw/FontHandle.h"
 #include "draw/ImageDraw.h"

@@ -2,7 +2,7 @@
 // DrawThemeBackground called directly on the same DC; and RecolorToLook of a 256 x 256 skin image
 // against a plain per-pixel loop that makes an image of the same size.
 #include "Bench.h"
-#include "PaintCheck.h"
+#include "PaintedPixels.h"
 
 #include "draw/ImageDraw.h"
 #include "draw/SkinImages.h"

@@ -111,9 +111,8 @@ void ObjectsOutsideTheView()
         }
     });
     DeleteObject(face);
-    GdiFlush();
     Report("RichText::Paint of 40 objects 1999 dots square into 160 x 160", paint,
-           "FillRect of the part that shows", gdi);
+           "FillRect of the object's part that shows (no text)", gdi);
 }
 
 }

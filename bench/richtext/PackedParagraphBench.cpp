@@ -87,8 +87,8 @@ void PackAndUnpack(int changes)
     });
     snprintf(operation, sizeof(operation), "Unpack, %d format changes", changes);
     Report(operation, unpack, "FromUtf8", fromUtf8);
-    if (back.GetLength() != LENGTH || back.runs.GetCount() != changes + 1)
-        Note("ERROR: the round trip changed the paragraph");
+    RequireWork(back.GetLength() == LENGTH && back.runs.GetCount() == changes + 1,
+                "the round trip gave the paragraph back");
     for (RichParagraph* p : paragraphs)
         delete p;
 }

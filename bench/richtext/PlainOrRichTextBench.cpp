@@ -4,7 +4,7 @@
 // context. Then the second paint of a page of 20 PNG objects, their images coming from the made-image
 // cache, against putting the same images at the same sizes straight on the buffer.
 #include "Bench.h"
-#include "draw/PaintCheck.h"
+#include "PaintedPixels.h"
 
 #include "richtext/Document.h"
 #include "richtext/PlainOrRichText.h"

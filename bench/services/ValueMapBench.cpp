@@ -36,7 +36,7 @@ void RunGroup(const char* kind, const std::vector<Value>& keys, const std::vecto
     char name[96];
     long long count = 0, stdCount = 0;
     // Each row checks what its last runs left: the entries made, or the keys found.
-    auto require = [&](long long expected) { JovBench::RequireWork(count == expected && stdCount == N, name); };
+    auto require = [&] { JovBench::RequireWork(count == N && stdCount == N, name); };
 
     snprintf(name, sizeof(name), "%s keys: build by Add", kind);
     JovBench::Timing add = JovBench::NsPerOpPair(N, [&] {
@@ -50,7 +50,7 @@ void RunGroup(const char* kind, const std::vector<Value>& keys, const std::vecto
             m.emplace(stdKeys[i], stdKeys[i]);
         stdCount = (long long)m.size();
     });
-    require(N);
+    require();
     JovBench::Report(name, add.ns, "std::unordered_map emplace", add.baselineNs);
 
     ValueMap vm;
@@ -71,7 +71,7 @@ void RunGroup(const char* kind, const std::vector<Value>& keys, const std::vecto
             for (int i : order)
                 count += index ? vm[probes[i]].GetRep() != nullptr : vm.Find(probes[i]) >= 0;
         }, stdFind);
-        require(N);
+        require();
         JovBench::Report(name, t.ns, "std::unordered_map find", t.baselineNs);
     };
     lookups("Find (index)", keys, false);

@@ -19,8 +19,6 @@ namespace {
 
 // Windows keeps at most 10,000 posted messages per queue, so messages are posted in batches.
 const int BATCH = 5000;
-// Timed runs of each measurement; the work checks count the messages of all of them.
-const int RUNS = 3;
 
 long long received;
 
@@ -85,20 +83,6 @@ void Count()
     received++;
 }
 
-// Best of the runs of work, each after an untimed prepare; nanoseconds per operation.
-template <class P, class W>
-double PreparedNsPerOp(long long operations, P prepare, W work)
-{
-    double best = 1e300;
-    for (int run = 0; run < RUNS; run++) {
-        prepare();
-        double start = Seconds();
-        work();
-        best = std::min(best, Seconds() - start);
-    }
-    return best * 1e9 / double(operations);
-}
-
 }
 
 JOV_BENCH(dispatch)
@@ -116,8 +100,8 @@ JOV_BENCH(dispatch)
             PostMany(c.GetHWND(), WM_USER, BATCH);
             Ctrl::ProcessEvents();
         }
-    }, RUNS);
-    RequireWork(received == RUNS * total, "the framework's window handled every posted WM_USER");
+    });
+    RequireWork(received == LastRunCount() * total, "the framework's window handled every posted WM_USER");
 
     RawTarget target;
     HWND raw = CreateRawWindow(target);
@@ -126,8 +110,8 @@ JOV_BENCH(dispatch)
             PostMany(raw, WM_USER, BATCH);
             DrainRaw();
         }
-    }, RUNS);
-    RequireWork(target.count == RUNS * total, "the raw window handled every posted WM_USER");
+    });
+    RequireWork(target.count == LastRunCount() * total, "the raw window handled every posted WM_USER");
     Report("WM_USER posted and drained by ProcessEvents", framework,
            "raw window, Peek/Dispatch", bare);
     DestroyWindow(raw);
@@ -149,32 +133,32 @@ JOV_BENCH(win32timers)
             StartTimedCallback(100000000, MakeCallback(Count), &ids[i]);
         for (int i = 0; i < n; i++)
             StopTimedCallbacks(&ids[i]);
-    }, RUNS);
+    });
     long long set = 0;
     double setKill = NsPerOp(n, [&] {
         for (int i = 0; i < n; i++)
             set += SetTimer(raw, UINT_PTR(i + 1), 100000000, nullptr) != 0;
         for (int i = 0; i < n; i++)
             KillTimer(raw, UINT_PTR(i + 1));
-    }, RUNS);
-    RequireWork(set == RUNS * n, "SetTimer set every timer of the raw window");
+    });
+    RequireWork(set == LastRunCount() * n, "SetTimer set every timer of the raw window");
     Report("10k timed callbacks started and stopped", startStop, "SetTimer/KillTimer", setKill);
 
     received = 0;
-    double pass = PreparedNsPerOp(n, [&] {
+    double pass = NsPerOpAfter(n, [&] {
         for (int i = 0; i < n; i++)
             StartTimedCallback(0, MakeCallback(Count), &ids[i]);
         benchNow += 10;
     }, [&] { Ctrl::TimerProc(benchNow); });
-    RequireWork(received == RUNS * n, "the timer pass ran every due callback");
+    RequireWork(received == LastRunCount() * n, "the timer pass ran every due callback");
 
     target.count = 0;
-    double posted = PreparedNsPerOp(n, [&] {
+    double posted = NsPerOpAfter(n, [&] {
         DrainRaw();
         PostMany(raw, WM_TIMER, BATCH);
         PostMany(raw, WM_TIMER, n - BATCH);
     }, [&] { DrainRaw(); });
-    RequireWork(target.count == RUNS * n, "the raw window handled every posted WM_TIMER");
+    RequireWork(target.count == LastRunCount() * n, "the raw window handled every posted WM_TIMER");
     Report("one pass running 10k due callbacks", pass, "10k posted WM_TIMER", posted);
     SetTimedCallbackClock(nullptr);
     DestroyWindow(raw);

@@ -10,6 +10,7 @@
 // near 100 is a quadratic path.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintCounting.h"
 
 #include "widgets/ArrayCtrl.h"
 
@@ -146,19 +147,10 @@ bool InOrder(const ArrayCtrl& list, int ii, int (*fn)(const Value&, const Value&
     return true;
 }
 
-struct PaintedList : ArrayCtrl {
-    int  paints = 0;
-    void Paint(Draw& w) override
-    {
-        paints++;
-        ArrayCtrl::Paint(w);
-    }
-};
-
 // The list in an open window, painted as on screen: through the window's WM_PAINT.
 struct ListWindow {
     TopWindow   win;
-    PaintedList list;
+    PaintCounting<ArrayCtrl> list;
     ListWindow()
     {
         list.AddColumn("Int", 1);
@@ -194,7 +186,7 @@ Times MeasureList(int n)
 {
     Times t;
     ListWindow lw;
-    PaintedList& list = lw.list;
+    PaintCounting<ArrayCtrl>& list = lw.list;
     t.add = NsPerOp(n, [&] { list.Clear(); FillList(list, n); }, runs);
     RequireWork(list.GetCount() == n, "the list holds its rows");
     // The text sort starts from the rows in the order they were added, the int sort from the text
@@ -208,10 +200,17 @@ Times MeasureList(int n)
     t.selectAll = NsPerOpAfter(1, [&] { list.ClearSelection(); }, [&] { list.SelectAll(); }, runs);
     RequireWork(list.GetSelectionCount() == n, "select all selected every row");
     list.ClearSelection();
-    t.toEnd = NsPerOpAfter(1, [&] { list.SetCursor(0); }, [&] { list.GoEnd(); }, runs);
+    // Painted through the window as the list view's move is.
+    t.toEnd = NsPerOpAfter(1, [&] {
+        list.SetCursor(0);
+        lw.Update();
+    }, [&] {
+        list.GoEnd();
+        lw.Update();
+    }, runs);
     RequireWork(list.GetCursor() == n - 1, "the cursor went to the end");
     list.RemoveCursor();
-    int paints = 0;
+    long long paints = 0;
     t.scrolls = NsPerOpAfter(100, [&] {
         list.ScrollToY(0);
         lw.Update();
@@ -292,7 +291,7 @@ Times MeasureListView(int n, std::vector<Row>& rows)
                 "the list view's focus went to the end");
     RECT client;
     GetClientRect(hwnd, &client);
-    int paints = 0;
+    long long paints = 0;
     t.scrolls = NsPerOpAfter(100, [&] {
         SendMessageW(hwnd, LVM_ENSUREVISIBLE, 0, FALSE);
         UpdateWindow(hwnd);

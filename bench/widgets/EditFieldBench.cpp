@@ -7,6 +7,7 @@
 // which the key scanner rebuilds for it, against a direct call of the bound action; and a repaint of
 // a long text scrolled to its end.
 #include "Bench.h"
+#include "PaintedPixels.h"
 
 #include "widgets/EditField.h"
 
@@ -50,18 +51,6 @@ HWND CreateEdit()
     SendMessageW(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     ShowWindow(edit, SW_SHOWNOACTIVATE);
     return edit;
-}
-
-// The number of distinct pixels of what w holds, up to 2: a painted text shows more than one.
-int Colors(const ImageDraw& w, Size sz)
-{
-    Image img = w;
-    Pixel first = img[0][0];
-    for (int y = 0; y < sz.cy; y++)
-        for (int x = 0; x < sz.cx; x++)
-            if (img[y][x] != first)
-                return 2;
-    return 1;
 }
 
 } // namespace
@@ -171,7 +160,7 @@ JOV_BENCH(editPaint)
         for (int i = 0; i < n; i++)
             h.field.Paint(w);
     });
-    RequireWork(Colors(w, sz) > 1, "the field painted its text");
+    RequireWork(ShowsDrawing(w.GetHandle(), 0, 0, sz.cx, sz.cy), "the field painted its text");
     int shown = sz.cx / std::max(h.field.GetFont().CharWidth('x'), 1) + 1;
     std::wstring visible(shown, L'x');
     HDC dc = CreateCompatibleDC(nullptr);

@@ -288,6 +288,6 @@ JOV_BENCH(promptToFirstPaint)
             MessageBoxW(nullptr, L"A prompt of the benchmark.", L"Bench", MB_OK | MB_ICONINFORMATION);
         }));
     }
-    Report("MessageOk to its first paint, median", Median(prompt), "MessageBoxW, marked the same way",
+    Report("MessageOk to its first paint, median", Median(prompt), "Wine's MessageBoxW, marked the same way",
            Median(box));
 }

@@ -85,9 +85,9 @@ LRESULT CALLBACK RowsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-HWND CreateRawWindow(const wchar_t* cls, WNDPROC proc, int cx, int cy)
+HWND CreateRawWindow(const wchar_t* cls, WNDPROC proc, int cx, int cy, DWORD style = 0)
 {
-    HWND hwnd = CreateBaselineWindow(cls, proc, WS_POPUP | WS_VISIBLE, 0, cx, cy);
+    HWND hwnd = CreateBaselineWindow(cls, proc, WS_POPUP | WS_VISIBLE | style, 0, cx, cy);
     UpdateWindow(hwnd);
     return hwnd;
 }
@@ -122,42 +122,35 @@ JOV_BENCH(scrolling)
     RequireWork(view.bar.GetPos() == N && WindowShowsDrawing(window.GetHWND()), "the view scrolled and painted its rows");
     window.Close();
 
-    HWND raw = CreateRawWindow(L"JovBenchRows", RowsProc, 300 - ScrollBarThickness(), 400);
-    double bare = NsPerOp(N, [&] {
-        rawTop = 0;
-        InvalidateRect(raw, nullptr, FALSE);
-        UpdateWindow(raw);
-        for (int i = 0; i < N; i++) {
-            rawTop++;
-            ScrollWindowEx(raw, 0, -ROW, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
-            UpdateWindow(raw);
+    // The raw window scrolls its rows by hand: without a bar, and with Wine's scroll bar of the window
+    // moved a line at each step, as the framework's side has one.
+    auto rawScrolls = [&](HWND hwnd, bool bar) {
+        if (bar) {
+            SCROLLINFO si = { sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 4 * N - 1, 400 / ROW, 0, 0 };
+            SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+            UpdateWindow(hwnd);
         }
-    }, RUNS);
-    RequireWork(rawTop == N && WindowShowsDrawing(raw), "the raw window scrolled and painted its rows");
-    DestroyWindow(raw);
-
-    // The same with the bar the framework's side has: Wine's scroll bar of the window, moved a line
-    // at each step.
-    HWND barred = CreateBaselineWindow(L"JovBenchBarredRows", RowsProc,
-                                       WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 300, 400);
-    SCROLLINFO si = { sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 4 * N - 1, 400 / ROW, 0, 0 };
-    SetScrollInfo(barred, SB_VERT, &si, TRUE);
-    UpdateWindow(barred);
-    double barredBare = NsPerOp(N, [&] {
-        rawTop = 0;
-        SetScrollPos(barred, SB_VERT, 0, TRUE);
-        InvalidateRect(barred, nullptr, FALSE);
-        UpdateWindow(barred);
-        for (int i = 0; i < N; i++) {
-            rawTop++;
-            SetScrollPos(barred, SB_VERT, rawTop, TRUE);
-            ScrollWindowEx(barred, 0, -ROW, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
-            UpdateWindow(barred);
-        }
-    }, RUNS);
-    RequireWork(rawTop == N && GetScrollPos(barred, SB_VERT) == N && WindowShowsDrawing(barred),
-                "the raw window with a scroll bar scrolled and painted its rows");
-    DestroyWindow(barred);
+        double ns = NsPerOp(N, [&] {
+            rawTop = 0;
+            if (bar)
+                SetScrollPos(hwnd, SB_VERT, 0, TRUE);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            UpdateWindow(hwnd);
+            for (int i = 0; i < N; i++) {
+                rawTop++;
+                if (bar)
+                    SetScrollPos(hwnd, SB_VERT, rawTop, TRUE);
+                ScrollWindowEx(hwnd, 0, -ROW, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
+                UpdateWindow(hwnd);
+            }
+        }, RUNS);
+        RequireWork(rawTop == N && (!bar || GetScrollPos(hwnd, SB_VERT) == N) && WindowShowsDrawing(hwnd),
+                    "the raw window scrolled and painted its rows");
+        DestroyWindow(hwnd);
+        return ns;
+    };
+    double bare = rawScrolls(CreateRawWindow(L"JovBenchRows", RowsProc, 300 - ScrollBarThickness(), 400), false);
+    double barredBare = rawScrolls(CreateRawWindow(L"JovBenchBarredRows", RowsProc, 300, 400, WS_VSCROLL), true);
     Report("one-line scroll of a view, band painted", framework,
            "ScrollWindowEx(SW_INVALIDATE) + UpdateWindow", bare);
     Report("one-line scroll of a view, band painted", framework,

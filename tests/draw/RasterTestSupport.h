@@ -1,5 +1,6 @@
-// Shared by the raster, encoder, rescaling and PNG tests: pixel printing, images made from a pixel
-// function, a raster over raw rows that counts its fetches, and a scratch folder.
+// Shared by the raster, encoder, rescaling, PNG and image-composing tests: pixel printing, images
+// made from a pixel function, a raster over raw rows that counts its fetches, a scratch folder, and
+// heap memory soiled before a test so that a buffer left unfilled shows.
 #pragma once
 
 #include "draw/Raster.h"

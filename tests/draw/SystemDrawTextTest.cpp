@@ -171,10 +171,10 @@ Image DrawnByUs(Size size, int x, int y, const wchar* text, Font font, int n, co
 }
 
 struct FarCase {
-    const char*  name;
-    int          x;
-    const wchar* text;
-    Font         font;
+    const char*      name;
+    int              x;
+    WString          text;
+    Font             font;
     std::vector<int> dx;  // empty: none
 };
 
@@ -191,12 +191,12 @@ TEST(SystemDrawText, GlyphsOfAFarReachingRunShowAsGdiDrawsThem)
         { "an underlined run from far left", -5000000, L"abc", underlined, { 5000000 + 10, 15, 12 } },
         { "a glyph far right between two that show", 3, L"abc", arial, { 3000000, -3000000 + 12, 9 } },
         { "a strike-out to far right", 20, L"abc", strikeOut, { 15, 4000000, 9 } },
-        { "30000 glyphs without advances", 40 - MeasureText(WString(L'm', 30000), arial).cx, nullptr, arial, {} },
+        { "30000 glyphs without advances", 40 - MeasureText(WString(L'm', 30000), arial).cx, WString(L'm', 30000),
+          arial, {} },
     };
-    WString ms(L'm', 30000);
     for (const FarCase& c : cases) {
-        const wchar* text = c.text ? c.text : ms.Begin();
-        int n = c.text ? 3 : 30000;
+        const wchar* text = c.text.Begin();
+        int n = c.text.GetLength();
         const int* dx = c.dx.empty() ? nullptr : c.dx.data();
         Image ours = DrawnByUs(Size(60, 30), c.x, 2, text, c.font, n, dx);
         Image gdi = DrawnByGdi(Size(60, 30), c.x, 2, text, c.font, n, dx);

@@ -271,7 +271,8 @@ TEST(VisiblePaint, TextsReachingFarPastASmallTargetPaintAtOnce)
 {
     for (const char* child : { "PaintFarReachingQtf", "PaintFortyLargeObjects", "PaintALineOfALargeFontFromFarLeft" }) {
         JovTest::ChildResult r = JovTest::RunChild(child, PAINT_LIMIT_MS);
-        EXPECT_EQ(r.exitCode, 0u) << child << " did not end within " << PAINT_LIMIT_MS << " ms";
+        EXPECT_EQ(r.exitCode, 0u) << child << " failed or did not end within " << PAINT_LIMIT_MS << " ms:\n"
+                                  << r.output;
     }
 }
 
@@ -325,9 +326,12 @@ TEST(VisiblePaint, LinesOutsideTheTargetAreNotPainted)
     SimplePageDraw pw(w);
     text.Paint(pw, Rect(0, 0, Width(L"line "), 0x7FFFFFFF), pi);
     int lineHeight = BodyFont().CellHeight();
+    int painted = 0;
     for (const DrawingCommand& c : w.GetCommands()) {
         if (c.opcode == DRAWING_RECT || c.opcode == DRAWING_TEXT) {
             EXPECT_LT(c.y, WINDOW.cy + 2 * lineHeight) << ToTextOf(c).Begin();
+            painted++;
         }
     }
+    EXPECT_GT(painted, 0);
 }

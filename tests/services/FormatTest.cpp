@@ -324,10 +324,6 @@ String RegisteringFormatter(const FormatItem& item)
     return "r";
 }
 
-}
-
-namespace {
-
 // Registers a formatter for the item after it on its third call, when the template is written through
 // its reading.
 String MidwayRegisteringFormatter(const FormatItem& item)

@@ -360,7 +360,13 @@ TEST(StreamSerialize, ScalarsAreLittleEndianAndShortReadsKeepTheTarget)
     bool b = false; short h = 0; int i1 = 0; double d = 0; int64 q = 0; float f = 0;
     back.SerializeScalar(b); back.SerializeScalar(h); back.SerializeScalar(i1);
     back.SerializeScalar(d); back.SerializeScalar(q); back.SerializeScalar(f);
-    EXPECT_TRUE(b && h == -2 && i1 == 0x01020304 && d == 1.0 && q == -1 && f == 2.0f && back.IsEof());
+    EXPECT_TRUE(b);
+    EXPECT_EQ(h, -2);
+    EXPECT_EQ(i1, 0x01020304);
+    EXPECT_EQ(d, 1.0);
+    EXPECT_EQ(q, -1);
+    EXPECT_EQ(f, 2.0f);
+    EXPECT_TRUE(back.IsEof());
     StringStream in(Bytes({ 1, 2, 3 }));
     int i = 7;
     in.SerializeScalar(i);

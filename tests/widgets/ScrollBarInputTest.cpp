@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Jov;
 using namespace JovTest;
 
@@ -284,7 +286,6 @@ TEST_F(ScrollBarInput, PaintsHotPressedAndDisabledLooks)
     ExpectSameImage(painted(), disabled, "disabled halves");
 }
 
-
 // Stepping repaints only what the thumb changed, yet the window shows what a whole repaint gives:
 // here the thumb overlaps the arrows, whose looks paint nothing over it.
 TEST_F(ScrollBarInput, StepsShowWhatAWholeRepaintShows)
@@ -309,11 +310,7 @@ TEST_F(ScrollBarInput, StepsShowWhatAWholeRepaintShows)
         w.Refresh();
         w.FlushPaint();
         Image whole = WindowPixels(hwnd);
-        int differ = 0;
-        for (int y = 0; y < whole.GetHeight(); y++)
-            for (int x = 0; x < whole.GetWidth(); x++)
-                differ += PixelAt(stepped, x, y) != PixelAt(whole, x, y);
-        EXPECT_EQ(differ, 0) << pos;
+        ExpectSameImage(stepped, whole, ("at " + std::to_string(pos)).c_str());
     }
     bar().SetStyle(ScrollBar::DefaultStyle());
 }
