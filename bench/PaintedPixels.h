@@ -71,21 +71,34 @@ namespace JovBench {
 
 const COLORREF UnpaintedColor = RGB(1, 2, 3);
 
-// For a painting benchmark: the area is filled with a colour that none of them paints, one more pass
-// of a side runs, and some pixel of the area must differ.
-template <class F>
-void RequirePainted(HDC dc, const RECT& area, F pass, const char* what)
+// Fills the area with the colour that none of the benchmarks paints.
+inline void FillUnpainted(HDC dc, const RECT& area)
 {
     HBRUSH brush = CreateSolidBrush(UnpaintedColor);
     FillRect(dc, &area, brush);
     DeleteObject(brush);
-    pass();
+}
+
+// True when some of the pixels read back differ from that colour.
+inline bool AnyPainted(const std::vector<DWORD>& pixels)
+{
     const DWORD unpainted = DWORD(GetRValue(UnpaintedColor)) << 16 | GetGValue(UnpaintedColor) << 8 |
                             GetBValue(UnpaintedColor);
-    bool changed = false;
-    for (DWORD c : ReadPixels(dc, area.left, area.top, area.right - area.left, area.bottom - area.top))
-        changed = changed || c != unpainted;
-    RequireWork(changed, what);
+    for (DWORD c : pixels)
+        if (c != unpainted)
+            return true;
+    return false;
+}
+
+// For a painting benchmark: the area is filled with the unpainted colour, one more pass of a side
+// runs, and some pixel of the area must differ.
+template <class F>
+void RequirePainted(HDC dc, const RECT& area, F pass, const char* what)
+{
+    FillUnpainted(dc, area);
+    pass();
+    RequireWork(AnyPainted(ReadPixels(dc, area.left, area.top, area.right - area.left, area.bottom - area.top)),
+                what);
 }
 
 }

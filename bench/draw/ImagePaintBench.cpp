@@ -1,9 +1,13 @@
 // Painting images on a DIB: 1, 10 and 100 distinct 16 x 16 images of each kind, each painted many
 // times, against BitBlt (opaque), the mask pair of BitBlts (mask) and AlphaBlend (alpha) of bitmaps
 // prepared once; then all 300 together, whose 400 cached objects pass the limit of 250 and evict.
-// Last, ResizeImage against StretchBlt in HALFTONE mode.
+// Each side paints a target filled with a colour no image has: it must change pixels, and where the
+// images have no partial alpha both sides must leave the same pixels. Last, ResizeImage against
+// StretchBlt in HALFTONE mode.
 #include "Bench.h"
 #include "BenchImages.h"
+#include "PaintedPixels.h"
+#include "RescaleCheck.h"
 
 #include "draw/GdiInternal.h"
 #include "draw/ImageDraw.h"
@@ -77,6 +81,15 @@ struct Prepared {
     }
 };
 
+// Fills the target with the unpainted colour, times the side's passes and gives the pixels they left.
+template <class F>
+std::vector<DWORD> TimedPaint(HDC dc, F pass, double& ns)
+{
+    JovBench::FillUnpainted(dc, RECT{ 0, 0, SIDE, SIDE });
+    ns = JovBench::NsPerOp(PAINTS, pass);
+    return ReadPixels(dc, 0, 0, SIDE, SIDE);
+}
+
 }
 
 JOV_BENCH(image_paint)
@@ -90,14 +103,15 @@ JOV_BENCH(image_paint)
             std::vector<Image> images;
             for (int i = 0; i < n; i++)
                 images.push_back(MakeIcon(kind, i));
-            double ours = JovBench::NsPerOp(PAINTS, [&] {
+            double ours, raw;
+            std::vector<DWORD> oursPainted = TimedPaint(dc, [&] {
                 for (int i = 0; i < PAINTS; i++)
                     w.PutImage(i * 7 % (SIDE - ICON), i * 13 % (SIDE - ICON), images[i % n]);
-            });
+            }, ours);
             std::vector<Prepared*> prepared;
             for (int i = 0; i < n; i++)
                 prepared.push_back(new Prepared(dc, images[i], kind));
-            double raw = JovBench::NsPerOp(PAINTS, [&] {
+            std::vector<DWORD> rawPainted = TimedPaint(dc, [&] {
                 for (int i = 0; i < PAINTS; i++) {
                     int x = i * 7 % (SIDE - ICON), y = i * 13 % (SIDE - ICON);
                     Prepared& p = *prepared[i % n];
@@ -110,9 +124,14 @@ JOV_BENCH(image_paint)
                     else
                         alphaBlend(dc, x, y, ICON, ICON, p.color, 0, 0, ICON, ICON, blend);
                 }
-            });
+            }, raw);
             for (Prepared* p : prepared)
                 delete p;
+            JovBench::RequireWork(JovBench::AnyPainted(oursPainted) && JovBench::AnyPainted(rawPainted),
+                                  "both sides painted their images");
+            // Partial alpha blends again on every run, and the sides make different numbers of runs.
+            JovBench::RequireWork(kind == KIND_ALPHA || oursPainted == rawPainted,
+                                  "PutImage left the pixels the bitmaps left");
             char what[80];
             snprintf(what, sizeof(what), "PutImage of %d distinct %s images", n, kindNames[kind]);
             JovBench::Report(what, ours, kind == KIND_ALPHA ? "AlphaBlend" : "BitBlt", raw);
@@ -122,10 +141,12 @@ JOV_BENCH(image_paint)
     for (Kind kind : { KIND_OPAQUE, KIND_MASK, KIND_ALPHA })
         for (int i = 0; i < 100; i++)
             all.push_back(MakeIcon(kind, i));
-    double mixed = JovBench::NsPerOp(PAINTS, [&] {
+    double mixed;
+    std::vector<DWORD> mixedPainted = TimedPaint(dc, [&] {
         for (int i = 0; i < PAINTS; i++)
             w.PutImage(i * 7 % (SIDE - ICON), i * 13 % (SIDE - ICON), all[i % 300]);
-    });
+    }, mixed);
+    JovBench::RequireWork(JovBench::AnyPainted(mixedPainted), "the images of all kinds were painted");
     JovBench::Note("PutImage of 300 images of all kinds in turn (400 objects, limit %d): %.0f ns, %d objects held",
                    GdiObjectLimit(), mixed, GdiObjectCount);
 }
@@ -152,9 +173,21 @@ Image StretchHalftone(const Image& src, int cx, int cy)
 
 void CompareResize(const char* what, const Image& src, int cx, int cy)
 {
-    double ours = JovBench::NsPerOp(1, [&] { JovBench::Keep(ResizeImage(src, cx, cy)); });
-    double halftone = JovBench::NsPerOp(1, [&] { JovBench::Keep(StretchHalftone(src, cx, cy)); });
-    JovBench::Report(what, ours, "StretchBlt", halftone);
+    Image ours, halftone;
+    // Each result is dropped before the next is made, as a result dropped at once would be.
+    double oursNs = JovBench::NsPerOp(1, [&] {
+        ours.Clear();
+        ours = ResizeImage(src, cx, cy);
+    });
+    double halftoneNs = JovBench::NsPerOp(1, [&] {
+        halftone.Clear();
+        halftone = StretchHalftone(src, cx, cy);
+    });
+    JovBench::RequireWork(JovBench::RescaledFrom(src, ours, Size(cx, cy)),
+                          "the rescaled picture keeps the colours of its source");
+    JovBench::RequireWork(JovBench::RescaledFrom(src, halftone, Size(cx, cy)),
+                          "the stretched picture keeps the colours of its source");
+    JovBench::Report(what, oursNs, "StretchBlt", halftoneNs);
 }
 
 }

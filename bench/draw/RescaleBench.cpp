@@ -1,8 +1,10 @@
 // ResizeImage against a plain bilinear loop over the same premultiplied pixels: a 4000 x 3000 picture
 // to 1000 x 750 (the rescaler averages every source pixel; bilinear reads 4 of each 16) and 100 x 100
-// to 800 x 800 (both interpolate two neighbours per axis).
+// to 800 x 800 (both interpolate two neighbours per axis). The last picture of each side must keep
+// the mean colour of its source.
 #include "Bench.h"
 #include "BenchImages.h"
+#include "RescaleCheck.h"
 
 #include "draw/Rescale.h"
 
@@ -57,9 +59,19 @@ Image Bilinear(const Image& src, int cx, int cy)
 
 void Compare(const char* what, const Image& src, int cx, int cy)
 {
-    double ours = NsPerOp(1, [&] { Keep(ResizeImage(src, cx, cy)); });
-    double plain = NsPerOp(1, [&] { Keep(Bilinear(src, cx, cy)); });
-    Report(what, ours, "bilinear loop", plain);
+    Image ours, plain;
+    // Each result is dropped before the next is made, as a result dropped at once would be.
+    double oursNs = NsPerOp(1, [&] {
+        ours.Clear();
+        ours = ResizeImage(src, cx, cy);
+    });
+    double plainNs = NsPerOp(1, [&] {
+        plain.Clear();
+        plain = Bilinear(src, cx, cy);
+    });
+    RequireWork(RescaledFrom(src, ours, Size(cx, cy)), "the rescaled picture keeps the colours of its source");
+    RequireWork(RescaledFrom(src, plain, Size(cx, cy)), "the bilinear picture keeps the colours of its source");
+    Report(what, oursNs, "bilinear loop", plainNs);
 }
 
 }

@@ -2,7 +2,9 @@
 // Under Wine both baselines are Wine's own heap, not the one of Windows, and slow once many blocks are
 // live: their rows are named so. The meaningful anchor is the native floor that scripts/bench.sh
 // prints after this group: bench/native/heap_native.cpp runs the same patterns through glibc, mimalloc
-// and jemalloc.
+// and jemalloc. Every block is checked as it goes: each allocation writes a tag of its own into its
+// block, each release finds it still there (the line the release touches anyway), so that blocks
+// missing, shared or overlapping stop the benchmark.
 #include "Bench.h"
 
 #include "foundation/Heap.h"
@@ -31,6 +33,30 @@ struct Random {
 size_t SmallSize(Random& r) { return 16 + r.Next() % 561; }          // 16..576
 size_t MediumSize(Random& r) { return 577 + r.Next() % 16000; }      // 577..16,576
 
+// Blocks that were missing or had lost their tag by their release, over every pattern and side.
+long long faults = 0;
+
+// A new block of the allocator with the tag written into it; null when the allocator gave none.
+template <class A>
+void* Tagged(size_t n, unsigned tag)
+{
+    void* p = A::Alloc(n);
+    if (p)
+        *static_cast<unsigned*>(p) = tag;
+    else
+        faults++;
+    return p;
+}
+
+template <class A>
+void Untag(void* p, unsigned tag)
+{
+    if (!p)
+        return;
+    faults += *static_cast<unsigned*>(p) != tag;
+    A::Free(p);
+}
+
 struct JovHeap {
     static void* Alloc(size_t n) { return Jov::AllocMemory(n); }
     static void  Free(void* p) { Jov::ReleaseMemory(p); }
@@ -51,10 +77,9 @@ void Lifo(long long pairs)
 {
     Random r(1);
     for (long long i = 0; i < pairs; i++) {
-        char* p = (char*)A::Alloc(SmallSize(r));
-        *p = 1;
+        void* p = Tagged<A>(SmallSize(r), unsigned(i));
         Keep(p);
-        A::Free(p);
+        Untag<A>(p, unsigned(i));
     }
 }
 
@@ -68,24 +93,23 @@ size_t RandomOrder(long long ops, int setSize, size_t (*size)(Random&), unsigned
     size_t live = 0, peak = 0;
     for (int i = 0; i < setSize; i++) {
         sizes[i] = size(r);
-        set[i] = A::Alloc(sizes[i]);
+        set[i] = Tagged<A>(sizes[i], unsigned(i));
         live += sizes[i];
     }
     peak = live;
     for (long long i = 0; i < ops; i++) {
         unsigned k = r.Next() % setSize;
-        A::Free(set[k]);
+        Untag<A>(set[k], k);
         live -= sizes[k];
         sizes[k] = size(r);
-        set[k] = A::Alloc(sizes[k]);
-        *(char*)set[k] = 1;
+        set[k] = Tagged<A>(sizes[k], k);
         Keep(set[k]);
         live += sizes[k];
         if (live > peak)
             peak = live;
     }
-    for (void* p : set)
-        A::Free(p);
+    for (int k = 0; k < setSize; k++)
+        Untag<A>(set[k], unsigned(k));
     return peak;
 }
 
@@ -98,15 +122,14 @@ template <class A>
 void Batches(long long pairs)
 {
     Random r(3);
-    std::vector<char*> batch(BatchSize);
+    std::vector<void*> batch(BatchSize);
     for (long long done = 0; done < pairs; done += BatchSize) {
-        for (char*& p : batch) {
-            p = (char*)A::Alloc(SmallSize(r));
-            *p = 1;
-            Keep(p);
+        for (int k = 0; k < BatchSize; k++) {
+            batch[k] = Tagged<A>(SmallSize(r), unsigned(k));
+            Keep(batch[k]);
         }
-        for (char* p : batch)
-            A::Free(p);
+        for (int k = 0; k < BatchSize; k++)
+            Untag<A>(batch[k], unsigned(k));
     }
 }
 
@@ -123,6 +146,7 @@ void Compare(const char* name, long long ops, long long baselineOps, Body jov, B
     } baselines[] = { { crt, "msvcrt malloc (Wine)" }, { win, "Wine's HeapAlloc" } };
     for (const auto& b : baselines) {
         Timing t = NsPerOpPair(ops, [&] { jov(ops); }, baselineOps, [&] { b.body(baselineOps); });
+        RequireWork(faults == 0, "every block was there and kept its tag until its release");
         Report(name, t.ns, b.name, t.baselineNs);
     }
 }

@@ -1,11 +1,18 @@
 // The converters' Parse and Format of ints, doubles and dates against the C run time's strtol,
 // strtod, sscanf and _snprintf on the same texts and numbers. The converters also test limits,
-// build a Value and (for formatting) a String; the baselines write into a stack buffer.
+// build a Value and (for formatting) a String; the baselines write into a stack buffer. Under Wine
+// the baselines are Wine's msvcrt, not the one of Windows (its %d takes many times std::to_chars),
+// and their rows say so: the meaningful anchor is the native floor that scripts/bench.sh prints
+// after this group (bench/native/convert_native.cpp: glibc and std::to_chars / std::from_chars on
+// the same inputs). After its timing each row compares the two sides on every input: the same values
+// read, the same texts written.
 #include "Bench.h"
+#include "ConvertInputs.h"
 
 #include "services/Convert.h"
 #include "services/Date.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,36 +21,24 @@ using namespace Jov;
 namespace {
 
 const int N = 200000;
-const int K = 256;   // distinct inputs, cycled
+const int K = ConvertInputs::Count;
 
 struct Inputs {
-    int           ints[K];
-    double        doubles[K];
-    Date          dates[K];
-    char          intText[K][16];
-    char          doubleText[K][32];
-    char          dateText[K][16];
-    Vector<Value> intValues, doubleValues, dateValues;
-    Vector<Value> intTextValues, doubleTextValues, dateTextValues;
+    ConvertInputs::Set raw = ConvertInputs::Make();
+    Date               dates[K];
+    Vector<Value>      intValues, doubleValues, dateValues;
+    Vector<Value>      intTextValues, doubleTextValues, dateTextValues;
 
     Inputs()
     {
-        unsigned seed = 12345;
         for (int i = 0; i < K; i++) {
-            seed = seed * 1103515245 + 12345;
-            ints[i] = int(seed >> 4) % 2000000000 - 1000000000;
-            doubles[i] = ints[i] / 7919.0;
-            dates[i] = Date(1950 + i % 100, 1 + i % 12, 1 + i % 28);
-            _snprintf(intText[i], sizeof(intText[i]), "%d", ints[i]);
-            _snprintf(doubleText[i], sizeof(doubleText[i]), "%.10g", doubles[i]);
-            _snprintf(dateText[i], sizeof(dateText[i]), "%02d/%02d/%4d", dates[i].month, dates[i].day,
-                      dates[i].year);
-            intValues.Add(Value(ints[i]));
-            doubleValues.Add(Value(doubles[i]));
+            dates[i] = Date(raw.years[i], raw.months[i], raw.days[i]);
+            intValues.Add(Value(raw.ints[i]));
+            doubleValues.Add(Value(raw.doubles[i]));
             dateValues.Add(Value(dates[i]));
-            intTextValues.Add(Value(intText[i]));
-            doubleTextValues.Add(Value(doubleText[i]));
-            dateTextValues.Add(Value(dateText[i]));
+            intTextValues.Add(Value(raw.intTexts[i]));
+            doubleTextValues.Add(Value(raw.doubleTexts[i]));
+            dateTextValues.Add(Value(raw.dateTexts[i]));
         }
     }
 };
@@ -53,8 +48,25 @@ double Loop(F body)
 {
     return JovBench::NsPerOp(N, [&] {
         for (int i = 0; i < N; i++)
-            body(i % K);
+            JovBench::Keep(body(i % K));
     });
+}
+
+// Times both sides over the inputs, then has same(framework's result, baseline's result, input)
+// compare them on every input.
+template <class F, class G, class S>
+void Compare(const char* what, F framework, const char* baseline, G base, S same, const char* check)
+{
+    double ns = Loop(framework);
+    double baseNs = Loop(base);
+    for (int k = 0; k < K; k++)
+        JovBench::RequireWork(same(framework(k), base(k), k), check);
+    JovBench::Report(what, ns, baseline, baseNs);
+}
+
+bool SameText(const Value& v, const char* text, int)
+{
+    return IsStringValue(v) && v.ToString() == text;
 }
 
 }
@@ -62,39 +74,62 @@ double Loop(F body)
 JOV_BENCH(convert)
 {
     static Inputs in;
+    JovBench::Note("%d inputs of each kind, seed %u: sum of the ints %lld, hash of the texts %08x", K,
+                   ConvertInputs::Seed, ConvertInputs::IntSum(in.raw), ConvertInputs::TextHash(in.raw));
     char buffer[64];
 
-    double ns = Loop([&](int k) { JovBench::Keep(IntConvertInstance().Parse(in.intTextValues[k])); });
-    double base = Loop([&](int k) { JovBench::Keep(strtol(in.intText[k], nullptr, 10)); });
-    JovBench::Report("ConvertInt::Parse", ns, "strtol", base);
+    Compare("ConvertInt::Parse", [&](int k) { return IntConvertInstance().Parse(in.intTextValues[k]); },
+            "msvcrt strtol (Wine)", [&](int k) { return strtol(in.raw.intTexts[k], nullptr, 10); },
+            [](const Value& v, long x, int) { return v.TypeNumber() == INT_VALUE && v.ToInt() == x; },
+            "ConvertInt::Parse read the ints strtol read");
 
-    ns = Loop([&](int k) { JovBench::Keep(IntConvertInstance().Format(in.intValues[k])); });
-    base = Loop([&](int k) { JovBench::Keep(_snprintf(buffer, sizeof(buffer), "%d", in.ints[k])); });
-    JovBench::Report("ConvertInt::Format", ns, "_snprintf %d", base);
+    Compare("ConvertInt::Format", [&](int k) { return IntConvertInstance().Format(in.intValues[k]); },
+            "msvcrt _snprintf %d (Wine)", [&](int k) {
+                _snprintf(buffer, sizeof(buffer), "%d", in.raw.ints[k]);
+                return (const char*)buffer;
+            },
+            SameText, "ConvertInt::Format wrote the texts of _snprintf");
 
-    ns = Loop([&](int k) { JovBench::Keep(DoubleConvertInstance().Parse(in.doubleTextValues[k])); });
-    base = Loop([&](int k) { JovBench::Keep(strtod(in.doubleText[k], nullptr)); });
-    JovBench::Report("ConvertDouble::Parse", ns, "strtod", base);
+    Compare("ConvertDouble::Parse", [&](int k) { return DoubleConvertInstance().Parse(in.doubleTextValues[k]); },
+            "msvcrt strtod (Wine)", [&](int k) { return strtod(in.raw.doubleTexts[k], nullptr); },
+            [](const Value& v, double x, int) { return v.TypeNumber() == DOUBLE_VALUE && v.ToDouble() == x; },
+            "ConvertDouble::Parse read the doubles strtod read");
 
-    ns = Loop([&](int k) { JovBench::Keep(DoubleConvertInstance().Format(in.doubleValues[k])); });
-    base = Loop([&](int k) { JovBench::Keep(_snprintf(buffer, sizeof(buffer), "%.10g", in.doubles[k])); });
-    JovBench::Report("ConvertDouble::Format (%.10g)", ns, "_snprintf %.10g", base);
+    Compare("ConvertDouble::Format (%.10g)", [&](int k) { return DoubleConvertInstance().Format(in.doubleValues[k]); },
+            "msvcrt _snprintf %.10g (Wine)", [&](int k) {
+                _snprintf(buffer, sizeof(buffer), "%.10g", in.raw.doubles[k]);
+                return (const char*)buffer;
+            },
+            SameText, "ConvertDouble::Format wrote the texts of _snprintf");
 
-    ns = Loop([&](int k) { JovBench::Keep(FormatValue(in.doubleValues[k])); });
-    base = Loop([&](int k) { JovBench::Keep(_snprintf(buffer, sizeof(buffer), "%.10f", in.doubles[k])); });
-    JovBench::Report("FormatValue(double)", ns, "_snprintf %.10f", base);
+    // FormatValue writes digits of its own choosing: both texts must read back as the number, to
+    // what their digits hold.
+    Compare("FormatValue(double)", [&](int k) { return FormatValue(in.doubleValues[k]); },
+            "msvcrt _snprintf %.10f (Wine)", [&](int k) {
+                _snprintf(buffer, sizeof(buffer), "%.10f", in.raw.doubles[k]);
+                return (const char*)buffer;
+            },
+            [&](const String& s, const char* t, int k) {
+                double x = in.raw.doubles[k];
+                return std::fabs(atof(s.Begin()) - x) <= 1e-9 * std::fabs(x) && std::fabs(atof(t) - x) <= 1e-10;
+            },
+            "FormatValue and _snprintf wrote the doubles");
 
-    ns = Loop([&](int k) { JovBench::Keep(DateConvertInstance().Parse(in.dateTextValues[k])); });
-    base = Loop([&](int k) {
-        int m, d, y;
-        JovBench::Keep(sscanf(in.dateText[k], "%d/%d/%d", &m, &d, &y));
-    });
-    JovBench::Report("ConvertDate::Parse", ns, "sscanf %d/%d/%d", base);
+    Compare("ConvertDate::Parse", [&](int k) { return DateConvertInstance().Parse(in.dateTextValues[k]); },
+            "msvcrt sscanf %d/%d/%d (Wine)", [&](int k) {
+                int m = 0, d = 0, y = 0;
+                return sscanf(in.raw.dateTexts[k], "%d/%d/%d", &m, &d, &y) == 3 ? Date(y, m, d) : Date();
+            },
+            [&](const Value& v, Date d, int k) {
+                return v.TypeNumber() == DATE_VALUE && v.ToDate() == d && d == in.dates[k];
+            },
+            "ConvertDate::Parse read the dates sscanf read");
 
-    ns = Loop([&](int k) { JovBench::Keep(DateConvertInstance().Format(in.dateValues[k])); });
-    base = Loop([&](int k) {
-        const Date& d = in.dates[k];
-        JovBench::Keep(_snprintf(buffer, sizeof(buffer), "%02d/%02d/%4d", d.month, d.day, d.year));
-    });
-    JovBench::Report("ConvertDate::Format", ns, "_snprintf %02d/%02d/%4d", base);
+    Compare("ConvertDate::Format", [&](int k) { return DateConvertInstance().Format(in.dateValues[k]); },
+            "msvcrt _snprintf %02d/%02d/%4d (Wine)", [&](int k) {
+                const Date& d = in.dates[k];
+                _snprintf(buffer, sizeof(buffer), "%02d/%02d/%4d", d.month, d.day, d.year);
+                return (const char*)buffer;
+            },
+            SameText, "ConvertDate::Format wrote the texts of _snprintf");
 }

@@ -5,6 +5,7 @@
 
 #include "services/Date.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -61,19 +62,42 @@ std::tm FromTimePoint(Clock::time_point p)
     return tm;
 }
 
-// Both sides agree on every sample before they are timed.
-int CountDisagreements(const std::vector<Sample>& samples)
+bool SameDay(Date d, const std::tm& tm)
 {
-    int differ = 0;
-    for (const Sample& s : samples) {
-        Date d = s.time;
-        std::tm tm = s.tm;
-        tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
-        std::tm shifted = FromTimePoint(ToTimePoint(tm) + Days(s.shift));
-        Date expected(shifted.tm_year + 1900, shifted.tm_mon + 1, shifted.tm_mday);
-        differ += d + s.shift != expected;
-    }
-    return differ;
+    return d == Date(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+bool SameTime(const Time& t, const std::tm& tm)
+{
+    return SameDay(t, tm) && t.hour == tm.tm_hour && t.minute == tm.tm_min && t.second == tm.tm_sec;
+}
+
+// The sample's date as a tm at midnight.
+std::tm Midnight(const Sample& s)
+{
+    std::tm tm = s.tm;
+    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+    return tm;
+}
+
+// Times both sides over the samples from first on, then has same(framework's result, baseline's
+// result, sample) compare them on every sample.
+template <class F, class G, class S>
+void Compare(const char* what, const std::vector<Sample>& samples, int first, F framework, const char* baseline,
+             G base, S same, const char* check)
+{
+    long long n = COUNT - first;
+    double ns = JovBench::NsPerOp(n, [&] {
+        for (int i = first; i < COUNT; i++)
+            JovBench::Keep(framework(i));
+    });
+    double baseNs = JovBench::NsPerOp(n, [&] {
+        for (int i = first; i < COUNT; i++)
+            JovBench::Keep(base(i));
+    });
+    for (int i = first; i < COUNT; i++)
+        JovBench::RequireWork(same(framework(i), base(i), samples[i]), check);
+    JovBench::Report(what, ns, baseline, baseNs);
 }
 
 }
@@ -82,64 +106,53 @@ JOV_BENCH(date)
 {
     const unsigned seed = 20111916;
     std::vector<Sample> samples = Samples(seed);
-    JovBench::Note("seed %u, %d dates of 1975-2095 per pass; %d disagree with the C run time", seed,
-                   COUNT, CountDisagreements(samples));
+    JovBench::Note("seed %u, %d dates of 1975-2095 per pass; each row's sides agree on every one", seed, COUNT);
 
+    Compare("date -> day number -> date", samples, 0, [&](int i) {
+        Date d;
+        d.SetDayNumber(((const Date&)samples[i].time).DayNumber());
+        return d;
+    }, "tm -> chrono days -> tm", [&](int i) {
+        Days n = std::chrono::duration_cast<Days>(ToTimePoint(samples[i].tm).time_since_epoch());
+        return FromTimePoint(Clock::time_point(n));
+    }, [](Date d, const std::tm& tm, const Sample& s) { return SameDay(d, tm) && d == (const Date&)s.time; },
+    "both sides gave back the date they were given");
+
+    Compare("date + days", samples, 0, [&](int i) { return (const Date&)samples[i].time + samples[i].shift; },
+            "tm + chrono days -> tm",
+            [&](int i) { return FromTimePoint(ToTimePoint(samples[i].tm) + Days(samples[i].shift)); },
+            [](Date d, const std::tm& tm, const Sample&) { return SameDay(d, tm); },
+            "both sides moved each date to the same day");
+
+    Compare("time + seconds", samples, 0, [&](int i) {
+        Time t;
+        t.SetSeconds(samples[i].time.Seconds() + samples[i].shift * 3607);
+        return t;
+    }, "tm + chrono seconds -> tm", [&](int i) {
+        return FromTimePoint(ToTimePoint(samples[i].tm) + std::chrono::seconds(samples[i].shift * 3607));
+    }, [](const Time& t, const std::tm& tm, const Sample&) { return SameTime(t, tm); },
+    "both sides moved each time to the same second");
+
+    Compare("days between dates", samples, 1,
+            [&](int i) { return (const Date&)samples[i].time - (const Date&)samples[i - 1].time; },
+            "tm -> chrono difference", [&](int i) {
+                return int(std::chrono::duration_cast<Days>(ToTimePoint(Midnight(samples[i])) -
+                                                            ToTimePoint(Midnight(samples[i - 1])))
+                               .count());
+            }, [](int a, int b, const Sample&) { return a == b; },
+            "both sides counted the same days between the dates");
+
+    std::vector<Date> shifted(samples.size());
     double ns = JovBench::NsPerOp(COUNT, [&] {
-        for (const Sample& s : samples) {
-            Date d;
-            d.SetDayNumber(((const Date&)s.time).DayNumber());
-            JovBench::Keep(d);
-        }
+        for (int i = 0; i < COUNT; i++)
+            shifted[i] = ShiftMonths(samples[i].time, samples[i].shift);
     });
-    double base = JovBench::NsPerOp(COUNT, [&] {
-        for (const Sample& s : samples) {
-            std::tm tm = s.tm;
-            Days n = std::chrono::duration_cast<Days>(ToTimePoint(tm).time_since_epoch());
-            JovBench::Keep(FromTimePoint(Clock::time_point(n)));
-        }
-    });
-    JovBench::Report("date -> day number -> date", ns, "tm -> chrono days -> tm", base);
-
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (const Sample& s : samples)
-            JovBench::Keep((const Date&)s.time + s.shift);
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (const Sample& s : samples)
-            JovBench::Keep(FromTimePoint(ToTimePoint(s.tm) + Days(s.shift)));
-    });
-    JovBench::Report("date + days", ns, "tm + chrono days -> tm", base);
-
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (const Sample& s : samples) {
-            Time t;
-            t.SetSeconds(s.time.Seconds() + s.shift * 3607);
-            JovBench::Keep(t);
-        }
-    });
-    base = JovBench::NsPerOp(COUNT, [&] {
-        for (const Sample& s : samples)
-            JovBench::Keep(FromTimePoint(ToTimePoint(s.tm) + std::chrono::seconds(s.shift * 3607)));
-    });
-    JovBench::Report("time + seconds", ns, "tm + chrono seconds -> tm", base);
-
-    ns = JovBench::NsPerOp(COUNT - 1, [&] {
-        for (int i = 1; i < COUNT; i++)
-            JovBench::Keep((const Date&)samples[i].time - (const Date&)samples[i - 1].time);
-    });
-    base = JovBench::NsPerOp(COUNT - 1, [&] {
-        for (int i = 1; i < COUNT; i++) {
-            std::tm a = samples[i].tm, b = samples[i - 1].tm;
-            a.tm_hour = a.tm_min = a.tm_sec = b.tm_hour = b.tm_min = b.tm_sec = 0;
-            JovBench::Keep(std::chrono::duration_cast<Days>(ToTimePoint(a) - ToTimePoint(b)).count());
-        }
-    });
-    JovBench::Report("days between dates", ns, "tm -> chrono difference", base);
-
-    ns = JovBench::NsPerOp(COUNT, [&] {
-        for (const Sample& s : samples)
-            JovBench::Keep(ShiftMonths(s.time, s.shift));
-    });
+    for (int i = 0; i < COUNT; i++) {
+        const Sample& s = samples[i];
+        int months = s.time.year * 12 + s.time.month - 1 + s.shift;
+        Date expected(months / 12, months % 12 + 1, 1);
+        expected.day = byte(std::min<int>(s.time.day, DaysInMonth(expected.month, expected.year)));
+        JovBench::RequireWork(shifted[i] == expected, "ShiftMonths moved each date by its months");
+    }
     JovBench::Note("ShiftMonths: %.2f ns (the C++17 library has no month arithmetic to compare)", ns);
 }

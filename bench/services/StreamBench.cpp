@@ -1,5 +1,7 @@
 // StringStream against std::string on the same serialized data: mixed ints and short texts stored
 // and loaded back, and reading a large text line by line against the C run time's fgets on a file.
+// Each side's last run is checked: the bytes stored the same on both sides, every record loaded back
+// (the sums of its values and lengths), every line read (their count and length).
 #include "Bench.h"
 
 #include "services/MemStream.h"
@@ -60,10 +62,17 @@ void SerializedRecords()
         }
         plain = std::move(out);
     });
+    RequireWork(stored.GetLength() == int(plain.size()) && memcmp(stored.Begin(), plain.data(), plain.size()) == 0,
+                "StringStream stored the bytes std::string did");
     Report("store int + String (StringStream)", storeNs, "std::string", plainStoreNs);
 
+    long long expected = 0;
+    for (const Record& r : src)
+        expected += r.value + int(r.text.size());
     long long sum = 0;
+    bool loadedAll = false;
     double loadNs = NsPerOp(Records, [&] {
+        sum = 0;
         StringStream s(stored);
         int v = 0;
         String t;
@@ -72,8 +81,11 @@ void SerializedRecords()
             s.SerializeString(t);
             sum += v + t.GetLength();
         }
+        loadedAll = s.IsEof() && !s.IsError();
     });
+    RequireWork(loadedAll && sum == expected, "StringStream loaded every record back");
     double plainLoadNs = NsPerOp(Records, [&] {
+        sum = 0;
         const char* p = plain.data();
         int v = 0;
         std::string t;
@@ -85,7 +97,7 @@ void SerializedRecords()
             sum += v + int(t.size());
         }
     });
-    Keep(sum);
+    RequireWork(sum == expected, "std::string loaded every record back");
     Report("load int + String (StringStream)", loadNs, "std::string", plainLoadNs);
     Note("%d records, %d bytes stored", Records, stored.GetLength());
 }
@@ -113,25 +125,34 @@ void Lines()
     text.clear();
     text.shrink_to_fit();
 
+    // GetLine drops the CR LF that fgets keeps.
     long long total = 0;
+    int read = 0;
     double getLineNs = NsPerOp(lines, [&] {
+        total = read = 0;
         StringStream s(data);
         for (;;) {
             String line = s.GetLine();
             if (line.IsVoid())
                 break;
             total += line.GetLength();
+            read++;
         }
     });
+    RequireWork(read == lines && total == data.GetLength() - 2LL * lines, "GetLine read every line");
     double fgetsNs = NsPerOp(lines, [&] {
+        total = read = 0;
         FILE* in = fopen(path, "rb");
         char buffer[4096];
-        while (fgets(buffer, sizeof(buffer), in))
+        while (in && fgets(buffer, sizeof(buffer), in)) {
             total += strlen(buffer);
-        fclose(in);
+            read++;
+        }
+        if (in)
+            fclose(in);
     });
-    Keep(total);
     remove(path);
+    RequireWork(read == lines && total == data.GetLength(), "fgets read every line");
     Report("GetLine over 100 MB in memory (per line)", getLineNs, "fgets on a file", fgetsNs);
     Note("%d lines", lines);
 }
