@@ -90,6 +90,28 @@ inline bool AnyPainted(const std::vector<DWORD>& pixels)
     return false;
 }
 
+// The client area of the window filled with the unpainted colour, without invalidating it: what the
+// window paints afterwards shows in WindowRepainted.
+inline void FillWindowUnpainted(HWND hwnd)
+{
+    RECT r;
+    GetClientRect(hwnd, &r);
+    HDC dc = GetDC(hwnd);
+    FillUnpainted(dc, r);
+    ReleaseDC(hwnd, dc);
+}
+
+inline bool WindowRepainted(HWND hwnd)
+{
+    RECT r;
+    if (!IsWindow(hwnd) || !GetClientRect(hwnd, &r))
+        return false;
+    HDC dc = GetDC(hwnd);
+    bool painted = AnyPainted(ReadPixels(dc, 0, 0, r.right, r.bottom));
+    ReleaseDC(hwnd, dc);
+    return painted;
+}
+
 // For a painting benchmark: the area is filled with the unpainted colour, one more pass of a side
 // runs, and some pixel of the area must differ.
 template <class F>

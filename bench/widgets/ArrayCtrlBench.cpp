@@ -4,13 +4,17 @@
 // text and by the int column (LVM_SORTITEMS on keys held in the process; also against
 // std::stable_sort), selecting all (LVM_SETITEMSTATE on -1), the cursor to the end, 100 page scrolls
 // and a full repaint. Both lists paint the same way: scrolled or invalidated, then their open window
-// is updated, each painting through its WM_PAINT. Removing every other row as a selection is
+// is updated, each painting through its WM_PAINT. The painted steps are also timed on a list painted
+// by hand with GDI (RawList.h) over the same rows, whose cells are formatted as they are painted.
+// Removing every other row as a selection is
 // measured against std::vector's erase of std::remove_if. The growth from 10^4 to 10^5 rows is
 // printed for these and for own heights given from the last row up and a Find that fails: a factor
 // near 100 is a quadratic path.
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
+#include "PaintedPixels.h"
+#include "RawList.h"
 
 #include "widgets/ArrayCtrl.h"
 
@@ -19,6 +23,7 @@
 #include "widgetcore/Win32Layer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -314,6 +319,56 @@ Times MeasureListView(int n, std::vector<Row>& rows)
     return t;
 }
 
+int RowText(const void* data, int row, int column, wchar_t* out, int size)
+{
+    const Row& r = (*static_cast<const std::vector<Row>*>(data))[size_t(row)];
+    if (column == 0)
+        return _snwprintf(out, size_t(size), L"%d", r.n);
+    if (column == 2)
+        return _snwprintf(out, size_t(size), L"%g", r.d);
+    int n = std::min(int(r.text.size()), size);
+    wmemcpy(out, r.text.data(), size_t(n));
+    return n;
+}
+
+// The painted steps on the rows painted by hand, in rows of the list's height.
+Times MeasureRawList(int n, const std::vector<Row>& rows, int rowCy)
+{
+    Times t = {};
+    int columnCx = (viewCx - GetSystemMetrics(SM_CXVSCROLL)) / 3;
+    RawList raw({ { L"Int", columnCx }, { L"Text", columnCx }, { L"Double", columnCx } }, n, rowCy, RowText,
+                &rows);
+    raw.Open(viewCx, viewCy);
+    t.toEnd = NsPerOpAfter(1, [&] {
+        raw.SetCursor(0);
+        raw.Update();
+    }, [&] {
+        raw.SetCursor(n - 1);
+        raw.Update();
+    }, runs);
+    RequireWork(raw.cursor == n - 1 && raw.top == n - raw.PageRows() && WindowShowsDrawing(raw.hwnd),
+                "the raw list's cursor went to the end and was painted");
+    long long paints = 0;
+    t.scrolls = NsPerOpAfter(100, [&] {
+        raw.ScrollTo(0);
+        raw.Update();
+        paints = raw.paints;
+    }, [&] {
+        for (int i = 0; i < 100; i++) {
+            raw.ScrollTo(raw.top + raw.PageRows());
+            raw.Update();
+        }
+    }, runs);
+    RequireWork(raw.paints - paints >= 100 && raw.top > 0, "the raw list's page scrolls painted it");
+    paints = raw.paints;
+    t.repaint = NsPerOp(1, [&] {
+        raw.Invalidate();
+        raw.Update();
+    }, runs);
+    RequireWork(raw.paints - paints >= runs, "the raw list's full repaints painted it");
+    return t;
+}
+
 struct StdTimes {
     double add, sortText, sortInt, removeEveryOther;
 };
@@ -365,7 +420,8 @@ void Growth(const char* what, double small, double large)
 JOV_BENCH(ArrayCtrl)
 {
     EnsureWindowLayer();
-    Times list[2], view[2];
+    Times list[2], view[2], raw[2];
+    const int rowCy = ArrayCtrl().GetLineCy();
     StdTimes bare[2];
     const int sizes[2] = { 10000, 100000 };
     for (int k = 0; k < 2; k++) {
@@ -374,6 +430,7 @@ JOV_BENCH(ArrayCtrl)
         bare[k] = MeasureStd(n, rows);
         list[k] = MeasureList(n);
         view[k] = MeasureListView(n, rows);
+        raw[k] = MeasureRawList(n, rows, rowCy);
         Note("--- %d rows", n);
         Report("ArrayCtrl add a row", list[k].add, "Wine's ListView insert + 2 set texts", view[k].add);
         Report("ArrayCtrl add a row", list[k].add, "std::vector push_back", bare[k].add);
@@ -386,10 +443,16 @@ JOV_BENCH(ArrayCtrl)
         Report("ArrayCtrl select all", list[k].selectAll, "Wine's ListView LVM_SETITEMSTATE -1", view[k].selectAll);
         Report("ArrayCtrl cursor to the end", list[k].toEnd, "Wine's ListView focus + ensure visible",
                view[k].toEnd);
+        Report("ArrayCtrl cursor to the end", list[k].toEnd, "raw GDI list: cursor moved + UpdateWindow",
+               raw[k].toEnd);
         Report("ArrayCtrl page scroll + window update", list[k].scrolls, "Wine's ListView LVM_SCROLL + UpdateWindow",
                view[k].scrolls);
+        Report("ArrayCtrl page scroll + window update", list[k].scrolls, "raw GDI list: rows invalidated + UpdateWindow",
+               raw[k].scrolls);
         Report("ArrayCtrl invalidate all + window update", list[k].repaint,
                "Wine's ListView InvalidateRect + UpdateWindow", view[k].repaint);
+        Report("ArrayCtrl invalidate all + window update", list[k].repaint,
+               "raw GDI list: InvalidateRect + UpdateWindow", raw[k].repaint);
         Report("ArrayCtrl RemoveSelection, every other", list[k].removeSelection,
                "std::vector erase of std::remove_if", bare[k].removeEveryOther);
     }

@@ -1,10 +1,13 @@
 // The list's keyboard against its baselines in the same run, at 10^5 rows: 1000 Down keys as
 // WM_KEYDOWN messages against a comctl32 report list view (Wine's own, under Wine) given the same
 // keys (under Wine both repaint per key, which takes milliseconds, so the run is kept short, and the
-// list view's, some seconds long, runs once); a key bound only by
+// list view's, some seconds long, runs once) and against a list painted by hand with GDI (RawList.h)
+// that moves its cursor row on the same keys; a key bound only by
 // the standard menu (found by scanning the menu) against calling the bound action directly; a
 // letter that matches no row against std::find_if over the same formatted texts.
 #include "Bench.h"
+#include "PaintedPixels.h"
+#include "RawList.h"
 
 #include "widgets/ArrayCtrl.h"
 
@@ -84,6 +87,15 @@ int CountingIdentity(int c)
     return c;
 }
 
+int TextOfRow(const void* data, int row, int, wchar_t* out, int size)
+{
+    const std::string& text = (*static_cast<const std::vector<std::string>*>(data))[size_t(row)];
+    int n = std::min(int(text.size()), size);
+    for (int i = 0; i < n; i++)
+        out[i] = wchar_t(text[size_t(i)]);
+    return n;
+}
+
 struct CountAction : CallbackAction {
     int& count;
     explicit CountAction(int& count) : count(count) {}
@@ -132,7 +144,27 @@ JOV_BENCH(ArrayCtrlKeys)
     RequireWork(SendMessageW(lv, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED) == downKeys,
                 "the Down keys moved the list view's focus");
     DestroyWindow(lv);
+    double rawDown;
+    {
+        RawList raw({ { L"Text", 400 - GetSystemMetrics(SM_CXVSCROLL) } }, rows, list.GetLineCy(), TextOfRow, &texts);
+        raw.Open(400, 300);
+        long long paints = 0;
+        rawDown = NsPerOpAfter(downKeys, [&] {
+            raw.SetCursor(0);
+            Pump();
+            paints = raw.paints;
+        }, [&] {
+            for (int i = 0; i < downKeys; i++)
+                SendMessageW(raw.hwnd, WM_KEYDOWN, VK_DOWN, 1);
+            Pump();
+        });
+        // Every key that scrolls paints what the one before left.
+        RequireWork(raw.cursor == downKeys && raw.paints - paints > downKeys - raw.PageRows() &&
+                        WindowShowsDrawing(raw.hwnd),
+                    "the Down keys moved the raw list's cursor, scrolled it and painted it");
+    }
     Report("ArrayCtrl Down key (WM_KEYDOWN)", down, "Wine's ListView Down key (WM_KEYDOWN)", lvDown);
+    Report("ArrayCtrl Down key (WM_KEYDOWN)", down, "raw GDI list: cursor row moved, scrolled", rawDown);
 
     // Ctrl+Down and Ctrl+Up are bound only in the standard menu: each key scans it.
     const int moves = 2000;

@@ -2,11 +2,14 @@
 // TrackPopupMenu to the owner's first WM_ENTERIDLE; unhandled keys offered to a window whose strip of
 // 8 drop-downs scans 200 entries per key against TranslateAcceleratorW with a table of the same keys;
 // and rebuilding a 30-entry strip and painting it (invalidated, then the window updated) against
-// building the same native menu bar, setting it and updating the window the same way. Each side counts
-// its strip's paints.
+// building the same native menu bar, setting it and updating the window the same way, and against a
+// strip laid out and painted by hand with GDI (the entries measured and placed in lines, each text
+// painted on the strip's paper). Each side counts its strip's paints.
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
+#include "PaintedPixels.h"
+#include "RawPainted.h"
 
 #include "widgets/MenuItem.h"
 
@@ -91,6 +94,59 @@ void AddEntries(Bar& bar, int n)
     for (int i = 0; i < n; i++)
         bar.Add(EntryText(i), Image(), MakeCallback(&Nothing));
 }
+
+// A menu strip laid out and painted by hand: Rebuild measures the entries and places them in lines
+// as wide as the window, then invalidates the strip; Paint fills the strip's paper and paints each
+// text, and the client below.
+class RawStrip : public RawPainted {
+public:
+    explicit RawStrip(const std::vector<WString>& texts) : texts_(texts) {}
+
+    void Rebuild()
+    {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        HDC dc = GetDC(hwnd);
+        HGDIOBJ old = SelectObject(dc, RawGdi::Font());
+        int lineCy = textCy + 6;
+        int x = 0, y = 0;
+        places_.clear();
+        for (const WString& t : texts_) {
+            SIZE size;
+            GetTextExtentPoint32W(dc, t.Begin(), t.GetLength(), &size);
+            int cx = size.cx + 16;
+            if (x > 0 && x + cx > client.right) {
+                x = 0;
+                y += lineCy;
+            }
+            places_.push_back(RECT{ x, y, x + cx, y + lineCy });
+            x += cx;
+        }
+        SelectObject(dc, old);
+        ReleaseDC(hwnd, dc);
+        int height = y + lineCy;
+        RECT strip = { 0, 0, client.right, std::max(height, stripCy_) };
+        stripCy_ = height;
+        Invalidate(&strip);
+    }
+
+protected:
+    void Paint(HDC dc, const RECT& update) override
+    {
+        RawGdi::Fill(dc, 0, 0, update.right, stripCy_, COLOR_MENU);
+        for (size_t i = 0; i < places_.size(); i++)
+            RawGdi::Text(dc, places_[i], texts_[i].Begin(), texts_[i].GetLength(), COLOR_MENUTEXT, COLOR_MENU, textCy,
+                         8);
+        RawGdi::Fill(dc, 0, stripCy_ - 1, update.right, 1, COLOR_BTNSHADOW);
+        if (update.bottom > stripCy_)
+            RawGdi::Fill(dc, 0, stripCy_, update.right, update.bottom - stripCy_, COLOR_BTNFACE);
+    }
+
+private:
+    const std::vector<WString>& texts_;
+    std::vector<RECT>           places_;
+    int                         stripCy_ = 0;
+};
 
 }
 
@@ -232,6 +288,20 @@ JOV_BENCH(menurebuild)
     });
     RequireWork(framePaints >= 3LL * n, "the native menu bar was painted after every rebuild");
     DestroyWindow(raw);
+
+    RawStrip rawStrip(texts);
+    rawStrip.Open(600, 200);
+    rawStrip.paints = 0;
+    double bare = NsPerOp(n, [&] {
+        for (int i = 0; i < n; i++) {
+            rawStrip.Rebuild();
+            rawStrip.Update();
+        }
+    });
+    RequireWork(rawStrip.paints >= 3LL * n && WindowShowsDrawing(rawStrip.hwnd),
+                "the raw strip was painted after every rebuild");
     Report("rebuilding a 30-entry strip and painting it", framework,
            "Wine's menu bar: CreateMenu + AppendMenuW + SetMenu + DrawMenuBar + UpdateWindow", native);
+    Report("rebuilding a 30-entry strip and painting it", framework,
+           "raw GDI strip: texts measured, placed, painted", bare);
 }

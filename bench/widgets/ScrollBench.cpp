@@ -4,13 +4,14 @@
 // and UpdateWindow doing the same band fill, without a bar and with Wine's bar of the window set at
 // each step; a thumb drag in track mode fed by WM_MOUSEMOVE against Wine's SCROLLBAR given the same
 // positions by SetScrollInfo; and status texts set and painted against Wine's common-controls status
-// bar (SB_SETTEXTW).
+// bar (SB_SETTEXTW) and against a status strip painted by hand with GDI (a sunken field and its text).
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
+#include "RawPainted.h"
 
-#include "widgets/InfoCtrl.h"
 #include "widgets/ScrollBar.h"
+#include "widgets/StatusBar.h"
 #include "widgets/ViewScroller.h"
 
 #include "widgetcore/TopWindow.h"
@@ -91,6 +92,33 @@ HWND CreateRawWindow(const wchar_t* cls, WNDPROC proc, int cx, int cy, DWORD sty
     UpdateWindow(hwnd);
     return hwnd;
 }
+
+// A status strip painted by hand: the face, a sunken field and its text.
+class RawStatus : public RawPainted {
+public:
+    void Set(const WString& text)
+    {
+        text_ = &text;
+        Invalidate();
+        Update();
+    }
+
+protected:
+    void Paint(HDC dc, const RECT&) override
+    {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        RawGdi::Fill(dc, 0, 0, r.right, r.bottom, COLOR_BTNFACE);
+        RECT field = { 2, 2, r.right - 2, r.bottom - 1 };
+        RawGdi::Sunken(dc, field);
+        InflateRect(&field, -1, -1);
+        if (text_)
+            RawGdi::Text(dc, field, text_->Begin(), text_->GetLength(), COLOR_BTNTEXT, COLOR_BTNFACE, textCy);
+    }
+
+private:
+    const WString* text_ = nullptr;
+};
 
 void OpenShown(TopWindow& w, int cx, int cy)
 {
@@ -209,18 +237,21 @@ JOV_BENCH(statustext)
         texts.push_back(String("Processing record ") + FormatInt(i * 7919) + " of 792,000");
         wide.push_back(WString(texts.back().Begin()));
     }
+    // The window is the status bar and nothing more; each side's window starts in the unpainted
+    // colour, so that texts never painted leave it so.
     TopWindow window;
-    InfoCtrl info;
-    window.AddFrame(info);
-    info.SetLeft(500);
-    OpenShown(window, 500, 24);
+    StatusBar status;
+    window.AddFrame(status);
+    const int cy = status.GetHeight();
+    OpenShown(window, 500, cy);
+    FillWindowUnpainted(window.GetHWND());
     double framework = NsPerOp(N, [&] {
         for (int i = 0; i < N; i++) {
-            info.Set(texts[size_t(i % 100)]);
+            status.Set(texts[size_t(i % 100)]);
             window.FlushPaint();
         }
     }, RUNS);
-    RequireWork(WindowShowsDrawing(window.GetHWND()), "the status strip painted its text");
+    RequireWork(WindowRepainted(window.GetHWND()), "the status bar painted its texts");
     window.Close();
 
     // The common controls are loaded by name, so the program carries no import of them.
@@ -229,17 +260,30 @@ JOV_BENCH(statustext)
     InitFn init = comctl ? InitFn(GetProcAddress(comctl, "InitCommonControls")) : nullptr;
     if (init)
         init();
-    HWND status = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 24,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    RequireWork(status != nullptr, "the common-controls status bar was created");
+    HWND native = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, cy, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    RequireWork(native != nullptr, "the common-controls status bar was created");
+    UpdateWindow(native);
+    FillWindowUnpainted(native);
     double bare = NsPerOp(N, [&] {
         for (int i = 0; i < N; i++) {
-            SendMessageW(status, SB_SETTEXTW, 0, LPARAM(wide[size_t(i % 100)].Begin()));
-            UpdateWindow(status);
+            SendMessageW(native, SB_SETTEXTW, 0, LPARAM(wide[size_t(i % 100)].Begin()));
+            UpdateWindow(native);
         }
     }, RUNS);
-    RequireWork(SendMessageW(status, SB_GETTEXTLENGTHW, 0, 0) > 0 && WindowShowsDrawing(status),
-                "the native status bar painted its text");
-    DestroyWindow(status);
+    RequireWork(SendMessageW(native, SB_GETTEXTLENGTHW, 0, 0) > 0 && WindowRepainted(native),
+                "the native status bar painted its texts");
+    DestroyWindow(native);
+
+    RawStatus raw;
+    raw.Open(500, cy);
+    FillWindowUnpainted(raw.hwnd);
+    raw.paints = 0;
+    double painted = NsPerOp(N, [&] {
+        for (int i = 0; i < N; i++)
+            raw.Set(wide[size_t(i % 100)]);
+    }, RUNS);
+    RequireWork(raw.paints >= N && WindowRepainted(raw.hwnd), "the raw status strip painted every text");
     Report("status text set and painted", framework, "Wine's status bar: SB_SETTEXTW", bare);
+    Report("status text set and painted", framework, "raw GDI strip: field + ExtTextOutW", painted);
 }
