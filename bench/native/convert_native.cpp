@@ -1,17 +1,23 @@
 // The converter benchmark's inputs through glibc (strtol, strtod, sscanf, snprintf) and libstdc++
 // (std::from_chars, std::to_chars), built for Linux with g++ -O2: the floor on this machine of the
 // rows of bench/services/ConvertBench.cpp, each line named after the row it stands beside. The
-// inputs come from bench/ConvertInputs.h, and the sums printed first match that benchmark's.
+// inputs come from bench/ConvertInputs.h, and the sums printed first match that benchmark's. Both
+// calls of a row must give the same result for every input, and the right one, before either is
+// timed.
 #include "ConvertInputs.h"
 #include "FloorLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 const int N = 200000;
 const int K = ConvertInputs::Count;
+
+const ConvertInputs::Set in = ConvertInputs::Make();
+char buffer[64];
 
 // Runs body on N inputs, cycled, as the benchmark's loop does.
 template <class F>
@@ -23,17 +29,55 @@ void Line(const char* row, const char* call, F body)
     });
 }
 
-// What the floor's calls must give for every input: the numbers of the texts, the texts of the
-// numbers.
-template <class F>
-void Check(F right, const char* what)
+// Two calls that read each input: same(first's result, second's, input) on every input, then each
+// timed.
+template <class F, class G, class S>
+void Readers(const char* row, const char* call1, F read1, const char* call2, G read2, S same, const char* what)
 {
     for (int k = 0; k < K; k++)
-        RequireFloorWork(right(k), what);
+        RequireFloorWork(same(read1(k), read2(k), k), what);
+    Line(row, call1, [&](int k) { KeepNative(read1(k)); });
+    Line(row, call2, [&](int k) { KeepNative(read2(k)); });
 }
 
+// Two calls that write each input into buffer: the same text, which right(text, input) accepts, on
+// every input, then each timed.
+template <class F, class G, class R>
+void Writers(const char* row, const char* call1, F write1, const char* call2, G write2, R right, const char* what)
+{
+    for (int k = 0; k < K; k++) {
+        char first[sizeof(buffer)];
+        write1(k);
+        strcpy(first, buffer);
+        write2(k);
+        RequireFloorWork(strcmp(first, buffer) == 0 && right(buffer, k), what);
+    }
+    Line(row, call1, [&](int k) { write1(k); KeepNative(buffer); });
+    Line(row, call2, [&](int k) { write2(k); KeepNative(buffer); });
+}
+
+// A number read from the start of a text.
+template <class T>
+T FromChars(const char* text)
+{
+    T x = 0;
+    std::from_chars(text, text + strlen(text), x);
+    return x;
+}
+
+// True when x lies within a relative distance of y, the rounding of the digits a text holds.
+bool Near(double x, double y, double relative)
+{
+    return std::fabs(x - y) <= relative * std::fabs(y);
+}
+
+struct Ymd {
+    int y, m, d;
+    bool operator==(const Ymd& o) const { return y == o.y && m == o.m && d == o.d; }
+};
+
 // Writes month/day/year as "%02d/%02d/%4d" does for these dates, through std::to_chars.
-char* DateText(char* p, int month, int day, int year)
+void DateText(char* p, int month, int day, int year)
 {
     for (int n : { month, day }) {
         if (n < 10)
@@ -41,90 +85,52 @@ char* DateText(char* p, int month, int day, int year)
         p = std::to_chars(p, p + 2, n).ptr;
         *p++ = '/';
     }
-    p = std::to_chars(p, p + 6, year).ptr;
-    *p = 0;
-    return p;
+    *std::to_chars(p, p + 6, year).ptr = 0;
 }
 
 }
 
 int main()
 {
-    const ConvertInputs::Set in = ConvertInputs::Make();
     printf("  native floor, g++ -O2 with glibc and libstdc++ on Linux: %d inputs of each kind, seed %u: sum of the "
            "ints %lld, hash of the texts %08x\n",
            K, ConvertInputs::Seed, ConvertInputs::IntSum(in), ConvertInputs::TextHash(in));
-    char buffer[64];
 
-    auto strtolInt = [&](int k) { return strtol(in.intTexts[k], nullptr, 10); };
-    auto fromCharsInt = [&](int k) {
-        int x = 0;
-        std::from_chars(in.intTexts[k], in.intTexts[k] + strlen(in.intTexts[k]), x);
-        return x;
-    };
-    Check([&](int k) { return strtolInt(k) == in.ints[k] && fromCharsInt(k) == in.ints[k]; }, "the ints read");
-    Line("ConvertInt::Parse", "glibc strtol", [&](int k) { KeepNative(strtolInt(k)); });
-    Line("ConvertInt::Parse", "std::from_chars(int)", [&](int k) { KeepNative(fromCharsInt(k)); });
+    Readers("ConvertInt::Parse", "glibc strtol", [](int k) { return int(strtol(in.intTexts[k], nullptr, 10)); },
+            "std::from_chars(int)", [](int k) { return FromChars<int>(in.intTexts[k]); },
+            [](int a, int b, int k) { return a == b && a == in.ints[k]; }, "the ints read");
 
-    auto snprintfInt = [&](int k) { snprintf(buffer, sizeof(buffer), "%d", in.ints[k]); };
-    auto toCharsInt = [&](int k) { *std::to_chars(buffer, buffer + sizeof(buffer), in.ints[k]).ptr = 0; };
-    Check([&](int k) {
-        snprintfInt(k);
-        bool same = strcmp(buffer, in.intTexts[k]) == 0;
-        toCharsInt(k);
-        return same && strcmp(buffer, in.intTexts[k]) == 0;
-    }, "the ints written");
-    Line("ConvertInt::Format", "glibc snprintf %d", [&](int k) { snprintfInt(k); KeepNative(buffer); });
-    Line("ConvertInt::Format", "std::to_chars(int)", [&](int k) { toCharsInt(k); KeepNative(buffer); });
+    auto isIntText = [](const char* text, int k) { return strcmp(text, in.intTexts[k]) == 0; };
+    Writers("ConvertInt::Format", "glibc snprintf %d", [](int k) { snprintf(buffer, sizeof(buffer), "%d", in.ints[k]); },
+            "std::to_chars(int)", [](int k) { *std::to_chars(buffer, buffer + sizeof(buffer), in.ints[k]).ptr = 0; },
+            isIntText, "the ints written");
 
-    auto strtodDouble = [&](int k) { return strtod(in.doubleTexts[k], nullptr); };
-    auto fromCharsDouble = [&](int k) {
-        double x = 0;
-        std::from_chars(in.doubleTexts[k], in.doubleTexts[k] + strlen(in.doubleTexts[k]), x);
-        return x;
-    };
-    Check([&](int k) {
-        double x = strtod(in.doubleTexts[k], nullptr);
-        return x != 0 && strtodDouble(k) == x && fromCharsDouble(k) == x;
-    }, "the doubles read");
-    Line("ConvertDouble::Parse", "glibc strtod", [&](int k) { KeepNative(strtodDouble(k)); });
-    Line("ConvertDouble::Parse", "std::from_chars(double)", [&](int k) { KeepNative(fromCharsDouble(k)); });
+    Readers("ConvertDouble::Parse", "glibc strtod", [](int k) { return strtod(in.doubleTexts[k], nullptr); },
+            "std::from_chars(double)", [](int k) { return FromChars<double>(in.doubleTexts[k]); },
+            [](double a, double b, int k) { return a == b && Near(a, in.doubles[k], 1e-9); }, 
+            "the doubles read");
 
-    auto snprintfG = [&](int k) { snprintf(buffer, sizeof(buffer), "%.10g", in.doubles[k]); };
-    auto toCharsG = [&](int k) {
-        *std::to_chars(buffer, buffer + sizeof(buffer), in.doubles[k], std::chars_format::general, 10).ptr = 0;
-    };
-    Check([&](int k) {
-        snprintfG(k);
-        bool same = strcmp(buffer, in.doubleTexts[k]) == 0;
-        toCharsG(k);
-        return same && strcmp(buffer, in.doubleTexts[k]) == 0;
-    }, "the doubles written with 10 digits");
-    Line("ConvertDouble::Format (%.10g)", "glibc snprintf %.10g", [&](int k) { snprintfG(k); KeepNative(buffer); });
-    Line("ConvertDouble::Format (%.10g)", "std::to_chars general, 10", [&](int k) { toCharsG(k); KeepNative(buffer); });
+    auto isDoubleText = [](const char* text, int k) { return strcmp(text, in.doubleTexts[k]) == 0; };
+    Writers("ConvertDouble::Format (%.10g)", "glibc snprintf %.10g",
+            [](int k) { snprintf(buffer, sizeof(buffer), "%.10g", in.doubles[k]); }, "std::to_chars general, 10",
+            [](int k) {
+                *std::to_chars(buffer, buffer + sizeof(buffer), in.doubles[k], std::chars_format::general, 10).ptr = 0;
+            },
+            isDoubleText, "the doubles written with 10 digits");
 
-    auto snprintfF = [&](int k) { snprintf(buffer, sizeof(buffer), "%.10f", in.doubles[k]); };
-    auto toCharsF = [&](int k) {
-        *std::to_chars(buffer, buffer + sizeof(buffer), in.doubles[k], std::chars_format::fixed, 10).ptr = 0;
-    };
-    Check([&](int k) {
-        snprintfF(k);
-        char first[64];
-        strcpy(first, buffer);
-        toCharsF(k);
-        return strcmp(first, buffer) == 0 && strtod(buffer, nullptr) - in.doubles[k] < 1e-10 &&
-               in.doubles[k] - strtod(buffer, nullptr) < 1e-10;
-    }, "the doubles written with 10 decimals");
-    Line("FormatValue(double)", "glibc snprintf %.10f", [&](int k) { snprintfF(k); KeepNative(buffer); });
-    Line("FormatValue(double)", "std::to_chars fixed, 10", [&](int k) { toCharsF(k); KeepNative(buffer); });
+    auto isTenDecimals = [](const char* text, int k) { return Near(strtod(text, nullptr), in.doubles[k], 1e-10); };
+    Writers("FormatValue(double)", "glibc snprintf %.10f",
+            [](int k) { snprintf(buffer, sizeof(buffer), "%.10f", in.doubles[k]); }, "std::to_chars fixed, 10",
+            [](int k) {
+                *std::to_chars(buffer, buffer + sizeof(buffer), in.doubles[k], std::chars_format::fixed, 10).ptr = 0;
+            },
+            isTenDecimals, "the doubles written with 10 decimals");
 
-    struct Ymd { int y, m, d; };
-    auto sscanfDate = [&](int k) {
+    Readers("ConvertDate::Parse", "glibc sscanf %d/%d/%d", [](int k) {
         Ymd r = {};
         sscanf(in.dateTexts[k], "%d/%d/%d", &r.m, &r.d, &r.y);
         return r;
-    };
-    auto fromCharsDate = [&](int k) {
+    }, "std::from_chars, 3 fields", [](int k) {
         Ymd r = {};
         const char* p = in.dateTexts[k];
         const char* end = p + strlen(p);
@@ -132,26 +138,13 @@ int main()
         p = std::from_chars(p, end, r.d).ptr + 1;
         std::from_chars(p, end, r.y);
         return r;
-    };
-    Check([&](int k) {
-        Ymd a = sscanfDate(k), b = fromCharsDate(k);
-        return a.y == in.years[k] && a.m == in.months[k] && a.d == in.days[k] && b.y == a.y && b.m == a.m &&
-               b.d == a.d;
-    }, "the dates read");
-    Line("ConvertDate::Parse", "glibc sscanf %d/%d/%d", [&](int k) { KeepNative(sscanfDate(k)); });
-    Line("ConvertDate::Parse", "std::from_chars, 3 fields", [&](int k) { KeepNative(fromCharsDate(k)); });
+    }, [](const Ymd& a, const Ymd& b, int k) { return a == b && a == Ymd{ in.years[k], in.months[k], in.days[k] }; },
+    "the dates read");
 
-    auto snprintfDate = [&](int k) {
+    auto isDateText = [](const char* text, int k) { return strcmp(text, in.dateTexts[k]) == 0; };
+    Writers("ConvertDate::Format", "glibc snprintf %02d/%02d/%4d", [](int k) {
         snprintf(buffer, sizeof(buffer), "%02d/%02d/%4d", in.months[k], in.days[k], in.years[k]);
-    };
-    auto toCharsDate = [&](int k) { DateText(buffer, in.months[k], in.days[k], in.years[k]); };
-    Check([&](int k) {
-        snprintfDate(k);
-        bool same = strcmp(buffer, in.dateTexts[k]) == 0;
-        toCharsDate(k);
-        return same && strcmp(buffer, in.dateTexts[k]) == 0;
-    }, "the dates written");
-    Line("ConvertDate::Format", "glibc snprintf %02d/%02d/%4d", [&](int k) { snprintfDate(k); KeepNative(buffer); });
-    Line("ConvertDate::Format", "std::to_chars, 3 fields", [&](int k) { toCharsDate(k); KeepNative(buffer); });
+    }, "std::to_chars, 3 fields", [](int k) { DateText(buffer, in.months[k], in.days[k], in.years[k]); }, isDateText,
+    "the dates written");
     return 0;
 }
