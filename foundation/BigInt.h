@@ -51,6 +51,12 @@ public:
             word_[count_++] = (dword)carry;
     }
 
+    void MultiplyUint64(uint64 m)
+    {
+        const dword words[2] = { (dword)m, (dword)(m >> 32) };
+        MultiplyWords(words, words[1] ? 2 : 1);
+    }
+
     // The low four bits of n through single words, the rest through the table's 5^16, 5^32, ...
     void MultiplyPow5(int n)
     {

@@ -45,6 +45,11 @@ inline void DecomposeDouble(double x, uint64& f, int& p)
         p = -1074;
 }
 
+// The double nearest to w * 10^s (ties to even) for w > 0 and s from -349 to 309, from one 64 x 128-bit
+// product; false where the product's error bound leaves the rounding open or the value lies below
+// the smallest subnormal.
+bool RoundDecimalQuickly(uint64 w, int s, double& x);
+
 // --- The exact engine ----------------------------------------------------------------------------
 
 // floor(f * 2^p * 10^s) and whether the rest is at least one half; the quotient must stay below

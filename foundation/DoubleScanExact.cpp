@@ -13,44 +13,50 @@ namespace Jov {
 
 namespace {
 
-// left * 10^s against m * 2^q: the powers of five go to the side where they are positive, the
-// powers of two are shifted onto the side with the smaller exponent.
-int CompareScaled(BigInt& left, int s, uint64 m, int q)
-{
-    BigInt right(m);
-    if (s >= 0)
-        left.MultiplyPow5(s);
-    else
-        right.MultiplyPow5(-s);
-    if (s > q)
-        left.ShiftLeft(s - q);
-    else
-        right.ShiftLeft(q - s);
-    return left.Compare(right);
-}
-
-// The sign of w * 10^s - m * 2^q.
-int CompareDecimalWithBinary(uint64 w, int s, uint64 m, int q)
-{
-    BigInt left(w);
-    return CompareScaled(left, s, m, q);
-}
-
-// The same for the decimal whose digits ('0'-'9', at most 800) are given, times 10^s; the digits
-// enter the big integer nine at a time.
-int CompareDigitsWithBinary(const char* digits, int count, int s, uint64 m, int q)
-{
-    BigInt left;
-    for (int i = 0; i < count; i += 9) {
-        int n = count - i < 9 ? count - i : 9;
-        dword group = 0;
-        for (int j = 0; j < n; j++)
-            group = group * 10 + (digits[i + j] - '0');
-        left.MultiplySmall((dword)IntegerPowersOfTen[n]);
-        left.AddSmall(group);
+// A decimal against binary values m * 2^q, exactly. The decimal's digits and the power of five of
+// its exponent are multiplied out once; each comparison multiplies only m and shifts one side by the
+// difference of the powers of two.
+class DecimalAgainstBinary {
+public:
+    // The decimal is w * 10^s when it has at most 19 digits, else the given digits times 10^s.
+    DecimalAgainstBinary(const ExactDecimal& d, uint64 w, int s) : s_(s)
+    {
+        if (d.count <= 19)
+            decimal_.Set(w);
+        else
+            for (int i = 0; i < d.count; i += 9) {
+                int n = d.count - i < 9 ? d.count - i : 9;
+                dword group = 0;
+                for (int j = 0; j < n; j++)
+                    group = group * 10 + (d.digit[i + j] - '0');
+                decimal_.MultiplySmall((dword)IntegerPowersOfTen[n]);
+                decimal_.AddSmall(group);
+            }
+        if (s >= 0)
+            decimal_.MultiplyPow5(s);
+        else
+            five_.MultiplyPow5(-s);
     }
-    return CompareScaled(left, s, m, q);
-}
+
+    // The sign of decimal - m * 2^q.
+    int Compare(uint64 m, int q) const
+    {
+        BigInt binary = five_;
+        binary.MultiplyUint64(m);
+        if (s_ > q) {
+            BigInt decimal = decimal_;
+            decimal.ShiftLeft(s_ - q);
+            return decimal.Compare(binary);
+        }
+        binary.ShiftLeft(q - s_);
+        return decimal_.Compare(binary);
+    }
+
+private:
+    BigInt decimal_;
+    BigInt five_ { 1 };
+    int    s_;
+};
 
 double NextUp(double x)   { return std::nextafter(x, HUGE_VAL); }
 double NextDown(double x) { return std::nextafter(x, 0.0); }
@@ -95,12 +101,8 @@ double RoundCorrectly(const ExactDecimal& d)
         return HUGE_VAL;
     if (s19 + n < -330)
         return 0;
-    int s = (int)d.exponent;
     // The value against m * 2^q, exactly (the stored digits; dropped ones only break ties).
-    auto compare = [&](uint64 m, int q) {
-        return d.count <= 19 ? CompareDecimalWithBinary(w, s, m, q)
-                             : CompareDigitsWithBinary(d.digit, d.count, s, m, q);
-    };
+    DecimalAgainstBinary value(d, w, (int)d.exponent);
     double x = Estimate(w, (int)s19);
     if (!(x < HUGE_VAL))
         x = DBL_MAX;
@@ -110,7 +112,7 @@ double RoundCorrectly(const ExactDecimal& d)
         DecomposeDouble(x, f, p);
         // Above the half-way point to the next double (a tie goes to the even one; dropped digits
         // make the text a little larger than the stored ones).
-        int up = compare(2 * f + 1, p - 1);
+        int up = value.Compare(2 * f + 1, p - 1);
         if (up > 0 || (up == 0 && (d.truncated || (f & 1)))) {
             if (x == DBL_MAX)
                 return HUGE_VAL;
@@ -122,7 +124,7 @@ double RoundCorrectly(const ExactDecimal& d)
         // Below the half-way point to the previous double; next to a power of two that one is
         // half as far away.
         bool boundary = f == (1ull << 52) && p > -1074;
-        int down = boundary ? compare(4 * f - 1, p - 2) : compare(2 * f - 1, p - 1);
+        int down = boundary ? value.Compare(4 * f - 1, p - 2) : value.Compare(2 * f - 1, p - 1);
         if (down < 0 || (down == 0 && !d.truncated && (f & 1))) {
             x = NextDown(x);
             continue;

@@ -136,40 +136,6 @@ struct DecimalSummary {
     }
 };
 
-// The double nearest to w * 10^s (ties to even) from one 64 x 128-bit product; false when the
-// product's error bound leaves the rounding open or the value lies below the smallest subnormal.
-bool RoundQuickly(uint64 w, int s, double& x)
-{
-    int z = CountLeadingZeros64(w);
-    const PowerOfTen& power = PowerOfTenEntry(s);
-    Product192 product = MultiplyByPowerOfTen(w << z, power);
-    // Bit 0 of the product's top 128 bits weighs 2^low; their top bit is 127 or 126.
-    int low = 64 + power.binaryExponent - z;
-    int exponent = (product.high >> 63 ? 127 : 126) + low;
-    if (exponent > 1023) {
-        x = HUGE_VAL;
-        return true;
-    }
-    int unit = exponent - 52 > -1074 ? exponent - 52 : -1074;   // the weight of the last bit kept
-    int cut = unit - low;
-    if (cut > 127)
-        return false;
-    RestPlace place = PlaceRest(product, cut);
-    uint64 mantissa = product.high >> (cut - 64);
-    bool up;
-    if (IsPowerOfTenExact(s))
-        up = place == REST_ABOVE || (place == REST_HALF && (product.low != 0 || (mantissa & 1)));
-    else if (place == REST_JUST_BELOW)
-        return false;
-    else
-        up = place >= REST_HALF;
-    // The exponent field counts from the weight of the last bit; a carry out of the mantissa moves
-    // it up one, to infinity past the largest double.
-    uint64 bits = ((uint64)(unit + 1074) << 52) + mantissa + up;
-    memcpy(&x, &bits, sizeof(x));
-    return true;
-}
-
 // The double nearest to the summarized text, or false where only the exact engine can tell.
 bool RoundQuickly(const DecimalSummary& d, double& x)
 {
@@ -177,13 +143,11 @@ bool RoundQuickly(const DecimalSummary& d, double& x)
         x = 0;
         return true;
     }
-    if (d.truncated)
-        return false;
     uint64 w = d.digits;
     int64 s = d.exponent;
     // Both operands are exact doubles, so one floating operation rounds correctly; not so where
     // the arithmetic runs in x87 extended precision (i686), which rounds twice.
-    if (FLT_EVAL_METHOD == 0 && w < (1ull << 53) && s >= -22 && s <= 22) {
+    if (FLT_EVAL_METHOD == 0 && !d.truncated && w < (1ull << 53) && s >= -22 && s <= 22) {
         x = s >= 0 ? (double)w * PowerTable[s] : (double)w / PowerTable[-s];
         return true;
     }
@@ -195,7 +159,14 @@ bool RoundQuickly(const DecimalSummary& d, double& x)
         x = 0;
         return true;
     }
-    return RoundQuickly(w, (int)s, x);
+    if (!RoundDecimalQuickly(w, (int)s, x))
+        return false;
+    if (!d.truncated)
+        return true;
+    // Past 19 digits the text lies strictly between w and w + 1 units of its last kept digit; the
+    // rounding is monotone, so where both ends give the same double the text gives it too.
+    double above;
+    return RoundDecimalQuickly(w + 1, (int)s, above) && above == x;
 }
 
 // Reads the number's syntax from text into digits (a DecimalSummary or an ExactDecimal); the end of
@@ -269,6 +240,38 @@ double ScanDoubleT(const C* text, const C** end, bool acceptComma, bool leadingS
     return negative ? -x : x;
 }
 
+}
+
+bool RoundDecimalQuickly(uint64 w, int s, double& x)
+{
+    int z = CountLeadingZeros64(w);
+    const PowerOfTen& power = PowerOfTenEntry(s);
+    Product192 product = MultiplyByPowerOfTen(w << z, power);
+    // Bit 0 of the product's top 128 bits weighs 2^low; their top bit is 127 or 126.
+    int low = 64 + power.binaryExponent - z;
+    int exponent = (product.high >> 63 ? 127 : 126) + low;
+    if (exponent > 1023) {
+        x = HUGE_VAL;
+        return true;
+    }
+    int unit = exponent - 52 > -1074 ? exponent - 52 : -1074;   // the weight of the last bit kept
+    int cut = unit - low;
+    if (cut > 127)
+        return false;
+    RestPlace place = PlaceRest(product, cut);
+    uint64 mantissa = product.high >> (cut - 64);
+    bool up;
+    if (IsPowerOfTenExact(s))
+        up = place == REST_ABOVE || (place == REST_HALF && (product.low != 0 || (mantissa & 1)));
+    else if (place == REST_JUST_BELOW)
+        return false;
+    else
+        up = place >= REST_HALF;
+    // The exponent field counts from the weight of the last bit; a carry out of the mantissa moves
+    // it up one, to infinity past the largest double.
+    uint64 bits = ((uint64)(unit + 1074) << 52) + mantissa + up;
+    memcpy(&x, &bits, sizeof(x));
+    return true;
 }
 
 int CharDigitValue(unsigned c)

@@ -6,6 +6,7 @@
 #include <foundation/BigInt.h>
 #include <foundation/DoubleDigits.h>
 #include <foundation/NumberScan.h>
+#include <foundation/NumericHelpers.h>
 #include <foundation/PowersOfTen.h>
 
 #include <gtest/gtest.h>
@@ -384,6 +385,33 @@ TEST(NumberQuickRoad, SixteenBitTextsTakeTheSameRoads)
         EXPECT_EQ(memcmp(&quick, &exact, sizeof(quick)), 0) << text;
         EXPECT_EQ(quickEnd, exactEnd) << text;
     }
+}
+
+// Where one floating operation rounds correctly (x86-64 arithmetic), the scanner takes it before the
+// product; the i686 build, whose x87 arithmetic rounds twice, takes the product there instead, so
+// the product must give the same doubles: short mantissas of every size and the everyday texts.
+TEST(NumberQuickRoad, ProductMatchesTheSingleRoundingOfShortMantissas)
+{
+    const unsigned seed = 5322;
+    printf("short mantissas, seed %u\n", seed);
+    std::mt19937_64 random(seed);
+    int failures = 0, open = 0;
+    for (int i = 0; i < 400000; i++) {
+        uint64 w = i < 100000 ? 1 + i / 45 : random() >> (11 + random() % 53);
+        int s = i < 100000 ? i % 45 - 22 : (int)(random() % 45) - 22;
+        if (w == 0)
+            continue;
+        double once = s >= 0 ? (double)w * PowerTable[s] : (double)w / PowerTable[-s];
+        double x;
+        if (!RoundDecimalQuickly(w, s, x)) {
+            open++;
+            continue;
+        }
+        if (memcmp(&x, &once, sizeof(x)) != 0 && failures++ < 10)
+            ADD_FAILURE() << w << "e" << s << ": product " << std::hexfloat << x << ", one rounding " << once;
+    }
+    EXPECT_EQ(failures, 0);
+    printf("left open %d\n", open);
 }
 
 // The known answers of a few of the hard texts, so that the two roads cannot agree on a wrong one.
