@@ -9,7 +9,8 @@ namespace Jov {
 
 namespace {
 
-// floor(E * log10(2)) for a binary exponent E: exact for |E| up to 1200, which covers every double.
+// floor(E * log10(2)) for a binary exponent E, exact for every exponent of a double (-1074 to 1023):
+// tools/gen_powers_of_ten.py checks the constant against exact arithmetic.
 inline int FloorLog10OfPowerOfTwo(int E)
 {
     return (int)(((int64)E * 78913) >> 18);

@@ -87,12 +87,13 @@ S ScanSignedT(const C* text, const C** end, unsigned base, Skip skip)
     return (S)(negative ? (U)0 - value : value);
 }
 
-// The value of eight decimal digits. Bytes are summed in place, a pair of digits per 16-bit lane,
-// then four per 32-bit lane, then all eight: three multiplies instead of a chain of eight.
+// The value of eight decimal digits, read as one little-endian word (the first digit in the lowest
+// byte). Neighbours are summed in place, a pair of digits per 16-bit lane, then four per 32-bit
+// lane, then all eight: three multiplies instead of a chain of eight.
 inline uint64 EightDigits(const char* p)
 {
     uint64 v;
-    memcpy(&v, p, sizeof(v));   // the first digit in the lowest byte
+    memcpy(&v, p, sizeof(v));
     v -= 0x3030303030303030ull;
     v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
     v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;

@@ -700,7 +700,7 @@ extern const PowerOfTen PowersOfTen[] = {
     { 0xAF87023B9BF0EE6Aull, 0xEB8FAD7C7F8680B4ull,  1002 },  // 10^340
 };
 static_assert(sizeof(PowersOfTen) / sizeof(PowersOfTen[0]) == MaxPowerOfTen - MinPowerOfTen + 1,
-              "the table covers the range the header names");
+              "the table has the entries the header names");
 
 // The least double not below 10^j for j = -323..308
 extern const double PowerOfTenCeilings[] = {
@@ -1337,8 +1337,8 @@ extern const double PowerOfTenCeilings[] = {
     0x1.c7b1f3cac7434p+1019,  // 10^307
     0x1.1ccf385ebc8a0p+1023,  // 10^308
 };
-static_assert(sizeof(PowerOfTenCeilings) / sizeof(PowerOfTenCeilings[0]) ==
-              MaxPowerOfTenCeiling - MinPowerOfTenCeiling + 1, "the table covers the range the header names");
+static_assert(sizeof(PowerOfTenCeilings) / sizeof(PowerOfTenCeilings[0]) == MaxPowerOfTenCeiling - MinPowerOfTenCeiling + 1,
+              "the table has the entries the header names");
 
 // 5^16, 5^32, ..., 5^1024: 32-bit words, least significant first
 extern const dword FivePowerWords[] = {
@@ -1390,6 +1390,6 @@ extern const FivePower FivePowers[] = {
     {  77, 75 },  // 5^1024
 };
 static_assert(sizeof(FivePowers) / sizeof(FivePowers[0]) == FivePowerCount,
-              "the table covers the powers the header names");
+              "the table has the entries the header names");
 
 }

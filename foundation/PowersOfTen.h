@@ -1,8 +1,9 @@
 // Private to the number text code: the tables of powers of ten and five (generated into
 // PowersOfTen.cpp by tools/gen_powers_of_ten.py) and the wide products the quick decisions are made
-// with. A double times a power of ten is taken as a 64 x 128-bit product; truncating the power makes
-// the product at most one unit of its lowest 64 bits too small, which is the error bound that tells
-// a decided rounding from one that needs the exact engine.
+// with. A double times a power of ten is taken as a 64 x 128-bit product; the power is truncated, so
+// the 192-bit product falls short of the exact value by less than 2^64, and the top 128 bits the
+// decisions read by less than two units of their last bit: the error bound that tells a decided
+// rounding from one that needs the exact engine.
 #pragma once
 
 #include "Types.h"
