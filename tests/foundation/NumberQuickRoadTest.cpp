@@ -38,8 +38,8 @@ std::string DigitsText(const DecimalDigits& d)
     return text;
 }
 
-// Both digit generators on a; true when they agree (a difference is reported, the first few in full).
-bool SameDigits(double a, int digits, bool significant, int& failures)
+// Both digit generators on a; a difference is counted, the first few reported in full.
+void SameDigits(double a, int digits, bool significant, int& failures)
 {
     DecimalDigits quick, exact;
     GenerateDecimalDigits(a, digits, significant, quick);
@@ -50,7 +50,6 @@ bool SameDigits(double a, int digits, bool significant, int& failures)
         ADD_FAILURE() << "digits of " << std::hexfloat << a << std::defaultfloat << " (" << a << "), "
                       << digits << (significant ? " significant" : " decimals") << ": quick "
                       << DigitsText(quick) << ", exact " << DigitsText(exact);
-    return same;
 }
 
 // The digit counts every hard value is formatted with: significant digits, then decimals.
@@ -98,7 +97,6 @@ const HardDouble hardDoubles[] = {
     { 1.0000000000000002, "a run of zeros above 1" },
     { 1000000000000000.1, "zeros before the fraction" },
     { 1e23, "a power of ten that is no double" },
-    { 5e-324, "the smallest subnormal again, as 5e-324" },
     { 1.7976931348623155e308, "next to the largest" },
     { 8.98846567431158e307, "2^1023" },
     { 1.005, "just below a tie at three digits" },
@@ -209,7 +207,7 @@ TEST(NumberQuickRoad, RandomDoublesGiveTheExactDigits)
 }
 
 // Both scanners on a text: the same double (to the bit) and the same end.
-bool SameScan(const char* text, int& failures)
+void SameScan(const char* text, int& failures)
 {
     const char* quickEnd;
     const char* exactEnd;
@@ -220,7 +218,6 @@ bool SameScan(const char* text, int& failures)
         ADD_FAILURE() << "scan of \"" << text << "\": quick " << std::hexfloat << quick << ", exact "
                       << exact << std::defaultfloat << ", ends " << quickEnd - text << " and "
                       << exactEnd - text;
-    return same;
 }
 
 // Half a unit above the largest double, all 309 digits: a tie that goes to infinity; one less is the
