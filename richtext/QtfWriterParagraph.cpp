@@ -167,7 +167,9 @@ struct ContentWriter {
             AppendQtfNumber(out, object.yDelta);
         }
         String data = object.type ? object.type->WriteData(object.data) : object.data.ToString();
-        out.Reserve(out.GetLength() + int(int64(data.GetLength()) * 8 / 7) + 16);
+        // Room for the data beyond what is written: the String's own growth, by doubling, keeps the
+        // writing of many objects linear.
+        out.Reserve(int(int64(data.GetLength()) * 8 / 7) + 16);
         if (object.GetType().IsTextual(object.data)) {
             out << "`";
             for (const char* p = data.Begin(); p < data.End(); p++) {

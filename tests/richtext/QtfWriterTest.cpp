@@ -270,6 +270,26 @@ TEST(QtfWriter, WritesObjectsWithPackedOrQuotedData)
               "[ \r\n[ \r\n@@blob:1&1\r\n" + groups + "\r\n\x80\xE1\r\n]");
 }
 
+TEST(QtfWriter, ObjectsAreWrittenIntoTheRoomTheTextHas)
+{
+    // Before its data an object makes room beyond what is written so far. Asking for the written
+    // length once more as room moved the whole text at every object past half its room: writing
+    // n objects copied the text n times.
+    RichParagraph p;
+    RichEmbed object;
+    object.ReadNamed("blob", "a", Size(40, 40));
+    for (int i = 0; i < 200; i++)
+        p.AddObject(object, RichCharFormat());
+    String whole;
+    WriteQtfParagraph(whole, p, RichParaFormat(), CHARSET_UTF8, 0, true);
+    String out;
+    out.Reserve(whole.GetLength() + 64);
+    const char* room = out.Begin();
+    WriteQtfParagraph(out, p, RichParaFormat(), CHARSET_UTF8, 0, true);
+    EXPECT_EQ(Str(out), Str(whole));
+    EXPECT_EQ(out.Begin(), room);
+}
+
 TEST(QtfWriter, TextAfterPackedDataStartsWithAnEscapedCharacter)
 {
     RichParagraph p;
