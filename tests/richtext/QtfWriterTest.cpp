@@ -90,11 +90,14 @@ TEST(QtfWriter, EscapesTextCharacterByCharacter)
         { L"\u00E9\u20AC", "[ [ \xC3\xA9\xE2\x82\xAC]" },
         // Raw-byte escapes in their own three bytes, not as the bytes they carry.
         { L"\uEE01\uEE80\uEEFF", "[ [ \xEE\xB8\x81\xEE\xBA\x80\xEE\xBB\xBF]" },
-        { L"a\x01" L"b", "[ [ a`\x01" "b]" },
+        // Control characters read back as nothing: they are left out, a colon before one
+        // stands before what follows it.
+        { L"a\x01" L"b\x1F\r\n", "[ [ ab]" },
+        { L"a:\x15:b", "[ [ a`::b]" },
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(Bare(Para(c.text)), c.qtf);
-    // A NUL would end the text for the reader: it is left out like the other control characters.
+    // A NUL, which would end the text for the reader, too.
     RichParagraph nul;
     nul.AddText(WString(L"a\0b", 3), RichCharFormat());
     EXPECT_EQ(Bare(nul), "[ [ ab]");
