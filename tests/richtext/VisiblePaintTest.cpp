@@ -17,6 +17,7 @@
 #include "support/Child.h"
 
 #include "draw/DrawingDraw.h"
+#include "draw/FontMetrics.h"
 #include "draw/ImageCache.h"
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
@@ -198,17 +199,22 @@ void ExpectWindowsShowThePage(const RichText& text, int cx, ZoomRatio z, int lef
 }
 
 // A target that shows only its rectangle and says so when asked, as a device does, and keeps the tops
-// of the rectangles and texts it is handed.
+// of the rectangles and texts it is handed and the number of characters.
 struct ShowingTarget : NilDraw {
     Rect        shows;
     Vector<int> tops;
+    int         characters = 0;
 
     explicit ShowingTarget(const Rect& shows) : shows(shows) {}
     int  GetTargetFlags() const override                  { return TargetScreen; }
     bool TestRectVisible(const Rect& r) const override     { return r.Intersects(shows); }
     Rect GetVisibleRect() const override                   { return shows; }
     void EmitRect(int, int y, int, int, Color) override    { tops.Add(y); }
-    void EmitText(int, int y, int, const wchar*, Font, Color, int, const int*) override { tops.Add(y); }
+    void EmitText(int, int y, int, const wchar*, Font, Color, int n, const int*) override
+    {
+        tops.Add(y);
+        characters += n;
+    }
 };
 
 String FortyObjectsQtf()
@@ -346,6 +352,22 @@ TEST(VisiblePaint, LinesOutsideTheTargetAreNotPainted)
     for (int top : w.tops)
         EXPECT_LT(top, WINDOW.cy + 2 * lineHeight);
     EXPECT_GT(w.tops.GetCount(), 0);
+}
+
+TEST(VisiblePaint, OnlyTheCharactersThatCanReachTheTargetAreHandedOn)
+{
+    // One line of three thousand letters, far wider than the target: the paint hands on only the
+    // characters whose ink can reach it, whatever the target would cut by itself.
+    RichText text;
+    text.CatPara(Para(std::wstring(3000, L'a').c_str()), text.styles);
+    ShowingTarget w(Rect(Point(0, 0), WINDOW));
+    RichPaintParams pi;
+    SimplePageDraw pw(w);
+    text.Paint(pw, Rect(0, 0, 0x3FFFFFFF, 0x7FFFFFFF), pi);
+    const FontMetrics& m = BodyFont().Metrics();
+    int reach = m.cellHeight + m.maxWidth;
+    EXPECT_GT(w.characters, 0);
+    EXPECT_LE(w.characters, (WINDOW.cx + 2 * reach) / BodyFont().CharWidth('a') + 2);
 }
 
 TEST(VisiblePaint, ARecordingThroughAMovedOriginReplaysWhatAStraightPaintShows)
