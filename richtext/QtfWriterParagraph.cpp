@@ -168,8 +168,12 @@ struct ContentWriter {
         // writing of many objects linear.
         out.Reserve(int(int64(data.GetLength()) * 8 / 7) + 16);
         if (object.GetType().IsTextual(object.data)) {
+            // The reader drops every control byte between the backticks, and a NUL would end the
+            // text there: none is written.
             out << "`";
             for (const char* p = data.Begin(); p < data.End(); p++) {
+                if (byte(*p) < 32)
+                    continue;
                 if (*p == '`')
                     out << "`";
                 out.AppendChar(*p);

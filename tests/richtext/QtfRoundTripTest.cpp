@@ -402,3 +402,23 @@ TEST(QtfRoundTrip, ControlCharactersAreWrittenAsTheReaderHoldsTheTextFromTheFirs
         }
     }
 }
+
+TEST(QtfRoundTrip, ControlBytesOfQuotedObjectDataAreLeftOutAndWhatFollowsStays)
+{
+    // The reader drops control bytes between the backticks, and a NUL there ended the whole text:
+    // the rest of the paragraph and the paragraphs after it were lost.
+    static RoundTextKind textual;
+    RichEmbed::RegisterType("qtfroundtext", textual);
+    RichEmbed quoted;
+    quoted.ReadNamed("qtfroundtext", String("a\0b\x01\tc", 6), Size(10, 20));
+    RichParagraph p;
+    p.AddObject(quoted, RichCharFormat());
+    p.AddText(WString(L"after"), RichCharFormat());
+    RichText text;
+    text.CatPara(p, text.styles);
+    text.CatPara(Para(L"next"), text.styles);
+    String first = WriteQtf(text);
+    RichText back = ParseQtf(first);
+    EXPECT_EQ(Describe(back), "P @qtfroundtext:10&20\"abc\" \"after\" | P \"next\"");
+    EXPECT_EQ(WriteQtf(back), first);
+}
