@@ -100,8 +100,8 @@ bool KeepGlyphsThatCanShow(HDC hdc, GdiRun& run, double lo, double hi, bool line
 
 // Whether GDI describes the glyph with a black box of negative size: Wine does so for a few small
 // marks (Hebrew points, low macrons and breves of the DejaVu faces at 1 to 14 pixels) and then reads
-// outside their bitmaps. Such a glyph has no pixel to show. The answers are kept per font, angle and
-// character in a direct-mapped cache, as text is drawn on every paint.
+// outside their bitmaps. Such a glyph has no pixel to show. The answers are kept per font (its face and
+// height as realized), angle and character in a direct-mapped cache, as text is drawn on every paint.
 struct BlankGlyphSlot {
     Font  font;
     int   angle;
@@ -157,6 +157,10 @@ void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font,
     if (n <= 0 || IsNull(ink))
         return;
     RealizeFont(font);
+    // The standard height stands for the standard font's height of the moment: the handle and what is
+    // known of the glyphs are kept for the height it gives now, or a change of the standard font would
+    // find the answers for the old one.
+    font.height = int16_t(font.PixelHeight());
     while (n > MAX_RUN) {
         EmitText(x, y, angle, text, font, ink, MAX_RUN, dx);
         if (dx) {

@@ -6,9 +6,11 @@
 #include "draw/FontFace.h"
 #include "draw/FontHandle.h"
 #include "draw/FontMetrics.h"
+#include "draw/StandardFont.h"
 #include "draw/TextMeasure.h"
 #include "support/Child.h"
 
+#include <cstdio>
 #include <vector>
 
 using namespace Jov;
@@ -265,5 +267,33 @@ TEST(SystemDrawText, MarksGdiDescribesWithoutPixelsAreLeftOut)
     if (Font(FindFaceIndex("DejaVu Sans"), 0, 10, 0).FaceName() != "DejaVu Sans")
         GTEST_SKIP() << "no DejaVu Sans";
     ChildResult r = RunChild("BlankMarks", 20000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
+
+// A font at the standard height stands for whatever height the standard font has now: its handle and
+// what is known of its glyphs must follow a change of the standard font, also for a mark GDI describes
+// without pixels at one height (which ended the process when handed over) and with them at another.
+TEST_CHILD(StandardHeightAfterAChange)
+{
+    int sans = FindFaceIndex("DejaVu Sans");
+    Font standard(sans, 0, Font::STANDARD_HEIGHT, 0);
+    for (int height : { 10, 1, 10 }) {
+        SetStandardFont(Font(sans, 0, height, 0));
+        Image followed = DrawnByUs(Size(30, 20), 4, 4, L"a\x05B0" L"b", standard, 3, nullptr);
+        Image given = DrawnByUs(Size(30, 20), 4, 4, L"a\x05B0" L"b", Font(sans, 0, height, 0), 3, nullptr);
+        for (int y = 0; y < 20; y++)
+            for (int x = 0; x < 30; x++)
+                if (At(followed, x, y) != At(given, x, y)) {
+                    printf("height %d: differs at %d, %d\n", height, x, y);
+                    exit(1);
+                }
+    }
+}
+
+TEST(SystemDrawText, AFontAtTheStandardHeightFollowsTheStandardFont)
+{
+    if (Font(FindFaceIndex("DejaVu Sans"), 0, 10, 0).FaceName() != "DejaVu Sans")
+        GTEST_SKIP() << "no DejaVu Sans";
+    ChildResult r = RunChild("StandardHeightAfterAChange", 20000);
     EXPECT_EQ(r.exitCode, 0u) << r.output;
 }
