@@ -1,0 +1,15 @@
+// What of a rectangle a target shows: painters that lay many pieces over a caller's rectangle (tiles,
+// dots, stretched parts) lay only those that can show, so that their cost is bounded by the target and
+// not by how far the rectangle reaches.
+#pragma once
+
+#include "draw/DrawInterface.h"
+
+namespace Jov {
+
+// The part of r inside the target's visible rectangle, once the target confirms that nothing else of r
+// shows; r whole otherwise. A recording reports its whole size visible whatever the origin, and every
+// rectangle visible, so it gets r whole.
+Rect ShownPart(const Draw& w, const Rect& r);
+
+}
