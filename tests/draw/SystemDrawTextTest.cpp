@@ -10,6 +10,7 @@
 #include "draw/TextMeasure.h"
 #include "support/Child.h"
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -296,4 +297,59 @@ TEST(SystemDrawText, AFontAtTheStandardHeightFollowsTheStandardFont)
         GTEST_SKIP() << "no DejaVu Sans";
     ChildResult r = RunChild("StandardHeightAfterAChange", 20000);
     EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
+
+namespace {
+
+struct ShownCall {
+    int              x;
+    WString          text;
+    std::vector<int> dx;   // empty: none
+};
+
+Image PutOnWhite(const std::vector<ShownCall>& calls, int y, Font font)
+{
+    ImageDraw w(64, 64);
+    w.FillRect(0, 0, 64, 64, White());
+    for (const ShownCall& c : calls)
+        w.PutText(c.x, y, c.text, font, Black(), c.dx.empty() ? nullptr : c.dx.data());
+    return w;
+}
+
+std::vector<int> Advances(std::vector<int> first, int n, int rest)
+{
+    first.resize(n, rest);
+    return first;
+}
+
+}
+
+// Advances of a recorded drawing may carry glyphs past the int range of coordinates, where nothing
+// can show; they showed at the wrapped place, over the glyphs that do. A run that comes back into the
+// range starts at its first glyph there, and its underline still runs from beyond.
+TEST(SystemDrawText, GlyphsPastTheIntRangeAreNotDrawn)
+{
+    Font underlined(2, Font::UNDERLINE, 11, 0);
+    const struct {
+        const char*            name;
+        int                    y;
+        Font                   font;
+        ShownCall              call;
+        std::vector<ShownCall> shown;   // what can show, put alone
+    } cases[] = {
+        { "a second piece of 30000 glyphs 2^32 dots on", 10, Font(0, 0, 20, 0),
+          { 10, WString(L'W', 30002), Advances({ INT_MAX, INT_MAX, 2 }, 30002, 0) }, { { 10, L"W", {} } } },
+        { "a fallback glyph and a run after it", 1, Font(2, 0, 11, 0),
+          { -3, L"jM\x05D0#", { 56, INT_MIN + 1, INT_MIN + 1, 7 } }, { { -3, L"jM", { 56, 0 } } } },
+        { "an underlined run coming back from past the range", 1, underlined,
+          { 70, L"a\x05D0" L"bc", { INT_MAX - 60, 0, INT_MIN, 10 } }, { { 100000, L" c", { -99991, 10 } } } },
+    };
+    for (const auto& c : cases) {
+        Image drawn = PutOnWhite({ c.call }, c.y, c.font);
+        Image shown = PutOnWhite(c.shown, c.y, c.font);
+        ASSERT_FALSE(InkBox(shown, Opaque(White())).IsEmpty()) << c.name;
+        for (int y = 0; y < 64; y++)
+            for (int x = 0; x < 64; x++)
+                ASSERT_EQ(At(drawn, x, y), At(shown, x, y)) << c.name << ": " << x << ", " << y;
+    }
 }
