@@ -2,6 +2,7 @@
 #include "ImageTextHelpers.h"
 
 #include "CtrlImg.h"
+#include "ShownPart.h"
 
 namespace Jov {
 
@@ -13,11 +14,14 @@ void DrawFocusDots(Draw& w, int x, int y, int cx, int cy, Color color)
     if (h.GetWidth() <= 0 || v.GetHeight() <= 0)
         return;
     w.ClipAndMove(x, y, cx, cy);
-    for (int64 i = 0; i < cx; i += h.GetWidth()) {
+    // Only the strips along the part that shows are put: a rectangle far larger than the target
+    // would otherwise put a strip every 32 pixels of it for the clip to refuse.
+    Rect shown = ShownPart(w, Rect(0, 0, cx, cy));
+    for (int64 i = FirstPieceReaching(0, h.GetWidth(), shown.left); i < shown.right; i += h.GetWidth()) {
         w.PutImage(int(i), 0, h, color);
         w.PutImage(int(i), cy - 1, h, color);
     }
-    for (int64 j = 0; j < cy; j += v.GetHeight()) {
+    for (int64 j = FirstPieceReaching(0, v.GetHeight(), shown.top); j < shown.bottom; j += v.GetHeight()) {
         w.PutImage(0, int(j), v, color);
         w.PutImage(cx - 1, int(j), v, color);
     }

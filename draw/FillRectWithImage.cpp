@@ -18,12 +18,6 @@ int64 GridStart(int v, int step)
     return q * step;
 }
 
-// The place of the first tile, of those laid from start in steps of step, that reaches past lo.
-int64 FirstTile(int64 start, int step, int64 lo)
-{
-    return lo <= start ? start : start + (lo - start) / step * step;
-}
-
 // Only the tiles that meet the part of the rectangle the target shows are put, in the places the
 // tiling of the whole rectangle gives them: a rectangle reaching millions of pixels beyond the target
 // (a recorded drawing's, a look's) would otherwise put every tile for the clip to refuse.
@@ -33,8 +27,8 @@ void Tile(Draw& w, int x, int y, int cx, int cy, const Image& img, int64 startx,
     Rect r(x, y, int(std::min<int64>(int64(x) + cx, INT_MAX)), int(std::min<int64>(int64(y) + cy, INT_MAX)));
     w.ClipTo(r);
     Rect shown = ShownPart(w, r);
-    for (int64 ty = FirstTile(starty, sz.cy, shown.top); ty < shown.bottom; ty += sz.cy)
-        for (int64 tx = FirstTile(startx, sz.cx, shown.left); tx < shown.right; tx += sz.cx)
+    for (int64 ty = FirstPieceReaching(starty, sz.cy, shown.top); ty < shown.bottom; ty += sz.cy)
+        for (int64 tx = FirstPieceReaching(startx, sz.cx, shown.left); tx < shown.right; tx += sz.cx)
             w.PutImage(int(tx), int(ty), img);
     w.Restore();
 }

@@ -131,19 +131,7 @@ struct StretchedPartMaker : ImageMaker {
         return whole.CacheKey() + String(KeyBytes() << part.left << part.top << part.right << part.bottom);
     }
 
-    Image Produce() const override
-    {
-        ImageRaster raster(whole.image);
-        Rescaler rescaler;
-        rescaler.Create(whole.size, raster, whole.src, part);
-        ImageEncoder target;
-        target.Start(part.GetSize());
-        for (int y = 0; y < part.GetHeight(); y++) {
-            rescaler.GetRow(target.CurrentRow());
-            target.PutCurrentRow();
-        }
-        return target;
-    }
+    Image Produce() const override { return ResizeImagePart(whole.image, whole.size, whole.src, part); }
 
     ChImageMaker whole;
     Rect         part;

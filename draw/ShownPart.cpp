@@ -5,7 +5,7 @@ namespace Jov {
 Rect ShownPart(const Draw& w, const Rect& r)
 {
     Rect shown = r & w.GetVisibleRect();
-    if (shown == r)
+    if (shown == r || r.IsEmpty())
         return r;
     if (shown.IsEmpty())
         return w.IsVisible(r) ? r : shown;

@@ -12,4 +12,10 @@ namespace Jov {
 // rectangle visible, so it gets r whole.
 Rect ShownPart(const Draw& w, const Rect& r);
 
+// The place of the first piece, of those laid from start in steps of step, that reaches past lo.
+inline int64 FirstPieceReaching(int64 start, int step, int64 lo)
+{
+    return lo <= start ? start : start + (lo - start) / step * step;
+}
+
 }

@@ -1,11 +1,12 @@
-// Tiled images and looks painted into rectangles reaching far beyond the target: only what the target
-// shows is put, so such a paint ends at once, and what shows is the same area of the whole paint. A
-// recording reports its whole size visible whatever its origin and so keeps every tile. Calls that
-// stalled run in a child process with a time limit.
+// Tiled images and looks, focus dots and stretched images painted into rectangles reaching far beyond
+// the target: only what the target shows is put or made, so such a paint ends at once, and what shows
+// is the same area of the whole paint. A recording reports its whole size visible whatever its origin
+// and so keeps every tile. Calls that stalled run in a child process with a time limit.
 #include "GdiTestSupport.h"
 #include "ImageFixtures.h"
 
 #include "draw/DrawingDraw.h"
+#include "draw/ImageDisplays.h"
 #include "draw/ImageTextHelpers.h"
 #include "draw/Look.h"
 #include "support/Child.h"
@@ -58,6 +59,11 @@ void PaintImageLook(Draw& w, const Rect& r, const Image& look)
     PaintLook(w, r, look);
 }
 
+void PaintImageValue(Draw& w, const Display& d, const Rect& r, const Image& img)
+{
+    d.PaintValue(w, r, img, Black(), Null, 0);
+}
+
 struct TiledCase {
     const char* name;
     Painter     paint;
@@ -71,6 +77,9 @@ std::vector<TiledCase> TiledCases()
         { "a look tiled both ways", [=](Draw& w) { PaintImageLook(w, Rect(-6, 7, 391, 283), both); } },
         { "tiles from the corner", [=](Draw& w) { FillRectWithImage(w, Rect(5, 9, 382, 271), tile); } },
         { "tiles on the grid", [=](Draw& w) { FillRectWithImageGrid(w, Rect(5, 9, 382, 271), tile, false); } },
+        { "focus dots", [](Draw& w) { DrawFocusDots(w, Rect(5, 9, 382, 271), Color(30, 60, 200)); } },
+        { "an image stretched by its display", [=](Draw& w) { PaintImageValue(w, GetImageDisplay(), Rect(3, 10, 397, 290), both); } },
+        { "an image fitted by its display", [=](Draw& w) { PaintImageValue(w, GetFittedImageDisplay(), Rect(-6, 7, 391, 283), both); } },
     };
 }
 
@@ -167,11 +176,39 @@ TEST_CHILD(TiledLooksAroundASmallTarget)
     PaintLook(w, Rect(-(1 << 27), -5640, 1 << 27, 94360), TiledAcrossStrip());
     PaintLook(w, Rect(-500000, -270, 500000, 270), TiledBothWays());
     FillRectWithImageGrid(w, Rect(-(1 << 28), -(1 << 28), 1 << 28, 1 << 28), Tile(), false);
+    DrawFocusDots(w, Rect(-(1 << 28), -(1 << 28), 1 << 28, 1 << 28), Black());
+    PaintImageValue(w, GetImageDisplay(), Rect(-8000, -8000, 8000, 8000), TiledBothWays());
+    PaintImageValue(w, GetFittedImageDisplay(), Rect(-8000, -8000, 8000, 8000), TiledBothWays());
 }
 
-// Every tile of these rectangles used to be put for the clip to refuse: past 20 seconds each.
-TEST(FarRectanglePaint, TiledPaintsReachingFarBeyondTheTargetEndAtOnce)
+// Every tile or dot strip of these rectangles used to be put for the clip to refuse, and the displays
+// made the whole stretched image: past 20 seconds each.
+TEST(FarRectanglePaint, PaintsReachingFarBeyondTheTargetEndAtOnce)
 {
     ChildResult r = RunChild("TiledLooksAroundASmallTarget", 10000);
     EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
+
+// An image stretched over a rectangle whose whole rescaled image would pass what an image may hold
+// showed nothing; it shows the part the target rescales itself when given the image and the rectangle.
+TEST(FarRectanglePaint, AnImageStretchedOverAHugeRectangleShowsItsPart)
+{
+    Image img = TiledBothWays();
+    Rect huge(-30000, -20000, 30000, 20000);
+    Rect fitted(huge.CenterPos(Size(56000, 40000)), Size(56000, 40000));
+    const struct {
+        const char*    name;
+        const Display& display;
+        Rect           image;   // where the display puts the image
+    } cases[] = {
+        { "stretched", GetImageDisplay(), huge },
+        { "fitted", GetFittedImageDisplay(), fitted },
+    };
+    for (const auto& c : cases) {
+        ImageDraw shown(64, 64), rescaled(64, 64);
+        PaintImageValue(shown, c.display, huge, img);
+        rescaled.PutImage(c.image, img);
+        EXPECT_FALSE(InkBox(rescaled, Pixel{ 0, 0, 0, 0 }).IsEmpty()) << c.name;
+        EXPECT_EQ(Difference(shown, rescaled), "") << c.name;
+    }
 }
