@@ -10,8 +10,8 @@ void DrawFocusDots(Draw& w, int x, int y, int cx, int cy, Color color)
 {
     Image h = CtrlImg::focus_h();
     Image v = CtrlImg::focus_v();
-    // A strip of width or height 0 would step in place for ever.
-    if (h.GetWidth() <= 0 || v.GetHeight() <= 0)
+    // A strip of width or height 0 would step in place for ever; an empty rectangle shows no dots.
+    if (h.GetWidth() <= 0 || v.GetHeight() <= 0 || cx <= 0 || cy <= 0)
         return;
     w.ClipAndMove(x, y, cx, cy);
     // Only the strips along the part that shows are put: a rectangle far larger than the target

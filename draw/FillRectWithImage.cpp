@@ -27,9 +27,10 @@ void Tile(Draw& w, int x, int y, int cx, int cy, const Image& img, int64 startx,
     Rect r(x, y, int(std::min<int64>(int64(x) + cx, INT_MAX)), int(std::min<int64>(int64(y) + cy, INT_MAX)));
     w.ClipTo(r);
     Rect shown = ShownPart(w, r);
-    for (int64 ty = FirstPieceReaching(starty, sz.cy, shown.top); ty < shown.bottom; ty += sz.cy)
-        for (int64 tx = FirstPieceReaching(startx, sz.cx, shown.left); tx < shown.right; tx += sz.cx)
-            w.PutImage(int(tx), int(ty), img);
+    if (!shown.IsEmpty())
+        for (int64 ty = FirstPieceReaching(starty, sz.cy, shown.top); ty < shown.bottom; ty += sz.cy)
+            for (int64 tx = FirstPieceReaching(startx, sz.cx, shown.left); tx < shown.right; tx += sz.cx)
+                w.PutImage(int(tx), int(ty), img);
     w.Restore();
 }
 

@@ -169,24 +169,62 @@ TEST(FarRectanglePaint, ARecordingThroughAMovedOriginKeepsEveryTile)
     }
 }
 
-TEST_CHILD(TiledLooksAroundASmallTarget)
+const Rect HUGE_SQUARE(-(1 << 28), -(1 << 28), 1 << 28, 1 << 28);
+
+TEST_CHILD(TiledAroundASmallTarget)
 {
     RegisterLookFunction(StandardLookFunction);
     ImageDraw w(64, 64);
     PaintLook(w, Rect(-(1 << 27), -5640, 1 << 27, 94360), TiledAcrossStrip());
     PaintLook(w, Rect(-500000, -270, 500000, 270), TiledBothWays());
-    FillRectWithImageGrid(w, Rect(-(1 << 28), -(1 << 28), 1 << 28, 1 << 28), Tile(), false);
-    DrawFocusDots(w, Rect(-(1 << 28), -(1 << 28), 1 << 28, 1 << 28), Black());
+    FillRectWithImageGrid(w, HUGE_SQUARE, Tile(), false);
+}
+
+TEST_CHILD(FocusDotsAroundASmallTarget)
+{
+    ImageDraw w(64, 64);
+    DrawFocusDots(w, HUGE_SQUARE, Black());
+}
+
+TEST_CHILD(StretchedValuesAroundASmallTarget)
+{
+    ImageDraw w(64, 64);
     PaintImageValue(w, GetImageDisplay(), Rect(-8000, -8000, 8000, 8000), TiledBothWays());
     PaintImageValue(w, GetFittedImageDisplay(), Rect(-8000, -8000, 8000, 8000), TiledBothWays());
 }
 
-// Every tile or dot strip of these rectangles used to be put for the clip to refuse, and the displays
-// made the whole stretched image: past 20 seconds each.
+// Seen through an origin the platform holds a few dots off, and through one that carries the
+// rectangle past the int range on the device, where the platform's test answers that it shows.
+TEST_CHILD(PaintsThroughFarOrigins)
+{
+    RegisterLookFunction(StandardLookFunction);
+    ImageDraw w(160, 170);
+    w.MoveOrigin(37, 53);
+    PaintLook(w, Rect(-(1 << 27), -5640, 1 << 27, 94360), TiledAcrossStrip());
+    w.Restore();
+    w.MoveOrigin(927310651, 14060187);
+    DrawFocusDots(w, Rect(-13, -14060194, 1899126582, 2122425048), Black());
+    FillRectWithImage(w, Rect(-13, -14060194, 1899126582, 2122425048), Tile());
+    w.Restore();
+}
+
+TEST_CHILD(EmptyRectanglesWithALongSide)
+{
+    ImageDraw w(64, 64);
+    DrawFocusDots(w, 7, 9, 2000000000, -5, Black());
+    FillRectWithImageGrid(w, Rect(-(1 << 30), 6, 1 << 30, 5), Tile(), false);
+}
+
+// Every tile or dot strip of these rectangles used to be put for the clip to refuse (also along the
+// long side of an empty one), and the displays made the whole stretched image: past 20 seconds each.
 TEST(FarRectanglePaint, PaintsReachingFarBeyondTheTargetEndAtOnce)
 {
-    ChildResult r = RunChild("TiledLooksAroundASmallTarget", 10000);
-    EXPECT_EQ(r.exitCode, 0u) << r.output;
+    for (const char* name : { "TiledAroundASmallTarget", "FocusDotsAroundASmallTarget",
+                              "StretchedValuesAroundASmallTarget", "PaintsThroughFarOrigins",
+                              "EmptyRectanglesWithALongSide" }) {
+        ChildResult r = RunChild(name, 10000);
+        EXPECT_EQ(r.exitCode, 0u) << name << "\n" << r.output;
+    }
 }
 
 // An image stretched over a rectangle whose whole rescaled image would pass what an image may hold
