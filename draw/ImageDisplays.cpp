@@ -27,9 +27,12 @@ Point CenteredAt(const Rect& r, Size sz)
 
 // The image resized to the target rectangle, made whole by `whole` while the target shows all of it;
 // of a larger one only the part shown is made (a display may be asked to fill a rectangle far larger
-// than its target, and the whole would take gigabytes).
+// than its target, and the whole would take gigabytes). A rectangle given backwards, whose sides
+// pass the int range and come out positive, shows nothing.
 void PutResized(Draw& w, const Rect& target, const Image& img, Image (*whole)(const Image& img, Size size))
 {
+    if (target.IsEmpty())
+        return;
     Rect shown = ShownPart(w, target);
     if (shown == target)
         w.PutImage(target.left, target.top, whole(img, target.GetSize()));

@@ -121,52 +121,57 @@ std::string Where(const char* name, const Rect& area)
 
 const Rect AREAS[] = { Rect(0, 0, 64, 64), Rect(131, 77, 195, 141), Rect(333, 229, 397, 293), Rect(201, 3, 224, 290) };
 
+// Every case with its whole paint, for every area.
+void ForEachArea(const std::function<void(const TiledCase& c, const Image& whole, const Rect& area)>& check)
+{
+    for (const TiledCase& c : TiledCases()) {
+        Image whole = PaintedWhole(c.paint);
+        for (const Rect& area : AREAS)
+            check(c, whole, area);
+    }
+}
+
+// The paint on a target the size of the area, its origin moved so that the area falls on it.
+void PaintArea(Draw& w, const TiledCase& c, const Rect& area)
+{
+    w.FillRect(0, 0, area.GetWidth(), area.GetHeight(), White());
+    w.MoveOrigin(-area.left, -area.top);
+    c.paint(w);
+    w.Restore();
+}
+
 }
 
 TEST(FarRectanglePaint, APartlyShownTiledPaintIsThatAreaOfTheWholePaint)
 {
-    for (const TiledCase& c : TiledCases()) {
-        Image whole = PaintedWhole(c.paint);
-        for (const Rect& area : AREAS) {
-            // A target the size of the area, its origin moved so that the area falls on it.
-            ImageDraw small(area.GetSize());
-            small.FillRect(0, 0, area.GetWidth(), area.GetHeight(), White());
-            small.MoveOrigin(-area.left, -area.top);
-            c.paint(small);
-            small.Restore();
-            EXPECT_EQ(Difference(small, AreaOf(whole, area)), "") << Where(c.name, area);
+    ForEachArea([](const TiledCase& c, const Image& whole, const Rect& area) {
+        ImageDraw small(area.GetSize());
+        PaintArea(small, c, area);
+        EXPECT_EQ(Difference(small, AreaOf(whole, area)), "") << Where(c.name, area);
 
-            // The whole target clipped to the area: the area as in the whole paint, white around it.
-            ImageDraw clipped(WHOLE);
-            clipped.FillRect(0, 0, WHOLE.cx, WHOLE.cy, White());
-            clipped.ClipTo(area);
-            c.paint(clipped);
-            clipped.Restore();
-            ImageDraw expected(WHOLE);
-            expected.FillRect(0, 0, WHOLE.cx, WHOLE.cy, White());
-            expected.PutImage(area.left, area.top, AreaOf(whole, area));
-            EXPECT_EQ(Difference(clipped, expected), "") << Where(c.name, area);
-        }
-    }
+        // The whole target clipped to the area: the area as in the whole paint, white around it.
+        ImageDraw clipped(WHOLE), expected(WHOLE);
+        clipped.FillRect(0, 0, WHOLE.cx, WHOLE.cy, White());
+        clipped.ClipTo(area);
+        c.paint(clipped);
+        clipped.Restore();
+        expected.FillRect(0, 0, WHOLE.cx, WHOLE.cy, White());
+        expected.PutImage(area.left, area.top, AreaOf(whole, area));
+        EXPECT_EQ(Difference(clipped, expected), "") << Where(c.name, area);
+    });
 }
 
 // A recording sees its whole size as visible whatever the origin: recorded through a moved origin,
 // the tiles that show after the move are still there when it is played.
 TEST(FarRectanglePaint, ARecordingThroughAMovedOriginKeepsEveryTile)
 {
-    for (const TiledCase& c : TiledCases()) {
-        Image whole = PaintedWhole(c.paint);
-        for (const Rect& area : AREAS) {
-            DrawingDraw rec(area.GetSize());
-            rec.FillRect(0, 0, area.GetWidth(), area.GetHeight(), White());
-            rec.MoveOrigin(-area.left, -area.top);
-            c.paint(rec);
-            rec.Restore();
-            ImageDraw played(area.GetSize());
-            played.PutDrawing(Rect(Point(0, 0), area.GetSize()), rec.GetResult());
-            EXPECT_EQ(Difference(played, AreaOf(whole, area)), "") << Where(c.name, area);
-        }
-    }
+    ForEachArea([](const TiledCase& c, const Image& whole, const Rect& area) {
+        DrawingDraw rec(area.GetSize());
+        PaintArea(rec, c, area);
+        ImageDraw played(area.GetSize());
+        played.PutDrawing(Rect(Point(0, 0), area.GetSize()), rec.GetResult());
+        EXPECT_EQ(Difference(played, AreaOf(whole, area)), "") << Where(c.name, area);
+    });
 }
 
 const Rect HUGE_SQUARE(-(1 << 28), -(1 << 28), 1 << 28, 1 << 28);
@@ -213,6 +218,10 @@ TEST_CHILD(EmptyRectanglesWithALongSide)
     ImageDraw w(64, 64);
     DrawFocusDots(w, 7, 9, 2000000000, -5, Black());
     FillRectWithImageGrid(w, Rect(-(1 << 30), 6, 1 << 30, 5), Tile(), false);
+    // Given backwards so far that the sides pass the int range and come out positive.
+    Rect backwards(932484339, 1827650047, -1588928769, -693828609);
+    PaintImageValue(w, GetImageDisplay(), backwards, TiledBothWays());
+    PaintImageValue(w, GetFittedImageDisplay(), backwards, TiledBothWays());
 }
 
 // Every tile or dot strip of these rectangles used to be put for the clip to refuse (also along the

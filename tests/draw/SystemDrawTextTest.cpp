@@ -2,6 +2,7 @@
 // turns around it, and runs longer than 30000 characters go out in pieces, whose ExtTextOutW calls a
 // test hook counts. Widths are measured through the font.
 #include "GdiTestSupport.h"
+#include "ImageFixtures.h"
 
 #include "draw/FontFace.h"
 #include "draw/FontHandle.h"
@@ -263,12 +264,22 @@ TEST_CHILD(BlankMarks)
     }
 }
 
-TEST(SystemDrawText, MarksGdiDescribesWithoutPixelsAreLeftOut)
+namespace {
+
+// The marks GDI describes without pixels are those of the DejaVu faces.
+void ExpectCleanChildWithDejaVu(const char* child)
 {
     if (Font(FindFaceIndex("DejaVu Sans"), 0, 10, 0).FaceName() != "DejaVu Sans")
         GTEST_SKIP() << "no DejaVu Sans";
-    ChildResult r = RunChild("BlankMarks", 20000);
+    ChildResult r = RunChild(child, 20000);
     EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
+
+}
+
+TEST(SystemDrawText, MarksGdiDescribesWithoutPixelsAreLeftOut)
+{
+    ExpectCleanChildWithDejaVu("BlankMarks");
 }
 
 // A font at the standard height stands for whatever height the standard font has now: its handle and
@@ -282,21 +293,16 @@ TEST_CHILD(StandardHeightAfterAChange)
         SetStandardFont(Font(sans, 0, height, 0));
         Image followed = DrawnByUs(Size(30, 20), 4, 4, L"a\x05B0" L"b", standard, 3, nullptr);
         Image given = DrawnByUs(Size(30, 20), 4, 4, L"a\x05B0" L"b", Font(sans, 0, height, 0), 3, nullptr);
-        for (int y = 0; y < 20; y++)
-            for (int x = 0; x < 30; x++)
-                if (At(followed, x, y) != At(given, x, y)) {
-                    printf("height %d: differs at %d, %d\n", height, x, y);
-                    exit(1);
-                }
+        if (Words(followed) != Words(given)) {
+            printf("height %d: the text differs from the font given that height\n", height);
+            exit(1);
+        }
     }
 }
 
 TEST(SystemDrawText, AFontAtTheStandardHeightFollowsTheStandardFont)
 {
-    if (Font(FindFaceIndex("DejaVu Sans"), 0, 10, 0).FaceName() != "DejaVu Sans")
-        GTEST_SKIP() << "no DejaVu Sans";
-    ChildResult r = RunChild("StandardHeightAfterAChange", 20000);
-    EXPECT_EQ(r.exitCode, 0u) << r.output;
+    ExpectCleanChildWithDejaVu("StandardHeightAfterAChange");
 }
 
 namespace {
