@@ -2,7 +2,7 @@
 #include "ImageTextHelpers.h"
 
 #include "CtrlImg.h"
-#include "ShownPart.h"
+#include "PartToPaint.h"
 
 namespace Jov {
 
@@ -16,7 +16,7 @@ void DrawFocusDots(Draw& w, int x, int y, int cx, int cy, Color color)
     w.ClipAndMove(x, y, cx, cy);
     // Only the strips along the part that shows are put: a rectangle far larger than the target
     // would otherwise put a strip every 32 pixels of it for the clip to refuse.
-    Rect shown = ShownPart(w, Rect(0, 0, cx, cy));
+    Rect shown = PartToPaint(w, Rect(0, 0, cx, cy));
     for (int64 i = FirstPieceReaching(0, h.GetWidth(), shown.left); i < shown.right; i += h.GetWidth()) {
         w.PutImage(int(i), 0, h, color);
         w.PutImage(int(i), cy - 1, h, color);

@@ -1,6 +1,6 @@
 // Tiling a rectangle with an image, from its corner or on a grid anchored at the origin.
 #include "ImageTextHelpers.h"
-#include "ShownPart.h"
+#include "PartToPaint.h"
 
 #include <algorithm>
 #include <climits>
@@ -26,7 +26,7 @@ void Tile(Draw& w, int x, int y, int cx, int cy, const Image& img, int64 startx,
     Size sz = img.GetSize();
     Rect r(x, y, int(std::min<int64>(int64(x) + cx, INT_MAX)), int(std::min<int64>(int64(y) + cy, INT_MAX)));
     w.ClipTo(r);
-    Rect shown = ShownPart(w, r);
+    Rect shown = PartToPaint(w, r);
     if (!shown.IsEmpty())
         for (int64 ty = FirstPieceReaching(starty, sz.cy, shown.top); ty < shown.bottom; ty += sz.cy)
             for (int64 tx = FirstPieceReaching(startx, sz.cx, shown.left); tx < shown.right; tx += sz.cx)

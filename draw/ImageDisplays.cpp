@@ -5,7 +5,7 @@
 #include "ImageTextHelpers.h"
 #include "LookVars.h"
 #include "Rescale.h"
-#include "ShownPart.h"
+#include "PartToPaint.h"
 
 #include "foundation/Geometry.h"
 #include "foundation/Singleton.h"
@@ -33,7 +33,7 @@ void PutResized(Draw& w, const Rect& target, const Image& img, Image (*whole)(co
 {
     if (target.IsEmpty())
         return;
-    Rect shown = ShownPart(w, target);
+    Rect shown = PartToPaint(w, target);
     if (shown == target)
         w.PutImage(target.left, target.top, whole(img, target.GetSize()));
     else if (!shown.IsEmpty())

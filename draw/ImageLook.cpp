@@ -4,7 +4,7 @@
 #include "ImageOpsInternal.h"
 #include "ImageTextHelpers.h"
 #include "Rescale.h"
-#include "ShownPart.h"
+#include "PartToPaint.h"
 
 #include "foundation/Maps.h"
 #include "foundation/NumericHelpers.h"
@@ -118,7 +118,7 @@ Rect MadePart(const Draw& w, const Rect& piece)
     Rect visible = w.GetVisibleRect();
     if (piece.GetWidth() <= visible.GetWidth() && piece.GetHeight() <= visible.GetHeight())
         return piece;
-    return ShownPart(w, piece);
+    return PartToPaint(w, piece);
 }
 
 // The part (in the piece's own coordinates) of what the whole maker makes, pixel for pixel as the

@@ -211,6 +211,12 @@ TEST_CHILD(PaintsThroughFarOrigins)
     DrawFocusDots(w, Rect(-13, -14060194, 1899126582, 2122425048), Black());
     FillRectWithImage(w, Rect(-13, -14060194, 1899126582, 2122425048), Tile());
     w.Restore();
+    // Clipped to a rectangle that misses the target, whose visible rectangle is then empty and lies
+    // where the device is not.
+    ImageDraw small(64, 64);
+    small.MoveOrigin(1 << 30, 1 << 30);
+    DrawFocusDots(small, Rect(671089153, -2094661789, 1864761240, 32870), Black());
+    small.Restore();
 }
 
 TEST_CHILD(EmptyRectanglesWithALongSide)

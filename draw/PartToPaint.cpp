@@ -1,4 +1,4 @@
-#include "ShownPart.h"
+#include "PartToPaint.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,7 +14,7 @@ const int SLACK = 64;
 
 // The platform's test of a rectangle overflows for one that reaches past the int range on the device,
 // and then answers that it shows: what is asked of the target is first cut to this distance around
-// its visible rectangle, which lies on the device.
+// its visible rectangle, which lies on the device. (An empty one need not: nothing shows.)
 const int ASKED_REACH = 1 << 29;
 
 int Clamped(int64 v)
@@ -36,11 +36,13 @@ bool MayShow(const Draw& w, const Rect& part, const Rect& asked)
 
 }
 
-Rect ShownPart(const Draw& w, const Rect& r)
+Rect PartToPaint(const Draw& w, const Rect& r)
 {
     Rect visible = w.GetVisibleRect();
     if ((r & visible) == r || r.IsEmpty())
         return r;
+    if (visible.IsEmpty())
+        return Rect(r.left, r.top, r.left, r.top);
     Rect near = r & Inflated(visible, SLACK), asked = Inflated(visible, ASKED_REACH);
     if (near.IsEmpty())
         return MayShow(w, r, asked) ? r : near;

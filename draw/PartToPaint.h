@@ -7,11 +7,11 @@
 
 namespace Jov {
 
-// The part of r inside the target's visible rectangle and a margin around it (a platform may place far
-// coordinates a few dots off), once the target confirms that nothing else of r shows; r whole otherwise.
-// A recording reports its whole size visible whatever the origin, and every rectangle visible, so it
-// gets r whole.
-Rect ShownPart(const Draw& w, const Rect& r);
+// The part of r worth painting on w: the part inside the target's visible rectangle and a margin around
+// it (a platform may place far coordinates a few dots off), once the target confirms that nothing else
+// of r shows; r whole otherwise; nothing when the visible rectangle is empty. A recording reports its
+// whole size visible whatever the origin, and every rectangle visible, so it gets r whole.
+Rect PartToPaint(const Draw& w, const Rect& r);
 
 // The place of the first piece, of those laid from start in steps of step, that reaches past lo.
 inline int64 FirstPieceReaching(int64 start, int step, int64 lo)
