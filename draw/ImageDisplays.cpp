@@ -4,8 +4,8 @@
 #include "ImageMakers.h"
 #include "ImageTextHelpers.h"
 #include "LookVars.h"
-#include "Rescale.h"
 #include "PartToPaint.h"
+#include "Rescale.h"
 
 #include "foundation/Geometry.h"
 #include "foundation/Singleton.h"

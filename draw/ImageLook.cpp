@@ -3,8 +3,8 @@
 #include "ImageLook.h"
 #include "ImageOpsInternal.h"
 #include "ImageTextHelpers.h"
-#include "Rescale.h"
 #include "PartToPaint.h"
+#include "Rescale.h"
 
 #include "foundation/Maps.h"
 #include "foundation/NumericHelpers.h"
