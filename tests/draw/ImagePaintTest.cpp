@@ -291,8 +291,10 @@ void PaintNumbered(ImageDraw& w, int at, const Image& img)
 
 // Images painted in turn, twice as many as the limit: every paint evicts the least recently painted
 // block, whose bitmap leaves its DC for the next one, and every image still paints its own pixels.
+// Blocks an earlier test left holding objects would be evicted among them: the list starts empty.
 TEST(ImagePaint, ACycleOfImagesPastTheLimitEvictsAndPaintsEachImagesOwnPixels)
 {
+    ReleaseImageGdiObjects(0);
     Canvas canvas;
     int before = GdiObjectCount;
     int n = 2 * GdiObjectLimit();
