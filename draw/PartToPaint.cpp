@@ -7,11 +7,6 @@ namespace Jov {
 
 namespace {
 
-// A target maps coordinates far from its device a few dots off: the platform's transform holds the
-// origin in single precision, 24 bits, so below 2^31 dots a place may move by up to 64. Pieces this
-// close to what shows are laid too, and only what lies beyond must be confirmed unseen.
-const int SLACK = 64;
-
 // The platform's test of a rectangle overflows for one that reaches past the int range on the device,
 // and then answers that it shows: what is asked of the target is first cut to this distance around
 // its visible rectangle, which lies on the device. (An empty one need not: nothing shows.)
@@ -43,7 +38,7 @@ Rect PartToPaint(const Draw& w, const Rect& r)
         return r;
     if (visible.IsEmpty())
         return Rect(r.left, r.top, r.left, r.top);
-    Rect near = r & Inflated(visible, SLACK), asked = Inflated(visible, ASKED_REACH);
+    Rect near = r & Inflated(visible, PAINT_SLACK), asked = Inflated(visible, ASKED_REACH);
     if (near.IsEmpty())
         return MayShow(w, r, asked) ? r : near;
     const Rect rest[] = {

@@ -7,6 +7,11 @@
 
 namespace Jov {
 
+// A target may place coordinates far from its device a few dots off: the platform holds the origin in
+// single precision, 24 bits, so below 2^31 dots a place may move by up to 64. What lies this close
+// around the visible rectangle is painted too, and only what lies beyond must be confirmed unseen.
+const int PAINT_SLACK = 64;
+
 // The part of r worth painting on w: the part inside the target's visible rectangle and a margin around
 // it (a platform may place far coordinates a few dots off), once the target confirms that nothing else
 // of r shows; r whole otherwise; nothing when the visible rectangle is empty. A recording reports its

@@ -4,10 +4,10 @@
 // The text goes to the target only as far as it can show: the target renders every glyph it is
 // handed, and a run of a font thousands of pixels high reaching far past the target costs seconds.
 #include "ParaPaint.h"
-#include "ShownPart.h"
 
 #include "draw/FontMetrics.h"
 #include "draw/LookVars.h"
+#include "draw/PartToPaint.h"
 #include "draw/RichTextImg.h"
 #include "foundation/NumericHelpers.h"
 
@@ -129,7 +129,7 @@ void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, 
         low = std::min(low, pen);
         high = std::max(high, pen);
     }
-    const Rect v = ShownPart(w, Rect(ClampToInt(double(low - reach)), ClampToInt(double(y - reach)),
+    const Rect v = PartToPaint(w, Rect(ClampToInt(double(low - reach)), ClampToInt(double(y - reach)),
                                      ClampToInt(double(high + reach)), ClampToInt(double(y + cell + reach))));
     if (v.IsEmpty())
         return;

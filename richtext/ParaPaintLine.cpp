@@ -2,11 +2,11 @@
 // objects, the bullet or number label of the first line, the marker underlines and the selection.
 #include "ObjectImageMaker.h"
 #include "ParaPaint.h"
-#include "ShownPart.h"
 #include "StdObjectKinds.h"
 
 #include "draw/ImageCache.h"
 #include "draw/LookVars.h"
+#include "draw/PartToPaint.h"
 #include "foundation/Charset.h"
 #include "foundation/Charset8.h"
 #include "foundation/NumericHelpers.h"
@@ -55,7 +55,7 @@ bool RichLinePainter::CanShow(const Draw& w, int y, int h) const
     const int64 reach = bottom - top + SMALLEST_TEXT_REACH;
     const Rect v = w.GetVisibleRect();
     const Rect band(v.left, ClampToInt(double(top - reach)), v.right, ClampToInt(double(bottom + reach)));
-    return !ShownPart(w, band).IsEmpty();
+    return !PartToPaint(w, band).IsEmpty();
 }
 
 void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const
@@ -72,7 +72,7 @@ void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHe
     w.FillRect(x, Z(lineTop), width, Z(lineHeight), lines.formats[k]->paperColor);
     const int top = Z(int64(baseline) - m.ascent);
     const Rect box(x, top, x + width, top + size.cy);
-    const Rect shown = ShownPart(w, box);
+    const Rect shown = PartToPaint(w, box);
     if (shown.IsEmpty())
         return;
     w.ClipAndMove(box);

@@ -3,10 +3,10 @@
 #include "StdObjectKinds.h"
 #include "ObjectImageMaker.h"
 #include "ObjectKindData.h"
-#include "ShownPart.h"
 
 #include "draw/DrawInterface.h"
 #include "draw/ImageListRegistry.h"
+#include "draw/PartToPaint.h"
 #include "draw/Rescale.h"
 
 namespace Jov {
@@ -39,7 +39,7 @@ void RichRawImage::Paint(const Value& data, Draw& w, Size sz, intptr_t context)
     if (!raster)
         return;
     const Rect whole(Point(0, 0), sz);
-    Rect part = CachesObjectImage(sz) ? ShownPart(w, whole) : whole & w.GetVisibleRect();
+    Rect part = CachesObjectImage(sz) ? PartToPaint(w, whole) : whole & w.GetVisibleRect();
     if (part.IsEmpty())
         return;
     Rescaler rescaler;

@@ -22,6 +22,7 @@
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
 #include "draw/NilDraw.h"
+#include "draw/PartToPaint.h"
 #include "draw/PixelBuffer.h"
 
 #include <gtest/gtest.h>
@@ -365,7 +366,7 @@ TEST(VisiblePaint, OnlyTheCharactersThatCanReachTheTargetAreHandedOn)
     SimplePageDraw pw(w);
     text.Paint(pw, Rect(0, 0, 0x3FFFFFFF, 0x7FFFFFFF), pi);
     const FontMetrics& m = BodyFont().Metrics();
-    int reach = m.cellHeight + m.maxWidth;
+    int reach = m.cellHeight + m.maxWidth + PAINT_SLACK;
     EXPECT_GT(w.characters, 0);
     EXPECT_LE(w.characters, (WINDOW.cx + 2 * reach) / BodyFont().CharWidth('a') + 2);
 }
