@@ -1,0 +1,35 @@
+// Themed parts painted from images: what uxtheme draws for a part and state at one size is rendered
+// once, on white and on black, whose difference gives the exact premultiplied pixels, and painted
+// from that image afterwards. A DrawThemeBackground call costs about a millisecond under Wine, and a
+// header, a tab strip or a tool bar paints the same part once per item on every paint. The images
+// live in a least-recently-used cache bounded by weight (pixels, plus a fixed weight per entry so
+// that the number of entries is bounded too) and go with the theme handles (ResetThemeHandles) and
+// with the display's facts (ForgetDisplayFacts), so that a changed theme or display is drawn anew.
+#pragma once
+
+#include "draw/Image.h"
+#include "draw/XpElement.h"
+
+namespace Jov {
+
+enum {
+    // A part larger than this is painted by the theme each time: it is painted once per window
+    // paint (a tab's body), and its renderings would push the small parts out of the cache.
+    MAX_THEME_PART_PIXELS  = 1 << 18,
+    THEME_PART_ENTRY_WEIGHT = 4096,
+    // What the cached images weigh together at most (about 8 MB of pixels, at most 512 entries).
+    THEME_PART_CACHE_WEIGHT = 1 << 21,
+};
+
+// The element's part and state as painted into a rectangle of size, from the cache or rendered now.
+// The empty image when the theme must paint it itself: no theme handle, a side of 0 or below, more
+// than MAX_THEME_PART_PIXELS, or a rendering an image cannot repeat (the theme painted outside the
+// rectangle, as it does for sizes below the part's edges, or pixels that are no colour over alpha);
+// that answer is cached as well.
+Image ThemePartImage(const XpElement& e, Size size);
+// Drops every cached part image.
+void  ForgetThemePartImages();
+// The cached entries, those that answer the empty image included.
+int   ThemePartImageCount();
+
+}
