@@ -1,10 +1,13 @@
 // The cache of themed part images and the renderings they are made from.
 #include "ThemePartImages.h"
 
-#include "ImageDraw.h"
+#include "GdiInternal.h"
 #include "Theme.h"
 
 #include "foundation/LruCache.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace Jov {
 
@@ -30,17 +33,77 @@ PartCache& Cache()
     return cache;
 }
 
-// The part at (RING, RING) of a canvas filled with paper and RING pixels larger on every side.
-Image RenderWithRing(HTHEME theme, const XpElement& e, Size size, Color paper)
+// The context the parts are rendered on, kept between renderings: under Wine a fresh memory context
+// and DIB section cost as much as a rendering to make and to delete again (an ImageDraw twice that).
+// Its DIB section grows to the largest canvas asked for, rounded up so that a part growing a few
+// pixels at a time (a column dragged wider) does not make a new one at every step, within twice
+// MAX_THEME_PART_PIXELS; a canvas takes its top-left corner.
+class Scratch : NoCopy {
+public:
+    ~Scratch() { Release(); }
+
+    // The pixels of a canvas of size (rows of the section's width) with the part drawn at rect over
+    // paper of grey level v; null when GDI refused the context.
+    const Pixel* Render(Size size, HTHEME theme, const XpElement& e, const RECT& rect, byte v)
+    {
+        if (!Fit(size))
+            return nullptr;
+        GdiFlush();
+        Pixel paper = Pixel{ v, v, v, 255 };
+        for (int y = 0; y < size.cy; y++)
+            std::fill_n(bits_ + intptr_t(y) * size_.cx, size.cx, paper);
+        GetThemeFunctions().DrawThemeBackground(theme, dc_, e.part, e.state, &rect, nullptr);
+        GdiFlush();
+        return bits_;
+    }
+
+    int  GetWidth() const { return size_.cx; }
+
+    void Release()
+    {
+        if (bitmap_) {
+            SelectObject(dc_, old_);
+            DeleteObject(bitmap_);
+        }
+        if (dc_)
+            DeleteDC(dc_);
+        dc_ = nullptr;
+        bitmap_ = nullptr;
+        bits_ = nullptr;
+        size_ = Size(0, 0);
+    }
+
+private:
+    HDC     dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    Pixel*  bits_ = nullptr;
+    Size    size_ = Size(0, 0);
+
+    bool Fit(Size size)
+    {
+        if (bitmap_ && size.cx <= size_.cx && size.cy <= size_.cy)
+            return true;
+        Size grown(std::max((size.cx + 63) & ~63, size_.cx), std::max((size.cy + 15) & ~15, size_.cy));
+        if (int64(grown.cx) * grown.cy > 2 * int64(MAX_THEME_PART_PIXELS))
+            grown = size;
+        if (!dc_)
+            dc_ = CreateCompatibleDC(nullptr);
+        if (bitmap_) {
+            SelectObject(dc_, old_);
+            DeleteObject(bitmap_);
+        }
+        bitmap_ = dc_ ? CreateDib32(dc_, grown.cx, grown.cy, bits_) : nullptr;
+        old_ = bitmap_ ? SelectObject(dc_, bitmap_) : nullptr;
+        size_ = bitmap_ ? grown : Size(0, 0);
+        return bitmap_;
+    }
+};
+
+Scratch& GetScratch()
 {
-    Size canvas(size.cx + 2 * RING, size.cy + 2 * RING);
-    ImageDraw w(canvas);
-    w.FillRect(0, 0, canvas.cx, canvas.cy, paper);
-    RECT rect = { RING, RING, RING + size.cx, RING + size.cy };
-    HDC hdc = w.BeginGdiAccess();
-    GetThemeFunctions().DrawThemeBackground(theme, hdc, e.part, e.state, &rect, nullptr);
-    w.EndGdiAccess();
-    return w;
+    static Scratch scratch;
+    return scratch;
 }
 
 bool SameColor(const Pixel& p, byte v)
@@ -51,29 +114,42 @@ bool SameColor(const Pixel& p, byte v)
 // Over black the theme leaves its colour already weighted by alpha, and over white every channel
 // 255 - alpha more: the pixel over black with that alpha is the premultiplied pixel that, painted
 // over any ground, gives what the theme gives there. The empty image when the ring was painted or a
-// pixel's channels disagree about its alpha.
-Image PartFromRenderings(const Image& on_white, const Image& on_black, Size size)
+// pixel's channels disagree about its alpha. Rows are stride pixels apart.
+Image PartFromRenderings(const Pixel* on_white, const Pixel* on_black, int stride, Size canvas)
 {
-    if (on_white.GetSize() != Size(size.cx + 2 * RING, size.cy + 2 * RING) || on_black.GetSize() != on_white.GetSize())
-        return Image();
-    const Rect inner(RING, RING, RING + size.cx, RING + size.cy);
-    PixelBuffer out(size);
-    for (int y = 0; y < on_white.GetHeight(); y++) {
-        const Pixel* w = on_white[y];
-        const Pixel* b = on_black[y];
-        for (int x = 0; x < on_white.GetWidth(); x++) {
+    const Rect inner(RING, RING, canvas.cx - RING, canvas.cy - RING);
+    PixelBuffer out(inner.GetSize());
+    for (int y = 0; y < canvas.cy; y++)
+        for (int x = 0; x < canvas.cx; x++) {
+            const Pixel& w = on_white[intptr_t(y) * stride + x];
+            const Pixel& b = on_black[intptr_t(y) * stride + x];
             if (!inner.Contains(Point(x, y))) {
-                if (!SameColor(w[x], 255) || !SameColor(b[x], 0))
+                if (!SameColor(w, 255) || !SameColor(b, 0))
                     return Image();
                 continue;
             }
-            int t = w[x].r - b[x].r;
-            if (t < 0 || w[x].g - b[x].g != t || w[x].b - b[x].b != t)
+            int t = w.r - b.r;
+            if (t < 0 || w.g - b.g != t || w.b - b.b != t)
                 return Image();
-            out[y - RING][x - RING] = Pixel{ b[x].b, b[x].g, b[x].r, byte(255 - t) };
+            out[y - RING][x - RING] = Pixel{ b.b, b.g, b.r, byte(255 - t) };
         }
-    }
     return Image(out);
+}
+
+// The part rendered on white and on black, RING pixels from the canvas's edges.
+Image RenderPart(HTHEME theme, const XpElement& e, Size size)
+{
+    Size canvas(size.cx + 2 * RING, size.cy + 2 * RING);
+    RECT rect = { RING, RING, RING + size.cx, RING + size.cy };
+    Scratch& scratch = GetScratch();
+    const Pixel* rendered = scratch.Render(canvas, theme, e, rect, 255);
+    if (!rendered)
+        return Image();
+    int stride = scratch.GetWidth();
+    PixelBuffer on_white;
+    on_white.CreateUnfilled(stride, canvas.cy);
+    memcpy(on_white.Begin(), rendered, size_t(stride) * canvas.cy * sizeof(Pixel));
+    return PartFromRenderings(on_white.Begin(), scratch.Render(canvas, theme, e, rect, 0), stride, canvas);
 }
 
 class PartMaker : public PartCache::Maker {
@@ -84,8 +160,7 @@ public:
 
     int Make(Image& object) const override
     {
-        object = PartFromRenderings(RenderWithRing(theme_, key_.element, key_.size, White()),
-                                    RenderWithRing(theme_, key_.element, key_.size, Black()), key_.size);
+        object = RenderPart(theme_, key_.element, key_.size);
         return int(object.GetPixelCount()) + THEME_PART_ENTRY_WEIGHT;
     }
 
@@ -99,7 +174,8 @@ private:
 Image ThemePartImage(const XpElement& e, Size size)
 {
     HTHEME theme = ThemeHandle(e.widget);
-    if (!theme || size.cx <= 0 || size.cy <= 0 || int64(size.cx) * size.cy > MAX_THEME_PART_PIXELS)
+    if (!theme || size.cx <= 0 || size.cy <= 0 ||
+        int64(size.cx + 2 * RING) * (size.cy + 2 * RING) > MAX_THEME_PART_PIXELS)
         return Image();
     PartKey key;
     key.element = XpElement(e.widget, e.part, e.state);
@@ -114,6 +190,7 @@ Image ThemePartImage(const XpElement& e, Size size)
 void ForgetThemePartImages()
 {
     Cache().Clear();
+    GetScratch().Release();
 }
 
 int ThemePartImageCount()

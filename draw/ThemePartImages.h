@@ -13,21 +13,22 @@
 namespace Jov {
 
 enum {
-    // A part larger than this is painted by the theme each time: it is painted once per window
-    // paint (a tab's body), and its renderings would push the small parts out of the cache.
-    MAX_THEME_PART_PIXELS  = 1 << 18,
+    // A larger part is painted by the theme each time: such parts (a tab's body) are painted once
+    // per window paint, while a window is resized each paint would render them anew, and their
+    // images would push the small parts out of the cache.
+    MAX_THEME_PART_PIXELS   = 1 << 16,
     THEME_PART_ENTRY_WEIGHT = 4096,
-    // What the cached images weigh together at most (about 8 MB of pixels, at most 512 entries).
+    // What the cached images weigh together at most (8 MB of pixels, or 512 entries).
     THEME_PART_CACHE_WEIGHT = 1 << 21,
 };
 
 // The element's part and state as painted into a rectangle of size, from the cache or rendered now.
-// The empty image when the theme must paint it itself: no theme handle, a side of 0 or below, more
-// than MAX_THEME_PART_PIXELS, or a rendering an image cannot repeat (the theme painted outside the
-// rectangle, as it does for sizes below the part's edges, or pixels that are no colour over alpha);
-// that answer is cached as well.
+// The empty image when the theme must paint it itself: no theme handle, a side of 0 or below, a
+// rendering (the part and a ring of a few pixels round it) of more than MAX_THEME_PART_PIXELS, or
+// one an image cannot repeat (the theme painted outside the rectangle, as it does for sizes below
+// the part's edges, or pixels that are no colour over alpha); that answer is cached as well.
 Image ThemePartImage(const XpElement& e, Size size);
-// Drops every cached part image.
+// Drops every cached part image and the context they were rendered on.
 void  ForgetThemePartImages();
 // The cached entries, those that answer the empty image included.
 int   ThemePartImageCount();

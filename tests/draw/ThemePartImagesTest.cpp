@@ -149,17 +149,19 @@ TEST_F(ThemePartImagesTest, TheCacheKeepsWithinItsWeightDroppingTheLeastRecently
     ThemePartImage(XpElement(BUTTON, 1, 1), Size(1, height));
     EXPECT_EQ(draws.count, 2) << "the first size was dropped";
 
-    // Large parts weigh more and fewer stay.
-    for (int i = 0; i < 20; i++)
-        ThemePartImage(XpElement(TAB, 9, 1), Size(500 + i, 500));
-    EXPECT_LE(ThemePartImageCount(), THEME_PART_CACHE_WEIGHT / (500 * 500 + THEME_PART_ENTRY_WEIGHT) + 1);
+    // Large parts weigh more and fewer stay: forty of them weigh more than the cache holds.
+    const Size smallest(233, 236);
+    for (int i = 0; i < 40; i++)
+        ASSERT_FALSE(ThemePartImage(XpElement(TAB, 9, 1), Size(240 - i % 8, 240 - i / 8)).IsEmpty()) << i;
+    EXPECT_LT(ThemePartImageCount(), 40);
+    EXPECT_LE(ThemePartImageCount(), THEME_PART_CACHE_WEIGHT / (smallest.cx * smallest.cy + THEME_PART_ENTRY_WEIGHT) + 1);
 }
 
 TEST_F(ThemePartImagesTest, LargeOrEmptyPartsArePaintedByTheThemeAndNotKept)
 {
-    const Size big(600, 600);
+    const Size big(300, 300);
     ASSERT_GT(big.cx * big.cy, int(MAX_THEME_PART_PIXELS));
-    Image ground = Ground(Size(620, 620));
+    Image ground = Ground(Size(320, 320));
     Rect r(Point(10, 10), big);
     EXPECT_EQ(Difference(PaintedOn(ground, r, ThemeLook(TAB, 9, 1)), DrawDirectlyOn(ground, TAB, 9, 1, r)), "same");
     for (Size size : { big, Size(0, 10), Size(10, 0), Size(-3, -3) })
