@@ -1,7 +1,7 @@
 // The widgets that paint a themed part per item (header cells, tabs, tool buttons, scroll-bar arrows
-// and tracks, spin buttons, push buttons) in a real window under the native skin: once painted, a
-// repaint of the whole window asks the theme nothing, and a change of the theme, of the settings or
-// of the display drops the part images, so that the next paint draws them anew.
+// and tracks, spin buttons, push buttons, check boxes) in a real window under the native skin: once
+// painted, a repaint of the whole window asks the theme nothing, and a change of the theme, of the
+// settings or of the display drops the part images, so that the next paint draws them anew.
 #include "SkinSupport.h"
 #include "draw/ThemeTestSupport.h"
 
@@ -9,6 +9,7 @@
 #include "widgets/EditSpin.h"
 #include "widgets/HeaderCtrl.h"
 #include "widgets/MultiButton.h"
+#include "widgets/Option.h"
 #include "widgets/ProgressIndicator.h"
 #include "widgets/ScrollBar.h"
 #include "widgets/StatusBar.h"
@@ -42,6 +43,7 @@ struct ThemedWindow : TopWindow {
     HeaderCtrl        header;
     TabCtrl           tabs;
     Button            buttons[4];
+    Option            checks[3];
     HScrollBar        hbar;
     VScrollBar        vbar;
     EditIntSpin       spin{1};
@@ -64,6 +66,11 @@ struct ThemedWindow : TopWindow {
             buttons[i].SetRect(10 + 90 * i, 120, 80, 24);
         }
         buttons[3].Disable();
+        for (int i = 0; i < 3; i++) {
+            checks[i].SetLabel("Check");
+            checks[i].SetRect(380 + 60 * (i % 2), 120 + 22 * (i / 2), 60, 20);
+            checks[i].SetData(i);
+        }
         hbar.SetRect(10, 160, 300, ScrollBarThickness());
         hbar.Set(100, 50, 400);
         vbar.SetRect(580, 30, ScrollBarThickness(), 200);
@@ -73,8 +80,8 @@ struct ThemedWindow : TopWindow {
         multi.SetRect(120, 190, 150, 22);
         progress.SetRect(280, 190, 150, 16);
         progress.SetProgress(60, 100);
-        Ctrl* children[] = { &header, &tabs, &buttons[0], &buttons[1], &buttons[2], &buttons[3], &hbar, &vbar,
-                             &spin, &multi, &progress };
+        Ctrl* children[] = { &header, &tabs, &buttons[0], &buttons[1], &buttons[2], &buttons[3], &checks[0],
+                             &checks[1], &checks[2], &hbar, &vbar, &spin, &multi, &progress };
         for (Ctrl* c : children)
             AddChild(c);
         AddFrame(status);
