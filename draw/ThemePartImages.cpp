@@ -175,7 +175,7 @@ Image ThemePartImage(const XpElement& e, Size size)
 {
     HTHEME theme = ThemeHandle(e.widget);
     if (!theme || size.cx <= 0 || size.cy <= 0 ||
-        int64(size.cx + 2 * RING) * (size.cy + 2 * RING) > MAX_THEME_PART_PIXELS)
+        (int64(size.cx) + 2 * RING) * (int64(size.cy) + 2 * RING) > MAX_THEME_PART_PIXELS)
         return Image();
     PartKey key;
     key.element = XpElement(e.widget, e.part, e.state);

@@ -1,10 +1,11 @@
 // Themed parts painted from images: what uxtheme draws for a part and state at one size is rendered
 // once, on white and on black, whose difference gives the exact premultiplied pixels, and painted
-// from that image afterwards. A DrawThemeBackground call costs about a millisecond under Wine, and a
-// header, a tab strip or a tool bar paints the same part once per item on every paint. The images
-// live in a least-recently-used cache bounded by weight (pixels, plus a fixed weight per entry so
-// that the number of entries is bounded too) and go with the theme handles (ResetThemeHandles) and
-// with the display's facts (ForgetDisplayFacts), so that a changed theme or display is drawn anew.
+// from that image afterwards. A DrawThemeBackground call costs from a tenth of a millisecond (a push
+// button) to several (a header cell) under Wine, and a header, a tab strip or a tool bar paints the
+// same part once per item on every paint. The images live in a least-recently-used cache bounded
+// by weight (pixels, plus a fixed weight per entry so that the number of entries is bounded too) and
+// go with the theme handles (ResetThemeHandles) and with the display's facts (ForgetDisplayFacts),
+// so that a changed theme or display is drawn anew.
 #pragma once
 
 #include "draw/Image.h"
@@ -14,7 +15,7 @@ namespace Jov {
 
 enum {
     // A larger part is painted by the theme each time: such parts (a tab's body) are painted once
-    // per window paint, while a window is resized each paint would render them anew, and their
+    // per window paint, a window being resized would render them anew at every paint, and their
     // images would push the small parts out of the cache.
     MAX_THEME_PART_PIXELS   = 1 << 16,
     THEME_PART_ENTRY_WEIGHT = 4096,

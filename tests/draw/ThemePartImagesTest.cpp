@@ -45,15 +45,7 @@ Image PaintedOn(const Image& ground, const Rect& r, const Value& look, int op = 
 int WINAPI DocStarts(HDC, const DOCINFOA*) { return 1; }
 int WINAPI PageCallSucceeds(HDC) { return 1; }
 
-class ThemePartImagesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Direct().module && Direct().Theme(BUTTON)) << "Wine's theme is expected to be active";
-        ResetThemeHandles();
-    }
-    void TearDown() override { ResetThemeHandles(); }
-};
+class ThemePartImagesTest : public FreshTheme {};
 
 }
 

@@ -28,16 +28,7 @@ enum { BUTTON = 0, EDIT = 5 };
 enum { PUSH_BUTTON = 1, RADIO_BUTTON = 2, CHECK_BOX = 3, UNKNOWN_BUTTON_PART = 5 };
 enum { TEXT_COLOR = 3803, BORDER_SIZE = 2403 };
 
-// Theme handles and caches start empty in every test, as after a change of the Windows theme.
-class ThemeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Direct().module && Direct().Theme(BUTTON)) << "Wine's theme is expected to be active";
-        ResetThemeHandles();
-    }
-    void TearDown() override { ResetThemeHandles(); }
-};
+class ThemeTest : public JovTest::FreshTheme {};
 
 }
 

@@ -1,6 +1,7 @@
 // What the theme tests compare with: uxtheme reached without the code under test (its own exports and
 // handles), parts it draws into a DIB over a given ground, the first pixel where two images differ,
-// and a count of the DrawThemeBackground calls the framework makes through its function table.
+// a fixture that starts every test with no theme data kept, and a count of the DrawThemeBackground
+// calls the framework makes through its function table.
 #pragma once
 
 #include "GdiTestSupport.h"
@@ -98,6 +99,18 @@ inline Jov::Value ThemeLook(int widget, int part, int state, int clip = 0, int c
 {
     return Jov::WrapAsValue(Jov::XpElement(widget, part, state, clip, content_margins));
 }
+
+// Theme handles, element caches and part images start empty in every test, as after a change of the
+// Windows theme, and are left empty.
+class FreshTheme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Direct().module && Direct().Theme(0)) << "Wine's theme is expected to be active";
+        Jov::ResetThemeHandles();
+    }
+    void TearDown() override { Jov::ResetThemeHandles(); }
+};
 
 // Counts the DrawThemeBackground calls made through the framework's function table while it lives.
 class ScopedThemeDrawCount {
