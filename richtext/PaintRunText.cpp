@@ -4,6 +4,7 @@
 // The text goes to the target only as far as it can show: the target renders every glyph it is
 // handed, and a run of a font thousands of pixels high reaching far past the target costs seconds.
 #include "ParaPaint.h"
+#include "ShownPart.h"
 
 #include "draw/FontMetrics.h"
 #include "draw/LookVars.h"
@@ -118,8 +119,19 @@ void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, 
     const FontMetrics& m = font.Metrics();
     const int64 cell = std::abs(m.cellHeight);
     const int64 reach = cell + std::abs(m.maxWidth);
-    const Rect v = w.GetVisibleRect();
-    if (y + cell + reach <= v.top || y - reach >= v.bottom)
+    // The pen's span over the whole text; without advances the target may place each character a
+    // pixel off the font's whole advance (below), which a pixel more per character takes in.
+    int64 low = x;
+    int64 high = x;
+    int64 pen = x;
+    for (int k = 0; k < n; k++) {
+        pen += dx ? dx[k] : font.CharWidth(text[k]) + 1;
+        low = std::min(low, pen);
+        high = std::max(high, pen);
+    }
+    const Rect v = ShownPart(w, Rect(ClampToInt(double(low - reach)), ClampToInt(double(y - reach)),
+                                     ClampToInt(double(high + reach)), ClampToInt(double(y + cell + reach))));
+    if (v.IsEmpty())
         return;
     if (!dx) {
         // The target lays out a text without advances by itself, a fraction of a pixel per character

@@ -205,8 +205,11 @@ TEST(ImagePaint, NothingIsPaintedOutsideTheImageNorForAnEmptyKind)
 }
 
 // 2 x 1 images painted by half take a bitmap on their first paint.
+// Blocks that earlier tests left holding objects would be evicted first and change the counts: these
+// tests start from an empty list.
 TEST(ImagePaint, PastTheLimitTheLeastRecentlyPaintedBlocksLoseTheirObjects)
 {
+    ReleaseImageGdiObjects(0);
     Canvas canvas;
     int limit = GdiObjectLimit();
     ASSERT_LE(GdiObjectCount, limit);
@@ -249,6 +252,7 @@ TEST(ImagePaint, PastTheLimitTheLeastRecentlyPaintedBlocksLoseTheirObjects)
 // A count that no listed block explains stops the eviction instead of spinning on an empty list.
 TEST(ImagePaint, EvictionStopsWhenTheListIsEmpty)
 {
+    ReleaseImageGdiObjects(0);
     Canvas canvas;
     Image img = OpaqueImage(2, 2);
     int before = GdiObjectCount;

@@ -4,6 +4,7 @@
 
 #include "richtext/ObjectMakers.h"
 
+#include "draw/DrawingDraw.h"
 #include "draw/ImageAnyDraw.h"
 #include "draw/ImageDraw.h"
 #include "draw/ImageListRegistry.h"
@@ -319,7 +320,25 @@ TEST(StdObjectKinds, ARawImageIsRescaledOnlyWhereTheTargetShowsIt)
 
     struct PartlyVisible : LogDraw {
         Rect GetVisibleRect() const override { return Rect(10, 5, 30, 15); }
+        bool TestRectVisible(const Rect& r) const override { return r.Intersects(GetVisibleRect()); }
     } part;
     object.Paint(part, DISPLAY);
     EXPECT_EQ(part.Joined(), "Image 10 5 20 10 20x10 src 0 0 20 10 null");
+
+    // A recording reports its whole size visible whatever its origin, and every rectangle: through a
+    // moved origin it keeps the rows that its replay shows.
+    const Size strip(DISPLAY.cx, 10);
+    DrawingDraw recording(strip);
+    recording.MoveOrigin(0, -15);
+    object.Paint(recording, DISPLAY);
+    recording.Restore();
+    ImageDraw replayed(strip);
+    replayed.PutDrawing(Rect(Point(0, 0), strip), recording.GetResult());
+    ImageDraw straight(strip);
+    straight.MoveOrigin(0, -15);
+    object.Paint(straight, DISPLAY);
+    straight.Restore();
+    Image shown = straight;
+    EXPECT_TRUE(Color(shown[5][20]) == Blue());
+    EXPECT_TRUE(Image(replayed) == shown);
 }
