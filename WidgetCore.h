@@ -4,9 +4,9 @@
 // layout zoom, frames, refresh requests), timed callbacks, the native windows, the event loop,
 // start-up and shutdown, screens and work areas, mouse and key input with the focus, access keys
 // and the caret, top-level windows and dialog layouts, the clipboard and drag and drop, local loops,
-// trackers, the busy cursor and pop-up animation, with the drawing library under them. Included in
+// trackers, the busy cursor and pop-up animation, with the rich-text and drawing libraries under them. Included in
 // dependency order.
-#include "Draw.h"
+#include "RichText.h"
 
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/CtrlFrame.h"

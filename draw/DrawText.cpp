@@ -4,6 +4,7 @@
 // along the rotated baseline.
 #include "DrawInterface.h"
 
+#include "FarTextRun.h"
 #include "FontMetrics.h"
 #include "GlyphCompose.h"
 
@@ -11,6 +12,7 @@
 #include "foundation/NumericHelpers.h"
 #include "foundation/Utf8.h"
 
+#include <climits>
 #include <cmath>
 
 namespace Jov {
@@ -30,20 +32,49 @@ public:
             TenthDegreeSinCos(angle, sin_, cos_);
     }
 
-    // Rotated coordinates are computed in doubles and truncated toward zero. The pen advance is kept
-    // in 64 bits: advances given by a recorded drawing may add up beyond the int range, and positions
-    // then wrap (or, rotated, clamp) rather than being undefined.
-    Point At(int64 u, int v) const
+    // The pen advance is kept in 64 bits: advances given by a recorded drawing may add up beyond the
+    // int range. A point outside the range is none of the target's, and nothing placed there can show:
+    // false. Rotated coordinates are computed in doubles and truncated toward zero.
+    bool At(int64 u, int v, Point& p) const
     {
         if (angle_ == 0)
-            return Point(int(x_ + u), int(int64(y_) + v));
-        return Point(ClampToInt(x_ + u * cos_ + v * sin_), ClampToInt(y_ - u * sin_ + v * cos_));
+            return Put(x_ + u, int64(y_) + v, p);
+        double x = x_ + u * cos_ + v * sin_, y = y_ - u * sin_ + v * cos_;
+        return std::abs(x) < 4e18 && std::abs(y) < 4e18 && Put(int64(x), int64(y), p);
     }
+
+    // The place along the unturned baseline.
+    int64 Along(int64 u) const { return x_ + u; }
 
 private:
     int    x_, y_, angle_;
     double sin_, cos_;
+
+    static bool Put(int64 x, int64 y, Point& p)
+    {
+        if (x < INT_MIN || x > INT_MAX || y < INT_MIN || y > INT_MAX)
+            return false;
+        p = Point(int(x), int(y));
+        return true;
+    }
 };
+
+// A run whose first glyph lies outside the int range goes out from its first glyph inside it.
+void EmitFarRun(Draw& w, int64 start, int y, const wchar* text, Font font, Color ink, int n, const int* dx)
+{
+    Vector<int> advances;
+    if (!dx) {
+        for (int i = 0; i < n; i++)
+            advances.Add(GetGlyphMetrics(font, text[i]).advance);
+        dx = advances.Begin();
+    }
+    int x;
+    Vector<wchar> keptText;
+    Vector<int> keptDx;
+    if (RunFromInsideIntRange(start, text, dx, n, font.flags & (Font::UNDERLINE | Font::STRIKEOUT), x, keptText,
+                              keptDx))
+        w.EmitText(x, y, 0, keptText.Begin(), font, ink, keptText.GetCount(), keptDx.Begin());
+}
 
 }
 
@@ -73,6 +104,7 @@ void Draw::PutText(int x, int y, int angle, const wchar* text, Font font, Color 
     RealizeFont(font);
     TextPlacement place(x, y, angle);
     int64 pos = 0;
+    Point p;
     for (int i = 0; i < n; ) {
         int ch = text[i];
         GlyphMetrics gm = GetGlyphMetrics(font, ch);
@@ -84,42 +116,45 @@ void Draw::PutText(int x, int y, int angle, const wchar* text, Font font, Color 
                 if (++i < n)
                     gm = GetGlyphMetrics(font, text[i]);
             } while (i < n && gm.advance != GLYPH_MARKER);
-            Point p = place.At(pos, 0);
-            EmitText(p.x, p.y, 0, text + start, font, ink, i - start, dx ? dx + start : nullptr);
+            const int* runDx = dx ? dx + start : nullptr;
+            if (place.At(pos, 0, p))
+                EmitText(p.x, p.y, 0, text + start, font, ink, i - start, runDx);
+            else
+                EmitFarRun(*this, place.Along(pos), y, text + start, font, ink, i - start, runDx);
             pos += width;
             continue;
         }
         int advance = gm.advance;
         GlyphComposition composition;
         if (gm.advance != GLYPH_MARKER) {
-            Point p = place.At(pos, 0);
-            EmitText(p.x, p.y, angle, text + i, font, ink, 1, nullptr);
+            if (place.At(pos, 0, p))
+                EmitText(p.x, p.y, angle, text + i, font, ink, 1, nullptr);
         }
         else if (gm.IsFallback()) {
             Font fallback = font;
             fallback.face = word(gm.leftBearing);
             fallback.height = gm.rightBearing;
             // Moved down so that both baselines agree.
-            Point p = place.At(pos, font.Ascent() - fallback.Ascent());
-            EmitText(p.x, p.y, angle, text + i, fallback, ink, 1, nullptr);
+            if (place.At(pos, font.Ascent() - fallback.Ascent(), p))
+                EmitText(p.x, p.y, angle, text + i, fallback, ink, 1, nullptr);
             ReplacementGlyphMetrics(gm, font, ch);
             advance = gm.advance;
         }
         else if (gm.IsComposed() && ComposeGlyph(font, ch, composition)) {
             wchar base = wchar(composition.baseLetter);
             wchar accent = wchar(composition.accent);
-            Point p = place.At(pos, 0);
-            EmitText(p.x, p.y, angle, &base, font, ink, 1, nullptr);
-            p = place.At(pos + composition.dx, composition.dy);
-            EmitText(p.x, p.y, angle, &accent, composition.accentFont, ink, 1, nullptr);
+            if (place.At(pos, 0, p))
+                EmitText(p.x, p.y, angle, &base, font, ink, 1, nullptr);
+            if (place.At(pos + composition.dx, composition.dy, p))
+                EmitText(p.x, p.y, angle, &accent, composition.accentFont, ink, 1, nullptr);
             ReplacementGlyphMetrics(gm, font, ch);
             advance = gm.advance;
         }
         else {
             Font replacement(REPLACEMENT_FACE, 0, font.PixelHeight(), 0);
             wchar shown = replacement.HasGlyph(WHITE_SQUARE) ? WHITE_SQUARE : wchar(' ');
-            Point p = place.At(pos, 0);
-            EmitText(p.x, p.y, angle, &shown, replacement, ink, 1, nullptr);
+            if (place.At(pos, 0, p))
+                EmitText(p.x, p.y, angle, &shown, replacement, ink, 1, nullptr);
             advance = replacement.CharWidth(shown);
         }
         pos += dx ? dx[i] : advance;

@@ -1,5 +1,9 @@
 // Tiling a rectangle with an image, from its corner or on a grid anchored at the origin.
 #include "ImageTextHelpers.h"
+#include "PartToPaint.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace Jov {
 
@@ -14,14 +18,19 @@ int64 GridStart(int v, int step)
     return q * step;
 }
 
+// Only the tiles that meet the part of the rectangle the target shows are put, in the places the
+// tiling of the whole rectangle gives them: a rectangle reaching millions of pixels beyond the target
+// (a recorded drawing's, a look's) would otherwise put every tile for the clip to refuse.
 void Tile(Draw& w, int x, int y, int cx, int cy, const Image& img, int64 startx, int64 starty)
 {
     Size sz = img.GetSize();
-    int64 right = int64(x) + cx, bottom = int64(y) + cy;
-    w.ClipTo(x, y, cx, cy);
-    for (int64 ty = starty; ty < bottom; ty += sz.cy)
-        for (int64 tx = startx; tx < right; tx += sz.cx)
-            w.PutImage(int(tx), int(ty), img);
+    Rect r(x, y, int(std::min<int64>(int64(x) + cx, INT_MAX)), int(std::min<int64>(int64(y) + cy, INT_MAX)));
+    w.ClipTo(r);
+    Rect shown = PartToPaint(w, r);
+    if (!shown.IsEmpty())
+        for (int64 ty = FirstPieceReaching(starty, sz.cy, shown.top); ty < shown.bottom; ty += sz.cy)
+            for (int64 tx = FirstPieceReaching(startx, sz.cx, shown.left); tx < shown.right; tx += sz.cx)
+                w.PutImage(int(tx), int(ty), img);
     w.Restore();
 }
 

@@ -45,6 +45,9 @@ void ReleaseKeptBackBitmap();
 
 // The head of the circular list of blocks that hold GDI objects, least recently painted first.
 ImageData& GdiImageList();
+// The listed blocks lose their objects, least recently painted first, until the count is at most
+// keep or the list is empty. Painting keeps the count at GdiObjectLimit() this way; 0 empties the list.
+void ReleaseImageGdiObjects(int keep);
 
 // A 32-bit top-down DIB section of cx x cy made on dc, or null (bits null too) when GDI refuses.
 HBITMAP CreateDib32(HDC dc, int cx, int cy, Pixel*& bits);

@@ -4,6 +4,7 @@
 #include "ImageMakers.h"
 #include "ImageTextHelpers.h"
 #include "LookVars.h"
+#include "PartToPaint.h"
 #include "Rescale.h"
 
 #include "foundation/Geometry.h"
@@ -24,6 +25,27 @@ Point CenteredAt(const Rect& r, Size sz)
     return Point(r.left + (r.GetWidth() - sz.cx) / 2, r.top + (r.GetHeight() - sz.cy) / 2);
 }
 
+// The image resized to the target rectangle, made whole by `whole` while the target shows all of it;
+// of a larger one only the part shown is made (a display may be asked to fill a rectangle far larger
+// than its target, and the whole would take gigabytes). A rectangle given backwards, whose sides
+// pass the int range and come out positive, shows nothing.
+void PutResized(Draw& w, const Rect& target, const Image& img, Image (*whole)(const Image& img, Size size))
+{
+    if (target.IsEmpty())
+        return;
+    Rect shown = PartToPaint(w, target);
+    if (shown == target)
+        w.PutImage(target.left, target.top, whole(img, target.GetSize()));
+    else if (!shown.IsEmpty())
+        w.PutImage(shown.left, shown.top, ResizeImagePart(img, target.GetSize(), Rect(Point(0, 0), img.GetSize()),
+                                                          shown - target.TopLeft()));
+}
+
+Image Resized(const Image& img, Size size)
+{
+    return ResizeImage(img, size);
+}
+
 }
 
 void ImageDisplayCls::PaintValue(Draw& w, const Rect& r, const Value& v, Color ink, Color paper, dword style) const
@@ -33,7 +55,7 @@ void ImageDisplayCls::PaintValue(Draw& w, const Rect& r, const Value& v, Color i
     // Resizing to a side of 0 or less gives nothing to draw.
     if (img.IsEmpty() || r.GetWidth() <= 0 || r.GetHeight() <= 0)
         return;
-    w.PutImage(r.left, r.top, ResizeImage(img, r.GetSize()));
+    PutResized(w, r, img, Resized);
 }
 
 Size ImageDisplayCls::PreferredSize(const Value& v) const
@@ -51,8 +73,7 @@ void FittedImageDisplayCls::PaintValue(Draw& w, const Rect& r, const Value& v, C
     Size sz = FitSize(img.GetSize(), r.GetSize());
     if (sz.cx <= 0 || sz.cy <= 0)
         return;
-    Point p = r.CenterPos(sz);
-    w.PutImage(p.x, p.y, CachedResize(img, sz));
+    PutResized(w, Rect(r.CenterPos(sz), sz), img, CachedResize);
 }
 
 Size FittedImageDisplayCls::PreferredSize(const Value& v) const

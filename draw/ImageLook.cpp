@@ -3,6 +3,7 @@
 #include "ImageLook.h"
 #include "ImageOpsInternal.h"
 #include "ImageTextHelpers.h"
+#include "PartToPaint.h"
 #include "Rescale.h"
 
 #include "foundation/Maps.h"
@@ -111,24 +112,13 @@ bool BodyOpaque(const Image& img)
 // What of a stretched piece is made: all of it while it fits the target's visible rectangle, so that
 // repainting at a size already seen finds it in the cache. A larger one (a button as wide as a long
 // label) made whole would take megabytes to show a few hundred pixels: only the part the target shows
-// is made, once the target confirms that nothing else of the piece shows. (A recording reports its
-// whole size visible, and every rectangle, so it keeps whole pieces.)
+// is made (a recording keeps whole pieces).
 Rect MadePart(const Draw& w, const Rect& piece)
 {
     Rect visible = w.GetVisibleRect();
     if (piece.GetWidth() <= visible.GetWidth() && piece.GetHeight() <= visible.GetHeight())
         return piece;
-    Rect shown = piece & visible;
-    if (shown.IsEmpty())
-        return w.IsVisible(piece) ? piece : shown;
-    const Rect rest[] = {
-        Rect(piece.left, piece.top, piece.right, shown.top), Rect(piece.left, shown.bottom, piece.right, piece.bottom),
-        Rect(piece.left, shown.top, shown.left, shown.bottom), Rect(shown.right, shown.top, piece.right, shown.bottom),
-    };
-    for (const Rect& r : rest)
-        if (!r.IsEmpty() && w.IsVisible(r))
-            return piece;
-    return shown;
+    return PartToPaint(w, piece);
 }
 
 // The part (in the piece's own coordinates) of what the whole maker makes, pixel for pixel as the
@@ -141,19 +131,7 @@ struct StretchedPartMaker : ImageMaker {
         return whole.CacheKey() + String(KeyBytes() << part.left << part.top << part.right << part.bottom);
     }
 
-    Image Produce() const override
-    {
-        ImageRaster raster(whole.image);
-        Rescaler rescaler;
-        rescaler.Create(whole.size, raster, whole.src, part);
-        ImageEncoder target;
-        target.Start(part.GetSize());
-        for (int y = 0; y < part.GetHeight(); y++) {
-            rescaler.GetRow(target.CurrentRow());
-            target.PutCurrentRow();
-        }
-        return target;
-    }
+    Image Produce() const override { return ResizeImagePart(whole.image, whole.size, whole.src, part); }
 
     ChImageMaker whole;
     Rect         part;

@@ -27,17 +27,6 @@ void HookPaint(ImageData& data, SystemDraw& w, int x, int y, const Rect& src, Co
     data.PaintGdi(w, x, y, src, c);
 }
 
-// The least recently painted blocks lose their objects while the count is past the limit; a count
-// that no listed block explains stops the loop rather than spinning on an empty list.
-void EvictGdiObjects()
-{
-    ImageData& head = GdiImageList();
-    while (GdiObjectCount > GdiObjectLimit() && !head.IsSelfLinked()) {
-        ImageData* first = head.GetNext();
-        first->PlatformRelease();
-        first->Unlink();
-    }
-}
 
 // The mask clears the opaque pixels of a copy of the background, the colours (black where
 // transparent) are ORed in, and the copy goes back: GDI turns the mask's 0 bits into black and its 1
@@ -109,6 +98,18 @@ ImageData& GdiImageList()
 {
     static ImageData head;
     return head;
+}
+
+// The least recently painted blocks lose their objects while the count is past keep; a count that
+// no listed block explains stops the loop rather than spinning on an empty list.
+void ReleaseImageGdiObjects(int keep)
+{
+    ImageData& head = GdiImageList();
+    while (GdiObjectCount > keep && !head.IsSelfLinked()) {
+        ImageData* first = head.GetNext();
+        first->PlatformRelease();
+        first->Unlink();
+    }
 }
 
 void RegisterGdiImageHooks()
@@ -185,7 +186,7 @@ void ImageData::CreateColorBitmap(HDC dc, const Pixel* pixels)
 // objects it kept.
 void ImageData::PaintGdi(SystemDraw& w, int x, int y, const Rect& src, Color c)
 {
-    EvictGdiObjects();
+    ReleaseImageGdiObjects(GdiObjectLimit());
     HDC dc = w.GetHandle();
     Size size = buffer.GetSize();
     Rect sr = src;

@@ -14,6 +14,10 @@ Image ResizeImage(const Image& img, Size size, const Rect& src, Gate2<int, int> 
 Image ResizeImage(const Image& img, Size size, Gate2<int, int> progress = Gate2<int, int>());
 Image ResizeImage(const Image& img, int cx, int cy, Gate2<int, int> progress = Gate2<int, int>());
 
+// The part (a rectangle within the target) of what ResizeImage(img, size, src) makes, pixel for pixel
+// as the whole has it, made without the rest.
+Image ResizeImagePart(const Image& img, Size size, const Rect& src, const Rect& part);
+
 // Starts the encoder and puts every target row; false when the gate (row, rows) answered true.
 bool ResizeRaster(RasterEncoder& target, Size size, Raster& src, const Rect& srcRect,
                   Gate2<int, int> progress = Gate2<int, int>());

@@ -28,6 +28,20 @@ Image ResizeImage(const Image& img, Size size, const Rect& src, Gate2<int, int> 
     return encoder;
 }
 
+Image ResizeImagePart(const Image& img, Size size, const Rect& src, const Rect& part)
+{
+    ImageRaster raster(img);
+    Rescaler rescaler;
+    rescaler.Create(size, raster, src, part);
+    ImageEncoder target;
+    target.Start(part.GetSize());
+    for (int y = 0; y < part.GetHeight(); y++) {
+        rescaler.GetRow(target.CurrentRow());
+        target.PutCurrentRow();
+    }
+    return target;
+}
+
 Image ResizeImage(const Image& img, Size size, Gate2<int, int> progress)
 {
     return ResizeImage(img, size, Rect(Point(0, 0), img.GetSize()), progress);

@@ -3,6 +3,7 @@
 #include "ScreenDraw.h"
 
 #include "GdiInternal.h"
+#include "ThemePartImages.h"
 
 namespace Jov {
 
@@ -82,12 +83,14 @@ void KeepDisplayFacts()
     keepDisplayFacts = true;
 }
 
-// A bitmap kept for window back buffers was made for the display as it was.
+// A bitmap kept for window back buffers was made for the display as it was, and so were the themed
+// parts rendered at its resolution.
 void ForgetDisplayFacts()
 {
     virtualScreenKept = false;
     windowCapsKept = false;
     ReleaseKeptBackBitmap();
+    ForgetThemePartImages();
 }
 
 }

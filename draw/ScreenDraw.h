@@ -27,9 +27,10 @@ Rect GetVirtualScreenRect();
 // The display's facts, the virtual screen rectangle and the capabilities every window's device
 // context answers alike, cost round trips to the window server on some systems. After
 // KeepDisplayFacts each is read once and kept until ForgetDisplayFacts, which also lets go of the
-// bitmap window back buffers keep (BackDraw.h); whoever turns keeping on calls ForgetDisplayFacts on
-// every change of the display and of the system settings (the window layer does, as it hears of
-// them). Without it the facts are read on every use and nothing is kept.
+// bitmap window back buffers keep (BackDraw.h) and of the themed part images (ThemePartImages.h),
+// kept or not; whoever turns keeping on calls ForgetDisplayFacts on every change of the display and
+// of the system settings (the window layer does, as it hears of them). Without it the facts are read
+// on every use and nothing is kept.
 void KeepDisplayFacts();
 void ForgetDisplayFacts();
 

@@ -62,9 +62,11 @@ bool SystemDraw::PushClipOffset(const Rect& r)
     return result;
 }
 
+// A rectangle given backwards is empty; the platform's region of it would be the rectangle turned
+// round, which a clip to it would let paint and an exclusion of it would cut away.
 bool SystemDraw::CombineClip(const Rect& r, int mode)
 {
-    Rect d = LogicalToDevice(r);
+    Rect d = r.IsEmpty() ? Rect(0, 0, 0, 0) : LogicalToDevice(r);
     HRGN rgn = CreateRectRgn(d.left, d.top, d.right, d.bottom);
     int kind = ExtSelectClipRgn(hdc_, rgn, mode);
     DeleteObject(rgn);

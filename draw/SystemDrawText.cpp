@@ -6,14 +6,15 @@
 // a black box of negative size.
 #include "SystemDraw.h"
 
+#include "FarTextRun.h"
 #include "FontHandle.h"
 #include "GdiInternal.h"
 #include "FontMetrics.h"
-#include "TextMeasure.h"
 
 #include "foundation/NumericHelpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -100,8 +101,8 @@ bool KeepGlyphsThatCanShow(HDC hdc, GdiRun& run, double lo, double hi, bool line
 
 // Whether GDI describes the glyph with a black box of negative size: Wine does so for a few small
 // marks (Hebrew points, low macrons and breves of the DejaVu faces at 1 to 14 pixels) and then reads
-// outside their bitmaps. Such a glyph has no pixel to show. The answers are kept per font, angle and
-// character in a direct-mapped cache, as text is drawn on every paint.
+// outside their bitmaps. Such a glyph has no pixel to show. The answers are kept per font (its face and
+// height as realized), angle and character in a direct-mapped cache, as text is drawn on every paint.
 struct BlankGlyphSlot {
     Font  font;
     int   angle;
@@ -149,6 +150,37 @@ void BlankUndrawableGlyphs(HDC hdc, Font font, int angle, GdiRun& run)
     run.Own(std::move(text), std::move(dx));
 }
 
+// Each piece starts where the one before it ends, a place kept in 64 bits: a piece that starts beyond
+// the int range goes out from its first glyph inside it.
+void EmitPieces(Draw& w, int x, int y, int angle, const wchar* text, Font font, Color ink, int n, const int* dx)
+{
+    Vector<int> advances;
+    Vector<wchar> keptText;
+    Vector<int> keptDx;
+    for (int64 at = x; n > 0; ) {
+        int piece = std::min(n, MAX_RUN);
+        const int* pieceDx = dx;
+        if (!dx) {
+            advances.Resize(piece);
+            for (int i = 0; i < piece; i++)
+                advances[i] = font.CharWidth(text[i]);
+            pieceDx = advances.Begin();
+        }
+        int start;
+        if (at >= INT_MIN && at <= INT_MAX)
+            w.EmitText(int(at), y, angle, text, font, ink, piece, dx);
+        else if (RunFromInsideIntRange(at, text, pieceDx, piece, font.flags & (Font::UNDERLINE | Font::STRIKEOUT),
+                                       start, keptText, keptDx))
+            w.EmitText(start, y, angle, keptText.Begin(), font, ink, keptText.GetCount(), keptDx.Begin());
+        for (int i = 0; i < piece; i++)
+            at += pieceDx[i];
+        text += piece;
+        if (dx)
+            dx += piece;
+        n -= piece;
+    }
+}
+
 }
 
 void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font, Color ink, int n,
@@ -157,19 +189,13 @@ void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font,
     if (n <= 0 || IsNull(ink))
         return;
     RealizeFont(font);
-    while (n > MAX_RUN) {
-        EmitText(x, y, angle, text, font, ink, MAX_RUN, dx);
-        if (dx) {
-            int64 sum = 0;
-            for (int i = 0; i < MAX_RUN; i++)
-                sum += dx[i];
-            x += int(sum);
-            dx += MAX_RUN;
-        }
-        else
-            x += MeasureText(text, font, MAX_RUN).cx;
-        text += MAX_RUN;
-        n -= MAX_RUN;
+    // The standard height stands for the standard font's height of the moment: the handle and what is
+    // known of the glyphs are kept for the height it gives now, or a change of the standard font would
+    // find the answers for the old one.
+    font.height = int16_t(font.PixelHeight());
+    if (n > MAX_RUN) {
+        EmitPieces(*this, x, y, angle, text, font, ink, n, dx);
+        return;
     }
     // A glyph's ink reaches at most the widest advance and a cell's overhang from its cell corner, in
     // any direction; the corners lie along the baseline at the running sums of the advances, or

@@ -25,8 +25,9 @@ extern const char* const ThemeClassNames[THEME_CLASS_COUNT];
 // The cached handle of the class, opened when it is null and uxtheme is loaded (a failed open is
 // tried again on the next call); null for a widget number outside the classes.
 HTHEME ThemeHandle(int widget);
-// Forgets the handles without closing them and empties the element caches; the system look calls
-// it each time it is applied, so that everything follows a changed Windows theme.
+// Forgets the handles without closing them and empties the element caches and the part images
+// (ThemePartImages.h); the system look calls it each time it is applied, so that everything follows
+// a changed Windows theme.
 void   ResetThemeHandles();
 // uxtheme is loaded and the class has a theme handle.
 bool   ThemeClassAvailable(int widget);

@@ -1,5 +1,6 @@
-// Theme handles per control class and the element caches that depend on them.
+// Theme handles per control class and the element caches and part images that depend on them.
 #include "Theme.h"
+#include "ThemePartImages.h"
 
 namespace Jov {
 
@@ -32,6 +33,7 @@ void ResetThemeHandles()
     ThemeElementCaches& caches = GetThemeElementCaches();
     caches.margins.Clear();
     caches.opaque.Clear();
+    ForgetThemePartImages();
 }
 
 bool ThemeClassAvailable(int widget)

@@ -1,7 +1,9 @@
-// XpElement looks: painted by uxtheme straight into the device context of a GDI target, measured by
-// the theme's content rectangle or by renderings (Theme.h).
+// XpElement looks: painted on a GDI target from the part's image (ThemePartImages.h), or by uxtheme
+// straight into the device context where the image cannot stand in for it; measured by the theme's
+// content rectangle or by renderings (Theme.h).
 #include "SystemDraw.h"
 #include "Theme.h"
+#include "ThemePartImages.h"
 
 namespace Jov {
 
@@ -42,7 +44,11 @@ void Paint(Draw& w, const Rect& r, const XpElement& e, HTHEME theme, bool edge)
         q.bottom++;
     }
     SystemDraw* gdi = dynamic_cast<SystemDraw*>(&w);
-    if (theme && gdi) {
+    // On a target of dots the theme stretches the part over the rectangle; the image would not.
+    Image img = theme && gdi && !(gdi->GetTargetFlags() & TargetDots) ? ThemePartImage(e, q.GetSize()) : Image();
+    if (!img.IsEmpty())
+        img.Paint(*gdi, q.left, q.top, Rect(Point(0, 0), q.GetSize()), Null);
+    else if (theme && gdi) {
         RECT rect = { q.left, q.top, q.right, q.bottom };
         HDC hdc = gdi->BeginGdiAccess();
         GetThemeFunctions().DrawThemeBackground(theme, hdc, e.part, e.state, &rect, nullptr);

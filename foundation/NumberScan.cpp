@@ -2,6 +2,7 @@
 
 #include "DoubleDigits.h"
 #include "NumericHelpers.h"
+#include "PowersOfTen.h"
 
 #include <cfloat>
 #include <climits>
@@ -86,134 +87,114 @@ S ScanSignedT(const C* text, const C** end, unsigned base, Skip skip)
     return (S)(negative ? (U)0 - value : value);
 }
 
-// The significant digits of the text, exactly: the first 800 of them (enough to decide the
-// rounding of any double), whether a non-zero digit past them was dropped, and the decimal exponent
-// of the last one kept.
-struct ExactDecimal {
-    enum { MAX_DIGITS = 800 };
-    char  digit[MAX_DIGITS];
-    int   count = 0;
-    int64 exponent = 0;
-    bool  truncated = false;
+// The value of eight decimal digits, read as one little-endian word (the first digit in the lowest
+// byte). Neighbours are summed in place, a pair of digits per 16-bit lane, then four per 32-bit
+// lane, then all eight: three multiplies instead of a chain of eight.
+inline uint64 EightDigits(const char* p)
+{
+    uint64 v;
+    memcpy(&v, p, sizeof(v));
+    v -= 0x3030303030303030ull;
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+}
 
-    void Add(int d, bool fraction)
+inline uint64 EightDigits(const wchar* p)
+{
+    uint64 v = 0;
+    for (int i = 0; i < 8; i++)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// The first 19 significant digits of a decimal text as an integer, the decimal exponent of the last
+// of them and whether a digit other than 0 was dropped past them: what the quick road decides from.
+// The digits are counted as ExactDecimal counts them, so both give the same exponent; they come a
+// run at a time, which keeps the loop over them to one multiply and add.
+struct DecimalSummary {
+    uint64 digits = 0;
+    int    count = 0;
+    int64  exponent = 0;
+    bool   truncated = false;
+
+    template <class C>
+    void AddRun(const C* p, const C* end, bool fraction)
     {
-        if (count == 0 && d == 0) {
-            exponent -= fraction;
-            return;
-        }
-        if (count < MAX_DIGITS) {
-            digit[count++] = char('0' + d);
-            exponent -= fraction;
-            return;
-        }
-        exponent += !fraction;
-        truncated |= d != 0;
+        const C* start = p;
+        if (count == 0)
+            while (p < end && *p == '0')
+                p++;
+        const C* taken = end - p < 19 - count ? end : p + (19 - count);
+        count += (int)(taken - p);
+        for (; taken - p >= 8; p += 8)
+            digits = digits * 100000000 + EightDigits(p);
+        for (; p < taken; p++)
+            digits = digits * 10 + (*p - '0');
+        exponent -= fraction ? taken - start : taken - end;
+        for (; p < end && !truncated; p++)
+            truncated = *p != '0';
     }
 };
 
-double NextUp(double x)   { return std::nextafter(x, HUGE_VAL); }
-double NextDown(double x) { return std::nextafter(x, 0.0); }
-
-// w * 10^s within a few units in the last place. The scaling is split where a single power of ten
-// would leave the double range although the value does not (the callers keep w * 10^s between
-// about 10^-331 and 10^310).
-double Estimate(uint64 w, int s)
+// The double nearest to the summarized text, or false where only the exact engine can tell.
+bool RoundQuickly(const DecimalSummary& d, double& x)
 {
-    double x = (double)w;
-    if (s > 308)
-        return HUGE_VAL;
-    if (s >= 0)
-        return x * PowerOf10(s);
-    if (s >= -308)
-        return x / PowerOf10(-s);
-    return x / 1e300 / PowerOf10(-s - 300);
-}
-
-// The double nearest to the decimal value (ties to even): starting from an estimate a few units in
-// the last place away, each step compares the decimal exactly with the half-way points next to the
-// current candidate.
-double RoundCorrectly(const ExactDecimal& d)
-{
-    if (d.count == 0)
-        return 0;
-    // The first 19 digits as an integer w * 10^s19, for the estimate and the short texts.
-    int n = d.count < 19 ? d.count : 19;
-    uint64 w = 0;
-    for (int i = 0; i < n; i++)
-        w = w * 10 + (d.digit[i] - '0');
-    int64 s19 = d.exponent + (d.count - n);
-    bool exact19 = !d.truncated;
-    for (int i = n; i < d.count && exact19; i++)
-        exact19 = d.digit[i] == '0';
+    if (d.count == 0) {
+        x = 0;
+        return true;
+    }
+    uint64 w = d.digits;
+    int64 s = d.exponent;
     // Both operands are exact doubles, so one floating operation rounds correctly; not so where
     // the arithmetic runs in x87 extended precision (i686), which rounds twice.
-    if (FLT_EVAL_METHOD == 0 && exact19 && w < (1ull << 53) && s19 >= -22 && s19 <= 22)
-        return s19 >= 0 ? (double)w * PowerTable[s19] : (double)w / PowerTable[-s19];
-    if (s19 + n > 310)
-        return HUGE_VAL;
-    if (s19 + n < -330)
-        return 0;
-    int s = (int)d.exponent;
-    // The value against m * 2^q, exactly (the stored digits; dropped ones only break ties).
-    auto compare = [&](uint64 m, int q) {
-        return d.count <= 19 ? CompareDecimalWithBinary(w, s, m, q)
-                             : CompareDigitsWithBinary(d.digit, d.count, s, m, q);
-    };
-    double x = Estimate(w, (int)s19);
-    if (!(x < HUGE_VAL))
-        x = DBL_MAX;
-    for (int step = 0; step < 64; step++) {
-        uint64 f;
-        int p;
-        DecomposeDouble(x, f, p);
-        // Above the half-way point to the next double (a tie goes to the even one; dropped digits
-        // make the text a little larger than the stored ones).
-        int up = compare(2 * f + 1, p - 1);
-        if (up > 0 || (up == 0 && (d.truncated || (f & 1)))) {
-            if (x == DBL_MAX)
-                return HUGE_VAL;
-            x = NextUp(x);
-            continue;
-        }
-        if (x == 0)
-            return 0;
-        // Below the half-way point to the previous double; next to a power of two that one is
-        // half as far away.
-        bool boundary = f == (1ull << 52) && p > -1074;
-        int down = boundary ? compare(4 * f - 1, p - 2) : compare(2 * f - 1, p - 1);
-        if (down < 0 || (down == 0 && !d.truncated && (f & 1))) {
-            x = NextDown(x);
-            continue;
-        }
-        return x;
+    if (FLT_EVAL_METHOD == 0 && !d.truncated && w < (1ull << 53) && s >= -22 && s <= 22) {
+        x = s >= 0 ? (double)w * PowerTable[s] : (double)w / PowerTable[-s];
+        return true;
     }
-    return x;
+    if (s + d.count > 310) {
+        x = HUGE_VAL;
+        return true;
+    }
+    if (s + d.count < -330) {
+        x = 0;
+        return true;
+    }
+    if (!RoundDecimalQuickly(w, (int)s, x))
+        return false;
+    if (!d.truncated)
+        return true;
+    // Past 19 digits the text lies strictly between w and w + 1 units of its last kept digit; the
+    // rounding is monotone, so where both ends give the same double the text gives it too.
+    double above;
+    return RoundDecimalQuickly(w + 1, (int)s, above) && above == x;
 }
 
-template <class C>
-double ScanDoubleT(const C* text, const C** end, bool acceptComma, bool leadingSeparator)
+// Reads the number's syntax from text into digits (a DecimalSummary or an ExactDecimal); the end of
+// the number, or null when no number starts the text.
+template <class C, class Digits>
+const C* ReadDecimalText(const C* text, bool acceptComma, bool leadingSeparator, Digits& digits,
+                         bool& negative)
 {
     auto isSeparator = [&](C c) { return c == '.' || (acceptComma && c == ','); };
     const C* s = text;
     while (IsScanSpace(*s))
         s++;
-    bool negative = false;
+    negative = false;
     if (*s == '+' || *s == '-')
         negative = *s++ == '-';
-    if (!IsDecimal(*s) && !(leadingSeparator && isSeparator(*s) && IsDecimal(s[1]))) {
-        if (end)
-            *end = text;
-        return -1e308;
+    if (!IsDecimal(*s) && !(leadingSeparator && isSeparator(*s) && IsDecimal(s[1])))
+        return nullptr;
+    const C* run = s;
+    while (IsDecimal(*s))
+        s++;
+    digits.AddRun(run, s, false);
+    if (isSeparator(*s)) {
+        run = ++s;
+        while (IsDecimal(*s))
+            s++;
+        digits.AddRun(run, s, true);
     }
-    // The digits are gathered exactly, so the result is the double nearest to the text however
-    // many digits it has.
-    ExactDecimal exact;
-    for (; IsDecimal(*s); s++)
-        exact.Add(*s - '0', false);
-    if (isSeparator(*s))
-        for (s++; IsDecimal(*s); s++)
-            exact.Add(*s - '0', true);
     if (*s == 'e' || *s == 'E') {
         s++;
         while (IsScanSpace(*s))
@@ -224,14 +205,74 @@ double ScanDoubleT(const C* text, const C** end, bool acceptComma, bool leadingS
         unsigned e = 0;
         for (; IsDecimal(*s); s++)
             e = e * 10 + (*s - '0');
-        exact.exponent += (int)(negativeExponent ? 0u - e : e);
+        digits.exponent += (int)(negativeExponent ? 0u - e : e);
     }
+    return s;
+}
+
+template <class C>
+double ScanDoubleExactlyT(const C* text, const C** end, bool acceptComma, bool leadingSeparator)
+{
+    ExactDecimal exact;
+    bool negative;
+    const C* s = ReadDecimalText(text, acceptComma, leadingSeparator, exact, negative);
     if (end)
-        *end = s;
+        *end = s ? s : text;
+    if (!s)
+        return -1e308;
     double x = RoundCorrectly(exact);
     return negative ? -x : x;
 }
 
+// The quick road; a text it cannot decide is read again by the exact engine.
+template <class C>
+double ScanDoubleT(const C* text, const C** end, bool acceptComma, bool leadingSeparator)
+{
+    DecimalSummary summary;
+    bool negative;
+    const C* s = ReadDecimalText(text, acceptComma, leadingSeparator, summary, negative);
+    if (end)
+        *end = s ? s : text;
+    if (!s)
+        return -1e308;
+    double x;
+    if (!RoundQuickly(summary, x))
+        return ScanDoubleExactlyT(text, (const C**)nullptr, acceptComma, leadingSeparator);
+    return negative ? -x : x;
+}
+
+}
+
+bool RoundDecimalQuickly(uint64 w, int s, double& x)
+{
+    int z = CountLeadingZeros64(w);
+    const PowerOfTen& power = PowerOfTenEntry(s);
+    Product192 product = MultiplyByPowerOfTen(w << z, power);
+    // Bit 0 of the product's top 128 bits weighs 2^low; their top bit is 127 or 126.
+    int low = 64 + power.binaryExponent - z;
+    int exponent = (product.high >> 63 ? 127 : 126) + low;
+    if (exponent > 1023) {
+        x = HUGE_VAL;
+        return true;
+    }
+    int unit = exponent - 52 > -1074 ? exponent - 52 : -1074;   // the weight of the last bit kept
+    int cut = unit - low;
+    if (cut > 127)
+        return false;
+    RestPlace place = PlaceRest(product, cut);
+    uint64 mantissa = product.high >> (cut - 64);
+    bool up;
+    if (IsPowerOfTenExact(s))
+        up = place == REST_ABOVE || (place == REST_HALF && (product.low != 0 || (mantissa & 1)));
+    else if (place == REST_JUST_BELOW)
+        return false;
+    else
+        up = place >= REST_HALF;
+    // The exponent field counts from the weight of the last bit; a carry out of the mantissa moves
+    // it up one, to infinity past the largest double.
+    uint64 bits = ((uint64)(unit + 1074) << 52) + mantissa + up;
+    memcpy(&x, &bits, sizeof(x));
+    return true;
 }
 
 int CharDigitValue(unsigned c)
@@ -278,6 +319,16 @@ double ScanDouble(const char* text, const char** end, bool acceptComma)
 double ScanDouble(const wchar* text, const wchar** end, bool acceptComma)
 {
     return ScanDoubleT(text, end, acceptComma, false);
+}
+
+double ScanDoubleExactly(const char* text, const char** end, bool acceptComma)
+{
+    return ScanDoubleExactlyT(text, end, acceptComma, true);
+}
+
+double ScanDoubleExactly(const wchar* text, const wchar** end, bool acceptComma)
+{
+    return ScanDoubleExactlyT(text, end, acceptComma, false);
 }
 
 }

@@ -4,6 +4,11 @@
 
 namespace Jov {
 
+bool CachesObjectImage(Size zoomed)
+{
+    return zoomed.cx <= MAX_CACHED_OBJECT_SIDE && zoomed.cy <= MAX_CACHED_OBJECT_SIDE;
+}
+
 String RichObjectImageMaker::CacheKey() const
 {
     char key[sizeof(uint64) + 2 * sizeof(int) + sizeof(intptr_t)];

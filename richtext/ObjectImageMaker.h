@@ -9,6 +9,12 @@
 
 namespace Jov {
 
+// An object whose zoomed size exceeds this on a side is painted directly, never rendered into an
+// image for the image cache: sizes come from outside text.
+enum { MAX_CACHED_OBJECT_SIDE = 4096 };
+
+bool CachesObjectImage(Size zoomed);
+
 struct RichObjectImageMaker : ImageMaker {
     RichEmbed object;
     Size      size;

@@ -7,6 +7,7 @@
 
 #include "draw/FontMetrics.h"
 #include "draw/LookVars.h"
+#include "draw/PartToPaint.h"
 #include "draw/RichTextImg.h"
 #include "foundation/NumericHelpers.h"
 
@@ -118,8 +119,19 @@ void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, 
     const FontMetrics& m = font.Metrics();
     const int64 cell = std::abs(m.cellHeight);
     const int64 reach = cell + std::abs(m.maxWidth);
-    const Rect v = w.GetVisibleRect();
-    if (y + cell + reach <= v.top || y - reach >= v.bottom)
+    // The pen's span over the whole text; without advances the target may place each character a
+    // pixel off the font's whole advance (below), which a pixel more per character takes in.
+    int64 low = x;
+    int64 high = x;
+    int64 pen = x;
+    for (int k = 0; k < n; k++) {
+        pen += dx ? dx[k] : font.CharWidth(text[k]) + 1;
+        low = std::min(low, pen);
+        high = std::max(high, pen);
+    }
+    const Rect v = PartToPaint(w, Rect(ClampToInt(double(low - reach)), ClampToInt(double(y - reach)),
+                                     ClampToInt(double(high + reach)), ClampToInt(double(y + cell + reach))));
+    if (v.IsEmpty())
         return;
     if (!dx) {
         // The target lays out a text without advances by itself, a fraction of a pixel per character

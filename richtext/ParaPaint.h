@@ -12,12 +12,6 @@
 
 namespace Jov {
 
-// An object whose zoomed size exceeds this on a side is painted directly, never rendered into an
-// image for the image cache: sizes come from outside text.
-enum { MAX_CACHED_OBJECT_SIDE = 4096 };
-
-bool CachesObjectImage(Size zoomed);
-
 // A piece of a line: consecutive shown characters of one format.
 struct RichTextPiece {
     const wchar*          chars;
@@ -38,7 +32,7 @@ Font ZoomedFont(const Font& font, ZoomRatio zoom);
 // Paper, index-entry bar, dashed underline, link, tab fills, formatting marks and the text of a piece.
 void PaintRunText(Draw& w, const RichTextPiece& piece, const RichPaintParams& pi, bool highlighted);
 
-// The characters of the text that can put ink into the target's visible rectangle, drawn where the
+// The characters of the text that can put ink where the target shows (PartToPaint), drawn where the
 // whole text would draw them: with advances dx, those that reach it; without, the text from its start
 // up to the last character that can. A glyph's ink is taken to reach no further from its cell than a
 // cell height and the font's widest advance.
@@ -58,8 +52,8 @@ struct RichLinePainter {
     bool                      highlighted;
 
     int  Z(int64 v) const;
-    // Whether a line whose top is y and height h (document units) can put anything into w's visible
-    // rectangle: what it paints stays within its band but for a few pixels of fonts whose zoomed
+    // Whether a line whose top is y and height h (document units) can put anything where w shows
+    // (PartToPaint): what it paints stays within its band but for a few pixels of fonts whose zoomed
     // cells round up, and a band widened by its own height covers them.
     bool CanShow(const Draw& w, int y, int h) const;
     // Paints line i, whose top is y (document units), on w.

@@ -2,21 +2,16 @@
 // objects, the bullet or number label of the first line, the marker underlines and the selection.
 #include "ObjectImageMaker.h"
 #include "ParaPaint.h"
-
 #include "StdObjectKinds.h"
 
 #include "draw/ImageCache.h"
 #include "draw/LookVars.h"
+#include "draw/PartToPaint.h"
 #include "foundation/Charset.h"
 #include "foundation/Charset8.h"
 #include "foundation/NumericHelpers.h"
 
 namespace Jov {
-
-bool CachesObjectImage(Size zoomed)
-{
-    return zoomed.cx <= MAX_CACHED_OBJECT_SIDE && zoomed.cy <= MAX_CACHED_OBJECT_SIDE;
-}
 
 void VisibleSpan(const Draw& w, int& from, int& to)
 {
@@ -59,7 +54,8 @@ bool RichLinePainter::CanShow(const Draw& w, int y, int h) const
     const int64 bottom = Z(int64(y) + h);
     const int64 reach = bottom - top + SMALLEST_TEXT_REACH;
     const Rect v = w.GetVisibleRect();
-    return top - reach < v.bottom && bottom + reach > v.top;
+    const Rect band(v.left, ClampToInt(double(top - reach)), v.right, ClampToInt(double(bottom + reach)));
+    return !PartToPaint(w, band).IsEmpty();
 }
 
 void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const
@@ -76,7 +72,7 @@ void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHe
     w.FillRect(x, Z(lineTop), width, Z(lineHeight), lines.formats[k]->paperColor);
     const int top = Z(int64(baseline) - m.ascent);
     const Rect box(x, top, x + width, top + size.cy);
-    const Rect shown = box & w.GetVisibleRect();
+    const Rect shown = PartToPaint(w, box);
     if (shown.IsEmpty())
         return;
     w.ClipAndMove(box);

@@ -1,5 +1,6 @@
 // The QTF writer's paragraphs: codes against the base, then the runs: text character by character
-// (with the line wrapping of long paragraphs), fields and objects with their data.
+// (with the line wrapping of long paragraphs), fields and objects with their data; a paragraph whose
+// text holds control characters is written as the reader holds it without them.
 #include "QtfWriter.h"
 #include "QtfCodes.h"
 
@@ -72,10 +73,6 @@ struct ContentWriter {
         }
         else if (c == ':' && next != ':')
             out << ":";
-        else if (c == 0)
-            // A NUL would end the text for the reader; like the other control characters it reads
-            // back as nothing.
-            return;
         else {
             out.AppendChar('`');
             out.AppendChar(c);
@@ -167,10 +164,16 @@ struct ContentWriter {
             AppendQtfNumber(out, object.yDelta);
         }
         String data = object.type ? object.type->WriteData(object.data) : object.data.ToString();
-        out.Reserve(out.GetLength() + int(int64(data.GetLength()) * 8 / 7) + 16);
+        // Room for the data beyond what is written: the String's own growth, by doubling, keeps the
+        // writing of many objects linear.
+        out.Reserve(int(int64(data.GetLength()) * 8 / 7) + 16);
         if (object.GetType().IsTextual(object.data)) {
+            // The reader drops every control byte between the backticks, and a NUL would end the
+            // text there: none is written.
             out << "`";
             for (const char* p = data.Begin(); p < data.End(); p++) {
+                if (byte(*p) < 32)
+                    continue;
                 if (*p == '`')
                     out << "`";
                 out.AppendChar(*p);
@@ -187,10 +190,56 @@ struct ContentWriter {
     }
 };
 
+// QTF has no form for a control character but the tab: the reader drops one written with its
+// backtick, and a NUL would end the text.
+bool IsDropped(int c)
+{
+    return c < 32 && c != 9;
 }
 
-void WriteQtfParagraph(String& out, const RichParagraph& paragraph, const RichParaFormat& base, byte charset,
-                       int language, bool wrap)
+bool HoldsDropped(const RichParagraph& paragraph)
+{
+    for (const RichRun& run : paragraph.runs)
+        if (run.IsText())
+            for (const wchar* c = run.text.Begin(); c < run.text.End(); c++)
+                if (IsDropped(*c))
+                    return true;
+    return false;
+}
+
+// The paragraph as the reader holds it once its control characters are gone: a text run left empty
+// is no run, and the text is stored again. The stored form may join what they kept apart: a run's
+// text is stored as UTF-8 in which a raw-byte escape is its byte alone, so U+EEC3 and then U+05F0,
+// with no control character between them any more, are stored as C3 D7 B0 and come back as three
+// raw-byte escapes. Writing this, and not the paragraph as it is, the text read back writes the
+// same text again.
+RichParagraph AsReadBack(const RichParagraph& paragraph, const RichParaFormat& base)
+{
+    RichParagraph kept;
+    kept.format = paragraph.format;
+    for (const RichRun& run : paragraph.runs) {
+        if (!run.IsText()) {
+            kept.runs.Add(run);
+            continue;
+        }
+        WString text;
+        for (const wchar* c = run.text.Begin(); c < run.text.End(); c++)
+            if (!IsDropped(*c))
+                text += *c;
+        if (!text.IsEmpty())
+            kept.AddText(text, run.format);
+    }
+    OwningVector<RichEmbed> objects;
+    String packed = kept.Pack(base, objects);
+    RichParagraph back;
+    back.Unpack(packed, objects, base);
+    // Only the runs change: the format stays the paragraph's, whatever base it was packed against.
+    back.format = paragraph.format;
+    return back;
+}
+
+void WriteParagraph(String& out, const RichParagraph& paragraph, const RichParaFormat& base, byte charset,
+                    int language, bool wrap)
 {
     int start = out.GetLength();
     WriteQtfParaFormat(out, paragraph.format, base);
@@ -225,6 +274,17 @@ void WriteQtfParagraph(String& out, const RichParagraph& paragraph, const RichPa
             w.line++;
         }
     }
+}
+
+}
+
+void WriteQtfParagraph(String& out, const RichParagraph& paragraph, const RichParaFormat& base, byte charset,
+                       int language, bool wrap)
+{
+    if (HoldsDropped(paragraph))
+        WriteParagraph(out, AsReadBack(paragraph, base), base, charset, language, wrap);
+    else
+        WriteParagraph(out, paragraph, base, charset, language, wrap);
 }
 
 }

@@ -1,10 +1,12 @@
 // The kinds that name their image rather than hold it: "rawimage" (the bytes of an image file in any
 // registered format, decoded on every use) and "iml" (a path into the registered image lists).
 #include "StdObjectKinds.h"
+#include "ObjectImageMaker.h"
 #include "ObjectKindData.h"
 
 #include "draw/DrawInterface.h"
 #include "draw/ImageListRegistry.h"
+#include "draw/PartToPaint.h"
 #include "draw/Rescale.h"
 
 namespace Jov {
@@ -29,13 +31,15 @@ String RichRawImage::GetTypeName(const Value& data)
 }
 
 // Rescaled straight from the file's rows, and only the part the target shows: the display size comes
-// from the document, and the whole of a large one would be an image of that many pixels.
+// from the document, and the whole of a large one would be an image of that many pixels. A recording
+// keeps the whole up to the size the cached paint of an object makes whole.
 void RichRawImage::Paint(const Value& data, Draw& w, Size sz, intptr_t context)
 {
     ObjectRaster raster(data);
     if (!raster)
         return;
-    Rect part = Rect(Point(0, 0), sz) & w.GetVisibleRect();
+    const Rect whole(Point(0, 0), sz);
+    Rect part = CachesObjectImage(sz) ? PartToPaint(w, whole) : whole & w.GetVisibleRect();
     if (part.IsEmpty())
         return;
     Rescaler rescaler;

@@ -10,6 +10,8 @@ source "$here/xvfb.sh"
 
 "$here/build.sh" i686
 "$here/build.sh" x86_64
+"$here/build-subproject.sh" i686
+"$here/build-subproject.sh" x86_64
 
 reports="$JOV_BUILD/x86_64/reports"
 rm -rf "$reports"

@@ -129,7 +129,7 @@ public:
     // Version 0 as a packed int, the overlapped client rectangle, the window rectangle (frame
     // included), one byte of flags (minimized, maximized). A load is read whole first and applies
     // nothing when the stream fails or the version is unknown; reminimize brings back a minimized
-    // state too.
+    // state too. A window loaded maximized restores to the stored overlapped rectangle.
     void       SerializePlacement(Stream& s, bool reminimize = false);
     void       ClampToWorkArea();
 

@@ -4,6 +4,7 @@
 // bits, so no stored coordinate overflows.
 #include "TopWindow.h"
 #include "TopWindowFrame.h"
+#include "Screens.h"
 
 #include "services/Stream.h"
 
@@ -50,6 +51,26 @@ static bool FitIntoArea(int64 left, int64 top, int64 right, int64 bottom, const 
     return true;
 }
 
+// The system keeps the place a maximized window restores to as its window rectangle, frame
+// included, in the coordinates of the work area of the window's monitor.
+static void SetRestoredPlace(HWND hwnd, Rect r)
+{
+    const MonitorFunctions& f = MonitorFunctions::Get();
+    HMONITOR monitor = f.monitorFromWindow ? f.monitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST) : nullptr;
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    if (monitor && f.getMonitorInfoA && f.getMonitorInfoA(monitor, &mi))
+        r.Offset(mi.rcMonitor.left - mi.rcWork.left, mi.rcMonitor.top - mi.rcWork.top);
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    if (!GetWindowPlacement(hwnd, &wp))
+        return;
+    wp.flags = 0;
+    wp.showCmd = SW_SHOWMAXIMIZED;
+    wp.rcNormalPosition = RECT{r.left, r.top, r.right, r.bottom};
+    SetWindowPlacement(hwnd, &wp);
+}
+
 void TopWindow::SerializePlacement(Stream& s, bool reminimize)
 {
     int  version = 0;
@@ -63,20 +84,21 @@ void TopWindow::SerializePlacement(Stream& s, bool reminimize)
     s.SerializeFlags(minimized, maximized);
     if (s.IsStoring() || s.IsError() || version != 0)
         return;
-    // The stored window rectangle includes the frame; the overlapped one is a client rectangle.
+    dword style = style_, exstyle = exstyle_;
+    if (HWND hwnd = GetHWND()) {
+        style = GetWindowLongA(hwnd, GWL_STYLE);
+        exstyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
+    }
+    else
+        ComputeStyles(style, exstyle);
+    Rect f = FrameThickness(style, exstyle);
+    // The stored window rectangle includes the frame; the overlapped one is a client rectangle. A
+    // minimized or maximized window's own rectangle is not where it restores to: the overlapped one is.
     int64 l, t, r, b;
-    if (minimized) {
+    if (minimized || maximized) {
         l = overlapped.left, t = overlapped.top, r = overlapped.right, b = overlapped.bottom;
     }
     else {
-        dword style = style_, exstyle = exstyle_;
-        if (HWND hwnd = GetHWND()) {
-            style = GetWindowLongA(hwnd, GWL_STYLE);
-            exstyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
-        }
-        else
-            ComputeStyles(style, exstyle);
-        Rect f = FrameThickness(style, exstyle);
         l = int64(window.left) + f.left, t = int64(window.top) + f.top;
         r = int64(window.right) - f.right, b = int64(window.bottom) - f.bottom;
     }
@@ -99,6 +121,16 @@ void TopWindow::SerializePlacement(Stream& s, bool reminimize)
     }
     if (state == OVERLAPPED && fits)
         SetRect(placed);
+    // A maximized window keeps the overlapped place to restore to: an open one in the system's
+    // placement, one not yet open as the rectangle it is created at before it is maximized.
+    if (state == MAXIMIZED && fits) {
+        overlapped_ = placed;
+        if (IsOpen())
+            SetRestoredPlace(GetHWND(), Rect(placed.left - f.left, placed.top - f.top, placed.right + f.right,
+                                             placed.bottom + f.bottom));
+        else
+            SetRect(placed);
+    }
     state_ = byte(state);
 }
 

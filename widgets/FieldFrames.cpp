@@ -47,7 +47,7 @@ void ActiveEdgeFrame::FrameAddSize(Size& sz)
 void ActiveEdgeFrame::FramePaint(Draw& w, const Rect& r)
 {
     if (edge_)
-        PaintLookBody(w, r, edge_[GetLookIndex()]);
+        PaintLookEdge(w, r, edge_[GetLookIndex()]);
 }
 
 void XPFieldFrameCls::FrameLayout(Rect& r)   { r.Deflate(2); }

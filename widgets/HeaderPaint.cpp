@@ -57,7 +57,8 @@ void HeaderCtrl::Paint(Draw& w)
     bool  first = true;
     bool  disabled = !IsShownEnabled();
     bool  mouse = HasMouse();
-    Point mp = GetMouseViewPos();
+    // The pointer's place costs round trips to the window server; only a header under it needs it.
+    Point mp = mouse ? GetMouseViewPos() : Point(Null);
     hotColumn_ = -1;
     for (int i = 0; i < columns_.GetCount() && x < sz.cx; i++) {
         Column& c = columns_[i];

@@ -31,9 +31,10 @@ void LookFrame::FrameAddSize(Size& sz)
     sz.cy += m.top + m.bottom;
 }
 
+// Only the look's edge bands are painted: they are the frame, and the view inside them paints itself.
 void LookFrame::FramePaint(Draw& w, const Rect& r)
 {
-    PaintLookBody(w, r, GetLook());
+    PaintLookEdge(w, r, GetLook());
 }
 
 CtrlFrame& ViewEdgeFrame()

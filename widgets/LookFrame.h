@@ -1,6 +1,7 @@
 // LookFrame: a frame painted by a look value (a colour, an image with hot-spot margins, a themed
-// element), taking the look's margins as its room. The look is either stored or asked from a function
-// at every use, so a shared instance follows a look variable that skins replace.
+// element), taking the look's margins as its room and painting the look's edge bands there. The look
+// is either stored or asked from a function at every use, so a shared instance follows a look
+// variable that skins replace.
 #pragma once
 
 #include "services/Value.h"

@@ -1,12 +1,14 @@
-// A themed look painted through ThemeLookFunction, whose margin and opacity are cached, against
-// DrawThemeBackground called directly on the same DC; and RecolorToLook of a 256 x 256 skin image
-// against a plain per-pixel loop that makes an image of the same size.
+// A themed look painted through ThemeLookFunction against DrawThemeBackground called directly on the
+// same DC: repainted at one size from the part's image, and at a new width each time, when the image
+// is rendered first; and RecolorToLook of a 256 x 256 skin image against a plain per-pixel loop that
+// makes an image of the same size.
 #include "Bench.h"
 #include "PaintedPixels.h"
 
 #include "draw/ImageDraw.h"
 #include "draw/SkinImages.h"
 #include "draw/Theme.h"
+#include "draw/ThemePartImages.h"
 
 using namespace Jov;
 using namespace JovBench;
@@ -14,6 +16,7 @@ using namespace JovBench;
 namespace {
 
 const int PAINTS = 20000;
+const int RESIZES = 200;
 const int RECOLORS = 200;
 
 // Greys across, with rows of blue-only, red-only and yellow markers and a transparent band: what the
@@ -43,14 +46,13 @@ JOV_BENCH(theme_look)
         Note("theme_look: no visual-style theme, nothing measured");
         return;
     }
-    RegisterLookFunction(ThemeLookFunction);
     Value look = WrapAsValue(XpElement(0, 1, 1));
     Rect r(10, 10, 110, 40);
-    ImageDraw w(128, 64);
-    PaintLookEdge(w, r, look);
+    ImageDraw w(360, 64);
+    ThemeLookFunction(w, r, look, LookOpPaintEdge);
     auto ours = [&] {
         for (int i = 0; i < PAINTS; i++)
-            PaintLook(w, r, look);
+            ThemeLookFunction(w, r, look, LookOpPaint);
     };
     HTHEME theme = ThemeHandle(0);
     HDC dc = w.GetHandle();
@@ -61,9 +63,26 @@ JOV_BENCH(theme_look)
             f.DrawThemeBackground(theme, dc, 1, 1, &rect, nullptr);
     };
     Timing t = NsPerOpPair(PAINTS, ours, plain);
-    RequirePainted(dc, rect, ours, "PaintLook of a themed button");
+    RequirePainted(dc, rect, ours, "ThemeLookFunction painting a themed button");
     RequirePainted(dc, rect, plain, "DrawThemeBackground");
-    Report("PaintLook of a themed push button, 100 x 30", t.ns, "DrawThemeBackground", t.baselineNs);
+    Report("themed push button 100 x 30, from its image", t.ns, "DrawThemeBackground", t.baselineNs);
+
+    // A width the part images do not hold yet: rendered on white and on black, then painted.
+    auto resized = [&] {
+        ForgetThemePartImages();
+        for (int i = 0; i < RESIZES; i++)
+            ThemeLookFunction(w, Rect(10, 10, 110 + i, 40), look, LookOpPaint);
+    };
+    auto plainResized = [&] {
+        for (int i = 0; i < RESIZES; i++) {
+            RECT wider = { 10, 10, 110 + i, 40 };
+            f.DrawThemeBackground(theme, dc, 1, 1, &wider, nullptr);
+        }
+    };
+    t = NsPerOpPair(RESIZES, resized, plainResized);
+    RequirePainted(dc, rect, resized, "ThemeLookFunction painting a themed button at new widths");
+    Report("themed push button, a new width each paint", t.ns, "DrawThemeBackground", t.baselineNs);
+    ForgetThemePartImages();
 }
 
 JOV_BENCH(recolor_to_look)

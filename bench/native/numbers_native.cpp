@@ -1,12 +1,15 @@
 // The number benchmark's values through the standard library's own conversions, std::to_chars and
 // std::from_chars, built for Linux with g++ -O2: the floor on this machine. The values come from
 // bench/NumberValues.h, as those of bench/foundation/NumberBench.cpp do, and each line is named after
-// the row of that benchmark that does the same work.
+// the row of that benchmark that does the same work. Every row checks its work once it is timed:
+// to_chars writes glibc's snprintf text to the byte, from_chars reads glibc's strtod (strtol) value.
 #include "BestRun.h"
 #include "NumberValues.h"
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,16 @@ void Row(const char* row, const char* call, long long count, F body)
     printf("  %-48s %9.2f ns   native %s\n", row, BestRunSeconds(body) * 1e9 / double(count), call);
 }
 
+// Stops the program unless every result was glibc's.
+void RequireSame(const char* row, int differ, long long count)
+{
+    if (differ == 0)
+        return;
+    fflush(stdout);
+    fprintf(stderr, "native floor stopped: %s: %d of %lld results differ from glibc's\n", row, differ, count);
+    exit(1);
+}
+
 std::vector<std::string> Texts(const std::vector<double>& values, const char* format)
 {
     std::vector<std::string> texts;
@@ -34,19 +47,30 @@ std::vector<std::string> Texts(const std::vector<double>& values, const char* fo
 }
 
 template <class T>
-void ScanRow(const char* row, const char* call, const std::vector<std::string>& texts)
+T Parse(const std::string& s)
+{
+    T x{};
+    std::from_chars(s.data(), s.data() + s.size(), x);
+    return x;
+}
+
+template <class T, class C>
+void ScanRow(const char* row, const char* call, const std::vector<std::string>& texts, C glibc)
 {
     Row(row, call, texts.size(), [&] {
-        for (const std::string& s : texts) {
-            T x;
-            std::from_chars(s.data(), s.data() + s.size(), x);
-            Keep(x);
-        }
+        for (const std::string& s : texts)
+            Keep(Parse<T>(s));
     });
+    int differ = 0;
+    for (const std::string& s : texts) {
+        T a = Parse<T>(s), b = (T)glibc(s.c_str());
+        differ += memcmp(&a, &b, sizeof(a)) != 0;
+    }
+    RequireSame(row, differ, texts.size());
 }
 
 void FormatRow(const char* row, const char* call, const std::vector<double>& values, std::chars_format format,
-               int precision)
+               int precision, const char* glibcFormat)
 {
     char buffer[64];
     Row(row, call, values.size(), [&] {
@@ -55,6 +79,14 @@ void FormatRow(const char* row, const char* call, const std::vector<double>& val
             Keep(buffer);
         }
     });
+    int differ = 0;
+    for (double x : values) {
+        char glibc[64];
+        *std::to_chars(buffer, buffer + sizeof(buffer), x, format, precision).ptr = 0;
+        snprintf(glibc, sizeof(glibc), glibcFormat, x);
+        differ += strcmp(buffer, glibc) != 0;
+    }
+    RequireSame(row, differ, values.size());
 }
 
 }
@@ -74,18 +106,33 @@ int main()
             Keep(buffer);
         }
     });
-    FormatRow("FormatDouble (10 digits)", "std::to_chars general, 10", doubles, std::chars_format::general, 10);
-    FormatRow("FormatDouble (15 digits)", "std::to_chars general, 15", doubles, std::chars_format::general, 15);
-    FormatRow("FormatDoubleFixed (2 decimals)", "std::to_chars fixed, 2", doubles, std::chars_format::fixed, 2);
-    FormatRow("FormatDouble (15 digits, any exponent)", "std::to_chars general, 15", extremes,
-              std::chars_format::general, 15);
+    int differ = 0;
+    for (int x : ints) {
+        char glibc[16];
+        *std::to_chars(buffer, buffer + sizeof(buffer), x).ptr = 0;
+        snprintf(glibc, sizeof(glibc), "%d", x);
+        differ += strcmp(buffer, glibc) != 0;
+    }
+    RequireSame("FormatInt", differ, ints.size());
+    const std::chars_format general = std::chars_format::general;
+    FormatRow("FormatDouble (10 digits)", "std::to_chars general, 10", doubles, general, 10, "%.10g");
+    FormatRow("FormatDouble (15 digits)", "std::to_chars general, 15", doubles, general, 15, "%.15g");
+    FormatRow("FormatDoubleFixed (2 decimals)", "std::to_chars fixed, 2", doubles, std::chars_format::fixed, 2,
+              "%.2f");
+    FormatRow("FormatDouble (10 digits, any exponent)", "std::to_chars general, 10", extremes, general, 10,
+              "%.10g");
+    FormatRow("FormatDouble (15 digits, any exponent)", "std::to_chars general, 15", extremes, general, 15,
+              "%.15g");
 
     std::vector<std::string> intTexts;
     for (int x : ints)
         intTexts.push_back(std::to_string(x));
-    ScanRow<int>("ScanInt", "std::from_chars(int)", intTexts);
-    ScanRow<double>("ScanDouble (15 digits)", "std::from_chars(double)", Texts(doubles, "%.15g"));
-    ScanRow<double>("ScanDouble (17 digits)", "std::from_chars(double)", Texts(doubles, "%.16e"));
-    ScanRow<double>("ScanDouble (17 digits, any exponent)", "std::from_chars(double)", Texts(extremes, "%.16e"));
+    auto strtolOf = [](const char* s) { return strtol(s, nullptr, 10); };
+    auto strtodOf = [](const char* s) { return strtod(s, nullptr); };
+    ScanRow<int>("ScanInt", "std::from_chars(int)", intTexts, strtolOf);
+    ScanRow<double>("ScanDouble (15 digits)", "std::from_chars(double)", Texts(doubles, "%.15g"), strtodOf);
+    ScanRow<double>("ScanDouble (17 digits)", "std::from_chars(double)", Texts(doubles, "%.16e"), strtodOf);
+    ScanRow<double>("ScanDouble (17 digits, any exponent)", "std::from_chars(double)", Texts(extremes, "%.16e"),
+                    strtodOf);
     return 0;
 }

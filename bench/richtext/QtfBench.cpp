@@ -9,6 +9,9 @@
 //   qtfwrite  WriteQtf of the document against a String of its plain text built paragraph by
 //             paragraph (the floor).
 //   qtflinear 100 KB of "[" and of "@$41;" against the long document, per byte.
+//   qtfobjects WriteQtf of a paragraph of 10^4 objects against one of 10^3, per object, for objects of
+//             1 and of 50 bytes of data: the growth of the whole time with ten times the objects
+//             (x10 is linear), and a check that the text written reads back as those objects.
 #include "Bench.h"
 #include "RichEditBaseline.h"
 
@@ -17,6 +20,7 @@
 
 #include "foundation/Utf8.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -214,5 +218,66 @@ JOV_BENCH(qtflinear)
         Timing t = NsPerOpPair(1, [&] { repeatParts = ParseQtf(text.c_str()).GetPartCount(); }, document);
         RequireWork(parts > 0 && repeatParts > 0, r.name);
         Report(r.name, t.ns / double(text.size()), "the long document", t.baselineNs / double(d.qtf.size()));
+    }
+}
+
+namespace {
+
+// A paragraph of count objects of a kind nobody registered, each with the same stored data.
+RichText ObjectsDocument(int count, const std::string& data)
+{
+    std::string qtf;
+    for (int i = 0; i < count; i++)
+        qtf += "@@:40&40`" + data + "`";
+    return ParseQtf(qtf.c_str());
+}
+
+int ObjectCount(const RichText& text)
+{
+    int count = 0;
+    for (const RichRun& run : text.GetPara(0, text.styles).runs)
+        count += run.IsObject();
+    return count;
+}
+
+}
+
+// Objects of one byte, the text the quadratic writing was found with, and of 50 bytes. 10^3 objects
+// of one byte write 16 KB, which the heap serves from memory it keeps; 10^4 write 160 KB into blocks
+// that come fresh from the system, whose first touch costs 20 to 120 us a page here: the time grows
+// by more than the work. The note sets beside it the growth of a String that receives the same
+// bytes by plain appends, which pays the same memory and nothing else; with 50 bytes both sides
+// write into fresh blocks.
+JOV_BENCH(qtfobjects)
+{
+    const int few = 1000, many = 10000;
+    for (int bytes : { 1, 50 }) {
+        std::string data(bytes, 'a');
+        RichText fewObjects = ObjectsDocument(few, data);
+        RichText manyObjects = ObjectsDocument(many, data);
+        RequireWork(ObjectCount(fewObjects) == few && ObjectCount(manyObjects) == many, "reading the objects");
+        String fewText, manyText;
+        Timing t = NsPerOpPair(many, [&] { manyText = WriteQtf(manyObjects); }, few,
+                               [&] { fewText = WriteQtf(fewObjects); });
+        // The written text holds every object and reads back as a document that writes it again.
+        RichText back = ParseQtf(manyText);
+        RequireWork(ObjectCount(back) == many && WriteQtf(back) == manyText && ObjectCount(ParseQtf(fewText)) == few,
+                    "writing the objects");
+        // The memory's share: a String that receives as many bytes by plain appends.
+        int piece = manyText.GetLength() / many;
+        String fewAppended, manyAppended;
+        auto append = [&](String& s, int count) {
+            s.Clear();
+            for (int i = 0; i < count; i++)
+                s.Append(manyText.Begin() + i * piece, piece);
+        };
+        Timing memory = NsPerOpPair(many, [&] { append(manyAppended, many); }, few, [&] { append(fewAppended, few); });
+        RequireWork(manyAppended.GetLength() == many * piece, "appending the bytes");
+        Note("WriteQtf of %d objects of %d bytes takes x%.1f the time of %d (x10 is linear; %d KB written); "
+             "a String appended as many bytes x%.1f", many, bytes, t.ns * many / (t.baselineNs * few), few,
+             manyText.GetLength() / 1024, memory.ns * many / (memory.baselineNs * few));
+        char row[80];
+        snprintf(row, sizeof(row), "WriteQtf of 10^4 objects of %d bytes, per object", bytes);
+        Report(row, t.ns, "of 10^3 objects", t.baselineNs);
     }
 }

@@ -1,13 +1,16 @@
 // The header and the display pop-up against bare Win32: dragging a border of a 100-column header
 // with width limits (every move resizes, then the header's area is invalidated and the window updated)
 // against Wine's comctl32 header given the same width by HDM_SETITEMW, invalidated and updated the same
-// way; repainting the header's area against repainting Wine's header; and showing 1,000 cell values in
-// turn in a display pop-up against a raw pop-up moved by SetWindowPos and painted by ExtTextOutW. Each
-// side counts its paints (the native header's through the custom-draw notice it sends its parent before
-// each paint).
+// way; repainting the header's area against a raw window that paints the same cells, separators and
+// clipped captions with FillRect and ExtTextOutW, in three fresh processes (the program started again
+// for this group alone, each printing its row) and in this one, and against repainting Wine's header;
+// and showing 1,000 cell values in turn in a display pop-up against a raw pop-up moved by SetWindowPos
+// and painted by ExtTextOutW. Each side counts its paints (the native header's through the custom-draw
+// notice it sends its parent before each paint).
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
+#include "PaintedPixels.h"
 
 #include "widgets/DisplayPopup.h"
 #include "widgets/HeaderCtrl.h"
@@ -20,6 +23,10 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 using namespace Jov;
@@ -49,6 +56,13 @@ const Size area(columns * colWidth, 24);
 // A drag step moves the border this far either way of where it was pressed: within the limits, so that
 // every step resizes two columns, as HDM_SETITEMW resizes the native one.
 const int step = 5;
+// Without a margin a caption keeps a few pixels of its cell, so that every cell paints its text.
+const int captionMargin = 0;
+
+String Caption(int i)
+{
+    return String("Col ") + FormatInt(i);
+}
 
 RECT HeaderArea(const HeaderCtrl& header)
 {
@@ -64,9 +78,10 @@ struct HeaderDialog {
     HeaderDialog()
     {
         for (int i = 0; i < columns; i++) {
-            HeaderCtrl::Column& c = header.AddColumn((String("Col ") + FormatInt(i)).Begin(), 1);
+            HeaderCtrl::Column& c = header.AddColumn(Caption(i).Begin(), 1);
             c.minWidth = 2;
             c.maxWidth = 200;
+            c.SetMargin(captionMargin);
         }
         header.SetShrinkNextMode();
         owner.SetRect(0, 0, area.cx, 200);
@@ -83,7 +98,7 @@ HWND CreateNativeHeader(HWND parent)
     HWND h = CreateWindowExW(0, WC_HEADERW, L"", WS_CHILD | WS_VISIBLE | HDS_BUTTONS, 0, 0, area.cx,
                              area.cy, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     for (int i = 0; i < columns; i++) {
-        WString text = WString((String("Col ") + FormatInt(i)).Begin());
+        WString text = WString(Caption(i).Begin());
         HDITEMW item = {};
         item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
         item.cxy = colWidth;
@@ -183,22 +198,165 @@ JOV_BENCH(headerdrag)
     d.dialog.Close();
 }
 
+namespace {
+
+std::vector<WString> rawCaptions;
+long long rawPaints = 0;
+
+// The header's content in plain GDI: the face, then per column the cell, its separator and its
+// caption clipped to the rectangle the header gives its label.
+LRESULT CALLBACK RawHeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    rawPaints++;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT all = {0, 0, area.cx, area.cy};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    for (int i = 0; i < columns; i++) {
+        int x = i * colWidth;
+        RECT cell = {x, 0, x + colWidth - 1, area.cy};
+        FillRect(dc, &cell, GetSysColorBrush(COLOR_WINDOW));
+        RECT separator = {x + colWidth - 1, 0, x + colWidth, area.cy};
+        FillRect(dc, &separator, GetSysColorBrush(COLOR_BTNSHADOW));
+        RECT label = {x + captionMargin + 2, 1, x + colWidth - captionMargin - 2, area.cy - 3};
+        const WString& t = rawCaptions[size_t(i)];
+        ExtTextOutW(dc, label.left, label.top, ETO_CLIPPED, &label, reinterpret_cast<const wchar_t*>(t.Begin()),
+                    UINT(t.GetLength()), nullptr);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+HWND CreateRawHeader()
+{
+    if (rawCaptions.empty())
+        for (int i = 0; i < columns; i++)
+            rawCaptions.push_back(WString(Caption(i).Begin()));
+    HWND raw = CreateBaselineWindow(L"JovBenchRawHeader", RawHeaderProc, WS_POPUP | WS_VISIBLE, 0, area.cx, area.cy);
+    SetWindowPos(raw, nullptr, 0, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(raw);
+    return raw;
+}
+
+// The header's repaints and the raw window's, timed in turns.
+Timing RepaintAgainstRaw(HeaderDialog& d)
+{
+    HWND hwnd = d.dialog.GetHWND();
+    RECT headerArea = HeaderArea(d.header);
+    HWND raw = CreateRawHeader();
+    d.header.paints = 0;
+    rawPaints = 0;
+    Timing t = NsPerOpPair(ops, [&] {
+        for (int i = 0; i < ops; i++)
+            InvalidateAndUpdate(hwnd, &headerArea);
+    }, [&] {
+        for (int i = 0; i < ops; i++)
+            InvalidateAndUpdate(raw, nullptr);
+    });
+    RequireWork(d.header.paints >= 3LL * ops, "the header was painted at every repaint");
+    RequireWork(rawPaints >= 3LL * ops, "the raw header was painted at every repaint");
+    RequireWork(WindowShowsDrawing(raw), "the raw header shows its cells");
+    DestroyWindow(raw);
+    return t;
+}
+
+const char* const FRESH_PROCESS = "--fresh-process";
+
+bool InFreshProcess()
+{
+    for (int i = 1; i < __argc; i++)
+        if (strcmp(__argv[i], FRESH_PROCESS) == 0)
+            return true;
+    return false;
+}
+
+// Prints the rows and notes (the indented lines) of a program's output.
+void PrintRows(const std::string& output)
+{
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        std::string line = output.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.compare(0, 2, "  ") == 0)
+            printf("%s\n", line.c_str());
+        start = end + 1;
+    }
+    fflush(stdout);
+}
+
+// Starts this program again for the header repaint alone, so that nothing another group did in this
+// process can reach the measurement, and prints its rows; true when it ended with exit code 0.
+bool RepaintInFreshProcess()
+{
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring line = L"\"" + std::wstring(path) + L"\" headerpaint " +
+                        std::wstring(FRESH_PROCESS, FRESH_PROCESS + strlen(FRESH_PROCESS));
+    SECURITY_ATTRIBUTES inherited = {sizeof(inherited), nullptr, TRUE};
+    HANDLE readEnd, writeEnd;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))
+        return false;
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = writeEnd;
+    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION pi = {};
+    fflush(stdout);
+    bool started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    CloseHandle(writeEnd);
+    std::string output;
+    char buffer[4096];
+    DWORD n;
+    while (started && ReadFile(readEnd, buffer, sizeof(buffer), &n, nullptr) && n)
+        output.append(buffer, n);
+    CloseHandle(readEnd);
+    if (!started)
+        return false;
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    PrintRows(output);
+    return code == 0;
+}
+
+}
+
 JOV_BENCH(headerpaint)
 {
     EnsureWindowLayer();
-    if (!LoadCommonControls()) {
-        Note("comctl32 header class not available");
+    const char* raw = "raw GDI: FillRect + ExtTextOutW";
+    if (InFreshProcess()) {
+        HeaderDialog d;
+        Timing t = RepaintAgainstRaw(d);
+        Report("repainting a 100-column header, fresh process", t.ns, raw, t.baselineNs);
+        d.dialog.Close();
         return;
     }
+    for (int i = 0; i < 3; i++)
+        RequireWork(RepaintInFreshProcess(), "a fresh process repainted the header and printed its row");
     HeaderDialog d;
-    HWND hwnd = d.dialog.GetHWND();
-    RECT headerArea = HeaderArea(d.header);
-    d.header.paints = 0;
-    double framework = NsPerOp(ops, [&] {
-        for (int i = 0; i < ops; i++)
-            InvalidateAndUpdate(hwnd, &headerArea);
-    });
-    RequireWork(d.header.paints >= 3LL * ops, "the header was painted at every repaint");
+    Timing t = RepaintAgainstRaw(d);
+    Report("repainting a 100-column header, this process", t.ns, raw, t.baselineNs);
+    if (!LoadCommonControls()) {
+        Note("comctl32 header class not available");
+        d.dialog.Close();
+        return;
+    }
     HWND parent = CreateNativeParent();
     HWND native = CreateNativeHeader(parent);
     nativePaints = 0;
@@ -207,7 +365,7 @@ JOV_BENCH(headerpaint)
             InvalidateAndUpdate(native, nullptr);
     });
     RequireWork(nativePaints >= 3LL * ops, "the native header was painted at every repaint");
-    Report("repainting a 100-column header", framework, "Wine's header repainted", bare);
+    Report("repainting a 100-column header", t.ns, "Wine's header repainted", bare);
     DestroyWindow(parent);
     d.dialog.Close();
 }

@@ -153,6 +153,8 @@ private:
 JOV_BENCH(menuopen)
 {
     EnsureWindowLayer();
+    // The look is left as it was found: the groups after this one paint with it.
+    int popUpEffect = LookPopUpEffect();
     SetLookPopUpEffect(0);
     const int runs = 200;
     TopWindow owner;
@@ -190,7 +192,7 @@ JOV_BENCH(menuopen)
     RequireWork(!native.empty(), "a native menu reached its idle message");
     Report("opening a 30-entry pop-up to its first paint (median of 200)", Median(framework),
            "Wine's TrackPopupMenu to the first WM_ENTERIDLE", Median(native));
-    ResetLookVars();
+    SetLookPopUpEffect(popUpEffect);
 }
 
 // A key's figure swings with the machine's load from one timed run to the next; the best of this many

@@ -205,8 +205,11 @@ TEST(ImagePaint, NothingIsPaintedOutsideTheImageNorForAnEmptyKind)
 }
 
 // 2 x 1 images painted by half take a bitmap on their first paint.
+// Blocks that earlier tests left holding objects would be evicted first and change the counts: these
+// tests start from an empty list.
 TEST(ImagePaint, PastTheLimitTheLeastRecentlyPaintedBlocksLoseTheirObjects)
 {
+    ReleaseImageGdiObjects(0);
     Canvas canvas;
     int limit = GdiObjectLimit();
     ASSERT_LE(GdiObjectCount, limit);
@@ -249,6 +252,7 @@ TEST(ImagePaint, PastTheLimitTheLeastRecentlyPaintedBlocksLoseTheirObjects)
 // A count that no listed block explains stops the eviction instead of spinning on an empty list.
 TEST(ImagePaint, EvictionStopsWhenTheListIsEmpty)
 {
+    ReleaseImageGdiObjects(0);
     Canvas canvas;
     Image img = OpaqueImage(2, 2);
     int before = GdiObjectCount;
@@ -287,8 +291,10 @@ void PaintNumbered(ImageDraw& w, int at, const Image& img)
 
 // Images painted in turn, twice as many as the limit: every paint evicts the least recently painted
 // block, whose bitmap leaves its DC for the next one, and every image still paints its own pixels.
+// Blocks an earlier test left holding objects would be evicted among them: the list starts empty.
 TEST(ImagePaint, ACycleOfImagesPastTheLimitEvictsAndPaintsEachImagesOwnPixels)
 {
+    ReleaseImageGdiObjects(0);
     Canvas canvas;
     int before = GdiObjectCount;
     int n = 2 * GdiObjectLimit();

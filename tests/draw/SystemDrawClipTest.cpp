@@ -44,6 +44,16 @@ const ClipCase clipCases[] = {
       Rect(), 0 },
     { "ExcludeRect of all", [](Draw& w) { w.ClipTo(10, 10, 10, 10); return w.ExcludeRect(0, 0, 40, 40); }, false,
       1, Rect(0, 0, 0, 0), Rect(), 0 },
+    // A rectangle given backwards is empty: it leaves nothing to paint, and excludes nothing (the
+    // platform's region of it is the rectangle turned the right way round).
+    { "ClipTo backwards", [](Draw& w) { return w.ClipTo(Rect(40, 40, 10, 10)); }, false, 1, Rect(40, 40, 40, 40),
+      Rect(), 0 },
+    { "ClipAndMove backwards", [](Draw& w) { return w.ClipAndMove(Rect(50, 10, 20, 5)); }, false, 1,
+      Rect(0, 0, 0, 0), Rect(), 0 },
+    { "IntersectRect backwards", [](Draw& w) { return w.IntersectRect(Rect(30, 50, 35, 20)); }, false, 0,
+      Rect(30, 50, 35, 50), Rect(), 0 },
+    { "ExcludeRect backwards", [](Draw& w) { return w.ExcludeRect(Rect(40, 40, 10, 10)); }, true, 0,
+      Rect(0, 0, SIDE, SIDE), Rect(0, 0, SIDE, SIDE), 3600 },
 };
 
 }

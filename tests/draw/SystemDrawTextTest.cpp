@@ -2,13 +2,17 @@
 // turns around it, and runs longer than 30000 characters go out in pieces, whose ExtTextOutW calls a
 // test hook counts. Widths are measured through the font.
 #include "GdiTestSupport.h"
+#include "ImageFixtures.h"
 
 #include "draw/FontFace.h"
 #include "draw/FontHandle.h"
 #include "draw/FontMetrics.h"
+#include "draw/StandardFont.h"
 #include "draw/TextMeasure.h"
 #include "support/Child.h"
 
+#include <climits>
+#include <cstdio>
 #include <vector>
 
 using namespace Jov;
@@ -260,10 +264,98 @@ TEST_CHILD(BlankMarks)
     }
 }
 
-TEST(SystemDrawText, MarksGdiDescribesWithoutPixelsAreLeftOut)
+namespace {
+
+// The marks GDI describes without pixels are those of the DejaVu faces.
+void ExpectCleanChildWithDejaVu(const char* child)
 {
     if (Font(FindFaceIndex("DejaVu Sans"), 0, 10, 0).FaceName() != "DejaVu Sans")
         GTEST_SKIP() << "no DejaVu Sans";
-    ChildResult r = RunChild("BlankMarks", 20000);
+    ChildResult r = RunChild(child, 20000);
     EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
+
+}
+
+TEST(SystemDrawText, MarksGdiDescribesWithoutPixelsAreLeftOut)
+{
+    ExpectCleanChildWithDejaVu("BlankMarks");
+}
+
+// A font at the standard height stands for whatever height the standard font has now: its handle and
+// what is known of its glyphs must follow a change of the standard font, also for a mark GDI describes
+// without pixels at one height (which ended the process when handed over) and with them at another.
+TEST_CHILD(StandardHeightAfterAChange)
+{
+    int sans = FindFaceIndex("DejaVu Sans");
+    Font standard(sans, 0, Font::STANDARD_HEIGHT, 0);
+    for (int height : { 10, 1, 10 }) {
+        SetStandardFont(Font(sans, 0, height, 0));
+        Image followed = DrawnByUs(Size(30, 20), 4, 4, L"a\x05B0" L"b", standard, 3, nullptr);
+        Image given = DrawnByUs(Size(30, 20), 4, 4, L"a\x05B0" L"b", Font(sans, 0, height, 0), 3, nullptr);
+        if (Words(followed) != Words(given)) {
+            printf("height %d: the text differs from the font given that height\n", height);
+            exit(1);
+        }
+    }
+}
+
+TEST(SystemDrawText, AFontAtTheStandardHeightFollowsTheStandardFont)
+{
+    ExpectCleanChildWithDejaVu("StandardHeightAfterAChange");
+}
+
+namespace {
+
+struct ShownCall {
+    int              x;
+    WString          text;
+    std::vector<int> dx;   // empty: none
+};
+
+Image PutOnWhite(const std::vector<ShownCall>& calls, int y, Font font)
+{
+    ImageDraw w(64, 64);
+    w.FillRect(0, 0, 64, 64, White());
+    for (const ShownCall& c : calls)
+        w.PutText(c.x, y, c.text, font, Black(), c.dx.empty() ? nullptr : c.dx.data());
+    return w;
+}
+
+std::vector<int> Advances(std::vector<int> first, int n, int rest)
+{
+    first.resize(n, rest);
+    return first;
+}
+
+}
+
+// Advances of a recorded drawing may carry glyphs past the int range of coordinates, where nothing
+// can show; they showed at the wrapped place, over the glyphs that do. A run that comes back into the
+// range starts at its first glyph there, and its underline still runs from beyond.
+TEST(SystemDrawText, GlyphsPastTheIntRangeAreNotDrawn)
+{
+    Font underlined(2, Font::UNDERLINE, 11, 0);
+    const struct {
+        const char*            name;
+        int                    y;
+        Font                   font;
+        ShownCall              call;
+        std::vector<ShownCall> shown;   // what can show, put alone
+    } cases[] = {
+        { "a second piece of 30000 glyphs 2^32 dots on", 10, Font(0, 0, 20, 0),
+          { 10, WString(L'W', 30002), Advances({ INT_MAX, INT_MAX, 2 }, 30002, 0) }, { { 10, L"W", {} } } },
+        { "a fallback glyph and a run after it", 1, Font(2, 0, 11, 0),
+          { -3, L"jM\x05D0#", { 56, INT_MIN + 1, INT_MIN + 1, 7 } }, { { -3, L"jM", { 56, 0 } } } },
+        { "an underlined run coming back from past the range", 1, underlined,
+          { 70, L"a\x05D0" L"bc", { INT_MAX - 60, 0, INT_MIN, 10 } }, { { 100000, L" c", { -99991, 10 } } } },
+    };
+    for (const auto& c : cases) {
+        Image drawn = PutOnWhite({ c.call }, c.y, c.font);
+        Image shown = PutOnWhite(c.shown, c.y, c.font);
+        ASSERT_FALSE(InkBox(shown, Opaque(White())).IsEmpty()) << c.name;
+        for (int y = 0; y < 64; y++)
+            for (int x = 0; x < 64; x++)
+                ASSERT_EQ(At(drawn, x, y), At(shown, x, y)) << c.name << ": " << x << ", " << y;
+    }
 }

@@ -1,9 +1,9 @@
 // Visual-style themes under Wine's own theme: the XpElement key, alpha recovery, loading uxtheme,
 // renderings and the themed look compared with what uxtheme draws when called directly, the element
 // caches, and the property queries.
-#include "GdiTestSupport.h"
 #include "ImageFixtures.h"
 #include "LogDraw.h"
+#include "ThemeTestSupport.h"
 #include "support/Child.h"
 
 #include "draw/CtrlsImg.h"
@@ -15,7 +15,11 @@
 #include <gtest/gtest.h>
 
 using namespace Jov;
+using JovTest::Difference;
+using JovTest::Direct;
+using JovTest::DrawDirectly;
 using JovTest::Pixels;
+using JovTest::ThemeLook;
 using JovTest::Words;
 
 namespace {
@@ -24,94 +28,7 @@ enum { BUTTON = 0, EDIT = 5 };
 enum { PUSH_BUTTON = 1, RADIO_BUTTON = 2, CHECK_BOX = 3, UNKNOWN_BUTTON_PART = 5 };
 enum { TEXT_COLOR = 3803, BORDER_SIZE = 2403 };
 
-// uxtheme reached without the code under test: its own exports and handles of its own.
-struct Uxtheme {
-    HMODULE module = LoadLibraryA("uxtheme.dll");
-    HTHEME  (WINAPI* open)(HWND, LPCWSTR);
-    HRESULT (WINAPI* draw)(HTHEME, HDC, int, int, const RECT*, const RECT*);
-    HRESULT (WINAPI* partSize)(HTHEME, HDC, int, int, RECT*, int, SIZE*);
-    HRESULT (WINAPI* contentRect)(HTHEME, HDC, int, int, const RECT*, RECT*);
-    HRESULT (WINAPI* color)(HTHEME, int, int, int, COLORREF*);
-    HRESULT (WINAPI* integer)(HTHEME, int, int, int, int*);
-    HRESULT (WINAPI* boolean)(HTHEME, int, int, int, BOOL*);
-    BOOL    (WINAPI* defined)(HTHEME, int, int);
-
-    template <class F>
-    void Bind(F& f, const char* name)
-    {
-        f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    }
-    Uxtheme()
-    {
-        Bind(open, "OpenThemeData");
-        Bind(draw, "DrawThemeBackground");
-        Bind(partSize, "GetThemePartSize");
-        Bind(contentRect, "GetThemeBackgroundContentRect");
-        Bind(color, "GetThemeColor");
-        Bind(integer, "GetThemeInt");
-        Bind(boolean, "GetThemeBool");
-        Bind(defined, "IsThemePartDefined");
-    }
-    HTHEME Theme(int widget) { return open(nullptr, WString(ThemeClassNames[widget]).Begin()); }
-};
-
-Uxtheme& Direct()
-{
-    static Uxtheme ux;
-    return ux;
-}
-
-// A DIB of the size filled with paper, with the part drawn at rect (clipped to clip when given).
-Image DrawDirectly(int widget, int part, int state, Size size, Color paper, const Rect& r,
-                   const Rect* clip = nullptr)
-{
-    JovTest::DibContext dib(size.cx, size.cy);
-    dib.Fill(paper);
-    if (clip)
-        IntersectClipRect(dib.dc, clip->left, clip->top, clip->right, clip->bottom);
-    RECT rect = { r.left, r.top, r.right, r.bottom };
-    Direct().draw(Direct().Theme(widget), dib.dc, part, state, &rect, nullptr);
-    PixelBuffer b(size);
-    for (int y = 0; y < size.cy; y++)
-        for (int x = 0; x < size.cx; x++)
-            b[y][x] = dib.At(x, y);
-    return Image(b);
-}
-
-Image DrawDirectly(int widget, int part, int state, Size size, Color paper)
-{
-    return DrawDirectly(widget, part, state, size, paper, Rect(Point(0, 0), size));
-}
-
-// "same", or the first pixel where the images differ.
-std::string Difference(const Image& a, const Image& b)
-{
-    if (a.GetSize() != b.GetSize())
-        return "sizes " + std::to_string(a.GetWidth()) + "x" + std::to_string(a.GetHeight()) + " and " +
-               std::to_string(b.GetWidth()) + "x" + std::to_string(b.GetHeight());
-    for (int y = 0; y < a.GetHeight(); y++)
-        for (int x = 0; x < a.GetWidth(); x++)
-            if (a[y][x] != b[y][x])
-                return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " + JovTest::PixelText(a[y][x]) +
-                       " and " + JovTest::PixelText(b[y][x]);
-    return "same";
-}
-
-Value Look(int widget, int part, int state, int clip = 0, int content_margins = 0)
-{
-    return WrapAsValue(XpElement(widget, part, state, clip, content_margins));
-}
-
-// Theme handles and caches start empty in every test, as after a change of the Windows theme.
-class ThemeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Direct().module && Direct().Theme(BUTTON)) << "Wine's theme is expected to be active";
-        ResetThemeHandles();
-    }
-    void TearDown() override { ResetThemeHandles(); }
-};
+class ThemeTest : public JovTest::FreshTheme {};
 
 }
 
@@ -348,17 +265,17 @@ TEST_F(ThemeTest, TheLookFunctionAnswersTheQueries)
     EXPECT_TRUE(ThemeLookFunction(nil, null, Color(1, 2, 3), LookOpMargins).IsNull());
 
     int m = ThemeContentMargin(XpElement(BUTTON, PUSH_BUTTON, 1));
-    EXPECT_EQ(Rect(ThemeLookFunction(nil, null, Look(BUTTON, PUSH_BUTTON, 1), LookOpMargins)), Rect(m, m, m, m));
+    EXPECT_EQ(Rect(ThemeLookFunction(nil, null, ThemeLook(BUTTON, PUSH_BUTTON, 1), LookOpMargins)), Rect(m, m, m, m));
 
     RECT bounds = { 0, 0, 100, 100 }, c;
     ASSERT_EQ(Direct().contentRect(Direct().Theme(BUTTON), nullptr, PUSH_BUTTON, 1, &bounds, &c), S_OK);
-    EXPECT_EQ(Rect(ThemeLookFunction(nil, null, Look(BUTTON, PUSH_BUTTON, 1, 0, 1), LookOpMargins)),
+    EXPECT_EQ(Rect(ThemeLookFunction(nil, null, ThemeLook(BUTTON, PUSH_BUTTON, 1, 0, 1), LookOpMargins)),
               Rect(c.left, c.top, 100 - c.right, 100 - c.bottom));
 
-    EXPECT_EQ(ThemeLookFunction(nil, null, Look(EDIT, 1, 1), LookOpOpaque), Value(true));
-    EXPECT_EQ(ThemeLookFunction(nil, null, Look(BUTTON, PUSH_BUTTON, 1), LookOpOpaque), Value(false));
-    EXPECT_TRUE(ThemeLookFunction(nil, null, Look(EDIT, 1, 1), LookOpBodyOpaque).IsNull());
-    EXPECT_TRUE(ThemeLookFunction(nil, null, Look(EDIT, 1, 1), 99).IsNull());
+    EXPECT_EQ(ThemeLookFunction(nil, null, ThemeLook(EDIT, 1, 1), LookOpOpaque), Value(true));
+    EXPECT_EQ(ThemeLookFunction(nil, null, ThemeLook(BUTTON, PUSH_BUTTON, 1), LookOpOpaque), Value(false));
+    EXPECT_TRUE(ThemeLookFunction(nil, null, ThemeLook(EDIT, 1, 1), LookOpBodyOpaque).IsNull());
+    EXPECT_TRUE(ThemeLookFunction(nil, null, ThemeLook(EDIT, 1, 1), 99).IsNull());
 }
 
 TEST_F(ThemeTest, PaintingMatchesUxthemeAtTheTargetsOrigin)
@@ -369,7 +286,7 @@ TEST_F(ThemeTest, PaintingMatchesUxthemeAtTheTargetsOrigin)
     ImageDraw w(size);
     w.FillRect(0, 0, size.cx, size.cy, paper);
     w.MoveOrigin(3, 4);
-    EXPECT_EQ(ThemeLookFunction(w, r, Look(BUTTON, PUSH_BUTTON, 2), LookOpPaint), Value(1));
+    EXPECT_EQ(ThemeLookFunction(w, r, ThemeLook(BUTTON, PUSH_BUTTON, 2), LookOpPaint), Value(1));
     w.Restore();
     EXPECT_EQ(Difference(Image(w), DrawDirectly(BUTTON, PUSH_BUTTON, 2, size, paper, r + Point(3, 4))), "same");
 }
@@ -381,7 +298,7 @@ TEST_F(ThemeTest, ClippedElementsGrowByOnePixelAndStayInsideTheirRectangle)
     const Rect r(5, 5, 45, 30);
     ImageDraw w(size);
     w.FillRect(0, 0, size.cx, size.cy, paper);
-    ThemeLookFunction(w, r, Look(BUTTON, PUSH_BUTTON, 1, 1), LookOpPaint);
+    ThemeLookFunction(w, r, ThemeLook(BUTTON, PUSH_BUTTON, 1, 1), LookOpPaint);
     Rect grown(r.left, r.top - 1, r.right + 1, r.bottom + 1);
     EXPECT_EQ(Difference(Image(w), DrawDirectly(BUTTON, PUSH_BUTTON, 1, size, paper, grown, &r)), "same");
     EXPECT_EQ(w.GetStateDepth(), 0);
@@ -396,7 +313,7 @@ TEST_F(ThemeTest, EdgePaintingLeavesTheCentreInsideTheMarginUntouched)
     ASSERT_GT(m, 0);
     ImageDraw w(size);
     w.FillRect(0, 0, size.cx, size.cy, paper);
-    EXPECT_EQ(ThemeLookFunction(w, r, Look(BUTTON, PUSH_BUTTON, 1), LookOpPaintEdge), Value(1));
+    EXPECT_EQ(ThemeLookFunction(w, r, ThemeLook(BUTTON, PUSH_BUTTON, 1), LookOpPaintEdge), Value(1));
     EXPECT_EQ(w.GetStateDepth(), 0);
     Image edge = w;
     Image whole = DrawDirectly(BUTTON, PUSH_BUTTON, 1, size, paper, r);
@@ -412,7 +329,7 @@ TEST_F(ThemeTest, TargetsThatAreNotGdiAreAnsweredButNotPainted)
 {
     for (int op : { LookOpPaint, LookOpPaintEdge }) {
         JovTest::LogDraw w;
-        EXPECT_EQ(ThemeLookFunction(w, Rect(0, 0, 50, 50), Look(BUTTON, PUSH_BUTTON, 1, 1), op), Value(1));
+        EXPECT_EQ(ThemeLookFunction(w, Rect(0, 0, 50, 50), ThemeLook(BUTTON, PUSH_BUTTON, 1, 1), op), Value(1));
         EXPECT_EQ(w.depth, 0) << op;
         EXPECT_EQ(w.lowestDepth, 0) << op;
         for (const String& line : w.log)
@@ -427,11 +344,11 @@ TEST_F(ThemeTest, ThroughTheLookChainThemedElementsPaintAndOtherLooksFallThrough
     RegisterLookFunction(ThemeLookFunction);
     ImageDraw w(Size(20, 20));
     PaintLook(w, Rect(0, 0, 20, 20), Color(1, 2, 3));
-    PaintLook(w, Rect(2, 2, 18, 18), Look(EDIT, 1, 1));
+    PaintLook(w, Rect(2, 2, 18, 18), ThemeLook(EDIT, 1, 1));
     Image img = w;
     EXPECT_EQ(img[0][0], Color(1, 2, 3).ToPixel());
     EXPECT_EQ(Difference(img, DrawDirectly(EDIT, 1, 1, Size(20, 20), Color(1, 2, 3), Rect(2, 2, 18, 18))), "same");
-    EXPECT_TRUE(IsLookWhollyOpaque(Look(EDIT, 1, 1)));
+    EXPECT_TRUE(IsLookWhollyOpaque(ThemeLook(EDIT, 1, 1)));
 }
 
 TEST(Theme, SetThemeLooksMakesConsecutiveStates)

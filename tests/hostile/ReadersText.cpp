@@ -5,6 +5,7 @@
 #include "ReadersInternal.h"
 #include "SlowStream.h"
 
+#include "foundation/DoubleDigits.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberScan.h"
 #include "foundation/TextEncode.h"
@@ -225,8 +226,14 @@ bool RunNumbers(const String& input)
         double x = ScanDouble(t, &end, comma);
         number = x != -1e308;
         CheckEnd(t, end, n, "ScanDouble");
-        if (x == -1e308 && end != t)
-            HostileFail("ScanDouble found no number but moved its end pointer");
+        // A text can read as the Null itself ("-1e308"), so only the other way round holds: an end
+        // left at the start means that no number was found.
+        if (end == t && x != -1e308)
+            HostileFail("ScanDouble left its end pointer at the start but read a number");
+        const char* exactEnd;
+        double exact = ScanDoubleExactly(t, &exactEnd, comma);
+        if (memcmp(&x, &exact, sizeof(x)) != 0 || end != exactEnd)
+            HostileFail("ScanDouble's quick road reads another number than its exact engine");
     }
     WString w = FromUtf8(t);
     const wchar* wt = w.Begin();
@@ -237,8 +244,12 @@ bool RunNumbers(const String& input)
         ScanInt(wt, &wend, base);
         CheckEnd(wt, wend, w.GetLength(), "ScanInt (16-bit)");
     }
-    ScanDouble(wt, &wend, true);
+    double x = ScanDouble(wt, &wend, true);
     CheckEnd(wt, wend, w.GetLength(), "ScanDouble (16-bit)");
+    const wchar* exactEnd;
+    double exact = ScanDoubleExactly(wt, &exactEnd, true);
+    if (memcmp(&x, &exact, sizeof(x)) != 0 || wend != exactEnd)
+        HostileFail("ScanDouble's quick road reads another number than its exact engine (16-bit)");
     for (int i = 0; i < n; i++)
         CharDigitValue(byte(t[i]));
     return number;

@@ -1,6 +1,7 @@
 // Documents built in code, written as QTF, read back and compared: styles (a default style of its
 // own look among them), tables, objects of unknown kinds, fields, escapes and raw-byte escapes,
-// under several charsets and option flags. QTF keeps no control characters, so none are used.
+// under several charsets and option flags. QTF keeps no control characters: documents holding them
+// write, from the first writing on, the text that reads back.
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 
@@ -10,6 +11,7 @@
 
 #include "draw/ImageStream.h"
 #include "foundation/Charset.h"
+#include "foundation/Charset8.h"
 #include "foundation/InternedId.h"
 #include "services/Language.h"
 
@@ -356,4 +358,67 @@ TEST(QtfRoundTrip, ObjectsWithoutDataWriteTheSameTextFromTheFirstWriting)
         String written = WriteQtf(first);
         EXPECT_EQ(WriteQtf(ParseQtf(written)), written) << c.qtf;
     }
+}
+
+TEST(QtfRoundTrip, ControlCharactersAreWrittenAsTheReaderHoldsTheTextFromTheFirstWriting)
+{
+    // Control characters come into a document only from verbatim runs ("\x01" to "\x01"), and QTF has
+    // no form for them: the reader drops them. Where one stood between a raw byte and a character,
+    // these are stored as one UTF-8 text once it is gone, and may come back as other characters.
+    struct ControlCase {
+        const char* name;
+        const char* qtf;
+    };
+    const ControlCase cases[] = {
+        // (A verbatim run decodes its UTF-8 as a whole: the raw byte stands in a run of its own, else
+        // the byte after it would be raw too.)
+        { "a raw byte, a control byte, a character", "[{_} \x01\xC3\x01\x01\x15\xD7\xB0\x01]" },
+        { "a run of control characters alone between them", "[{_} \x01\xC3\x01[* \x01\x15\x02\x01]\xD7\xB0]" },
+        { "a paragraph of control characters alone", "[{_} \x01\x15\x02\r\x01]" },
+        { "colons a control character kept apart", "[{_} \x01:\x15:\x01]" },
+        { "a character after object data and a control character", "[{_} @@blob:4&4`a`\x01\x15\xD7\xB0\x01]" },
+        { "control characters in a line the writer wraps",
+          "[{_} \x01" "ab\x15 cd\x15 ef\x15 gh\x15 ij\x15 kl\x15 mn\x15 op\x15 qr\x15 st\x15 uv\x15 wx\x15 yz\x15 "
+          "ab\x15 cd\x15 ef\x15 gh\x15 ij\x15 kl\x15 mn\x15 op\x15 qr\x15 st\x15 uv\x15\x01]" },
+    };
+    for (const ControlCase& c : cases) {
+        String first = WriteQtf(ParseQtf(c.qtf));
+        EXPECT_EQ(WriteQtf(ParseQtf(first)), first) << c.name;
+    }
+    // The first case as stored: C3 D7 B0 is no UTF-8 character, so each byte comes back raw.
+    RichText back = ParseQtf(WriteQtf(ParseQtf(cases[0].qtf)));
+    EXPECT_TRUE(back.GetPara(0, back.styles).GetText() == WString(L"\uEEC3\uEED7\uEEB0"));
+
+    // The same under every charset a QTF text can set, with every high byte before the control byte:
+    // some charsets give the byte a character, others leave it a raw byte.
+    for (int i = 0; i <= CharsetCount(); i++) {
+        String name = i < CharsetCount() ? String(CharsetName(byte(i))) : String("_");
+        for (int b = 0x80; b <= 0xFF; b++) {
+            String qtf = "[{" + name + "} \x01";
+            qtf.AppendChar(b);
+            qtf << "\x01\x01\x15\xD7\xB0\x01]";
+            String first = WriteQtf(ParseQtf(qtf));
+            EXPECT_EQ(WriteQtf(ParseQtf(first)), first) << name.Begin() << " byte " << b;
+        }
+    }
+}
+
+TEST(QtfRoundTrip, ControlBytesOfQuotedObjectDataAreLeftOutAndWhatFollowsStays)
+{
+    // The reader drops control bytes between the backticks, and a NUL there ended the whole text:
+    // the rest of the paragraph and the paragraphs after it were lost.
+    static RoundTextKind textual;
+    RichEmbed::RegisterType("qtfroundtext", textual);
+    RichEmbed quoted;
+    quoted.ReadNamed("qtfroundtext", String("a\0b\x01\tc", 6), Size(10, 20));
+    RichParagraph p;
+    p.AddObject(quoted, RichCharFormat());
+    p.AddText(WString(L"after"), RichCharFormat());
+    RichText text;
+    text.CatPara(p, text.styles);
+    text.CatPara(Para(L"next"), text.styles);
+    String first = WriteQtf(text);
+    RichText back = ParseQtf(first);
+    EXPECT_EQ(Describe(back), "P @qtfroundtext:10&20\"abc\" \"after\" | P \"next\"");
+    EXPECT_EQ(WriteQtf(back), first);
 }

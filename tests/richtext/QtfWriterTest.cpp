@@ -90,11 +90,14 @@ TEST(QtfWriter, EscapesTextCharacterByCharacter)
         { L"\u00E9\u20AC", "[ [ \xC3\xA9\xE2\x82\xAC]" },
         // Raw-byte escapes in their own three bytes, not as the bytes they carry.
         { L"\uEE01\uEE80\uEEFF", "[ [ \xEE\xB8\x81\xEE\xBA\x80\xEE\xBB\xBF]" },
-        { L"a\x01" L"b", "[ [ a`\x01" "b]" },
+        // Control characters read back as nothing: they are left out, a colon before one
+        // stands before what follows it.
+        { L"a\x01" L"b\x1F\r\n", "[ [ ab]" },
+        { L"a:\x15:b", "[ [ a`::b]" },
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(Bare(Para(c.text)), c.qtf);
-    // A NUL would end the text for the reader: it is left out like the other control characters.
+    // A NUL, which would end the text for the reader, too.
     RichParagraph nul;
     nul.AddText(WString(L"a\0b", 3), RichCharFormat());
     EXPECT_EQ(Bare(nul), "[ [ ab]");
@@ -268,6 +271,26 @@ TEST(QtfWriter, WritesObjectsWithPackedOrQuotedData)
         groups += group;
     EXPECT_EQ(Str(WriteQtfWithOptions(OneParagraph(big), CHARSET_UTF8, BARE | QTF_LINE_BREAKS)),
               "[ \r\n[ \r\n@@blob:1&1\r\n" + groups + "\r\n\x80\xE1\r\n]");
+}
+
+TEST(QtfWriter, ObjectsAreWrittenIntoTheRoomTheTextHas)
+{
+    // Before its data an object makes room beyond what is written so far. Asking for the written
+    // length once more as room moved the whole text at every object past half its room: writing
+    // n objects copied the text n times.
+    RichParagraph p;
+    RichEmbed object;
+    object.ReadNamed("blob", "a", Size(40, 40));
+    for (int i = 0; i < 200; i++)
+        p.AddObject(object, RichCharFormat());
+    String whole;
+    WriteQtfParagraph(whole, p, RichParaFormat(), CHARSET_UTF8, 0, true);
+    String out;
+    out.Reserve(whole.GetLength() + 64);
+    const char* room = out.Begin();
+    WriteQtfParagraph(out, p, RichParaFormat(), CHARSET_UTF8, 0, true);
+    EXPECT_EQ(Str(out), Str(whole));
+    EXPECT_EQ(out.Begin(), room);
 }
 
 TEST(QtfWriter, TextAfterPackedDataStartsWithAnEscapedCharacter)

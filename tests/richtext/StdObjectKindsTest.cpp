@@ -4,12 +4,14 @@
 
 #include "richtext/ObjectMakers.h"
 
+#include "draw/DrawingDraw.h"
 #include "draw/ImageAnyDraw.h"
 #include "draw/ImageDraw.h"
 #include "draw/ImageListRegistry.h"
 #include "draw/ImageStream.h"
 #include "draw/LogDraw.h"
 #include "draw/LookVars.h"
+#include "draw/PartToPaint.h"
 #include "ParagraphText.h"
 
 #include <gtest/gtest.h>
@@ -317,9 +319,33 @@ TEST(StdObjectKinds, ARawImageIsRescaledOnlyWhereTheTargetShowsIt)
     Image img = w;
     EXPECT_TRUE(Color(img[10][20]) == Blue());
 
+    // A target that shows a small rectangle inside a large display gets the image made for that
+    // rectangle and the slack around it alone.
     struct PartlyVisible : LogDraw {
-        Rect GetVisibleRect() const override { return Rect(10, 5, 30, 15); }
+        Rect GetVisibleRect() const override { return Rect(400, 200, 420, 210); }
+        bool TestRectVisible(const Rect& r) const override { return r.Intersects(GetVisibleRect()); }
     } part;
-    object.Paint(part, DISPLAY);
-    EXPECT_EQ(part.Joined(), "Image 10 5 20 10 20x10 src 0 0 20 10 null");
+    object.Paint(part, Size(1000, 500));
+    Rect made = part.GetVisibleRect().Inflated(PAINT_SLACK);
+    std::string expected = "Image " + std::to_string(made.left) + " " + std::to_string(made.top) + " " +
+                           std::to_string(made.GetWidth()) + " " + std::to_string(made.GetHeight()) + " " +
+                           std::to_string(made.GetWidth()) + "x" + std::to_string(made.GetHeight()) + " ";
+    EXPECT_EQ(part.Joined().substr(0, expected.size()), expected) << part.Joined();
+
+    // A recording reports its whole size visible whatever its origin, and every rectangle: through a
+    // moved origin it keeps the rows that its replay shows.
+    const Size strip(DISPLAY.cx, 10);
+    DrawingDraw recording(strip);
+    recording.MoveOrigin(0, -15);
+    object.Paint(recording, DISPLAY);
+    recording.Restore();
+    ImageDraw replayed(strip);
+    replayed.PutDrawing(Rect(Point(0, 0), strip), recording.GetResult());
+    ImageDraw straight(strip);
+    straight.MoveOrigin(0, -15);
+    object.Paint(straight, DISPLAY);
+    straight.Restore();
+    Image shown = straight;
+    EXPECT_TRUE(Color(shown[5][20]) == Blue());
+    EXPECT_TRUE(Image(replayed) == shown);
 }

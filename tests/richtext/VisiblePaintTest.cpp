@@ -2,7 +2,9 @@
 // are skipped, text goes out only as far as it can reach, and an object that shows in part is painted
 // directly rather than made into an image of its whole size. A window onto a document must show the
 // pixels of the whole page painted at once, and texts that reach far past a small target (a font
-// tens of thousands of pixels high, objects thousands of pixels wide) must paint at once.
+// tens of thousands of pixels high, objects thousands of pixels wide) must paint at once. A recording
+// reports its whole size visible whatever its origin: it keeps everything, so that its replay shows
+// what a paint straight into the target shows.
 #include "richtext/Document.h"
 #include "richtext/ObjectMakers.h"
 #include "richtext/PageDraw.h"
@@ -15,9 +17,12 @@
 #include "support/Child.h"
 
 #include "draw/DrawingDraw.h"
+#include "draw/FontMetrics.h"
 #include "draw/ImageCache.h"
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
+#include "draw/NilDraw.h"
+#include "draw/PartToPaint.h"
 #include "draw/PixelBuffer.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +199,25 @@ void ExpectWindowsShowThePage(const RichText& text, int cx, ZoomRatio z, int lef
     }
 }
 
+// A target that shows only its rectangle and says so when asked, as a device does, and keeps the tops
+// of the rectangles and texts it is handed and the number of characters.
+struct ShowingTarget : NilDraw {
+    Rect        shows;
+    Vector<int> tops;
+    int         characters = 0;
+
+    explicit ShowingTarget(const Rect& shows) : shows(shows) {}
+    int  GetTargetFlags() const override                  { return TargetScreen; }
+    bool TestRectVisible(const Rect& r) const override     { return r.Intersects(shows); }
+    Rect GetVisibleRect() const override                   { return shows; }
+    void EmitRect(int, int y, int, int, Color) override    { tops.Add(y); }
+    void EmitText(int, int y, int, const wchar*, Font, Color, int n, const int*) override
+    {
+        tops.Add(y);
+        characters += n;
+    }
+};
+
 String FortyObjectsQtf()
 {
     String qtf;
@@ -319,19 +343,51 @@ TEST(VisiblePaint, LinesOutsideTheTargetAreNotPainted)
         p.AddText(WString(L"line "), paper);
     RichText text;
     text.CatPara(p, text.styles);
-    DrawingDraw w(WINDOW);
+    ShowingTarget w(Rect(Point(0, 0), WINDOW));
     RichPaintParams pi;
     pi.sel_start = 0;
     pi.sel_end = text.GetLength();
     SimplePageDraw pw(w);
     text.Paint(pw, Rect(0, 0, Width(L"line "), 0x7FFFFFFF), pi);
     int lineHeight = BodyFont().CellHeight();
-    int painted = 0;
-    for (const DrawingCommand& c : w.GetCommands()) {
-        if (c.opcode == DRAWING_RECT || c.opcode == DRAWING_TEXT) {
-            EXPECT_LT(c.y, WINDOW.cy + 2 * lineHeight) << ToTextOf(c).Begin();
-            painted++;
+    for (int top : w.tops)
+        EXPECT_LT(top, WINDOW.cy + 2 * lineHeight);
+    EXPECT_GT(w.tops.GetCount(), 0);
+}
+
+TEST(VisiblePaint, OnlyTheCharactersThatCanReachTheTargetAreHandedOn)
+{
+    // One line of three thousand letters, far wider than the target: the paint hands on only the
+    // characters whose ink can reach it, whatever the target would cut by itself.
+    RichText text;
+    text.CatPara(Para(std::wstring(3000, L'a').c_str()), text.styles);
+    ShowingTarget w(Rect(Point(0, 0), WINDOW));
+    RichPaintParams pi;
+    SimplePageDraw pw(w);
+    text.Paint(pw, Rect(0, 0, 0x3FFFFFFF, 0x7FFFFFFF), pi);
+    const FontMetrics& m = BodyFont().Metrics();
+    int reach = m.cellHeight + m.maxWidth + PAINT_SLACK;
+    EXPECT_GT(w.characters, 0);
+    EXPECT_LE(w.characters, (WINDOW.cx + 2 * reach) / BodyFont().CharWidth('a') + 2);
+}
+
+TEST(VisiblePaint, ARecordingThroughAMovedOriginReplaysWhatAStraightPaintShows)
+{
+    // The document painted into an image, and recorded at the image's size and replayed into one,
+    // each with its top moved up: the recording must keep the lines, texts and objects that show.
+    RichText text = MixedDocument();
+    const Size size(200, 100);
+    const PaintRoad roads[] = { PaintCached, PaintUncached };
+    for (PaintRoad road : roads)
+        for (int y : { 0, -60, -300 }) {
+            const char* roadName = road == PaintCached ? "cached" : "uncached";
+            Image straight = Painted(text, size, Point(0, y), size.cx, SCREEN, road);
+            DrawingDraw recording(size);
+            road(text, recording, Point(0, y), size.cx, SCREEN);
+            ImageDraw replayed(size);
+            replayed.FillRect(0, 0, size.cx, size.cy, White());
+            replayed.PutDrawing(Rect(Point(0, 0), size), recording.GetResult());
+            EXPECT_NE(Difference(straight, SolidImage(size, White())), "") << "origin " << y << " " << roadName;
+            EXPECT_EQ(Difference(replayed, straight), "") << "origin " << y << " " << roadName;
         }
-    }
-    EXPECT_GT(painted, 0);
 }

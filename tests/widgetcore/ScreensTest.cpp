@@ -1,8 +1,9 @@
-// Screens and work areas as the display reports them, the display's facts kept between its changes,
-// and the mouse position.
+// Screens and work areas as the display reports them, the display's facts kept between its changes and
+// forgotten at each, and the mouse position.
 #include "Windows.h"
 
 #include "draw/BackDraw.h"
+#include "draw/GdiInternal.h"
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/PlatformHelpers.h"
 #include "widgetcore/Screens.h"
@@ -67,6 +68,42 @@ TEST(Screens, KeptDisplayFactsAreWhatTheSystemAnswers)
         EXPECT_EQ(GetVirtualScreenRect(), screen) << announced;
         EXPECT_EQ(GetVirtualScreenRect(), screen) << "asked again " << announced;
     }
+}
+
+// A change of the display or of the system settings, heard by the utility window or by a window of the
+// framework, makes the kept facts be read again: facts planted that the system does not answer go,
+// and so does the bitmap kept for back buffers.
+TEST(Screens, ChangesOfTheDisplayOrTheSettingsForgetTheKeptFacts)
+{
+    Ctrl a;
+    OpenWindow(a, Rect(50, 50, 150, 120));
+    HDC dc = GetDC(a.GetHWND());
+    Size page(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+    ReleaseDC(a.GetHWND(), dc);
+    const DeviceCaps planted = {page + Size(7, 5), Size(11, 13), 0};
+    struct Case { const char* what; bool utility; UINT message; };
+    const Case cases[] = {
+        {"the utility window hears the display change", true, WM_DISPLAYCHANGE},
+        {"the utility window hears a setting change", true, WM_SETTINGCHANGE},
+        {"a window hears the display change", false, WM_DISPLAYCHANGE},
+        {"a window hears a setting change", false, WM_SETTINGCHANGE},
+    };
+    for (const Case& c : cases) {
+        HGDIOBJ kept;
+        {
+            ViewDraw w(&a);
+            BackDraw buffer;
+            buffer.Create(w, Size(20, 10));
+            kept = GetCurrentObject(buffer.GetHandle(), OBJ_BITMAP);
+        }
+        ASSERT_EQ(GetObjectType(kept), DWORD(OBJ_BITMAP)) << c.what << ": a bitmap is kept";
+        KeepWindowDeviceCaps(planted);
+        ASSERT_EQ(ViewDraw(&a).GetPageExtent(), planted.page) << c.what << ": the planted facts serve";
+        SendMessageW(c.utility ? UtilityWindow() : a.GetHWND(), c.message, 0, 0);
+        EXPECT_EQ(ViewDraw(&a).GetPageExtent(), page) << c.what;
+        EXPECT_EQ(GetObjectType(kept), DWORD(0)) << c.what << ": the kept bitmap is deleted";
+    }
+    ForgetDisplayFacts();
 }
 
 TEST(Screens, MousePositionIsOnTheVirtualScreen)

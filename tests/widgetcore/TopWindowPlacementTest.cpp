@@ -1,6 +1,7 @@
 // Where a top-level window opens (the system's default place, centred on the owner or the work area,
 // shrunk to it), the state its own moves keep, full screen under a running loop, and the stored
-// placement: its bytes and a store and load of a normal, a minimized and a maximized window.
+// placement: its bytes and a store and load of a normal, a minimized and a maximized window, which
+// restores to where it was before it was maximized.
 #include "TopWindows.h"
 
 #include "services/MemStream.h"
@@ -270,6 +271,47 @@ TEST_F(TopWindowTest, StoredMinimizedAndMaximizedStatesComeBack)
     EXPECT_FALSE(IsIconic(w.GetHWND()));
     EXPECT_FALSE(IsZoomed(w.GetHWND()));
     EXPECT_EQ(Ctrl::ClientScreenRect(w.GetHWND()), normal);
+}
+
+// A window the user moved and then maximized restores to the moved place after its placement was
+// loaded: into a window opened later, into an open overlapped window elsewhere and into an open
+// maximized one; storing it again keeps that place.
+TEST_F(TopWindowTest, StoredMaximizedWindowRestoresToItsMovedPlace)
+{
+    TopWindow w;
+    w.SetMaximizeBox().SetSizeable();
+    w.SetRect(300, 250, 200, 100);
+    w.OpenMain();
+    HWND hwnd = w.GetHWND();
+    Rect frame = WindowRectOf(hwnd) - Ctrl::ClientScreenRect(hwnd).TopLeft();
+    SetWindowPos(hwnd, nullptr, 340 + frame.left, 280 + frame.top, 260, 150, SWP_NOZORDER);
+    Rect moved = Ctrl::ClientScreenRect(hwnd);
+    ASSERT_EQ(moved.TopLeft(), Point(340, 280));
+    ShowWindow(hwnd, SW_MAXIMIZE);
+    ASSERT_TRUE(w.IsMaximized());
+    String data = StorePlacement(w);
+    ASSERT_EQ(ReadPlacement(data).overlapped, moved);
+
+    enum { CLOSED, OPEN_OVERLAPPED, OPEN_MAXIMIZED };
+    for (int into : { CLOSED, OPEN_OVERLAPPED, OPEN_MAXIMIZED }) {
+        TopWindow loaded;
+        loaded.SetMaximizeBox().SetSizeable();
+        loaded.SetRect(60, 70, 180, 90);
+        if (into != CLOSED)
+            loaded.OpenMain();
+        if (into == OPEN_MAXIMIZED)
+            ShowWindow(loaded.GetHWND(), SW_MAXIMIZE);
+        LoadPlacement(loaded, data, false);
+        EXPECT_TRUE(loaded.IsMaximized()) << into;
+        loaded.OpenMain();
+        HWND h = loaded.GetHWND();
+        EXPECT_TRUE(IsZoomed(h)) << into;
+        EXPECT_EQ(ReadPlacement(StorePlacement(loaded)).overlapped, moved) << into;
+        SendMessageW(h, WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_FALSE(IsZoomed(h)) << into;
+        EXPECT_EQ(Ctrl::ClientScreenRect(h), moved) << into;
+        EXPECT_EQ(loaded.GetRect(), moved) << into;
+    }
 }
 
 TEST_F(TopWindowTest, ClampAndMaximizeFollowTheWorkArea)

@@ -155,8 +155,10 @@ TEST_F(KindDialog, PickStyleFollowsThePlaceTheKindAndTheFocus)
     }
 }
 
+// The defaults are those of reset look variables, whatever skin the process or an earlier test applied.
 TEST(ButtonStyles, DefaultRecordsShareTheirValuesAndDifferInLooks)
 {
+    ResetLookVars();
     const ButtonStyle* records[] = {&Button::NormalStyle(), &Button::OkStyle(), &Button::EdgeStyle(),
                                     &Button::LeftEdgeStyle(), &Button::ScrollStyle()};
     const char* looks[] = {"B", "OkB", "EB", "EB", "SB"};

@@ -9,6 +9,7 @@
 #include "widgets/FieldFrames.h"
 #include "widgets/FrameCtrls.h"
 #include "widgets/LookFrame.h"
+#include "widgets/MenuBar.h"
 #include "widgets/SeparatorFrames.h"
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/RectHelpers.h"
@@ -121,7 +122,6 @@ LookFrame& MarginLookFrame()
     return f;
 }
 
-Color RedColor() { return Red(); }
 Color TopShadow() { return Color(LookTopSeparatorShadow()); }
 Color TopLight()  { return Color(LookTopSeparatorLight()); }
 
@@ -154,10 +154,14 @@ TEST(Frames, TakeTheirRoomAndPaintTheirLines)
         { "RightInfoFrame", RightInfoFrame(), Size(20, 10), Rect(3, 1, 19, 9), Size(14, 12),
           { { 0, 5, LookFace }, { 1, 5, LookFace }, { 2, 5, LookShadow }, { 5, 0, LookShadow },
             { 19, 5, LookLight }, { 5, 9, LookLight }, { 5, 5, Background } } },
+        // A look frame paints its look's edge bands, the rings here, and leaves the face to the view.
         { "LookFrame with margins", MarginLookFrame(), Size(30, 40), Rect(2, 2, 28, 38), Size(14, 14),
-          { { 0, 20, RedColor }, { 29, 39, RedColor }, { 15, 20, RedColor } } },
+          { { 0, 20, LookShadow }, { 1, 20, LookText }, { 15, 0, LookShadow }, { 15, 1, LookText },
+            { 29, 20, LookLight }, { 28, 20, LookFace }, { 15, 39, LookLight }, { 15, 38, LookFace },
+            { 2, 20, Background }, { 15, 20, Background } } },
         { "LookFrame lower than its margins and a line of text", MarginLookFrame(), Size(30, 8),
-          Rect(2, low, 28, 8 - low), Size(14, 14), { { 0, 4, RedColor } } },
+          Rect(2, low, 28, 8 - low), Size(14, 14),
+          { { 0, 4, LookShadow }, { 1, 4, LookText }, { 29, 4, LookLight }, { 15, 4, Background } } },
     };
     for (const FrameCase& c : cases) {
         Rect r = SizeRect(c.size);
@@ -184,7 +188,33 @@ TEST(Frames, ViewEdgeFrameFollowsTheLookVariable)
     ViewEdgeFrame().FrameLayout(r);
     EXPECT_EQ(r, Rect(2, 2, 18, 18));
     Image m = PaintImage(Size(20, 20), [](Draw& w) { ViewEdgeFrame().FramePaint(w, Rect(0, 0, 20, 20)); });
-    EXPECT_EQ(PixelAt(m, 1, 10), Blue());
+    EXPECT_EQ(PixelAt(m, 0, 10), LookShadow());
+    EXPECT_EQ(PixelAt(m, 1, 10), LookText());
+    EXPECT_EQ(PixelAt(m, 10, 10), Marker()) << "the face is the view's";
+}
+
+// The pop-up menu's frame in the themed look is the style's own look: a ring of the shadow colour with
+// two rows of the menu colour inside it, around the room the entries take.
+TEST(Frames, PopUpMenuFrameShowsItsShadowRing)
+{
+    DistinctLookColors looks;
+    LookFrame f;
+    f.Set(MenuBar::DefaultStyle().popup_frame_look);
+    for (Size size : { Size(40, 30), Size(7, 200), Size(300, 41) }) {
+        Rect view = SizeRect(size);
+        f.FrameLayout(view);
+        EXPECT_EQ(view, Rect(3, 3, size.cx - 3, size.cy - 3)) << size.cx;
+        Image m = PaintImage(size, [&](Draw& w) { f.FramePaint(w, SizeRect(size)); });
+        int wrong = 0;
+        for (int y = 0; y < size.cy; y++)
+            for (int x = 0; x < size.cx; x++) {
+                int ring = std::min(std::min(x, y), std::min(size.cx - 1 - x, size.cy - 1 - y));
+                Color expected = ring == 0 ? LookShadow() : ring < 3 ? LookMenu() : Marker();
+                if (PixelAt(m, x, y) != expected && wrong++ < 3)
+                    ADD_FAILURE() << size.cx << "x" << size.cy << ": wrong pixel at " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0) << size.cx << "x" << size.cy;
+    }
 }
 
 TEST(Frames, LookFrameSetForgetsItsLookFunction)
@@ -215,11 +245,10 @@ TEST(Frames, ChoosersFollowTheGuiStyleAtEachCall)
 TEST(ActiveEdgeFrame, PaintsTheLookOfTheControlsState)
 {
     DistinctLookColors looks;
-    // Margins from the normal look only: a thin ring around each face.
-    const Value edge[4] = { LookBorder(ThinSunkenBorder(), Red()), LookBorder(ThinSunkenBorder(), Green()),
-                            LookBorder(ThinSunkenBorder(), Blue()), LookBorder(ThinSunkenBorder(), Gray()) };
+    // Colour looks: a one-pixel line each, in the colour of its state.
+    const Value edge[4] = { Red(), Green(), Blue(), Gray() };
     Ctrl c;
-    struct Case { bool control, enabled, mouseover; int index; Color face; };
+    struct Case { bool control, enabled, mouseover; int index; Color line; };
     const Case cases[] = {
         { false, false, true,  0, Red() },     // no control: always the normal look
         { true,  true,  false, 0, Red() },
@@ -234,7 +263,9 @@ TEST(ActiveEdgeFrame, PaintsTheLookOfTheControlsState)
         f.SetMouseOver(k.mouseover);
         EXPECT_EQ(f.GetLookIndex(), k.index) << k.control << k.enabled << k.mouseover;
         Image m = PaintImage(Size(10, 10), [&](Draw& w) { f.FramePaint(w, Rect(0, 0, 10, 10)); });
-        EXPECT_EQ(PixelAt(m, 5, 5), k.face) << k.index;
+        EXPECT_EQ(PixelAt(m, 0, 5), k.line) << k.index;
+        EXPECT_EQ(PixelAt(m, 9, 9), k.line) << k.index;
+        EXPECT_EQ(PixelAt(m, 5, 5), Marker()) << k.index;
         Rect r(0, 0, 40, 40);
         f.FrameLayout(r);
         EXPECT_EQ(r, Rect(1, 1, 39, 39));

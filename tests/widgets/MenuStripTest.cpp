@@ -346,9 +346,24 @@ TEST_F(StripTest, ADropDownAndItsCascadePaintInBothLooks)
         EXPECT_LE(std::abs(r.left - entry.right), 4);
         EXPECT_EQ(PixelAt(screen, r.right - 4, r.bottom - 4), LookMenu());
         // The frame: the raised rings in the classic look; in the themed one the style's frame look,
-        // whose body (the menu colour) a look frame paints.
-        EXPECT_EQ(PixelAt(screen, r.left, r.top + 5), look.gui == 1 ? LookFace() : LookMenu());
-        EXPECT_EQ(PixelAt(screen, r.right - 1, r.top + 5), look.gui == 1 ? LookText() : LookMenu());
+        // a ring of the shadow colour all around with the menu colour inside it.
+        bool themed = look.gui == 2;
+        EXPECT_EQ(PixelAt(screen, r.left, r.top + 5), themed ? LookShadow() : LookFace());
+        EXPECT_EQ(PixelAt(screen, r.left + 1, r.top + 5), themed ? LookMenu() : LookLight());
+        EXPECT_EQ(PixelAt(screen, r.right - 1, r.top + 5), themed ? LookShadow() : LookText());
+        if (themed) {
+            int off_ring = 0;
+            auto check = [&](int x, int y) { off_ring += PixelAt(screen, x, y) != LookShadow(); };
+            for (int x = r.left; x < r.right; x++) {
+                check(x, r.top);
+                check(x, r.bottom - 1);
+            }
+            for (int y = r.top + 1; y < r.bottom - 1; y++) {
+                check(r.left, y);
+                check(r.right - 1, y);
+            }
+            EXPECT_EQ(off_ring, 0) << "rim pixels of the cascade that are not the shadow colour";
+        }
         Rect first = EntryOf(cascade, "First")->GetScreenRect();
         EXPECT_EQ(PixelAt(screen, first.right - 2, first.top + 1), LookHighlight());
         KeepScreenshot(look.shot);

@@ -46,9 +46,12 @@ struct ClassicLook : DistinctLookColors {
 TEST(ProgressIndicatorTest, BarSizeOfEachLook)
 {
     ProgressIndicator bar;
-    ProgressIndicatorStyle themed;
+    // Both looks from the default record, whichever the running skin made it.
+    ProgressIndicatorStyle themed, classic;
     CopyLookStyle<ProgressIndicatorStyle>(themed, ProgressIndicator::DefaultStyle());
     themed.classic = false;
+    CopyLookStyle<ProgressIndicatorStyle>(classic, ProgressIndicator::DefaultStyle());
+    classic.classic = true;
     Rect edge = Margins(EditField::DefaultStyle().edge[0]);
     struct Row {
         bool  classic;
@@ -65,7 +68,7 @@ TEST(ProgressIndicatorTest, BarSizeOfEachLook)
         {false, false, Null, Size(20, 20), Margins(themed.vertFace)},
     };
     for (const Row& r : rows) {
-        bar.SetStyle(r.classic ? ProgressIndicator::DefaultStyle() : themed);
+        bar.SetStyle(r.classic ? classic : themed);
         bar.SetShowPercent(r.percent).SetColor(r.color);
         bar.SetRect(0, 0, r.size.cx, r.size.cy);
         EXPECT_EQ(bar.BarSize(), Less(r.size, r.margins)) << r.classic << r.percent << r.size.cx;
@@ -222,9 +225,12 @@ TEST(ProgressIndicatorTest, PercentageInTwoInks)
 
 TEST(ProgressIndicatorTest, ThemedChunkInsideTheFaceMargins)
 {
-    ProgressIndicatorStyle themed;
+    // Both looks from the default record, whichever the running skin made it.
+    ProgressIndicatorStyle themed, classic;
     CopyLookStyle<ProgressIndicatorStyle>(themed, ProgressIndicator::DefaultStyle());
     themed.classic = false;
+    CopyLookStyle<ProgressIndicatorStyle>(classic, ProgressIndicator::DefaultStyle());
+    classic.classic = true;
     themed.horzChunk = Chunk();
     themed.vertChunk = Chunk();
     ProgressIndicator bar;

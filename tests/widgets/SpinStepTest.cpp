@@ -5,6 +5,8 @@
 
 #include "widgets/EditSpin.h"
 
+#include "draw/LookVars.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -255,8 +257,10 @@ TEST(SpinButtonsLayout, AnotherStyleGivesTheButtonsItsRecordsAndItsWidth)
     owner.RemoveFrame(spin);
 }
 
+// The defaults are those of reset look variables, whatever skin the process or an earlier test applied.
 TEST(SpinButtonsStyleDefaults, ArrowLooksOverTheEdgeButtonImages)
 {
+    ResetLookVars();
     const SpinButtonsStyle& st = SpinButtons::DefaultStyle();
     EXPECT_EQ(st.width, 12);
     EXPECT_EQ(st.inc.monoColor[0], Button::NormalStyle().monoColor[0]);

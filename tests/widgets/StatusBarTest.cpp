@@ -4,6 +4,7 @@
 #include "Pixels.h"
 #include "PushDialog.h"
 #include "ScrollBarSupport.h"
+#include "SkinSupport.h"
 
 #include "draw/DrawInterface.h"
 #include "widgets/ScrollBars.h"
@@ -86,6 +87,8 @@ public:
 
 class BarsAndStatusWindow : public PushDialogTest {
 protected:
+    // The standard skin's plain faces, whatever skin the process or an earlier test applied.
+    SkinRun         skin{ApplyStandardSkin};
     ScrolledContent content;
     StatusBar       status;
 

@@ -287,8 +287,10 @@ TEST(ToolButton, LabelAndImagePositionsPerPlacement)
     }
 }
 
+// The defaults are those of reset look variables, whatever skin the process or an earlier test applied.
 TEST(ToolButton, SolidStyleTakesThePushButtonLooks)
 {
+    ResetLookVars();
     const ButtonStyle& button = Button::NormalStyle();
     const ToolButtonStyle& solid = ToolButton::SolidStyle();
     for (int i = 0; i < 4; i++)

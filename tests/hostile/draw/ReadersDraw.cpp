@@ -1,6 +1,7 @@
 // The table of the draw group: one entry per reader of outside data in the drawing library.
 #include "ReadersDraw.h"
 #include "ReadersDrawInternal.h"
+#include "ReadersTiledPaint.h"
 
 namespace JovHostile {
 
@@ -31,6 +32,7 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
     readers.Add({ "image-paint",  ImageStreamSeeds, RunImagePaint,  sizeTokens, 64 });
     readers.Add({ "image-look",   ImageLookSeeds,   RunImageLook,   sizeTokens, 64 });
     readers.Add({ "value-display", DrawValueSeeds,  RunValueDisplay, sizeTokens, 64 });
+    readers.Add({ "tiled-paint",  TiledPaintSeeds,  RunTiledPaint,  sizeTokens, 64 });
 }
 
 }

@@ -25,12 +25,7 @@ const int SIDE = 64;
 // its images.
 int SettledGdiObjectCount()
 {
-    ImageData& head = GdiImageList();
-    while (!head.IsSelfLinked()) {
-        ImageData* first = head.GetNext();
-        first->PlatformRelease();
-        first->Unlink();
-    }
+    ReleaseImageGdiObjects(0);
     return GdiObjectCount;
 }
 

@@ -192,8 +192,9 @@ bool RunQtfRoundTrip(const String& input)
     catch (RichQtfParser::Exc) {
         HostileFail("the writer's text of a document the reader made stops the reader at an error");
     }
-    // The first writing may lose what QTF cannot say (control characters, the standard height);
-    // from the second on, what the reader makes of the text must write the same text again.
+    // The first writing may lose what QTF cannot say (an empty label against a style that has one, a
+    // paragraph's language apart from its last run's, the standard height); from the second on, what
+    // the reader makes of the text must write the same text again.
     String again = WriteQtf(second.target);
     RichQtfParser third(0);
     try {

@@ -1,0 +1,139 @@
+// What the theme tests compare with: uxtheme reached without the code under test (its own exports and
+// handles), parts it draws into a DIB over a given ground, the first pixel where two images differ,
+// a fixture that starts every test with no theme data kept, and a count of the DrawThemeBackground
+// calls the framework makes through its function table.
+#pragma once
+
+#include "GdiTestSupport.h"
+
+#include "draw/Theme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace JovTest {
+
+struct Uxtheme {
+    HMODULE module = LoadLibraryA("uxtheme.dll");
+    HTHEME  (WINAPI* open)(HWND, LPCWSTR);
+    HRESULT (WINAPI* draw)(HTHEME, HDC, int, int, const RECT*, const RECT*);
+    HRESULT (WINAPI* partSize)(HTHEME, HDC, int, int, RECT*, int, SIZE*);
+    HRESULT (WINAPI* contentRect)(HTHEME, HDC, int, int, const RECT*, RECT*);
+    HRESULT (WINAPI* color)(HTHEME, int, int, int, COLORREF*);
+    HRESULT (WINAPI* integer)(HTHEME, int, int, int, int*);
+    HRESULT (WINAPI* boolean)(HTHEME, int, int, int, BOOL*);
+    BOOL    (WINAPI* defined)(HTHEME, int, int);
+
+    template <class F>
+    void Bind(F& f, const char* name)
+    {
+        f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    }
+    Uxtheme()
+    {
+        Bind(open, "OpenThemeData");
+        Bind(draw, "DrawThemeBackground");
+        Bind(partSize, "GetThemePartSize");
+        Bind(contentRect, "GetThemeBackgroundContentRect");
+        Bind(color, "GetThemeColor");
+        Bind(integer, "GetThemeInt");
+        Bind(boolean, "GetThemeBool");
+        Bind(defined, "IsThemePartDefined");
+    }
+    HTHEME Theme(int widget) { return open(nullptr, Jov::WString(Jov::ThemeClassNames[widget]).Begin()); }
+};
+
+inline Uxtheme& Direct()
+{
+    static Uxtheme ux;
+    return ux;
+}
+
+// A DIB holding the opaque ground, with the part drawn at r by uxtheme (clipped to clip when given).
+inline Jov::Image DrawDirectlyOn(const Jov::Image& ground, int widget, int part, int state, const Jov::Rect& r,
+                                 const Jov::Rect* clip = nullptr)
+{
+    Jov::Size size = ground.GetSize();
+    DibContext dib(size.cx, size.cy);
+    for (int y = 0; y < size.cy; y++)
+        for (int x = 0; x < size.cx; x++)
+            dib.bits[y * size.cx + x] = ground[y][x];
+    if (clip)
+        IntersectClipRect(dib.dc, clip->left, clip->top, clip->right, clip->bottom);
+    RECT rect = { r.left, r.top, r.right, r.bottom };
+    Direct().draw(Direct().Theme(widget), dib.dc, part, state, &rect, nullptr);
+    Jov::PixelBuffer b(size);
+    for (int y = 0; y < size.cy; y++)
+        for (int x = 0; x < size.cx; x++)
+            b[y][x] = dib.At(x, y);
+    return Jov::Image(b);
+}
+
+inline Jov::Image DrawDirectly(int widget, int part, int state, Jov::Size size, Jov::Color paper,
+                               const Jov::Rect& r, const Jov::Rect* clip = nullptr)
+{
+    return DrawDirectlyOn(SolidImage(size.cx, size.cy, Opaque(paper)), widget, part, state, r, clip);
+}
+
+inline Jov::Image DrawDirectly(int widget, int part, int state, Jov::Size size, Jov::Color paper)
+{
+    return DrawDirectly(widget, part, state, size, paper, Jov::Rect(Jov::Point(0, 0), size));
+}
+
+// "same", or the first pixel where the images differ.
+inline std::string Difference(const Jov::Image& a, const Jov::Image& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return "sizes " + std::to_string(a.GetWidth()) + "x" + std::to_string(a.GetHeight()) + " and " +
+               std::to_string(b.GetWidth()) + "x" + std::to_string(b.GetHeight());
+    for (int y = 0; y < a.GetHeight(); y++)
+        for (int x = 0; x < a.GetWidth(); x++)
+            if (a[y][x] != b[y][x])
+                return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " + PixelText(a[y][x]) + " and " +
+                       PixelText(b[y][x]);
+    return "same";
+}
+
+inline Jov::Value ThemeLook(int widget, int part, int state, int clip = 0, int content_margins = 0)
+{
+    return Jov::WrapAsValue(Jov::XpElement(widget, part, state, clip, content_margins));
+}
+
+// Theme handles, element caches and part images start empty in every test, as after a change of the
+// Windows theme, and are left empty.
+class FreshTheme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Direct().module && Direct().Theme(0)) << "Wine's theme is expected to be active";
+        Jov::ResetThemeHandles();
+    }
+    void TearDown() override { Jov::ResetThemeHandles(); }
+};
+
+// Counts the DrawThemeBackground calls made through the framework's function table while it lives.
+class ScopedThemeDrawCount {
+public:
+    ScopedThemeDrawCount()
+    {
+        Jov::ThemeFunctions& f = Jov::GetThemeFunctions();
+        original = f.DrawThemeBackground;
+        count = 0;
+        f.DrawThemeBackground = Counted;
+    }
+    ~ScopedThemeDrawCount() { Jov::GetThemeFunctions().DrawThemeBackground = original; }
+
+    static inline int count = 0;
+
+private:
+    static inline HRESULT (WINAPI* original)(HTHEME, HDC, int, int, const RECT*, const RECT*) = nullptr;
+
+    static HRESULT WINAPI Counted(HTHEME theme, HDC hdc, int part, int state, const RECT* rect, const RECT* clip)
+    {
+        count++;
+        return original(theme, hdc, part, state, rect, clip);
+    }
+};
+
+}
