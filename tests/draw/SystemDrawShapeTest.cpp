@@ -3,6 +3,8 @@
 // Pens millions of pixels wide and ellipses beyond GDI's reach draw without stalling.
 #include "GdiTestSupport.h"
 
+#include "support/Child.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -298,4 +300,20 @@ TEST(SystemDrawShapes, AFarPolygonShowsWhatGdiPaintsForAllOfIt)
         EXPECT_TRUE(PartlyInked(gdi)) << c.name;
         EXPECT_EQ(Difference(ours, gdi), "") << c.name;
     }
+}
+
+// The fill of a polygon reaching ten million dots away took Wine 30 to 50 ms, however little of it
+// showed; cut to a closed path round the target, a thousand of them end at once.
+TEST_CHILD(FillFarPolygons)
+{
+    const Point vertices[] = { Point(39, 38), Point(-2500000, -10000000), Point(10000000, -9000000), Point(30, 30) };
+    ImageDraw w(64, 64);
+    for (int i = 0; i < 1000; i++)
+        w.PutPolygon(vertices, 4, Blue(), 0, Null);
+}
+
+TEST(SystemDrawShapes, FillsOfFarPolygonsEndAtOnce)
+{
+    ChildResult r = RunChild("FillFarPolygons", 10000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
 }
