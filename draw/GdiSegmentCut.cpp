@@ -13,8 +13,9 @@
 // point the segment passes through, fixes the first point; otherwise the first points tried are the
 // whole-dot points nearest the middle of the band of lines parallel to the segment that keep every
 // side. Where no point will do within the reach (rare: the segment passes within a thousandth of a dot
-// of grid points on both sides, close together), the search tries four times the reach, then takes
-// the whole-dot points nearest the segment.
+// of grid points on both sides, close together, or runs nearly along a short whole-dot step, close to
+// its grid points), the search tries four times the reach, then takes the whole-dot points nearest the
+// segment, which may move a pixel.
 #include "GdiInternal.h"
 
 #include <algorithm>
@@ -126,7 +127,8 @@ private:
     Point Back(int64 u, int64 v) const
     {
         int64 w = sign_ * u;
-        return swap_ ? Point(int(v + inner_.left), int(w + inner_.top)) : Point(int(w + inner_.left), int(v + inner_.top));
+        return swap_ ? Point(int(v + inner_.left), int(w + inner_.top))
+                     : Point(int(w + inner_.left), int(v + inner_.top));
     }
     // The segment's v at column u, times du.
     int64 VTimesDu(int64 u) const { return av_ * du_ + (u - au_) * dv_; }
@@ -253,10 +255,10 @@ bool SegmentCut::SecondPoint(int64 u1, int64 v1, const SlopeRange& range, Point&
     return found;
 }
 
-// Through a grid point the segment passes through (half dots), every line must pass: a whole-dot
-// step (x, y) from it with the slopes allowed, the one nearest the segment's direction, taken an
-// even number of times from a whole-dot point or an odd number from a half-dot one, and the same
-// direction matching the point's parity.
+// Through a grid point the segment passes through (half dots), every line must pass: a step (x, y)
+// in half dots from it with a slope allowed, the one nearest the segment's direction, taken an even
+// number of times from a whole-dot point, or an odd number of times from a half-dot one with a step
+// of the same parity, gives whole-dot points.
 bool SegmentCut::ThroughGridPoint(const Column& column, Point& from, Point& to) const
 {
     int64 zu = column.c, zv = column.low;
@@ -277,10 +279,12 @@ bool SegmentCut::ThroughGridPoint(const Column& column, Point& from, Point& to) 
             ylow = yhigh = range.slope.num * x / range.slope.den;
         }
         else {
-            ylow = range.hasLow ? FloorDiv(range.low.num * x, range.low.den) + 1 : -4 * x;
-            yhigh = range.hasHigh ? -FloorDiv(-range.high.num * x, range.high.den) - 1 : 4 * x;
+            ylow = range.hasLow ? FloorDiv(range.low.num * x, range.low.den) + 1 : INT64_MIN / 4;
+            yhigh = range.hasHigh ? -FloorDiv(-range.high.num * x, range.high.den) - 1 : INT64_MAX / 4;
         }
-        for (int64 y = ylow; y <= yhigh; y++) {
+        // The allowed y nearest the segment's direction, and its neighbours for the other parity.
+        int64 nearest = std::clamp(FloorDiv(2 * x * dv_ + du_, 2 * du_), ylow, yhigh);
+        for (int64 y = std::max(nearest - 1, ylow); y <= std::min(nearest + 1, yhigh); y++) {
             if (half && (int(x & 1) != pu || int(y & 1) != pv))
                 continue;
             double off = std::abs(double(y * du_ - x * dv_)) / double(x);

@@ -57,7 +57,8 @@ void DrawCutPolylines(HDC hdc, const Point* vertices, const int* counts, int cou
             cut.Truncate(cut.GetCount() - n);
     }
     if (!cutCounts.IsEmpty())
-        PolyPolyline(hdc, AsPoints(cut.Begin()), reinterpret_cast<const DWORD*>(cutCounts.Begin()), cutCounts.GetCount());
+        PolyPolyline(hdc, AsPoints(cut.Begin()), reinterpret_cast<const DWORD*>(cutCounts.Begin()),
+                     cutCounts.GetCount());
 }
 
 // How many subpolygons from sub on make the disjunct polygon of n vertices: those whose counts add up to

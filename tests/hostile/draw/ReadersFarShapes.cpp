@@ -170,27 +170,28 @@ Image Painted(const std::function<void(ImageDraw&)>& paint)
 void FarShapeSeeds(Vector<String>& seeds)
 {
     // Lines from the target a hundred thousand dots away, and across it from far on both sides.
-    seeds.Add(Encode(LINE, false, 4, 1, { { 0, 39, 38 }, { DISTANT, -16602, -65534 } }));
-    seeds.Add(Encode(POLYLINE, true, 3, 1, { { DISTANT, -65534, -24250 }, { DISTANT, 65534, 24262 } }));
-    seeds.Add(Encode(POLYLINE, false, 9, 1, { { VERY_DISTANT, -250000, 65500 }, { VERY_DISTANT, 255000, -60000 } }));
+    seeds.Add(Encode(LINE, false, 4, 0, { { 0, 39, 38 }, { DISTANT, -16602, -65534 } }));
+    seeds.Add(Encode(POLYLINE, true, 3, 0, { { DISTANT, -65534, -24250 }, { DISTANT, 65534, 24262 } }));
+    seeds.Add(Encode(POLYLINE, false, 9, 0, { { VERY_DISTANT, -250000, 65500 }, { VERY_DISTANT, 255000, -60000 } }));
     // The stored polyline of nine vertices that stalled a replay, a tenth as far.
     for (bool xored : { false, true })
-        seeds.Add(Encode(POLYLINE, xored, 4, 1,
+        seeds.Add(Encode(POLYLINE, xored, 4, 0,
                          { { 0, 39, 38 }, { DISTANT, -25000, -65000 }, { 0, 40, 40 }, { DISTANT, 65000, -60000 },
                            { 0, 30, 30 }, { DISTANT, -65000, 20000 }, { 0, 32, 32 }, { DISTANT, 60000, 65000 } }));
-    // Polygons with a wide, a thin, a dashed and no outline, one winding round the target.
-    seeds.Add(Encode(POLYGON, false, 42, 1, { { 0, 39, 38 }, { DISTANT, -2500, -10000 }, { VERY_DISTANT, 100000, -90000 }, { 0, 30, 30 } }));
-    seeds.Add(Encode(POLYGON, true, 9, 1, { { 0, 5, 60 }, { DISTANT, -7000, -20000 }, { DISTANT, 15000, 3000 }, { 0, 58, 50 } }));
-    seeds.Add(Encode(POLYGON, true, 1, 1,
-                     { { 0, 20, 20 }, { DISTANT, -60000, -50000 }, { DISTANT, 60000, -60000 }, { DISTANT, 50000, 60000 },
-                       { DISTANT, -60000, 50000 }, { 0, 25, 35 } }));
-    seeds.Add(Encode(POLYGON, false, -3, 1, { { DISTANT, -9000, 10 }, { 0, 50, 20 }, { DISTANT, 9000, 40 }, { DISTANT, 100, 9000 } }));
-    seeds.Add(Encode(POLYGON, false, -1, 1,
-                     { { 0, 20, 20 }, { DISTANT, -60000, -50000 }, { DISTANT, 60000, -60000 }, { DISTANT, 50000, 60000 },
-                       { DISTANT, -60000, 50000 }, { 0, 25, 35 } }));
+    // Polygons with a wide, a thin, a dashed and no outline, and one winding round the target.
+    seeds.Add(Encode(POLYGON, false, 42, 0,
+                     { { 0, 39, 38 }, { DISTANT, -2500, -10000 }, { VERY_DISTANT, 100000, -90000 }, { 0, 30, 30 } }));
+    seeds.Add(Encode(POLYGON, true, 9, 0,
+                     { { 0, 5, 60 }, { DISTANT, -7000, -20000 }, { DISTANT, 15000, 3000 }, { 0, 58, 50 } }));
+    seeds.Add(Encode(POLYGON, false, -3, 0,
+                     { { DISTANT, -9000, 10 }, { 0, 50, 20 }, { DISTANT, 9000, 40 }, { DISTANT, 100, 9000 } }));
+    for (int width : { 1, -1 })
+        seeds.Add(Encode(POLYGON, width > 0, width, 0,
+                         { { 0, 20, 20 }, { DISTANT, -60000, -50000 }, { DISTANT, 60000, -60000 },
+                           { DISTANT, 50000, 60000 }, { DISTANT, -60000, 50000 }, { 0, 25, 35 } }));
     seeds.Add(Encode(POLYGON_WITH_HOLE, true, 6, 1,
-                     { { DISTANT, -60000, -50000 }, { DISTANT, 60000, -55000 }, { DISTANT, 55000, 60000 }, { DISTANT, -50000, 60000 },
-                       { 0, 10, 12 }, { 0, 50, 8 }, { VERY_DISTANT, 150000, 200000 } }));
+                     { { DISTANT, -60000, -50000 }, { DISTANT, 60000, -55000 }, { DISTANT, 55000, 60000 },
+                       { DISTANT, -50000, 60000 }, { 0, 10, 12 }, { 0, 50, 8 }, { VERY_DISTANT, 150000, 200000 } }));
 }
 
 bool RunFarShapes(const String& input)
