@@ -12,14 +12,15 @@
 // is the whole-dot point in that range nearest the segment's own direction. A kept end, or a grid
 // point the segment passes through, fixes the first point; otherwise the first points tried are the
 // whole-dot points nearest the middle of the band of lines parallel to the segment that keep every
-// side. Where no point will do within the reach (rare: the segment passes within a thousandth of a dot
-// of grid points on both sides, close together, or runs nearly along a short whole-dot step, close to
-// its grid points), the search tries four times the reach, then takes the whole-dot points nearest the
+// side, then the nearest on either side in each part of the window. Where no point will do within the
+// reach (rare: the segment passes within a thousandth of a dot of grid points on both sides, close
+// together), the search tries four times the reach, then takes the whole-dot points nearest the
 // segment, which may move a pixel.
 #include "GdiInternal.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace Jov {
 
@@ -97,6 +98,8 @@ struct Candidate {
 };
 
 const int FIRST_POINTS = 8;
+// The parts of the first window searched on their own when the nearest points will not do.
+const int WINDOW_PARTS = 8;
 
 class SegmentCut {
 public:
@@ -138,7 +141,7 @@ private:
     SlopeRange SlopesFrom(int64 pu, int64 pv) const;
     bool       SecondPoint(int64 u1, int64 v1, const SlopeRange& range, Point& to) const;
     bool       ThroughGridPoint(const Column& column, Point& from, Point& to) const;
-    int        NearestPoints(int64 from, int64 to, int64 shift, Candidate* best, int most) const;
+    int        NearestPoints(int64 from, int64 to, int64 shift, int side, Candidate* best, int most) const;
 };
 
 SegmentCut::SegmentCut(Point a, Point b, const Rect& inner)
@@ -182,7 +185,19 @@ void SegmentCut::Prepare(const Rect& window)
 // low < pv + (c - pu) s < low + 1, or meets low where the segment does.
 SlopeRange SegmentCut::SlopesFrom(int64 pu, int64 pv) const
 {
+    // GDI offsets the edges of a wide pen by whole dots rounded by the direction's octant: the cut
+    // keeps the segment's.
     SlopeRange range;
+    if (dv_ > 0) {
+        range.Above(Fraction{ 0, 1 });
+        if (dv_ < du_)
+            range.Below(Fraction{ 1, 1 });
+    }
+    else if (dv_ < 0) {
+        range.Below(Fraction{ 0, 1 });
+        if (-dv_ < du_)
+            range.Above(Fraction{ -1, 1 });
+    }
     for (const Column& col : columns_) {
         int64 delta = col.c - pu;
         if (delta == 0) {
@@ -316,8 +331,8 @@ bool SegmentCut::ThroughGridPoint(const Column& column, Point& from, Point& to) 
 }
 
 // The whole-dot points of columns [from, to] nearest the segment moved by shift / (4 du) dots, the
-// closest first; returns their count.
-int SegmentCut::NearestPoints(int64 from, int64 to, int64 shift, Candidate* best, int most) const
+// closest first, those at or below it (side -1), above it (1) or both (0); returns their count.
+int SegmentCut::NearestPoints(int64 from, int64 to, int64 shift, int side, Candidate* best, int most) const
 {
     int n = 0;
     int64 unit = 4 * du_;
@@ -325,7 +340,8 @@ int SegmentCut::NearestPoints(int64 from, int64 to, int64 shift, Candidate* best
         int64 p = 4 * VTimesDu(u) + shift;
         int64 v = FloorDiv(p, unit), rest = p - v * unit;
         const Candidate two[2] = { { u, v, rest }, { u, v + 1, unit - rest } };
-        for (const Candidate& c : two) {
+        for (int k = side > 0; k < 2 - (side < 0); k++) {
+            const Candidate& c = two[k];
             if ((n == most && c.error >= best[n - 1].error) || !Usable(Back(c.u, c.v)))
                 continue;
             int i = n < most ? n++ : most - 1;
@@ -354,12 +370,27 @@ bool SegmentCut::Search(bool keep_a, const Rect& window, Point& from, Point& to)
         lowest = std::min(lowest, col.rest);
         highest = std::min(highest, du_ - col.rest);
     }
+    int64 shift = columns_.IsEmpty() ? 0 : highest - lowest;
+    auto tryFirst = [&](const Candidate& c) {
+        if (!SecondPoint(c.u, c.v, SlopesFrom(2 * c.u, 2 * c.v), to))
+            return false;
+        from = Back(c.u, c.v);
+        return true;
+    };
     Candidate first[FIRST_POINTS];
-    int n = NearestPoints(w1From_, w1To_, columns_.IsEmpty() ? 0 : highest - lowest, first, FIRST_POINTS);
+    int n = NearestPoints(w1From_, w1To_, shift, 0, first, FIRST_POINTS);
     for (int i = 0; i < n; i++)
-        if (SecondPoint(first[i].u, first[i].v, SlopesFrom(2 * first[i].u, 2 * first[i].v), to)) {
-            from = Back(first[i].u, first[i].v);
+        if (tryFirst(first[i]))
             return true;
+    // A segment running nearly along a short whole-dot step, close to its grid points, keeps its sides
+    // only through points a row of that step away, and those near the box: then the points tried are
+    // the nearest on either side in each part of the window, from the box outwards.
+    int64 part = (w1To_ - w1From_) / WINDOW_PARTS + 1;
+    for (int64 last = w1To_; last >= w1From_; last -= part)
+        for (int side : { -1, 1 }) {
+            Candidate c;
+            if (NearestPoints(std::max(last - part + 1, w1From_), last, shift, side, &c, 1) && tryFirst(c))
+                return true;
         }
     return false;
 }
@@ -368,8 +399,8 @@ void SegmentCut::Nearest(bool keep_a, const Rect& window, Point& from, Point& to
 {
     Prepare(window);
     Candidate c;
-    from = keep_a ? a_ : NearestPoints(w1From_, w1To_, 0, &c, 1) ? Back(c.u, c.v) : a_;
-    to = NearestPoints(w2From_, w2To_, 0, &c, 1) ? Back(c.u, c.v) : b_;
+    from = keep_a ? a_ : NearestPoints(w1From_, w1To_, 0, 0, &c, 1) ? Back(c.u, c.v) : a_;
+    to = NearestPoints(w2From_, w2To_, 0, 0, &c, 1) ? Back(c.u, c.v) : b_;
 }
 
 }

@@ -220,6 +220,10 @@ const FarLineCase farLineCases[] = {
     { Point(20, 44), Point(226248, 226366), 8, true },
     { Point(-299967, 20), Point(300033, 36), 4, false },
     { Point(-1, -269970), Point(55, 290030), 11, true },
+    // Nearly along the rows and columns, within a hundredth of a pixel of the half-dot grid: a cut line
+    // keeping every side had to be tilted the other way, and GDI rounds a wide pen's edges by the tilt.
+    { Point(65534, 6), Point(-9000, 10), 3, true },
+    { Point(2, -24250), Point(-8, 97048), 3, true },
 };
 
 TEST(SystemDrawShapes, AFarWideLineShowsWhatGdiPaintsForAllOfIt)
