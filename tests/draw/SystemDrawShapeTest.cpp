@@ -95,16 +95,11 @@ Color XoredOnWhite(Color c)
 void WithGdi(HDC dc, bool xored, int width, Color pen, Color brush, const std::function<void()>& draw)
 {
     int rop = SetROP2(dc, xored ? R2_XORPEN : R2_COPYPEN);
-    if (width < 0) {
-        HGDIOBJ old = SelectObject(dc, GetStockObject(NULL_PEN));
-        WithPen(dc, 0, pen, brush, [&] {
+    WithPen(dc, std::max(width, 0), pen, brush, [&] {
+        if (width < 0)
             SelectObject(dc, GetStockObject(NULL_PEN));
-            draw();
-        });
-        SelectObject(dc, old);
-    }
-    else
-        WithPen(dc, width, pen, brush, draw);
+        draw();
+    });
     SetROP2(dc, rop);
 }
 
@@ -171,8 +166,7 @@ TEST(SystemDrawShapes, HugePensCoverTheTargetAndCoordinatesBeyondGdisRangeDrawNo
 // An XOR polyline must cover each pixel once, so it stays one polyline: its parts far beyond the target
 // are replaced by a walk around it. Joins inside the target, and two nearly parallel segments
 // meeting 3 million pixels away, XOR each pixel as GDI does for the uncut polylines (which it draws in
-// a few milliseconds at these slopes). The cut rounds points of the segments 8000 pixels out: a pen
-// edge passing within a thousandth of a pixel of a pixel's sample point may fall the other way.
+// a few milliseconds at these slopes).
 TEST(SystemDrawShapes, AnXorPolylineReachingFarAwayPaintsWhatGdiPaintsForAllOfIt)
 {
     const Point vertices[] = { Point(5, 5), Point(30, 12), Point(10, 20), Point(3000000, 40003), Point(12, 30),
@@ -280,7 +274,7 @@ const FarPolygonCase farPolygonCases[] = {
     { "a fill whose far part winds round the target twice", spiral, { 10 }, -1, false },
     { "a wide outline winding round the target twice under XOR", spiral, { 10 }, 6, true },
     { "a thin outline under XOR", spiral, { 10 }, 1, true },
-    { "a polygon with a hole, both far away",
+    { "a polygon with a hole, both reaching far away",
       { Point(-90000, -80000), Point(95000, -85000), Point(90000, 85000), Point(-85000, 90000),
         Point(10, 12), Point(50, 8), Point(300000, 700000) }, { 4, 3 }, 3, false },
 };
