@@ -103,16 +103,28 @@ bool PenCoversBox(const Point* vertices, const int* counts, int count_count, boo
 // a second at 8192.
 enum { MAX_PEN_WIDTH = 2048 };
 int  HeldPenWidth(int width);
-// Whether a vertex lies so far beyond the box that a wide pen's segments are cut to it.
-bool ReachesFarBeyond(const Point* vertices, int n, const Rect& box, int width);
-// A segment reaching far beyond the box cut to what a round pen of the width can make show in it;
-// false when nothing can.
-bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width);
-// A polyline whose every part far enough beyond the box for the pen's reach is replaced by a walk
-// along a rectangle around the box, for XOR drawing, which must stay one polyline: what it keeps is
-// the polyline's own vertices and points of its segments, so what shows in the box is the same.
-// Appends the vertices to out and returns their count, 0 when nothing comes near the box.
-int  CutToBorder(const Point* vertices, int n, const Rect& box, int width, Vector<Point>& out);
+// The part [t0, t1] of segment ab inside the closed rectangle (Liang-Barsky); false when none is.
+bool SegmentInside(Point a, Point b, double left, double top, double right, double bottom, double& t0, double& t1);
+// How far a shape is handed to GDI. Within inner (the box widened by the pen's reach and 2 dots) a cut
+// segment leaves every point of the half-dot grid on the side the whole segment leaves it; ends within
+// outer (inner widened by a few thousand dots and 16 times the box's size) are kept, the others are
+// cut, and GDI gets nothing beyond outer but points a cut finds within wider when none will do within
+// outer. Each is a closed rectangle.
+struct CutFrame {
+    Rect inner, outer, wider;
+};
+CutFrame GetCutFrame(const Rect& box, int width);
+// Whether a vertex lies beyond the outer rectangle, so that the shape is cut.
+bool ReachesBeyond(const Point* vertices, int n, const Rect& outer);
+// Segment ab cut to whole-dot points from and to (GdiSegmentCut.cpp): what a pen of the frame's width
+// or a polygon's edge paints of it in the box is what GDI paints for all of it. False when nothing
+// of it can show.
+bool CutSegment(Point a, Point b, const CutFrame& frame, Point& from, Point& to);
+// A polyline (closed: a polygon) whose parts beyond the outer rectangle are replaced by walks along
+// its border, for the drawings that must stay one GDI call: an XOR polyline covers each pixel once, and
+// a polygon's fill depends on all of its edges. Appends the vertices to out and returns their count,
+// 0 when nothing comes near the box.
+int  CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out);
 // Points of an ellipse's outline to measure a pen's reach from: the ends of its axes, or the ends of
 // an arc (from the ray through start counter-clockwise to the ray through end).
 int  EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Point* points);

@@ -14,15 +14,11 @@ namespace {
 
 // GDI of the Windows NT family takes coordinates of 27 bits and refuses others.
 const int64 COORDINATE_LIMIT = int64(1) << 27;
-// Segments reaching farther than this beyond the box are cut to it; nearer ones are drawn as given,
-// so that ordinary drawing never sees rounded cut points. Wine draws a wide line in time proportional
-// to its length: a million pixels take a few milliseconds.
-const double REACH = 1 << 20;
-// A polyline cut for XOR drawing keeps what lies within this distance of the box, and 16 times the
-// box's size more, at most REACH: a part it keeps and rounds at the cut moves inside the box by at
-// most a 64th of a pixel. Wine's XOR drawing of a wide pen takes time with the rows it covers:
-// 0.3 ms for 8192 rows of a 42-pixel pen.
-const int XOR_CUT = 8192;
+// A shape reaching farther than this beyond the box, and 16 times the box's size more, is cut: Wine
+// draws a wide line in time proportional to its rows, 16 ns each, and the points of a cut are
+// searched for along this reach (GdiSegmentCut.cpp), at most the longest.
+const int64 CUT_REACH = 4096;
+const int64 MAX_CUT_REACH = 1 << 17;
 // Ellipses wider or taller than this are drawn as polygons of their outline.
 const double LARGE_ELLIPSE = 65536;
 const int MAX_ELLIPSE_POINTS = 1 << 17;
@@ -80,7 +76,8 @@ void NearestOnSegment(Point a, Point b, double x, double y, double& px, double& 
     py = a.y + t * dy;
 }
 
-// The part [t0, t1] of segment ab inside the closed rectangle (Liang-Barsky); false when none is.
+}
+
 bool SegmentInside(Point a, Point b, double left, double top, double right, double bottom, double& t0, double& t1)
 {
     double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
@@ -101,8 +98,6 @@ bool SegmentInside(Point a, Point b, double left, double top, double right, doub
             t1 = std::min(t1, t);
     }
     return t0 <= t1;
-}
-
 }
 
 bool GetPaintableBox(HDC hdc, Rect& box)
@@ -170,34 +165,29 @@ int HeldPenWidth(int width)
     return std::min(width, int(MAX_PEN_WIDTH));
 }
 
-bool ReachesFarBeyond(const Point* vertices, int n, const Rect& box, int width)
+CutFrame GetCutFrame(const Rect& box, int width)
 {
-    double m = Margin(width) + REACH;
+    int64 margin = int64(Margin(width)) + 2;
+    int64 reach = std::min(CUT_REACH + 16 * int64(std::max(box.GetWidth(), box.GetHeight())), MAX_CUT_REACH);
+    auto widened = [&](int64 d) {
+        auto side = [](int64 v) { return int(std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT - 1)); };
+        return Rect(side(box.left - d), side(box.top - d), side(box.right + d), side(box.bottom + d));
+    };
+    return CutFrame{ widened(margin), widened(margin + reach), widened(margin + 4 * reach) };
+}
+
+bool ReachesBeyond(const Point* vertices, int n, const Rect& outer)
+{
     for (int i = 0; i < n; i++)
-        if (vertices[i].x < box.left - m || vertices[i].x > box.right + m || vertices[i].y < box.top - m ||
-            vertices[i].y > box.bottom + m)
+        if (vertices[i].x < outer.left || vertices[i].x > outer.right || vertices[i].y < outer.top ||
+            vertices[i].y > outer.bottom)
             return true;
     return false;
 }
 
-// Liang-Barsky against the box widened by the pen's reach: what is cut off lies farther from the box
-// than the pen reaches, and so do the round caps at the cut points.
-bool ClipWideSegment(Point& a, Point& b, const Rect& box, int width)
-{
-    Point ends[2] = { a, b };
-    if (!ReachesFarBeyond(ends, 2, box, width))
-        return true;
-    double m = Margin(width);
-    double t0, t1;
-    if (!SegmentInside(a, b, box.left - m, box.top - m, box.right + m, box.bottom + m, t0, t1))
-        return false;
-    double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    a = Point(int(std::lround(x0 + t0 * dx)), int(std::lround(y0 + t0 * dy)));
-    b = Point(int(std::lround(x0 + t1 * dx)), int(std::lround(y0 + t1 * dy)));
-    return true;
-}
-
 namespace {
+
+const double FULL_TURN = 6.283185307179586;
 
 // The point at t of segment ab, on the border of e where it meets it: rounding moves it along that
 // side only.
@@ -220,16 +210,29 @@ int64 BorderPosition(Point p, const Rect& e)
     return 2 * w + h + (int64(e.bottom) - p.y);
 }
 
-// The corners passed on the shorter way along the border of e from one point of it to another.
-void WalkBorder(Point from, Point to, const Rect& e, Vector<Point>& out)
+int64 Perimeter(const Rect& e)
 {
-    int64 w = int64(e.right) - e.left, h = int64(e.bottom) - e.top, perimeter = 2 * (w + h);
+    return 2 * ((int64(e.right) - e.left) + (int64(e.bottom) - e.top));
+}
+
+// How far ahead, clockwise along the border of e, one point of it lies from another.
+int64 BorderAhead(Point from, Point to, const Rect& e)
+{
+    int64 perimeter = Perimeter(e);
+    return ((BorderPosition(to, e) - BorderPosition(from, e)) % perimeter + perimeter) % perimeter;
+}
+
+// The corners passed along the border of e from one point of it to another: clockwise (as the screen
+// shows it) and round it loops times more when loops >= 0, else the other way round and -loops - 1
+// times more.
+void WalkBorder(Point from, Point to, const Rect& e, int64 loops, Vector<Point>& out)
+{
+    int64 w = int64(e.right) - e.left, h = int64(e.bottom) - e.top, perimeter = Perimeter(e);
     const int64 corners[4] = { 0, w, w + h, 2 * w + h };
     const Point points[4] = { e.TopLeft(), Point(e.right, e.top), e.BottomRight(), Point(e.left, e.bottom) };
-    int64 a = BorderPosition(from, e), b = BorderPosition(to, e);
-    int64 ahead = ((b - a) % perimeter + perimeter) % perimeter;
-    bool forward = 2 * ahead <= perimeter;
-    int64 length = forward ? ahead : perimeter - ahead;
+    int64 a = BorderPosition(from, e), ahead = BorderAhead(from, to, e);
+    bool forward = loops >= 0;
+    int64 length = forward ? ahead + loops * perimeter : perimeter - ahead + (-loops - 1) * perimeter;
     // The first corner past the start in the direction of the walk, then the next ones.
     int k = 0;
     if (forward) {
@@ -243,45 +246,135 @@ void WalkBorder(Point from, Point to, const Rect& e, Vector<Point>& out)
             k--;
         k = (k + 4) % 4;
     }
-    for (int i = 0; i < 4; i++, k = (k + (forward ? 1 : 3)) % 4) {
-        int64 d = ((forward ? corners[k] - a : a - corners[k]) % perimeter + perimeter) % perimeter;
-        if (d >= length)
-            break;
+    int64 d = ((forward ? corners[k] - a : a - corners[k]) % perimeter + perimeter) % perimeter;
+    while (d < length) {
         out.Add(points[k]);
+        d += forward ? (k % 2 ? h : w) : (k % 2 ? w : h);
+        k = (k + (forward ? 1 : 3)) % 4;
     }
 }
 
+// The angle the way from p to q turns round c, in (-pi, pi]: clockwise as the screen shows it is
+// positive, as along the border.
+double Turn(double px, double py, double qx, double qy, double cx, double cy)
+{
+    px -= cx;
+    py -= cy;
+    qx -= cx;
+    qy -= cy;
+    return std::atan2(px * qy - py * qx, px * qx + py * qy);
 }
 
-int CutToBorder(const Point* vertices, int n, const Rect& box, int width, Vector<Point>& out)
+}
+
+// Each part beyond the outer rectangle e becomes a walk along its border, between the points where the
+// path leaves e and comes back. An open path (XOR polylines) walks the shorter way. A closed one (a
+// polygon, with its fill) walks round the box as often as the part it replaces does: the two then
+// enclose no point of e, so every point there keeps its winding number, and both fill modes paint it
+// as before. Within e each segment that meets the inner rectangle is cut as CutSegment cuts it.
+int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
 {
-    int64 cut = std::min<int64>(XOR_CUT + 16 * int64(std::max(box.GetWidth(), box.GetHeight())), int64(REACH));
-    int64 m = int64(Margin(width)) + cut;
-    Rect e(int(box.left - m), int(box.top - m), int(box.right + m), int(box.bottom + m));
+    const Rect& e = frame.outer;
     int begin = out.GetCount();
+    if (n <= 0)
+        return 0;
+    double cx = (double(frame.inner.left) + frame.inner.right) / 2;
+    double cy = (double(frame.inner.top) + frame.inner.bottom) / 2;
     auto inside = [&](Point p) { return p.x >= e.left && p.x <= e.right && p.y >= e.top && p.y <= e.bottom; };
-    if (n > 0 && inside(vertices[0]))
-        out.Add(vertices[0]);
-    bool exited = false;
-    Point exit;
-    for (int i = 1; i < n; i++) {
-        Point a = vertices[i - 1], b = vertices[i];
+    auto meets = [&](Point a, Point b) {
         double t0, t1;
-        if (!SegmentInside(a, b, e.left, e.top, e.right, e.bottom, t0, t1))
+        return SegmentInside(a, b, e.left, e.top, e.right, e.bottom, t0, t1);
+    };
+    int edges = closed ? n : n - 1;
+    // A closed path starts at a vertex within e or at the start of an edge that meets it, so that its
+    // part beyond e that wraps round the start is walked at the end.
+    int start = 0;
+    if (closed) {
+        start = -1;
+        for (int i = 0; i < n && start < 0; i++)
+            if (inside(vertices[i]))
+                start = i;
+        for (int i = 0; i < n && start < 0; i++)
+            if (meets(vertices[i], vertices[(i + 1) % n]))
+                start = i;
+    }
+    if (start < 0) {
+        double turn = 0;
+        for (int i = 0; i < n; i++)
+            turn += Turn(vertices[i].x, vertices[i].y, vertices[(i + 1) % n].x, vertices[(i + 1) % n].y, cx, cy);
+        int64 loops = std::llround(turn / FULL_TURN);
+        if (loops != 0) {
+            out.Add(e.TopLeft());
+            WalkBorder(e.TopLeft(), e.TopLeft(), e, loops, out);
+        }
+        return out.GetCount() - begin;
+    }
+    // The turn of the part beyond e so far, counted up to (px, py).
+    double turn = 0, firstTurn = 0, px = vertices[start].x, py = vertices[start].y;
+    bool exited = false;
+    Point exit, firstEntry;
+    auto add = [&](Point p) {
+        if (out.GetCount() == begin || out.Top() != p)
+            out.Add(p);
+    };
+    auto turnTo = [&](double x, double y) {
+        turn += Turn(px, py, x, y, cx, cy);
+        px = x;
+        py = y;
+    };
+    auto loops = [&](Point from, Point to) -> int64 {
+        if (!closed)
+            return 2 * BorderAhead(from, to, e) <= Perimeter(e) ? 0 : -1;
+        double forward = Turn(from.x, from.y, to.x, to.y, cx, cy);
+        if (forward < 0 || (forward == 0 && from != to))
+            forward += FULL_TURN;
+        return std::llround((turn - forward) / FULL_TURN);
+    };
+    if (inside(vertices[start]))
+        out.Add(vertices[start]);
+    for (int j = 0; j < edges; j++) {
+        Point a = vertices[(start + j) % n], b = vertices[(start + j + 1) % n];
+        double t0, t1;
+        if (!SegmentInside(a, b, e.left, e.top, e.right, e.bottom, t0, t1)) {
+            turnTo(b.x, b.y);
             continue;
+        }
+        double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
         if (t0 > 0) {
+            turnTo(a.x + t0 * dx, a.y + t0 * dy);
             Point entry = PointOnBorder(a, b, t0, e);
             if (exited)
-                WalkBorder(exit, entry, e, out);
-            out.Add(entry);
+                WalkBorder(exit, entry, e, loops(exit, entry), out);
+            else {
+                firstEntry = entry;
+                firstTurn = turn;
+            }
+            add(entry);
+        }
+        Point from, to;
+        if (CutSegment(a, b, frame, from, to)) {
+            add(from);
+            add(to);
         }
         if (t1 < 1) {
             exit = PointOnBorder(a, b, t1, e);
             exited = true;
-            out.Add(exit);
+            add(exit);
+            turn = 0;
+            px = a.x + t1 * dx;
+            py = a.y + t1 * dy;
+            turnTo(b.x, b.y);
         }
         else
-            out.Add(b);
+            add(b);
+    }
+    if (closed) {
+        if (!inside(vertices[start])) {
+            turn += firstTurn;
+            WalkBorder(exit, firstEntry, e, loops(exit, firstEntry), out);
+        }
+        else if (out.GetCount() - begin > 1 && out.Top() == out[begin])
+            out.DropLast();
     }
     return out.GetCount() - begin;
 }

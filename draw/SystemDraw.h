@@ -135,8 +135,9 @@ protected:
     void  ApplyOrigin();
     bool  CombineClip(const Rect& r, int mode);
     void  CoverBox(const Rect& box, Color color, bool xored);
-    void  DrawWideSegments(const Point* vertices, const int* counts, int count_count, const Rect& box, int width);
-    void  DrawCutPolylines(const Point* vertices, const int* counts, int count_count, const Rect& box, int width);
+    void  PaintPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,
+                        const int* disjunct_counts, int disjunct_count_count, Color fill, int width, Color outline,
+                        uint64 pattern, Color doxor);
     void  DrawPatternPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,
                               const int* disjunct_counts, int disjunct_count_count, Color fill, Color doxor,
                               uint64 pattern);

@@ -33,6 +33,78 @@ HBITMAP PatternBitmap(uint64 pattern)
     return CreateBitmap(8, 8, 1, 1, rows);
 }
 
+void DrawWideSegments(HDC hdc, const Point* vertices, const int* counts, int count_count, const CutFrame& frame)
+{
+    for (int k = 0; k < count_count; vertices += counts[k++])
+        for (int i = 1; i < counts[k]; i++) {
+            Point a, b;
+            if (!CutSegment(vertices[i - 1], vertices[i], frame, a, b))
+                continue;
+            MoveToEx(hdc, a.x, a.y, nullptr);
+            LineTo(hdc, b.x, b.y);
+        }
+}
+
+void DrawCutPolylines(HDC hdc, const Point* vertices, const int* counts, int count_count, const CutFrame& frame)
+{
+    Vector<Point> cut;
+    Vector<int> cutCounts;
+    for (int k = 0; k < count_count; vertices += counts[k++]) {
+        int n = CutPath(vertices, counts[k], false, frame, cut);
+        if (n >= 2)
+            cutCounts.Add(n);
+        else
+            cut.Truncate(cut.GetCount() - n);
+    }
+    if (!cutCounts.IsEmpty())
+        PolyPolyline(hdc, AsPoints(cut.Begin()), reinterpret_cast<const DWORD*>(cutCounts.Begin()),
+                     cutCounts.GetCount());
+}
+
+// How many subpolygons from sub on make the disjunct polygon of n vertices: those whose counts add up to
+// n, or all that are left when there is one disjunct polygon.
+int GroupSize(const int* sub, const int* subEnd, int n, bool single)
+{
+    if (*sub >= n)
+        return 1;
+    if (single)
+        return int(subEnd - sub);
+    int k = 1;
+    for (int sum = *sub; sum < n && sub + k < subEnd; k++)
+        sum += sub[k];
+    return k;
+}
+
+// The polygons grouped as DrawPolygonGroups groups them, each subpolygon cut to a closed path (CutPath);
+// a subpolygon left with fewer than two points, and a group left with none, are dropped.
+void CutPolygons(const Point* vertices, int vertex_count, const int* subpolygon_counts, int subpolygon_count_count,
+                 const int* disjunct_counts, int disjunct_count_count, const CutFrame& frame, Vector<Point>& cut,
+                 Vector<int>& cutSubpolygons, Vector<int>& cutDisjuncts)
+{
+    const int* sub = subpolygon_counts;
+    const int* subEnd = subpolygon_counts + subpolygon_count_count;
+    int first = 0;
+    for (int i = 0; i < disjunct_count_count && sub < subEnd && first < vertex_count; i++) {
+        int k = GroupSize(sub, subEnd, disjunct_counts[i], disjunct_count_count == 1);
+        int total = 0;
+        for (int j = 0, at = first; j < k; j++) {
+            int count = std::clamp(sub[j], 0, vertex_count - at);
+            int n = CutPath(vertices + at, count, true, frame, cut);
+            if (n >= 2) {
+                cutSubpolygons.Add(n);
+                total += n;
+            }
+            else
+                cut.Truncate(cut.GetCount() - n);
+            at += count;
+        }
+        if (total > 0)
+            cutDisjuncts.Add(total);
+        first += std::max(disjunct_counts[i], 0);
+        sub += k;
+    }
+}
+
 }
 
 void SystemDraw::EmitRect(int x, int y, int cx, int cy, Color color)
@@ -69,7 +141,7 @@ void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color
             return;
         }
         width = HeldPenWidth(width);
-        if (!ClipWideSegment(a, b, box, width))
+        if (!CutSegment(a, b, GetCutFrame(box, width), a, b))
             return;
     }
     SelectPen(width, color);
@@ -165,13 +237,14 @@ void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const
         SetROP2(hdc_, R2_XORPEN);
     SelectPen(width, color);
     // A wide pen joins segments round, so its polyline is the union of its segments; drawn one by one
-    // they can be cut to the box. XOR drawing must cover each pixel once, so each of its polylines
-    // stays one, its far parts replaced by a walk around the box.
-    if (width > 1 && ReachesFarBeyond(vertices, vertex_count, box, width)) {
+    // they can be cut. XOR drawing must cover each pixel once, so each of its polylines stays one, its
+    // far parts replaced by a walk around the box. GDI clips the lines of a 1-pixel pen itself.
+    CutFrame frame = GetCutFrame(box, width);
+    if (width > 1 && ReachesBeyond(vertices, vertex_count, frame.outer)) {
         if (xored)
-            DrawCutPolylines(vertices, counts, count_count, box, width);
+            DrawCutPolylines(hdc_, vertices, counts, count_count, frame);
         else
-            DrawWideSegments(vertices, counts, count_count, box, width);
+            DrawWideSegments(hdc_, vertices, counts, count_count, frame);
     }
     else if (count_count == 1)
         Polyline(hdc_, AsPoints(vertices), vertex_count);
@@ -179,36 +252,6 @@ void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const
         PolyPolyline(hdc_, AsPoints(vertices), reinterpret_cast<const DWORD*>(counts), count_count);
     if (xored)
         SetROP2(hdc_, R2_COPYPEN);
-}
-
-void SystemDraw::DrawWideSegments(const Point* vertices, const int* counts, int count_count, const Rect& box,
-                                  int width)
-{
-    for (int k = 0; k < count_count; vertices += counts[k++])
-        for (int i = 1; i < counts[k]; i++) {
-            Point a = vertices[i - 1], b = vertices[i];
-            if (!ClipWideSegment(a, b, box, width))
-                continue;
-            MoveToEx(hdc_, a.x, a.y, nullptr);
-            LineTo(hdc_, b.x, b.y);
-        }
-}
-
-void SystemDraw::DrawCutPolylines(const Point* vertices, const int* counts, int count_count, const Rect& box,
-                                  int width)
-{
-    Vector<Point> cut;
-    Vector<int> cutCounts;
-    for (int k = 0; k < count_count; vertices += counts[k++]) {
-        int n = CutToBorder(vertices, counts[k], box, width, cut);
-        if (n >= 2)
-            cutCounts.Add(n);
-        else
-            cut.Truncate(cut.GetCount() - n);
-    }
-    if (!cutCounts.IsEmpty())
-        PolyPolyline(hdc_, AsPoints(cut.Begin()), reinterpret_cast<const DWORD*>(cutCounts.Begin()),
-                     cutCounts.GetCount());
 }
 
 void SystemDraw::DrawPolygonGroups(HDC hdc, const Point* vertices, const int* subpolygon_counts,
@@ -219,14 +262,7 @@ void SystemDraw::DrawPolygonGroups(HDC hdc, const Point* vertices, const int* su
     const int* subEnd = subpolygon_counts + subpolygon_count_count;
     for (int i = 0; i < disjunct_count_count && sub < subEnd; i++) {
         int n = disjunct_counts[i];
-        int k = 1;
-        if (*sub < n) {
-            if (disjunct_count_count == 1)
-                k = int(subEnd - sub);
-            else
-                for (int sum = *sub; sum < n && sub + k < subEnd; k++)
-                    sum += sub[k];
-        }
+        int k = GroupSize(sub, subEnd, n, disjunct_count_count == 1);
         if (k == 1)
             Polygon(hdc, AsPoints(vertices), n);
         else
@@ -252,6 +288,39 @@ void SystemDraw::EmitPolyPolyPolygon(const Point* vertices, int vertex_count, co
         return;
     }
     width = HeldPenWidth(width);
+    // Where a vertex lies far beyond the box the polygons are cut to closed paths round it (CutPath).
+    // A wide outline goes in one call with its fill, as GDI paints the two together (under XOR the
+    // fill leaves out the outline's pixels); a thinner one GDI clips itself, and it goes as given
+    // after the fill, which is then the same.
+    bool wide = !IsNull(outline) && width > 1;
+    CutFrame frame = GetCutFrame(box, wide ? width : 0);
+    if (!ReachesBeyond(vertices, vertex_count, frame.outer)) {
+        PaintPolygons(vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts, disjunct_count_count,
+                      fill, width, outline, pattern, doxor);
+        return;
+    }
+    Vector<Point> cut;
+    Vector<int> cutSubpolygons, cutDisjuncts;
+    CutPolygons(vertices, vertex_count, subpolygon_counts, subpolygon_count_count, disjunct_counts,
+                disjunct_count_count, frame, cut, cutSubpolygons, cutDisjuncts);
+    PaintPolygons(cut.Begin(), cutSubpolygons.Begin(), cutSubpolygons.GetCount(), cutDisjuncts.Begin(),
+                  cutDisjuncts.GetCount(), fill, width, wide ? outline : Color(Null), pattern, doxor);
+    if (wide || IsNull(outline))
+        return;
+    SelectBrushColor(Null);
+    SelectPen(width, outline);
+    int oldRop = IsNull(doxor) || pattern ? 0 : SetROP2(hdc_, R2_XORPEN);
+    DrawPolygonGroups(hdc_, vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
+                      disjunct_count_count);
+    if (oldRop)
+        SetROP2(hdc_, oldRop);
+}
+
+// The fill, then the outline over it; under XOR both in one GDI call.
+void SystemDraw::PaintPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,
+                               const int* disjunct_counts, int disjunct_count_count, Color fill, int width,
+                               Color outline, uint64 pattern, Color doxor)
+{
     if (pattern) {
         DrawPatternPolygons(vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
                             disjunct_count_count, fill, doxor, pattern);

@@ -3,7 +3,11 @@
 // Pens millions of pixels wide and ellipses beyond GDI's reach draw without stalling.
 #include "GdiTestSupport.h"
 
+#include "support/Child.h"
+
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace Jov;
 using namespace JovTest;
@@ -73,12 +77,50 @@ const ShapeCase shapeCases[] = {
       2 * SIDE, true },
 };
 
-Image Drawn(const std::function<void(ImageDraw&)>& draw)
+Image Drawn(const std::function<void(ImageDraw&)>& draw, int side = SIDE)
 {
-    ImageDraw w(SIDE, SIDE);
-    w.FillRect(0, 0, SIDE, SIDE, White());
+    ImageDraw w(side, side);
+    w.FillRect(0, 0, side, side, White());
     draw(w);
     return w;
+}
+
+// The colour the target gives a pen or fill of c XOR-drawn over white.
+Color XoredOnWhite(Color c)
+{
+    return Color::FromRaw(c.Packed() ^ White().Packed());
+}
+
+// GDI's own drawing, under XOR when asked; a width of -1 selects no pen.
+void WithGdi(HDC dc, bool xored, int width, Color pen, Color brush, const std::function<void()>& draw)
+{
+    int rop = SetROP2(dc, xored ? R2_XORPEN : R2_COPYPEN);
+    WithPen(dc, std::max(width, 0), pen, brush, [&] {
+        if (width < 0)
+            SelectObject(dc, GetStockObject(NULL_PEN));
+        draw();
+    });
+    SetROP2(dc, rop);
+}
+
+// Empty when the images are the same; else how many pixels differ and the first of them.
+std::string Difference(const Image& ours, const Image& gdi)
+{
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < ours.GetHeight(); y++)
+        for (int x = 0; x < ours.GetWidth(); x++)
+            if (At(ours, x, y) != At(gdi, x, y) && differing++ == 0)
+                first = " pixels differ, the first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
+                        PixelText(At(ours, x, y)) + " instead of " + PixelText(At(gdi, x, y));
+    return differing ? std::to_string(differing) + first : std::string();
+}
+
+// Some of the target painted, not all of it: the case shows what it is meant to.
+bool PartlyInked(const Image& img)
+{
+    int blank = CountPixels(img, Rect(0, 0, img.GetWidth(), img.GetHeight()), Opaque(White()));
+    return blank > 0 && blank < img.GetWidth() * img.GetHeight();
 }
 
 }
@@ -124,8 +166,7 @@ TEST(SystemDrawShapes, HugePensCoverTheTargetAndCoordinatesBeyondGdisRangeDrawNo
 // An XOR polyline must cover each pixel once, so it stays one polyline: its parts far beyond the target
 // are replaced by a walk around it. Joins inside the target, and two nearly parallel segments
 // meeting 3 million pixels away, XOR each pixel as GDI does for the uncut polylines (which it draws in
-// a few milliseconds at these slopes). The cut rounds points of the segments 8000 pixels out: a pen
-// edge passing within a thousandth of a pixel of a pixel's sample point may fall the other way.
+// a few milliseconds at these slopes).
 TEST(SystemDrawShapes, AnXorPolylineReachingFarAwayPaintsWhatGdiPaintsForAllOfIt)
 {
     const Point vertices[] = { Point(5, 5), Point(30, 12), Point(10, 20), Point(3000000, 40003), Point(12, 30),
@@ -147,4 +188,130 @@ TEST(SystemDrawShapes, AnXorPolylineReachingFarAwayPaintsWhatGdiPaintsForAllOfIt
     for (int y = 0; y < SIDE; y++)
         for (int x = 0; x < SIDE; x++)
             ASSERT_EQ(At(ours, x, y), At(gdi, x, y)) << x << ", " << y;
+}
+
+// A wide line reaching far beyond the target is cut to whole-dot points, chosen so that the cut line
+// leaves every point of the half-dot grid near the target on the side the whole line leaves it: the
+// target shows exactly what GDI paints for the whole line. Rounded cut points tilted such lines by up
+// to half a pixel. Lines of every direction, odd and even pens, one end in the target or both far
+// away, solid and XOR.
+struct FarLineCase {
+    Point a, b;
+    int   width;
+    bool  xored;
+};
+
+const FarLineCase farLineCases[] = {
+    { Point(39, 38), Point(-663101, -2652522), 4, false },
+    { Point(-2000000, -739991), Point(2000000, 740009), 3, true },
+    { Point(10, 50), Point(305224, -54229), 5, false },
+    { Point(242772, -59782), Point(-291254, 71807), 6, true },
+    { Point(-39273, -277198), Point(36506, 257465), 7, false },
+    { Point(31, 5), Point(-103521, 313335), 2, true },
+    { Point(-206120, -203934), Point(192003, 189902), 9, false },
+    { Point(63, 0), Point(-275479, 118648), 12, true },
+    { Point(-41615, 256696), Point(44841, -276343), 42, false },
+    { Point(20, 44), Point(226248, 226366), 8, true },
+    { Point(-299967, 20), Point(300033, 36), 4, false },
+    { Point(-1, -269970), Point(55, 290030), 11, true },
+    // Nearly along the rows and columns, within a hundredth of a pixel of the half-dot grid: a cut line
+    // keeping every side had to be tilted the other way, and GDI rounds a wide pen's edges by the tilt.
+    { Point(65534, 6), Point(-9000, 10), 3, true },
+    { Point(2, -24250), Point(-8, 97048), 3, true },
+};
+
+TEST(SystemDrawShapes, AFarWideLineShowsWhatGdiPaintsForAllOfIt)
+{
+    const int side = 64;
+    for (const FarLineCase& c : farLineCases) {
+        const Point ends[] = { c.a, c.b };
+        Image ours = Drawn([&](ImageDraw& w) {
+            if (c.xored)
+                w.PutPolyline(ends, 2, c.width, Red(), White());
+            else
+                w.PutLine(c.a, c.b, c.width, Red());
+        }, side);
+        Image gdi = Drawn([&](ImageDraw& w) {
+            HDC dc = w.GetHandle();
+            WithGdi(dc, c.xored, c.width, c.xored ? XoredOnWhite(Red()) : Red(), Null,
+                    [&] { Polyline(dc, reinterpret_cast<const POINT*>(ends), 2); });
+        }, side);
+        std::string name = std::to_string(c.a.x) + ", " + std::to_string(c.a.y) + " to " + std::to_string(c.b.x) +
+                           ", " + std::to_string(c.b.y) + " pen " + std::to_string(c.width);
+        EXPECT_TRUE(PartlyInked(gdi)) << name;
+        EXPECT_EQ(Difference(ours, gdi), "") << name;
+    }
+}
+
+// A polygon reaching far beyond the target is cut to closed paths round it, with its outline and its
+// fill: each point of the target keeps its winding number, so the fill is GDI's own, and the outline
+// (a wide one drawn with the fill in one call, as GDI does, for under XOR the fill leaves out its
+// pixels) is cut as a closed polyline.
+struct FarPolygonCase {
+    const char*        name;
+    std::vector<Point> vertices;
+    std::vector<int>   counts;   // subpolygons of one polygon
+    int                width;    // of the outline; -1: none
+    bool               xored;
+};
+
+// Round the target clockwise from its top left to its bottom left, three quarters of a turn; the shorter
+// way back along a border would turn a quarter the other way, a turn less.
+const std::vector<Point> around = { Point(20, 20), Point(-100000, -90000), Point(110000, -100000),
+                                    Point(100000, 120000), Point(-90000, 100000), Point(25, 35) };
+// Round it twice and three quarters more.
+const std::vector<Point> spiral = { Point(20, 20), Point(-100000, -90000), Point(110000, -100000),
+                                    Point(100000, 120000), Point(-90000, 100000), Point(-110000, -100000),
+                                    Point(100000, -110000), Point(120000, 100000), Point(-100000, 110000),
+                                    Point(25, 35) };
+
+const FarPolygonCase farPolygonCases[] = {
+    { "a wide outline reaching far away",
+      { Point(39, 38), Point(-25000, -100000), Point(100000, -90000), Point(30, 30) }, { 4 }, 42, false },
+    { "a wide outline under XOR", { Point(5, 60), Point(-70000, -200000), Point(150000, 30000), Point(58, 50) },
+      { 4 }, 9, true },
+    { "a fill whose far part winds round the target the long way", around, { 6 }, -1, false },
+    { "a fill whose far part winds round the target twice", spiral, { 10 }, -1, false },
+    { "a wide outline winding round the target twice under XOR", spiral, { 10 }, 6, true },
+    { "a thin outline under XOR", spiral, { 10 }, 1, true },
+    { "a polygon with a hole, both reaching far away",
+      { Point(-90000, -80000), Point(95000, -85000), Point(90000, 85000), Point(-85000, 90000),
+        Point(10, 12), Point(50, 8), Point(300000, 700000) }, { 4, 3 }, 3, false },
+};
+
+TEST(SystemDrawShapes, AFarPolygonShowsWhatGdiPaintsForAllOfIt)
+{
+    const int side = 64;
+    for (const FarPolygonCase& c : farPolygonCases) {
+        const POINT* points = reinterpret_cast<const POINT*>(c.vertices.data());
+        int count = int(c.vertices.size());
+        Color outline = c.width < 0 ? Color(Null) : Red();
+        Image ours = Drawn([&](ImageDraw& w) {
+            w.PutPolygonWithHoles(c.vertices.data(), count, c.counts.data(), int(c.counts.size()), Blue(), c.width,
+                                  outline, 0, c.xored ? White() : Color(Null));
+        }, side);
+        Image gdi = Drawn([&](ImageDraw& w) {
+            HDC dc = w.GetHandle();
+            WithGdi(dc, c.xored, c.width, Red(), c.xored ? XoredOnWhite(Blue()) : Blue(),
+                    [&] { PolyPolygon(dc, points, c.counts.data(), int(c.counts.size())); });
+        }, side);
+        EXPECT_TRUE(PartlyInked(gdi)) << c.name;
+        EXPECT_EQ(Difference(ours, gdi), "") << c.name;
+    }
+}
+
+// The fill of a polygon reaching ten million dots away took Wine 30 to 50 ms, however little of it
+// showed; cut to a closed path round the target, a thousand of them end at once.
+TEST_CHILD(FillFarPolygons)
+{
+    const Point vertices[] = { Point(39, 38), Point(-2500000, -10000000), Point(10000000, -9000000), Point(30, 30) };
+    ImageDraw w(64, 64);
+    for (int i = 0; i < 1000; i++)
+        w.PutPolygon(vertices, 4, Blue(), 0, Null);
+}
+
+TEST(SystemDrawShapes, FillsOfFarPolygonsEndAtOnce)
+{
+    ChildResult r = RunChild("FillFarPolygons", 10000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
 }

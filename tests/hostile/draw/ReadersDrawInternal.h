@@ -68,6 +68,9 @@ bool RunRasterCopy(const Jov::String& input);
 // Replays the drawing seeds into an image target; paints the image-stream seeds on one.
 bool RunDrawingGdi(const Jov::String& input);
 bool RunImagePaint(const Jov::String& input);
+// Lines, polylines and polygons reaching far beyond an image target, against GDI's whole drawing.
+void FarShapeSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunFarShapes(const Jov::String& input);
 // Stored images with hot spots, painted as image looks and run through the image operations.
 void ImageLookSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunImageLook(const Jov::String& input);

@@ -299,6 +299,8 @@ void DrawingSeeds(Vector<String>& seeds)
     seeds.Add(Stored(Drawing()));
     seeds.Add(FarAdvanceTextDrawing());
     seeds.Add(FarXorPolylineDrawing());
+    seeds.Add(FarWidePolylineDrawing());
+    seeds.Add(FarOutlinePolygonDrawing());
     seeds.Add(HugeImageDrawing());
 }
 
