@@ -415,10 +415,12 @@ public:
     void  DrawTopCtrl(Draw& w, int x, int y);
 
     // --- Mouse ---
-    Image DispatchWindowMouse(int event, Point p, int zdelta);
-    Image DispatchMouse(int event, Point p, int zdelta);
-    Image RouteMouse(int event, Point p, int zdelta);
-    Image DispatchToCtrl(int event, Point p, int zdelta);
+    // keyflags is the key and button word the events carry: the flags of the mouse message that
+    // made them (MouseMessageFlags), or the state now (CurrentMouseFlags) for events no message made.
+    Image DispatchWindowMouse(int event, Point p, int zdelta, dword keyflags);
+    Image DispatchMouse(int event, Point p, int zdelta, dword keyflags);
+    Image RouteMouse(int event, Point p, int zdelta, dword keyflags);
+    Image DispatchToCtrl(int event, Point p, int zdelta, dword keyflags);
     Image MouseEventWithHooks(int event, Point p, int zdelta, dword keyflags);
     Image FrameMouseEventWithHooks(int event, Point p, int zdelta, dword keyflags);
     void  MouseEventName(int event, Point p, dword keyflags, bool frame);
@@ -439,6 +441,8 @@ public:
     static void  RemoveMouseHook(MouseHook hook);
     static Image OverrideCursor(const Image& m);
     static void  SyncCursor();
+    // The same after a mouse message, asking the control with the message's key and button word.
+    static void  SyncCursor(dword keyflags);
     static void  SetCursorImage(const Image& m);
 
     // --- Keyboard, focus, access keys, caret, hot keys ---

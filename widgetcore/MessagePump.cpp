@@ -3,7 +3,6 @@
 // in the character width of its window. Inside a loop of the system that reads the keyboard itself,
 // key messages are left in the queue.
 #include "Keys.h"
-#include "Mouse.h"
 #include "Win32Layer.h"
 
 #include <climits>
@@ -15,15 +14,13 @@ namespace {
 bool keysLeftInQueue;
 
 // The message is looked at first and then removed in the width of its window, so a Unicode window
-// gets its characters unconverted. Removing an input message changes the thread's key state.
+// gets its characters unconverted.
 bool TakeMessage(MSG& msg, UINT first, UINT last)
 {
     if (!PeekMessageA(&msg, nullptr, first, last, PM_NOREMOVE))
         return false;
-    bool taken = IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)
-                                           : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE);
-    NoteMessageRetrieved();
-    return taken;
+    return IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)
+                                     : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE);
 }
 
 } // namespace

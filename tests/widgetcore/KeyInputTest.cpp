@@ -187,10 +187,10 @@ TEST_F(KeyWindow, HotKeyWalksTheOpenVisibleEnabledChildrenUntilOneTakesIt)
     log.clear();
     BYTE state[256] = {};
     state[VK_MENU] = 0x80;
-    SetHeldKeys(state);
+    SetKeyboardState(state);
     EXPECT_EQ(Send(WM_SYSKEYDOWN, 'X', 0x20000001), 0);
     state[VK_MENU] = 0;
-    SetHeldKeys(state);
+    SetKeyboardState(state);
     Log expected = {"edit K 90058", "top K 90058", "top H 90058", "edit H 90058", "box H 90058",
                     "inner H 90058"};
     EXPECT_EQ(KeysOnly(log), expected) << "hidden, disabled and later children see nothing\n" << Join(log);
