@@ -40,6 +40,7 @@ bool Ctrl::ProcessEvent(bool* quit)
 // EndLoop are left to the enclosing loop.
 bool Ctrl::ProcessEvents(bool* quit)
 {
+    DrainingLevel level;
     if (!ProcessEvent(quit)) {
         NewImageCacheGeneration();
         TimerProc(TimedCallbackClock());
