@@ -276,8 +276,9 @@ TEST(InputLog, MouseAndKeyEventsWriteTheirLines)
     String text = LoadFileText(name.c_str());
     RemoveFile(name.c_str());
     std::string log = StdString(text);
+    // The buttons in the lines are the ones each message's flags hold.
     const char* lines[] = {
-        "LEFTDOWN [5, 5] ( ) ", "LEFTUP [5, 5] ( ) ", "RIGHTDOUBLE [5, 5] ( ) ",
+        "LEFTDOWN [5, 5] ( LEFT ) ", "LEFTUP [5, 5] ( ) ", "RIGHTDOUBLE [5, 5] ( RIGHT ) ",
         "   CHAR '\xC4\x8D' (269)\r\n", " KEY F5\r\n", "   -> ", "   KEYUP F5\r\n",
     };
     for (const char* line : lines)
