@@ -258,16 +258,21 @@ TEST(DragObjects, ALoopStartedFromAnEventOfTheDragTakesItsKeys)
         result = 0;
         return true;
     };
-    bool guardFired = true;
+    bool ran = false, guardFired = true;
     StartTimedCallback(0, JovTest::Fn([&] {
+        ran = true;
         JovTest::OpenWindow(dialog, Rect(100, 100, 200, 200));
         PostMessageW(dialog.GetHWND(), WM_KEYDOWN, 'K', 1);
         JovTest::LoopGuard guard(1500);
         Ctrl::EventLoop(&dialog);
         guardFired = guard.fired;
     }), &dialog);
+    // OLE asks again and again while the button is held; the timer pass runs once per tick.
     UDropSource* source = new UDropSource;
-    EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
+    for (int i = 0; i < 200 && !ran; i++) {
+        EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
+        Sleep(1);
+    }
     source->Release();
     StopTimedCallbacks(&dialog);
     EXPECT_EQ(key, WPARAM('K'));
