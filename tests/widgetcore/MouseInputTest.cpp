@@ -539,8 +539,7 @@ TEST_F(MouseWindow, ANestedLoopThatTakesAMessageShowsTheKeyStateSetBeforeIt)
             state[VK_SHIFT] = 0;
             SetKeyboardState(state);
         };
-        int x = systemLoop ? 70 : 40;
-        ToChild(x, 20);
+        ToChild(systemLoop ? 65 : 35, 55);
         MouseButton(1, true);
         ASSERT_TRUE(PumpUntil([&] { return ran; })) << Join(log);
         MouseButton(1, false);
