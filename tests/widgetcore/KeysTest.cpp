@@ -1,5 +1,6 @@
 // Key codes, key names, access keys and the keyboard timing as tables: pure functions, with the
-// modifier keys set through the thread's keyboard state.
+// modifier keys set through the thread's keyboard state; and every key query against the state set
+// just before it, between messages and inside the handling of one.
 #include "Input.h"
 
 #include "widgetcore/AccessKeys.h"
