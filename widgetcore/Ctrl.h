@@ -25,6 +25,7 @@
 #include "foundation/Rect.h"
 #include "services/Callback.h"
 #include "services/Value.h"
+#include "widgetcore/Mouse.h"
 
 #include <windows.h>
 
@@ -415,12 +416,12 @@ public:
     void  DrawTopCtrl(Draw& w, int x, int y);
 
     // --- Mouse ---
-    // keyflags is the key and button word the events carry: the flags of the mouse message that
-    // made them (MouseMessageFlags), or the state now (CurrentMouseFlags) for events no message made.
-    Image DispatchWindowMouse(int event, Point p, int zdelta, dword keyflags);
-    Image DispatchMouse(int event, Point p, int zdelta, dword keyflags);
-    Image RouteMouse(int event, Point p, int zdelta, dword keyflags);
-    Image DispatchToCtrl(int event, Point p, int zdelta, dword keyflags);
+    // keyflags is the key and button word the events carry: the window layer passes the flags of the
+    // mouse message that made them (MouseMessageFlags); a caller without a message gets the state now.
+    Image DispatchWindowMouse(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
+    Image DispatchMouse(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
+    Image RouteMouse(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
+    Image DispatchToCtrl(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
     Image MouseEventWithHooks(int event, Point p, int zdelta, dword keyflags);
     Image FrameMouseEventWithHooks(int event, Point p, int zdelta, dword keyflags);
     void  MouseEventName(int event, Point p, dword keyflags, bool frame);
