@@ -25,6 +25,7 @@
 #include "foundation/Rect.h"
 #include "services/Callback.h"
 #include "services/Value.h"
+#include "widgetcore/Mouse.h"
 
 #include <windows.h>
 
@@ -415,10 +416,12 @@ public:
     void  DrawTopCtrl(Draw& w, int x, int y);
 
     // --- Mouse ---
-    Image DispatchWindowMouse(int event, Point p, int zdelta);
-    Image DispatchMouse(int event, Point p, int zdelta);
-    Image RouteMouse(int event, Point p, int zdelta);
-    Image DispatchToCtrl(int event, Point p, int zdelta);
+    // keyflags is the key and button word the events carry: the window layer passes the flags of the
+    // mouse message that made them (MouseMessageFlags); a caller without a message gets the state now.
+    Image DispatchWindowMouse(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
+    Image DispatchMouse(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
+    Image RouteMouse(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
+    Image DispatchToCtrl(int event, Point p, int zdelta, dword keyflags = CurrentMouseFlags());
     Image MouseEventWithHooks(int event, Point p, int zdelta, dword keyflags);
     Image FrameMouseEventWithHooks(int event, Point p, int zdelta, dword keyflags);
     void  MouseEventName(int event, Point p, dword keyflags, bool frame);
@@ -439,6 +442,8 @@ public:
     static void  RemoveMouseHook(MouseHook hook);
     static Image OverrideCursor(const Image& m);
     static void  SyncCursor();
+    // The same after a mouse message, asking the control with the message's key and button word.
+    static void  SyncCursor(dword keyflags);
     static void  SetCursorImage(const Image& m);
 
     // --- Keyboard, focus, access keys, caret, hot keys ---

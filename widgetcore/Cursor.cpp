@@ -2,19 +2,36 @@
 // (the busy cursor, a drag) is installed. A cursor handle is made only when the image changes.
 #include "CtrlGlobals.h"
 #include "InputState.h"
+#include "Mouse.h"
 #include "PlatformHelpers.h"
 
 namespace Jov {
 
-void Ctrl::SyncCursor()
+// The control to ask for its cursor, or null when the override or the arrow is already shown.
+static Ctrl* CursorSource()
 {
     MouseState& m = GetMouseState();
     if (!m.overrideCursor.IsEmpty()) {
-        SetCursorImage(m.overrideCursor);
-        return;
+        Ctrl::SetCursorImage(m.overrideCursor);
+        return nullptr;
     }
     Ctrl* mouse = GetCtrlGlobals().mouseCtrl;
-    SetCursorImage(mouse ? mouse->DispatchToCtrl(0x40, m.lastTargetPos, 0) : Image::ArrowCursor());
+    if (!mouse)
+        Ctrl::SetCursorImage(Image::ArrowCursor());
+    return mouse;
+}
+
+// The key state is read only when a control is asked.
+void Ctrl::SyncCursor()
+{
+    if (CursorSource())
+        SyncCursor(CurrentMouseFlags());
+}
+
+void Ctrl::SyncCursor(dword keyflags)
+{
+    if (Ctrl* mouse = CursorSource())
+        SetCursorImage(mouse->DispatchToCtrl(0x40, GetMouseState().lastTargetPos, 0, keyflags));
 }
 
 // Images compare by the serial number of their data, so a control that answers the same image on

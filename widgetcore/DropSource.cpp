@@ -1,6 +1,7 @@
 // The drop source of a drag from this program. OLE calls it from inside DoDragDrop's own loop, so it
 // keeps the framework's events and timers running while a button is held, leaving the keys to OLE's
-// loop: a key taken by the framework would never reach the drag (Escape would not end it).
+// loop: a key taken by the framework would never reach the drag (Escape would not end it). A loop
+// that one of those events starts (a dialog, a menu) takes its own keys.
 #include "DragDrop.h"
 #include "Win32Layer.h"
 

@@ -23,7 +23,7 @@ bool Ctrl::ProcessEvent(bool* quit)
         return false;
     // A capture whose button-up was lost is dropped. Without a capture control the release would do
     // nothing, and the key state is not read.
-    if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & 0xE00000))
+    if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & MOUSE_BUTTONS_HELD))
         ReleaseCtrlCapture();
     MSG msg;
     if (!PeekMsg(msg))
@@ -40,6 +40,7 @@ bool Ctrl::ProcessEvent(bool* quit)
 // EndLoop are left to the enclosing loop.
 bool Ctrl::ProcessEvents(bool* quit)
 {
+    DrainingLevel level;
     if (!ProcessEvent(quit)) {
         NewImageCacheGeneration();
         TimerProc(TimedCallbackClock());

@@ -15,12 +15,11 @@ bool PassWindowsKey(int vk);
 // without modifier bits.
 dword KeyCodeFromVirtual(dword vk);
 
-// The high bit of GetKeyState: held as of the last message the thread retrieved (see
-// CurrentMouseFlags).
+// The high bit of GetKeyState, asked at each call: held now.
 bool IsCtrlDown();
 bool IsAltDown();
 bool IsShiftDown();
-// The toggle bit of Caps Lock, as of the same message.
+// The toggle bit of Caps Lock.
 bool IsCapsLockOn();
 
 // The key's name in the translation language, modifiers first ("Ctrl+N", "Shift+Tab", "F5"); ""

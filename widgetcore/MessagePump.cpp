@@ -1,9 +1,8 @@
 // Taking one message from the thread's queue and handing it on: hot keys run from the table, system
 // keys are translated only where Windows must see them, everything else is translated and dispatched
-// in the character width of its window. Inside a loop of the system that reads the keyboard itself,
-// key messages are left in the queue.
+// in the character width of its window. The draining run from inside a loop of the system that reads
+// the keyboard itself leaves the key messages in the queue.
 #include "Keys.h"
-#include "Mouse.h"
 #include "Win32Layer.h"
 
 #include <climits>
@@ -12,35 +11,46 @@ namespace Jov {
 
 namespace {
 
-bool keysLeftInQueue;
+// The level of draining under way (0 outside Ctrl::ProcessEvents), and the level that leaves the key
+// messages in the queue (none: -1).
+int drainingLevel;
+int keysLeftAtLevel = -1;
 
 // The message is looked at first and then removed in the width of its window, so a Unicode window
-// gets its characters unconverted. Removing an input message changes the thread's key state.
+// gets its characters unconverted.
 bool TakeMessage(MSG& msg, UINT first, UINT last)
 {
     if (!PeekMessageA(&msg, nullptr, first, last, PM_NOREMOVE))
         return false;
-    bool taken = IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)
-                                           : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE);
-    NoteMessageRetrieved();
-    return taken;
+    return IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)
+                                     : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE);
 }
 
 } // namespace
 
-KeysLeftToSystemLoop::KeysLeftToSystemLoop() : saved_(keysLeftInQueue)
+KeysLeftToSystemLoop::KeysLeftToSystemLoop() : saved_(keysLeftAtLevel)
 {
-    keysLeftInQueue = true;
+    keysLeftAtLevel = drainingLevel + 1;
 }
 
 KeysLeftToSystemLoop::~KeysLeftToSystemLoop()
 {
-    keysLeftInQueue = saved_;
+    keysLeftAtLevel = saved_;
+}
+
+DrainingLevel::DrainingLevel()
+{
+    drainingLevel++;
+}
+
+DrainingLevel::~DrainingLevel()
+{
+    drainingLevel--;
 }
 
 bool Ctrl::PeekMsg(MSG& msg)
 {
-    if (!keysLeftInQueue)
+    if (drainingLevel != keysLeftAtLevel)
         return TakeMessage(msg, 0, 0);
     return TakeMessage(msg, 0, WM_KEYFIRST - 1) || TakeMessage(msg, WM_KEYLAST + 1, UINT_MAX);
 }

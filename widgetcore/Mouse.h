@@ -6,17 +6,21 @@
 
 namespace Jov {
 
-// The keys and buttons held as of the last message the thread retrieved, as GetKeyState answers
-// them: a key state the program sets itself (SetKeyboardState) shows from the next retrieved message
-// on. Ctrl 0x20000, Shift 0x40000, Alt 0x80000, left button 0x800000, right 0x400000, middle 0x200000.
+// The keys and buttons held now, as GetKeyState answers them at the moment of the question (a key
+// state the program sets with SetKeyboardState shows at once). Ctrl 0x20000, Shift 0x40000, Alt
+// 0x80000, left button 0x800000, right 0x400000, middle 0x200000.
 dword CurrentMouseFlags();
 bool  IsLeftMouseDown();
 bool  IsRightMouseDown();
 bool  IsMiddleMouseDown();
 
-// The framework's message loop took a message from the queue: the key state is read again when it is
-// next asked for.
-void NoteMessageRetrieved();
+const dword MOUSE_BUTTONS_HELD = 0xE00000;
+
+// The same word for the events of one mouse message, from the key and button flags it carries (MK_*:
+// Ctrl, Shift and the three buttons as they were when the message was made, which is what the key
+// state answers while it is handled); only Alt, which the message does not carry, is read from the
+// key state.
+dword MouseMessageFlags(dword mk);
 
 // Milliseconds from the system's keyboard settings.
 int GetKeyboardDelay();

@@ -12,10 +12,11 @@
 
 namespace Jov {
 
-static bool IsButtonDown(int button)
+// The button's bit of the key and button word.
+static dword ButtonHeld(int button)
 {
-    static bool (*const down[3])() = {IsMiddleMouseDown, IsLeftMouseDown, IsRightMouseDown};
-    return down[button]();
+    static const dword held[3] = {0x200000, 0x800000, 0x400000};
+    return held[button];
 }
 
 static void* RepeatTimerId()
@@ -23,10 +24,10 @@ static void* RepeatTimerId()
     return &GetMouseState().lastTargetPos;
 }
 
-Image Ctrl::DispatchWindowMouse(int event, Point p, int zdelta)
+Image Ctrl::DispatchWindowMouse(int event, Point p, int zdelta, dword keyflags)
 {
     GetCtrlGlobals().eventCtrl = this;
-    Image cursor = DispatchMouse(event, p, zdelta);
+    Image cursor = DispatchMouse(event, p, zdelta, keyflags);
     SyncCaret();
     return cursor;
 }
@@ -35,13 +36,14 @@ static void RepeatTick(int button)
 {
     MouseState& m = GetMouseState();
     Ctrl* press = m.pressCtrl;
-    bool active = press && IsButtonDown(button) &&
+    dword keyflags = press ? CurrentMouseFlags() : 0;
+    bool active = (keyflags & ButtonHeld(button)) &&
                   (button == 1 ? press->HasFocusDeep() : press->IsForeground());
     if (!active) {
         Ctrl::ResetMouseRepeat();
         return;
     }
-    press->RouteMouse(0xB0 | button, m.lastEventPoint, 0);
+    press->RouteMouse(0xB0 | button, m.lastEventPoint, 0, keyflags);
 }
 
 static void RepeatStart(int button)
@@ -53,14 +55,16 @@ static void HoldCheck(int button)
 {
     MouseState& m = GetMouseState();
     Ctrl* press = m.pressCtrl;
-    if (ChebyshevDistance(m.lastEventPoint, m.pressPoint[button]) < LookDragDistance() && press &&
-        IsButtonDown(button))
-        press->RouteMouse(0xD0 | button, m.lastEventPoint, 0);
+    if (ChebyshevDistance(m.lastEventPoint, m.pressPoint[button]) >= LookDragDistance() || !press)
+        return;
+    dword keyflags = CurrentMouseFlags();
+    if (keyflags & ButtonHeld(button))
+        press->RouteMouse(0xD0 | button, m.lastEventPoint, 0, keyflags);
 }
 
 // Only a press arms the timers and sets the press point; a system double click only records where
 // and when it happened, which makes the next press near it a triple click.
-Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
+Image Ctrl::DispatchMouse(int event, Point p, int zdelta, dword keyflags)
 {
     MouseState& m = GetMouseState();
     WeakPtr<Ctrl> self = this;
@@ -69,9 +73,9 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
             Point press = m.pressPoint[button];
             // A press point already used by a drag is Null, which lies at no distance at all.
             if (!IsNull(press) && ChebyshevDistance(press, p) > LookDragDistance() &&
-                m.pressCtrl == this && IsButtonDown(button)) {
+                m.pressCtrl == this && (keyflags & ButtonHeld(button))) {
                 m.pressPoint[button] = Point(Null, Null);
-                RouteMouse(0xC0 | button, press, 0);
+                RouteMouse(0xC0 | button, press, 0, keyflags);
                 if (!self)
                     return Image::ArrowCursor();
             }
@@ -98,9 +102,8 @@ Image Ctrl::DispatchMouse(int event, Point p, int zdelta)
         m.pressCtrl = nullptr;
     if (action == 0x90)
         ResetMouseRepeat();
-    Image cursor = RouteMouse(event, p, zdelta);
-    // Without a capture control the release would do nothing; the key state is not read then.
-    if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & 0xE00000))
+    Image cursor = RouteMouse(event, p, zdelta, keyflags);
+    if (GetCtrlGlobals().captureCtrl && !(keyflags & MOUSE_BUTTONS_HELD))
         ReleaseCtrlCapture();
     return cursor;
 }

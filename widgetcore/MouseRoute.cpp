@@ -10,7 +10,7 @@
 
 namespace Jov {
 
-Image Ctrl::RouteMouse(int event, Point p, int zdelta)
+Image Ctrl::RouteMouse(int event, Point p, int zdelta, dword keyflags)
 {
     if (!enabled_)
         return Image::ArrowCursor();
@@ -18,7 +18,7 @@ Image Ctrl::RouteMouse(int event, Point p, int zdelta)
     Ctrl* capture = g.captureCtrl;
     if (capture && capture != this && capture->IsMouseTarget())
         return capture->DispatchToCtrl(
-            event, p + GetScreenRect().TopLeft() - capture->GetScreenRect().TopLeft(), zdelta);
+            event, p + GetScreenRect().TopLeft() - capture->GetScreenRect().TopLeft(), zdelta, keyflags);
     Ctrl* c = this;
     Ctrl* focus = g.focusCtrl;
     if (event == 0x50 && !parent_ && focus) {
@@ -29,7 +29,7 @@ Image Ctrl::RouteMouse(int event, Point p, int zdelta)
     }
     while (Ctrl* child = c->ChildAtPoint(p))
         c = child;
-    return c->DispatchToCtrl(event, p, zdelta);
+    return c->DispatchToCtrl(event, p, zdelta, keyflags);
 }
 
 static dword ClickFlags(int event)
@@ -40,13 +40,12 @@ static dword ClickFlags(int event)
 
 // Each call below may end in the destruction of a control, so every step asks whether the
 // controls it touches still live.
-Image Ctrl::DispatchToCtrl(int event, Point p, int zdelta)
+Image Ctrl::DispatchToCtrl(int event, Point p, int zdelta, dword keyflags)
 {
     CtrlGlobals& g = GetCtrlGlobals();
     MouseState& m = GetMouseState();
     m.lastTargetPos = p;
-    // The key state changes only when messages are taken, so one read serves every call below.
-    dword flags = ClickFlags(event) | CurrentMouseFlags();
+    dword flags = ClickFlags(event) | keyflags;
     WeakPtr<Ctrl> self = this;
     if (g.mouseCtrl != this) {
         WeakPtr<Ctrl> mouse = g.mouseCtrl;
@@ -174,12 +173,11 @@ void Ctrl::CheckMouseCtrl()
         (IsNull(pos = MouseScreenPos()) || !mouse->GetScreenRect().Contains(pos))) {
         if (IsNull(pos))
             pos = mouse->GetScreenRect().TopLeft();
+        dword keyflags = CurrentMouseFlags();
         if (m.mouseInView)
-            mouse->MouseEventWithHooks(0x30, pos - mouse->GetScreenView().TopLeft(), 0,
-                                       CurrentMouseFlags());
+            mouse->MouseEventWithHooks(0x30, pos - mouse->GetScreenView().TopLeft(), 0, keyflags);
         if (mouse && m.mouseInFrame)
-            mouse->FrameMouseEventWithHooks(0x30, pos - mouse->GetScreenRect().TopLeft(), 0,
-                                            CurrentMouseFlags());
+            mouse->FrameMouseEventWithHooks(0x30, pos - mouse->GetScreenRect().TopLeft(), 0, keyflags);
         m.mouseInView = m.mouseInFrame = false;
         g.mouseCtrl = nullptr;
         for (Point& p : m.pressPoint)

@@ -33,9 +33,11 @@ typedef HANDLE (WINAPI* ThreadStarter)(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_S
                                        DWORD, LPDWORD);
 void SetOverwatchThreadStarter(ThreadStarter start);
 
-// While it lives, the framework's own draining takes no key message from the queue: a loop of the
-// system that reads the keyboard itself and runs the framework's events from inside (OLE's drag loop,
-// where Escape ends the drag and Ctrl or Shift choose its action) must find every key still there.
+// While it lives, the framework's next level of draining (the Ctrl::ProcessEvents called under it)
+// takes no key message from the queue: a loop of the system that reads the keyboard itself and runs
+// the framework's events from inside (OLE's drag loop, where Escape ends the drag and Ctrl or Shift
+// choose its action) must find every key still there. A loop started from an event run there (a
+// dialog, a menu) drains a level deeper and takes its keys as everywhere else.
 class KeysLeftToSystemLoop {
 public:
     KeysLeftToSystemLoop();
@@ -44,7 +46,17 @@ public:
     KeysLeftToSystemLoop& operator=(const KeysLeftToSystemLoop&) = delete;
 
 private:
-    bool saved_;
+    int saved_;
+};
+
+// One level of the framework's draining for its lifetime: Ctrl::ProcessEvents holds one, so that
+// the loops nested in the events it runs count one level deeper.
+class DrainingLevel {
+public:
+    DrainingLevel();
+    ~DrainingLevel();
+    DrainingLevel(const DrainingLevel&) = delete;
+    DrainingLevel& operator=(const DrainingLevel&) = delete;
 };
 
 // Index = hot-key id; an empty callback marks a free id.

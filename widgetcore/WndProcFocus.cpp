@@ -91,7 +91,7 @@ void Ctrl::RefocusOnClick()
 
 static bool AnyButtonDown()
 {
-    return IsLeftMouseDown() || IsRightMouseDown() || IsMiddleMouseDown();
+    return CurrentMouseFlags() & MOUSE_BUTTONS_HELD;
 }
 
 // After a press on the frame or caption the client area ignores the mouse until every button is up:

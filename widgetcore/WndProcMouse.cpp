@@ -3,6 +3,7 @@
 // until every button is up.
 #include "WndProc.h"
 #include "InputState.h"
+#include "Mouse.h"
 
 #include <windowsx.h>
 
@@ -11,6 +12,12 @@ namespace Jov {
 static Point MessagePoint(LPARAM lParam)
 {
     return Point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+}
+
+// Every mouse message carries its key and button flags in the low word of wParam.
+static dword MessageKeys(WPARAM wParam)
+{
+    return MouseMessageFlags(LOWORD(wParam));
 }
 
 struct MouseMessageCode {
@@ -44,7 +51,8 @@ LRESULT WndProcRows::ButtonDown(WndMsg& m)
     m.ctrl.RefocusOnClick();
     if (GetMouseState().ignoreUntilUp || !m.alive)
         return 0;
-    m.ctrl.DispatchWindowMouse(MouseEventOf(m.message), MessagePoint(m.lParam), 0);
+    m.ctrl.DispatchWindowMouse(MouseEventOf(m.message), MessagePoint(m.lParam), 0,
+                               MessageKeys(m.wParam));
     if (m.alive)
         m.ctrl.AfterInput();
     return 0;
@@ -55,7 +63,8 @@ LRESULT WndProcRows::ButtonUp(WndMsg& m)
     if (GetMouseState().ignoreUntilUp)
         Ctrl::EndMouseIgnoreIfUp();
     else
-        m.ctrl.DispatchWindowMouse(MouseEventOf(m.message), MessagePoint(m.lParam), 0);
+        m.ctrl.DispatchWindowMouse(MouseEventOf(m.message), MessagePoint(m.lParam), 0,
+                                   MessageKeys(m.wParam));
     if (m.alive)
         m.ctrl.AfterInput();
     return 0;
@@ -67,8 +76,10 @@ LRESULT WndProcRows::MouseMove(WndMsg& m)
         Ctrl::EndMouseIgnoreIfUp();
         return 0;
     }
-    m.ctrl.DispatchWindowMouse(0x20, MessagePoint(m.lParam), 0);
-    Ctrl::SyncCursor();
+    // The move and the cursor query that follows it are events of one message: one word serves both.
+    dword keys = MessageKeys(m.wParam);
+    m.ctrl.DispatchWindowMouse(0x20, MessagePoint(m.lParam), 0, keys);
+    Ctrl::SyncCursor(keys);
     return 0;
 }
 
@@ -83,7 +94,8 @@ LRESULT WndProcRows::MouseWheel(WndMsg& m)
     POINT p = {GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
     if (m.hwnd)
         ScreenToClient(m.hwnd, &p);
-    m.ctrl.DispatchWindowMouse(0x50, Point(p.x, p.y), short(HIWORD(m.wParam)));
+    m.ctrl.DispatchWindowMouse(0x50, Point(p.x, p.y), short(HIWORD(m.wParam)),
+                               MessageKeys(m.wParam));
     if (m.alive)
         m.ctrl.AfterInput();
     return 0;

@@ -1,8 +1,10 @@
 // Mouse and key routing against bare Win32: mouse moves through a window of 1,000 sibling controls
 // against a raw window procedure that hit-tests the same rectangles by hand, and keys no control
 // takes (the route up from a focus control at depth 10, then the hot-key walk over all 500 controls)
-// against a raw window procedure that handles WM_KEYDOWN. Both sides get their messages by
-// SendMessageW; the mouse moves must reach the same cells on both sides, or the benchmark stops.
+// against a raw window procedure that handles WM_KEYDOWN. The moves are sent (the window procedure
+// alone) and posted (taken from the queue by the framework's loop, as the system's moves are, against
+// a PeekMessageW/DispatchMessageW loop); the keys are sent. The mouse moves must reach the same cells
+// on both sides, or the benchmark stops.
 #include "BaselineWindow.h"
 #include "Bench.h"
 
@@ -61,6 +63,18 @@ private:
     long long& hits_;
 };
 
+void DrainThroughFramework()
+{
+    Ctrl::ProcessEvents();
+}
+
+void DrainRaw()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
 HWND CreateHitTestWindow(HitTarget& target)
 {
     HWND hwnd = CreateBaselineWindow(L"JovBenchHitTest", HitTestProc, WS_POPUP, 0, 400, 500);
@@ -94,21 +108,49 @@ JOV_BENCH(mousemoves)
     HWND hwnd = top.GetHWND();
     HWND raw = CreateHitTestWindow(target);
 
-    // The pointer walks over the cells, a few pixels per move, as a person drags it across.
+    // The pointer walks over the cells, a few pixels per move, as a person drags it across. Each side
+    // sums the cells of its last run.
     std::vector<LPARAM> points(n);
     for (int i = 0; i < n; i++)
         points[i] = MAKELPARAM(i * 3 % 400, i * 7 % 500);
-    double framework = NsPerOp(n, [&] {
+    auto sendTo = [&](HWND to, long long& sum) {
+        sum = 0;
         for (LPARAM p : points)
-            SendMessageW(hwnd, WM_MOUSEMOVE, 0, p);
-    });
-    double bare = NsPerOp(n, [&] {
-        for (LPARAM p : points)
-            SendMessageW(raw, WM_MOUSEMOVE, 0, p);
-    });
+            SendMessageW(to, WM_MOUSEMOVE, 0, p);
+    };
+    Timing sent = NsPerOpPair(n, [&] { sendTo(hwnd, hits); }, [&] { sendTo(raw, target.hits); });
     Note("raw window hit sum %lld", target.hits);
     RequireWork(target.hits > 0 && hits == target.hits, "the cells' hit sum differs from the raw window's");
-    Report("100k mouse moves to 1 of 1,000 siblings", framework, "raw window, rectangles by hand", bare);
+    Report("100k mouse moves to 1 of 1,000 siblings", sent.ns, "raw window, rectangles by hand", sent.baselineNs);
+
+    // Each posted move costs round trips to the window server on both sides (the post, the taking),
+    // so fewer of them keep the row's time near the others'. Windows keeps at most 10,000 posted
+    // messages per queue: they are posted in batches.
+    const int postedMoves = 10000;
+    const int batch = 5000;
+    auto postTo = [&](HWND to, long long& sum, void (*drain)()) {
+        sum = 0;
+        for (int i = 0; i < postedMoves; i += batch) {
+            for (int k = i; k < i + batch; k++)
+                PostMessageW(to, WM_MOUSEMOVE, 0, points[k]);
+            drain();
+        }
+    };
+    Timing posted = NsPerOpPair(postedMoves, [&] { postTo(hwnd, hits, DrainThroughFramework); },
+                                [&] { postTo(raw, target.hits, DrainRaw); });
+    RequireWork(target.hits > 0 && hits == target.hits,
+                "the posted moves' hit sum differs from the raw window's");
+    Report("10k posted mouse moves taken by the event loop", posted.ns,
+           "raw window, Peek/Dispatch, rectangles by hand", posted.baselineNs);
+
+    // What one read of the key state costs here, the read a move makes for Alt.
+    const int reads = 5000;
+    int altHeld = 0;
+    double read = NsPerOp(reads, [&] {
+        for (int i = 0; i < reads; i++)
+            altHeld += GetKeyState(VK_MENU) < 0;
+    });
+    Note("one GetKeyState, a round trip to the window server: %.0f ns (Alt held %d times)", read, altHeld);
     DestroyWindow(raw);
     top.Close();
 }

@@ -1,6 +1,8 @@
 // The framework's OLE objects called directly, as OLE and other programs call them: interfaces and
 // reference counts, the data object's formats and the performed effect, the format enumerator, the
 // drop source's answers and cursors, and the result rule of a drag.
+#include "Windows.h"
+
 #include "widgetcore/DragDrop.h"
 #include "widgetcore/ClipInternal.h"
 #include "widgetcore/DragInternal.h"
@@ -239,6 +241,43 @@ TEST(DragObjects, DropSourceRunsTheEventsButLeavesTheKeysToTheDragLoop)
     PostThreadMessageW(thread, WM_KEYUP, VK_ESCAPE, 0xC0000001);
     Ctrl::ProcessEvents();
     EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE));
+}
+
+// A dialog opened by a timed callback during a drag runs a loop of its own, which takes its keys as
+// anywhere else: the keys are left to the drag's loop only by the draining the drag runs itself.
+TEST(DragObjects, ALoopStartedFromAnEventOfTheDragTakesItsKeys)
+{
+    JovTest::Log log;
+    JovTest::WindowProbe dialog(log, "dialog");
+    WPARAM key = 0;
+    dialog.onMessage = [&](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+        if (message != WM_KEYDOWN)
+            return false;
+        key = wParam;
+        dialog.EndLoop();
+        result = 0;
+        return true;
+    };
+    bool ran = false, guardFired = true;
+    StartTimedCallback(0, JovTest::Fn([&] {
+        ran = true;
+        JovTest::OpenWindow(dialog, Rect(100, 100, 200, 200));
+        PostMessageW(dialog.GetHWND(), WM_KEYDOWN, 'K', 1);
+        JovTest::LoopGuard guard(1500);
+        Ctrl::EventLoop(&dialog);
+        guardFired = guard.fired;
+    }), &dialog);
+    // OLE asks again and again while the button is held; the timer pass runs once per tick.
+    UDropSource* source = new UDropSource;
+    for (int i = 0; i < 200 && !ran; i++) {
+        EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
+        Sleep(1);
+    }
+    source->Release();
+    StopTimedCallbacks(&dialog);
+    EXPECT_EQ(key, WPARAM('K'));
+    EXPECT_FALSE(guardFired) << "the dialog's loop ended only by the guard";
+    dialog.Close();
 }
 
 namespace {

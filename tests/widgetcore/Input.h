@@ -66,15 +66,6 @@ inline void Tap(WORD vk)
     KeyInput(vk, false);
 }
 
-// Sets the thread's keyboard state as a program may, and takes a message from the queue: the framework
-// reads the key state once per message it takes.
-inline void SetHeldKeys(const BYTE* state)
-{
-    SetKeyboardState(const_cast<BYTE*>(state));
-    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
-    Jov::Ctrl::ProcessEvents();
-}
-
 // Pumps messages until done() holds or ms milliseconds passed; returns done().
 inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
 {

@@ -187,10 +187,10 @@ TEST_F(KeyWindow, HotKeyWalksTheOpenVisibleEnabledChildrenUntilOneTakesIt)
     log.clear();
     BYTE state[256] = {};
     state[VK_MENU] = 0x80;
-    SetHeldKeys(state);
+    SetKeyboardState(state);
     EXPECT_EQ(Send(WM_SYSKEYDOWN, 'X', 0x20000001), 0);
     state[VK_MENU] = 0;
-    SetHeldKeys(state);
+    SetKeyboardState(state);
     Log expected = {"edit K 90058", "top K 90058", "top H 90058", "edit H 90058", "box H 90058",
                     "inner H 90058"};
     EXPECT_EQ(KeysOnly(log), expected) << "hidden, disabled and later children see nothing\n" << Join(log);
@@ -276,8 +276,9 @@ TEST(InputLog, MouseAndKeyEventsWriteTheirLines)
     String text = LoadFileText(name.c_str());
     RemoveFile(name.c_str());
     std::string log = StdString(text);
+    // The buttons in the lines are the ones each message's flags hold.
     const char* lines[] = {
-        "LEFTDOWN [5, 5] ( ) ", "LEFTUP [5, 5] ( ) ", "RIGHTDOUBLE [5, 5] ( ) ",
+        "LEFTDOWN [5, 5] ( LEFT ) ", "LEFTUP [5, 5] ( ) ", "RIGHTDOUBLE [5, 5] ( RIGHT ) ",
         "   CHAR '\xC4\x8D' (269)\r\n", " KEY F5\r\n", "   -> ", "   KEYUP F5\r\n",
     };
     for (const char* line : lines)

@@ -1,5 +1,6 @@
 // Key codes, key names, access keys and the keyboard timing as tables: pure functions, with the
-// modifier keys set through the thread's keyboard state.
+// modifier keys set through the thread's keyboard state; and every key query against the state set
+// just before it, between messages and inside the handling of one.
 #include "Input.h"
 
 #include "widgetcore/AccessKeys.h"
@@ -18,9 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace Jov;
-using JovTest::SetHeldKeys;
+using JovTest::Log;
 using JovTest::StdString;
 
 namespace {
@@ -39,12 +43,12 @@ public:
             state[VK_MENU] = 0x80;
         if (held & SHIFT)
             state[VK_SHIFT] = 0x80;
-        SetHeldKeys(state);
+        SetKeyboardState(state);
     }
     ~Modifiers()
     {
         BYTE state[256] = {};
-        SetHeldKeys(state);
+        SetKeyboardState(state);
     }
 };
 
@@ -71,6 +75,92 @@ TEST(KeyCodes, FromVirtualKeysWithTheModifiersHeld)
         Modifiers m(c.held);
         EXPECT_EQ(KeyCodeFromVirtual(c.vk), c.code) << std::hex << c.vk << " held " << c.held;
     }
+}
+
+namespace {
+
+struct HeldCase {
+    std::vector<int> held;     // virtual keys; VK_CAPITAL toggles Caps Lock on
+    const char*      answers;  // what KeyAnswers gives then
+};
+
+// Each case changes the state of the one before, so an answer kept from an earlier question shows.
+const HeldCase heldCases[] = {
+    {{}, "flags 0 ctrl 0 shift 0 alt 0 caps 0 left 0 right 0 middle 0 | Return D Tab 9 Esc 1001B A 10041"},
+    {{VK_CONTROL},
+     "flags 20000 ctrl 1 shift 0 alt 0 caps 0 left 0 right 0 middle 0 | Return 2000D Tab 20009 Esc 3001B A 30041"},
+    {{VK_SHIFT},
+     "flags 40000 ctrl 0 shift 1 alt 0 caps 0 left 0 right 0 middle 0 | Return 4000D Tab 40009 Esc 5001B A 50041"},
+    {{VK_MENU, VK_SHIFT},
+     "flags C0000 ctrl 0 shift 1 alt 1 caps 0 left 0 right 0 middle 0 | Return C000D Tab C0009 Esc D001B A D0041"},
+    {{}, "flags 0 ctrl 0 shift 0 alt 0 caps 0 left 0 right 0 middle 0 | Return D Tab 9 Esc 1001B A 10041"},
+    {{VK_MENU},
+     "flags 80000 ctrl 0 shift 0 alt 1 caps 0 left 0 right 0 middle 0 | Return 8000D Tab 80009 Esc 9001B A 90041"},
+    {{VK_CAPITAL}, "flags 0 ctrl 0 shift 0 alt 0 caps 1 left 0 right 0 middle 0 | Return D Tab 9 Esc 1001B A 10041"},
+    {{VK_LBUTTON},
+     "flags 800000 ctrl 0 shift 0 alt 0 caps 0 left 1 right 0 middle 0 | Return D Tab 9 Esc 1001B A 10041"},
+    {{VK_RBUTTON, VK_CONTROL},
+     "flags 420000 ctrl 1 shift 0 alt 0 caps 0 left 0 right 1 middle 0 | Return 2000D Tab 20009 Esc 3001B A 30041"},
+    {{VK_MBUTTON},
+     "flags 200000 ctrl 0 shift 0 alt 0 caps 0 left 0 right 0 middle 1 | Return D Tab 9 Esc 1001B A 10041"},
+    {{VK_CONTROL, VK_MENU, VK_SHIFT},
+     "flags E0000 ctrl 1 shift 1 alt 1 caps 0 left 0 right 0 middle 0 | Return E000D Tab E0009 Esc F001B A F0041"},
+    {{}, "flags 0 ctrl 0 shift 0 alt 0 caps 0 left 0 right 0 middle 0 | Return D Tab 9 Esc 1001B A 10041"},
+};
+
+void SetHeldState(const std::vector<int>& held)
+{
+    BYTE state[256] = {};
+    for (int vk : held)
+        state[vk] = vk == VK_CAPITAL ? 0x01 : 0x80;
+    SetKeyboardState(state);
+}
+
+// Every key query's answer, in one line.
+std::string KeyAnswers()
+{
+    char s[200];
+    snprintf(s, sizeof(s),
+             "flags %X ctrl %d shift %d alt %d caps %d left %d right %d middle %d | Return %X Tab %X Esc %X A %X",
+             unsigned(CurrentMouseFlags()), IsCtrlDown(), IsShiftDown(), IsAltDown(), IsCapsLockOn(),
+             IsLeftMouseDown(), IsRightMouseDown(), IsMiddleMouseDown(), unsigned(KeyCodeFromVirtual(VK_RETURN)),
+             unsigned(KeyCodeFromVirtual(VK_TAB)), unsigned(KeyCodeFromVirtual(VK_ESCAPE)),
+             unsigned(KeyCodeFromVirtual('A')));
+    return s;
+}
+
+}
+
+// A program that sets the key state and asks at once gets the state it set, between messages as
+// well as inside the handling of one (which has asked before the change).
+TEST(KeyState, EveryQueryAnswersTheStateSetJustBeforeIt)
+{
+    for (const HeldCase& c : heldCases) {
+        SetHeldState(c.held);
+        EXPECT_EQ(KeyAnswers(), c.answers) << "outside a handler";
+    }
+    Log log;
+    JovTest::WindowProbe window(log, "window");
+    HWND hwnd = JovTest::OpenWindow(window, Rect(100, 100, 200, 200));
+    ASSERT_TRUE(hwnd);
+    const HeldCase* current = nullptr;
+    std::string inside;
+    window.onMessage = [&](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        if (message != WM_APP)
+            return false;
+        KeyAnswers();
+        SetHeldState(current->held);
+        inside = KeyAnswers();
+        result = 0;
+        return true;
+    };
+    for (const HeldCase& c : heldCases) {
+        current = &c;
+        SendMessageW(hwnd, WM_APP, 0, 0);
+        EXPECT_EQ(inside, c.answers) << "inside a handler";
+    }
+    SetHeldState({});
+    window.Close();
 }
 
 namespace {

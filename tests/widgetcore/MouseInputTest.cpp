@@ -529,8 +529,6 @@ TEST_F(MouseWindow, ANestedLoopThatTakesAMessageShowsTheKeyStateSetBeforeIt)
             GetKeyboardState(state);
             state[VK_SHIFT] = 0x80;
             SetKeyboardState(state);
-            // A moment later, as a message that comes after the press does.
-            Sleep(20);
             PostMessageW(hwnd, WM_NULL, 0, 0);
             if (!systemLoop)
                 Ctrl::ProcessEvents();
@@ -541,8 +539,7 @@ TEST_F(MouseWindow, ANestedLoopThatTakesAMessageShowsTheKeyStateSetBeforeIt)
             state[VK_SHIFT] = 0;
             SetKeyboardState(state);
         };
-        int x = systemLoop ? 70 : 40;
-        ToChild(x, 20);
+        ToChild(systemLoop ? 65 : 35, 55);
         MouseButton(1, true);
         ASSERT_TRUE(PumpUntil([&] { return ran; })) << Join(log);
         MouseButton(1, false);
@@ -551,4 +548,122 @@ TEST_F(MouseWindow, ANestedLoopThatTakesAMessageShowsTheKeyStateSetBeforeIt)
         EXPECT_TRUE(after) << "the system's loop " << systemLoop;
     }
     child.onEvent = nullptr;
+}
+
+// A loop of the program's own takes two messages posted together, within one millisecond and at one
+// pointer place: the handler of each sees the key state the one before it left.
+TEST_F(MouseWindow, EachMessageOfARawLoopSeesTheKeyStateLeftBeforeIt)
+{
+    std::string seen;
+    top.onMessage = [&](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        if (message != WM_APP)
+            return false;
+        seen += IsShiftDown() ? 'S' : '-';
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_SHIFT] ^= 0x80;
+        SetKeyboardState(state);
+        result = 0;
+        return true;
+    };
+    std::string expected;
+    for (int round = 0; round < 20; round++) {
+        PostMessageW(hwnd, WM_APP, 0, 0);
+        PostMessageW(hwnd, WM_APP, 0, 0);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        expected += "-S";
+    }
+    top.onMessage = nullptr;
+    BYTE state[256] = {};
+    SetKeyboardState(state);
+    EXPECT_EQ(seen, expected);
+}
+
+// Shift pressed and released by one input call reaches a loop of the program's own as two messages
+// with one time and one pointer place: the release is handled with Shift up.
+TEST_F(MouseWindow, ShiftPressedAndReleasedInOneInputIsUpAtItsReleaseInARawLoop)
+{
+    top.SetFocus();
+    SetForegroundWindow(hwnd);
+    Pump(30);
+    std::string seen;
+    top.takeKeys = [&](dword key) {
+        if ((key & ~dword(0x100000)) == 0x10010)
+            seen += std::string(key & 0x100000 ? "up:" : "down:") + (IsShiftDown() ? "held " : "free ");
+        return false;
+    };
+    std::string expected;
+    for (int pair = 0; pair < 10; pair++) {
+        INPUT in[2] = {};
+        for (INPUT& i : in) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wVk = VK_SHIFT;
+        }
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ASSERT_EQ(SendInput(2, in, sizeof(INPUT)), 2u);
+        bool released = false;
+        DWORD end = GetTickCount() + 3000;
+        while (!released && int(GetTickCount() - end) < 0) {
+            MSG msg;
+            if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            released = msg.message == WM_KEYUP && msg.wParam == VK_SHIFT;
+        }
+        ASSERT_TRUE(released) << seen;
+        // The release of the key that activated the window is swallowed before any control sees it.
+        if (pair > 0)
+            expected += "down:held up:free ";
+        else
+            seen.clear();
+    }
+    top.takeKeys = nullptr;
+    EXPECT_EQ(seen, expected);
+}
+
+// The events of a mouse message carry Ctrl, Shift and the buttons as the message gives them, and Alt,
+// which no mouse message carries, as the key state gives it.
+TEST_F(MouseWindow, EventsCarryTheKeysOfTheirMessageAndAltFromTheKeyState)
+{
+    struct FlagsCase {
+        WPARAM mk;
+        BYTE   alt;
+        dword  flags;
+    };
+    const FlagsCase cases[] = {
+        {MK_LBUTTON | MK_SHIFT, 0x80, 0x8C0000},
+        {MK_LBUTTON | MK_CONTROL, 0, 0x820000},
+        {MK_LBUTTON | MK_RBUTTON | MK_MBUTTON, 0x80, 0xE80000},
+        {0, 0, 0},
+    };
+    dword pressed = 0, moved = 0;
+    child.logMoves = true;
+    child.onEvent = [&](int event, dword keyflags) {
+        (event == 0x20 ? moved : pressed) = keyflags;
+    };
+    int x = 40;
+    for (const FlagsCase& c : cases) {
+        // Ctrl and Shift held in the key state too, opposite to the message where it has none.
+        BYTE state[256] = {};
+        state[VK_MENU] = c.alt;
+        state[VK_CONTROL] = c.mk & MK_CONTROL ? 0 : 0x80;
+        state[VK_SHIFT] = c.mk & MK_SHIFT ? 0 : 0x80;
+        SetKeyboardState(state);
+        pressed = moved = 0xFFFFFFFF;
+        LPARAM at = MAKELPARAM(20 + x, 30 + 45);
+        SendMessageW(hwnd, WM_MOUSEMOVE, c.mk, at);
+        SendMessageW(hwnd, WM_LBUTTONDOWN, c.mk, at);
+        EXPECT_EQ(pressed & 0xEE0000, c.flags) << std::hex << c.mk;
+        EXPECT_EQ(moved & 0xEE0000, c.flags) << std::hex << c.mk;
+        SendMessageW(hwnd, WM_LBUTTONUP, 0, at);
+        x += 10;
+    }
+    child.onEvent = nullptr;
+    BYTE state[256] = {};
+    SetKeyboardState(state);
 }

@@ -271,6 +271,9 @@ TEST_F(ArrayCtrlInput, TheWheelScrollsThreeLinesAStepAndHoverReportsTheCell)
     Point p = ScreenOf(2, 1);
     std::vector<Point> hovers;
     list.OnHover = On1<Point>([&](Point q) { hovers.push_back(q); });
+    // From outside the list: a pointer an earlier test left on that very cell would not move.
+    MouseTo(Outside());
+    Pump(20);
     MouseTo(p);
     Pump(40);
     ASSERT_FALSE(hovers.empty());

@@ -14,17 +14,6 @@ using namespace JovTest;
 
 namespace {
 
-template <class F>
-Callback1<Bar&> Proc(F f)
-{
-    struct Action : Callback1Action<Bar&> {
-        F fn;
-        explicit Action(F f) : fn(std::move(f)) {}
-        void Invoke(Bar& bar) override { fn(bar); }
-    };
-    return Callback1<Bar&>(new Action(std::move(f)));
-}
-
 struct Chooser : Callback1Action<const String&> {
     std::vector<std::string>* chosen;
     explicit Chooser(std::vector<std::string>* c) : chosen(c) {}

@@ -61,17 +61,6 @@ protected:
     bool Finish() { return PumpUntil([&] { return script.Done() && !log.empty() && log.back() == "returned"; }); }
 };
 
-template <class F>
-Callback1<Bar&> Proc(F f)
-{
-    struct Action : Callback1Action<Bar&> {
-        F fn;
-        explicit Action(F f) : fn(std::move(f)) {}
-        void Invoke(Bar& bar) override { fn(bar); }
-    };
-    return Callback1<Bar&>(new Action(std::move(f)));
-}
-
 }
 
 TEST_F(ContextMenuTest, DownAndEnterRunTheChosenActionOnceAfterTheMenuClosed)

@@ -14,17 +14,6 @@ using namespace JovTest;
 
 namespace {
 
-template <class F>
-Callback1<Bar&> Proc(F f)
-{
-    struct Action : Callback1Action<Bar&> {
-        F fn;
-        explicit Action(F f) : fn(std::move(f)) {}
-        void Invoke(Bar& bar) override { fn(bar); }
-    };
-    return Callback1<Bar&>(new Action(std::move(f)));
-}
-
 class Focusable : public Ctrl {
 public:
     Focusable() { WantFocus(); }

@@ -20,6 +20,18 @@
 
 namespace JovTest {
 
+// A bar procedure made from a lambda.
+template <class F>
+Jov::Callback1<Jov::Bar&> Proc(F f)
+{
+    struct Action : Jov::Callback1Action<Jov::Bar&> {
+        F fn;
+        explicit Action(F f) : fn(std::move(f)) {}
+        void Invoke(Jov::Bar& bar) override { fn(bar); }
+    };
+    return Jov::Callback1<Jov::Bar&>(new Action(std::move(f)));
+}
+
 // The menus open as pop-up windows, outermost first in opening order.
 inline std::vector<Jov::MenuBar*> OpenMenus()
 {
