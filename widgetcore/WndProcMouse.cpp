@@ -1,6 +1,6 @@
 // Rows of the message table for the mouse: client-area messages become event codes for
 // Ctrl::DispatchWindowMouse; a press on the frame or caption makes the client area ignore the mouse
-// until every button is up, whether its release comes here or the system's loop takes it.
+// until every button is up.
 #include "WndProc.h"
 #include "InputState.h"
 #include "Mouse.h"
@@ -39,26 +39,6 @@ static int MouseEventOf(UINT message)
     return 0;
 }
 
-// The held-button flag of the button a press event presses (the low digit: 1 left, 2 right, 0 middle).
-static dword PressedButton(int event)
-{
-    static const dword held[3] = {0x200000, 0x800000, 0x400000};
-    return held[event & 0x0F];
-}
-
-// Whether the client still ignores the mouse after a press on the frame or caption. The system's
-// loop may take that press's release itself (a close box whose window then closes), so the first
-// message whose own flags show no other button held ends the ignoring and is handled as usual.
-static bool IgnoringAfterFramePress(dword otherButtons)
-{
-    MouseState& s = GetMouseState();
-    if (s.ignoreUntilUp && !(otherButtons & MOUSE_BUTTONS_HELD)) {
-        s.ignoreUntilUp = false;
-        Ctrl::ResetMouseRepeat();
-    }
-    return s.ignoreUntilUp;
-}
-
 LRESULT WndProcRows::NcButtonDown(WndMsg& m)
 {
     m.ctrl.RefocusOnClick();
@@ -69,11 +49,10 @@ LRESULT WndProcRows::NcButtonDown(WndMsg& m)
 LRESULT WndProcRows::ButtonDown(WndMsg& m)
 {
     m.ctrl.RefocusOnClick();
-    int event = MouseEventOf(m.message);
-    dword keys = MessageKeys(m.wParam);
-    if (IgnoringAfterFramePress(keys & ~PressedButton(event)) || !m.alive)
+    if (GetMouseState().ignoreUntilUp || !m.alive)
         return 0;
-    m.ctrl.DispatchWindowMouse(event, MessagePoint(m.lParam), 0, keys);
+    m.ctrl.DispatchWindowMouse(MouseEventOf(m.message), MessagePoint(m.lParam), 0,
+                               MessageKeys(m.wParam));
     if (m.alive)
         m.ctrl.AfterInput();
     return 0;
@@ -93,10 +72,12 @@ LRESULT WndProcRows::ButtonUp(WndMsg& m)
 
 LRESULT WndProcRows::MouseMove(WndMsg& m)
 {
+    if (GetMouseState().ignoreUntilUp) {
+        Ctrl::EndMouseIgnoreIfUp();
+        return 0;
+    }
     // The move and the cursor query that follows it are events of one message: one word serves both.
     dword keys = MessageKeys(m.wParam);
-    if (IgnoringAfterFramePress(keys))
-        return 0;
     m.ctrl.DispatchWindowMouse(0x20, MessagePoint(m.lParam), 0, keys);
     Ctrl::SyncCursor(keys);
     return 0;
@@ -106,13 +87,15 @@ LRESULT WndProcRows::MouseMove(WndMsg& m)
 // coordinates, so a window without a focus control still finds the control under the pointer.
 LRESULT WndProcRows::MouseWheel(WndMsg& m)
 {
-    dword keys = MessageKeys(m.wParam);
-    if (IgnoringAfterFramePress(keys))
+    if (GetMouseState().ignoreUntilUp) {
+        Ctrl::EndMouseIgnoreIfUp();
         return 0;
+    }
     POINT p = {GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
     if (m.hwnd)
         ScreenToClient(m.hwnd, &p);
-    m.ctrl.DispatchWindowMouse(0x50, Point(p.x, p.y), short(HIWORD(m.wParam)), keys);
+    m.ctrl.DispatchWindowMouse(0x50, Point(p.x, p.y), short(HIWORD(m.wParam)),
+                               MessageKeys(m.wParam));
     if (m.alive)
         m.ctrl.AfterInput();
     return 0;

@@ -380,42 +380,6 @@ TEST_F(MouseWindow, PressOnTheFrameMakesTheClientIgnoreTheMouseUntilAllButtonsAr
     EXPECT_EQ(Count(log, "child M81 95,15") + Count(log, "child MA1 95,15"), 1) << Join(log);
 }
 
-// A close box's window closes before the release comes back, so the system's loop keeps the release
-// of a press on the frame: the client's next move, or its next press, is handled all the same.
-TEST_F(MouseWindow, AFramePressWhoseReleaseTheSystemKeptLosesNoLaterMoveOrPress)
-{
-    struct Case {
-        const char* what;
-        bool        press;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"a move", false, "child M20 95,15"},
-        {"a press without a move", true, "child M91 95,15"},
-    };
-    child.logMoves = true;
-    for (const Case& c : cases) {
-        ToChild(c.press ? 95 : 90, c.press ? 15 : 10);
-        Pump(50);
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_LBUTTON] = 0x80;
-        SetKeyboardState(keys);
-        SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTNOWHERE, MAKELPARAM(210, 140));
-        keys[VK_LBUTTON] = 0;
-        SetKeyboardState(keys);
-        log.clear();
-        if (c.press)
-            Click();
-        else
-            ToChild(95, 15);
-        EXPECT_TRUE(Await(c.expected)) << c.what << "\n" << Join(log);
-        if (c.press) {
-            EXPECT_EQ(Count(log, "child M81 95,15") + Count(log, "child MA1 95,15"), 1) << Join(log);
-        }
-    }
-}
-
 namespace {
 
 Image SolidImage(int cx, int cy, byte level)

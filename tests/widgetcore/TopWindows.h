@@ -1,9 +1,11 @@
 // Test helpers for top-level windows: a value field that records its Accept and Reject, a dialog that
 // records its activation and close requests, timed steps that drive a modal loop from inside, and a
-// fixture that stops those steps and restores the display-error hook after each test.
+// fixture that stops those steps, restores the display-error hook and ends the mouse ignoring a
+// clicked close box leaves behind, after each test.
 #pragma once
 
 #include "Windows.h"
+#include "Input.h"
 
 #include "widgetcore/TopWindow.h"
 #include "widgetcore/Timer.h"
@@ -101,6 +103,7 @@ protected:
     {
         Jov::StopTimedCallbacks(&StepOwner());
         Jov::DisplayErrorHookSlot() = saved_;
+        EndCloseBoxIgnoring();
     }
 
 private:

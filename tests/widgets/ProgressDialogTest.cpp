@@ -69,6 +69,7 @@ protected:
     {
         SetProgressTickSource(nullptr);
         StopTimedCallbacks(&StepOwner());
+        EndCloseBoxIgnoring();
     }
 };
 

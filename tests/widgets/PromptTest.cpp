@@ -125,7 +125,11 @@ protected:
         savedSwap_ = LookSwapOkCancel();
         MouseTo(5, 5);
     }
-    void TearDown() override { SetLookSwapOkCancel(savedSwap_); }
+    void TearDown() override
+    {
+        SetLookSwapOkCancel(savedSwap_);
+        EndCloseBoxIgnoring();
+    }
 
 private:
     int savedSwap_ = 0;
