@@ -16,10 +16,9 @@ namespace Jov {
 void VisibleSpan(const Draw& w, int& from, int& to)
 {
     Rect v = w.GetVisibleRect();
-    if (from < v.left)
-        from = v.left;
-    if (to > v.right)
-        to = v.right;
+    Rect part = PartToPaint(w, Rect(from, v.top, to, v.bottom));
+    from = part.left;
+    to = part.right;
 }
 
 int RichLinePainter::Z(int64 v) const
