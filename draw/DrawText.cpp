@@ -9,7 +9,6 @@
 #include "GlyphCompose.h"
 
 #include "foundation/Charset8.h"
-#include "foundation/NumericHelpers.h"
 #include "foundation/Utf8.h"
 
 #include <climits>

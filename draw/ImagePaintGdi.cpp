@@ -27,7 +27,6 @@ void HookPaint(ImageData& data, SystemDraw& w, int x, int y, const Rect& src, Co
     data.PaintGdi(w, x, y, src, c);
 }
 
-
 // The mask clears the opaque pixels of a copy of the background, the colours (black where
 // transparent) are ORed in, and the copy goes back: GDI turns the mask's 0 bits into black and its 1
 // bits into white when it blits them into colour.

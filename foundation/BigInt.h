@@ -101,7 +101,7 @@ public:
         Trim();
     }
 
-    bool BitSet(int n) const
+    bool IsBitSet(int n) const
     {
         int w = n / 32;
         return w < count_ && (word_[w] >> (n % 32) & 1);
@@ -134,7 +134,8 @@ public:
     // Divides by d, keeps the rest and returns the quotient, which the caller knows to fit 64 bits.
     // Long division in base 2^32: each quotient word is estimated from the leading words of the rest
     // and of the divisor (shifted so that its top bit is set), which makes the estimate at most two
-    // too large; the divisor's second word catches nearly every such case, adding it back the rest.
+    // too large; the divisor's second word catches nearly every such case, and the rare one left is
+    // undone by adding the divisor back (AddShifted).
     uint64 DivideWithSmallQuotient(const BigInt& d)
     {
         if (Compare(d) < 0)

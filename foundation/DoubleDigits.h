@@ -2,9 +2,9 @@
 // leading significant digits of a finite positive double, rounded half up on its exact binary value
 // (unlike the C run time, never more than 15 of them), and the double nearest to a decimal text.
 // Each value is decided first with a 64 x 128-bit product against a table of powers of ten
-// (PowersOfTen.h); the few that the product's error bound cannot decide (ties, values next to a
-// rounding edge, more than 19 significant digits) go to the exact big-integer engine, which the
-// tests also call on its own to compare the two.
+// (PowersOfTen.h); the few that the product's error bound cannot decide (ties against an inexact
+// power of ten, values next to a rounding edge, texts past 19 digits whose two bounds round apart)
+// go to the exact big-integer engine, which the tests also call on its own to compare the two.
 #pragma once
 
 #include "Types.h"

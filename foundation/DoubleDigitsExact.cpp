@@ -23,7 +23,7 @@ ScaledQuotient ScaleExactly(uint64 f, int p, int s)
         int shift = -t;
         ScaledQuotient r;
         r.quotient = n.ShiftedRight(shift);
-        r.roundUp = n.BitSet(shift - 1);
+        r.roundUp = n.IsBitSet(shift - 1);
         return r;
     }
     else

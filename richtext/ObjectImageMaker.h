@@ -1,6 +1,7 @@
-// RichObjectImageMaker: an embedded object rendered at one size and context, as the image cache keeps
-// it. Its key is the object's serial, the size and the context in their in-memory bytes, so two
-// copies of one object share a rendering and any change of the object (a new serial) misses.
+// Embedded objects in the image cache: which zoomed sizes are rendered into a cached image at all, and
+// RichObjectImageMaker, an object rendered at one size and context as the cache keeps it. Its key is
+// the object's serial, the size and the context in their in-memory bytes, so two copies of one object
+// share a rendering and any change of the object (a new serial) misses.
 #pragma once
 
 #include "richtext/RichObject.h"
@@ -13,6 +14,7 @@ namespace Jov {
 // image for the image cache: sizes come from outside text.
 enum { MAX_CACHED_OBJECT_SIDE = 4096 };
 
+// Whether an object of this zoomed size goes through the image cache: neither side above the limit.
 bool CachesObjectImage(Size zoomed);
 
 struct RichObjectImageMaker : ImageMaker {

@@ -38,9 +38,11 @@ void PaintRunText(Draw& w, const RichTextPiece& piece, const RichPaintParams& pi
 // cell height and the font's widest advance.
 void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, Color ink, const int* dx);
 
-// The part of [from, to) (target x) worth painting, as PartToPaint finds it (a recording keeps it
-// whole); marks repeated along a span are drawn only there, so that a hostile span costs at most the
-// visible width.
+// The part of [from, to) (target x) the target can show; marks repeated along a span are drawn only
+// there, so that a hostile span costs at most the visible width. On a recording too: it reports its
+// whole size as visible whatever the origin, so through an origin moved left it keeps only the marks
+// inside that size: keeping every mark would let a document's endless span make an endless
+// recording.
 void VisibleSpan(const Draw& w, int& from, int& to);
 
 struct RichLinePainter {

@@ -16,9 +16,10 @@ namespace Jov {
 void VisibleSpan(const Draw& w, int& from, int& to)
 {
     Rect v = w.GetVisibleRect();
-    Rect part = PartToPaint(w, Rect(from, v.top, to, v.bottom));
-    from = part.left;
-    to = part.right;
+    if (from < v.left)
+        from = v.left;
+    if (to > v.right)
+        to = v.right;
 }
 
 int RichLinePainter::Z(int64 v) const

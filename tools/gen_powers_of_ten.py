@@ -37,6 +37,9 @@ def power_of_ten(s):
         b = -k
     assert 1 << 127 <= m < 1 << 128
     assert Fraction(m) * Fraction(2) ** b <= Fraction(10) ** s < Fraction(m + 1) * Fraction(2) ** b
+    # The quick roads settle ties without the exact engine only where the entry is the power itself:
+    # IsPowerOfTenExact in PowersOfTen.h names that range.
+    assert (Fraction(m) * Fraction(2) ** b == Fraction(10) ** s) == (0 <= s <= 55)
     return m, b
 
 

@@ -7,31 +7,22 @@
 
 namespace Jov {
 
-// The control to ask for its cursor, or null when the override or the arrow is already shown.
-static Ctrl* CursorSource()
-{
-    MouseState& m = GetMouseState();
-    if (!m.overrideCursor.IsEmpty()) {
-        Ctrl::SetCursorImage(m.overrideCursor);
-        return nullptr;
-    }
-    Ctrl* mouse = GetCtrlGlobals().mouseCtrl;
-    if (!mouse)
-        Ctrl::SetCursorImage(Image::ArrowCursor());
-    return mouse;
-}
-
-// The key state is read only when a control is asked.
+// The key state is read only when a control will be asked.
 void Ctrl::SyncCursor()
 {
-    if (CursorSource())
-        SyncCursor(CurrentMouseFlags());
+    bool asks = GetMouseState().overrideCursor.IsEmpty() && GetCtrlGlobals().mouseCtrl;
+    SyncCursor(asks ? CurrentMouseFlags() : 0);
 }
 
 void Ctrl::SyncCursor(dword keyflags)
 {
-    if (Ctrl* mouse = CursorSource())
-        SetCursorImage(mouse->DispatchToCtrl(0x40, GetMouseState().lastTargetPos, 0, keyflags));
+    MouseState& m = GetMouseState();
+    if (!m.overrideCursor.IsEmpty())
+        SetCursorImage(m.overrideCursor);
+    else if (Ctrl* mouse = GetCtrlGlobals().mouseCtrl)
+        SetCursorImage(mouse->DispatchToCtrl(0x40, m.lastTargetPos, 0, keyflags));
+    else
+        SetCursorImage(Image::ArrowCursor());
 }
 
 // Images compare by the serial number of their data, so a control that answers the same image on

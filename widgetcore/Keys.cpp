@@ -29,8 +29,8 @@ dword KeyCodeFromVirtual(dword vk)
     dword code = vk == VK_TAB || vk == VK_RETURN || vk == VK_SPACE ? vk : vk + 0x10000;
     if (code >= 0x10010 && code <= 0x10012)
         return code;
-    // Ctrl 0x20000, Shift 0x40000 and Alt 0x80000 are the modifier bits of CurrentMouseFlags.
-    return code | (CurrentMouseFlags() & 0xE0000);
+    // A key code's modifier bits are those of the key and button word.
+    return code | (CurrentMouseFlags() & (CTRL_HELD | SHIFT_HELD | ALT_HELD));
 }
 
 dword KeyCodeInCharset(dword key, byte charset)

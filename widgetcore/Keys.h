@@ -15,7 +15,8 @@ bool PassWindowsKey(int vk);
 // without modifier bits.
 dword KeyCodeFromVirtual(dword vk);
 
-// The high bit of GetKeyState, asked at each call: held now.
+// The high bit of GetKeyState, asked at each call: the thread's key state as of the input it has
+// taken (or as SetKeyboardState set it).
 bool IsCtrlDown();
 bool IsAltDown();
 bool IsShiftDown();

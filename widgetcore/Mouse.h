@@ -6,15 +6,17 @@
 
 namespace Jov {
 
-// The keys and buttons held now, as GetKeyState answers them at the moment of the question (a key
-// state the program sets with SetKeyboardState shows at once). Ctrl 0x20000, Shift 0x40000, Alt
-// 0x80000, left button 0x800000, right 0x400000, middle 0x200000.
+// The bits of the key and button word.
+const dword CTRL_HELD = 0x20000, SHIFT_HELD = 0x40000, ALT_HELD = 0x80000;
+const dword LEFT_HELD = 0x800000, RIGHT_HELD = 0x400000, MIDDLE_HELD = 0x200000;
+const dword MOUSE_BUTTONS_HELD = LEFT_HELD | RIGHT_HELD | MIDDLE_HELD;
+
+// The keys and buttons as GetKeyState answers them at each call: the thread's key state as of the
+// input it has taken (or as SetKeyboardState set it); nothing is kept between calls.
 dword CurrentMouseFlags();
 bool  IsLeftMouseDown();
 bool  IsRightMouseDown();
 bool  IsMiddleMouseDown();
-
-const dword MOUSE_BUTTONS_HELD = 0xE00000;
 
 // The same word for the events of one mouse message, from the key and button flags it carries (MK_*:
 // Ctrl, Shift and the three buttons as they were when the message was made, which is what the key

@@ -15,7 +15,7 @@ namespace Jov {
 // The button's bit of the key and button word.
 static dword ButtonHeld(int button)
 {
-    static const dword held[3] = {0x200000, 0x800000, 0x400000};
+    static const dword held[3] = {MIDDLE_HELD, LEFT_HELD, RIGHT_HELD};
     return held[button];
 }
 

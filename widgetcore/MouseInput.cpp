@@ -14,9 +14,6 @@ struct KeyFlag {
     dword flag;
 };
 
-const dword CTRL_HELD = 0x20000, SHIFT_HELD = 0x40000, ALT_HELD = 0x80000;
-const dword LEFT_HELD = 0x800000, RIGHT_HELD = 0x400000, MIDDLE_HELD = 0x200000;
-
 const KeyFlag heldKeys[] = {
     {VK_CONTROL, CTRL_HELD}, {VK_SHIFT, SHIFT_HELD}, {VK_MENU, ALT_HELD},
     {VK_LBUTTON, LEFT_HELD}, {VK_RBUTTON, RIGHT_HELD}, {VK_MBUTTON, MIDDLE_HELD},

@@ -91,6 +91,17 @@ Rect Ctrl::GetVirtualWorkArea()
     return r;
 }
 
+bool MonitorInfoOfWindow(HWND hwnd, MONITORINFO& mi)
+{
+    const MonitorFunctions& f = MonitorFunctions::Get();
+    if (!f.monitorFromWindow || !f.getMonitorInfoA)
+        return false;
+    HMONITOR monitor = f.monitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
+    mi = MONITORINFO{};
+    mi.cbSize = sizeof(mi);
+    return monitor && f.getMonitorInfoA(monitor, &mi);
+}
+
 // The monitor nearest to the control's window, else to its owner's window, else to the window with
 // the keyboard focus.
 Rect Ctrl::GetWorkArea() const
@@ -103,13 +114,8 @@ Rect Ctrl::GetWorkArea() const
     }
     if (!hwnd)
         hwnd = GetFocus();
-    const MonitorFunctions& f = MonitorFunctions::Get();
-    if (!f.monitorFromWindow || !f.getMonitorInfoA)
-        return GetPrimaryWorkArea();
-    HMONITOR monitor = f.monitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
-    MONITORINFO mi = {};
-    mi.cbSize = sizeof(mi);
-    if (!monitor || !f.getMonitorInfoA(monitor, &mi))
+    MONITORINFO mi;
+    if (!MonitorInfoOfWindow(hwnd, mi))
         return GetPrimaryWorkArea();
     return Rect(mi.rcWork.left, mi.rcWork.top, mi.rcWork.right, mi.rcWork.bottom);
 }

@@ -18,6 +18,9 @@ Rect GetPrimaryWorkArea();
 void EnumMonitorWorkAreas(OwningVector<Rect>& areas);
 // The work area of the first monitor whose work area contains p, else the primary one.
 Rect GetWorkAreaAt(Point p);
+// The facts of the monitor nearest to the window (its screen and work area); false when the system
+// lacks the monitor functions or gives no answer.
+bool MonitorInfoOfWindow(HWND hwnd, MONITORINFO& mi);
 
 // The monitor functions of User32, looked up once; each pointer is null when the system lacks it.
 struct MonitorFunctions {

@@ -55,11 +55,8 @@ static bool FitIntoArea(int64 left, int64 top, int64 right, int64 bottom, const 
 // included, in the coordinates of the work area of the window's monitor.
 static void SetRestoredPlace(HWND hwnd, Rect r)
 {
-    const MonitorFunctions& f = MonitorFunctions::Get();
-    HMONITOR monitor = f.monitorFromWindow ? f.monitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST) : nullptr;
-    MONITORINFO mi = {};
-    mi.cbSize = sizeof(mi);
-    if (monitor && f.getMonitorInfoA && f.getMonitorInfoA(monitor, &mi))
+    MONITORINFO mi;
+    if (MonitorInfoOfWindow(hwnd, mi))
         r.Offset(mi.rcMonitor.left - mi.rcWork.left, mi.rcMonitor.top - mi.rcWork.top);
     WINDOWPLACEMENT wp = {};
     wp.length = sizeof(wp);

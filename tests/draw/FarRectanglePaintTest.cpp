@@ -101,19 +101,6 @@ Image AreaOf(const Image& whole, const Rect& at)
     return w;
 }
 
-// Empty when both images are the same, else where they first differ.
-std::string Difference(const Image& a, const Image& b)
-{
-    if (a.GetSize() != b.GetSize())
-        return "the sizes differ";
-    for (int y = 0; y < a.GetHeight(); y++)
-        for (int x = 0; x < a.GetWidth(); x++)
-            if (a[y][x] != b[y][x])
-                return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " + PixelText(a[y][x]) + " for " +
-                       PixelText(b[y][x]);
-    return "";
-}
-
 std::string Where(const char* name, const Rect& area)
 {
     return std::string(name) + " in " + area.ToString().Begin();
@@ -147,7 +134,7 @@ TEST(FarRectanglePaint, APartlyShownTiledPaintIsThatAreaOfTheWholePaint)
     ForEachArea([](const TiledCase& c, const Image& whole, const Rect& area) {
         ImageDraw small(area.GetSize());
         PaintArea(small, c, area);
-        EXPECT_EQ(Difference(small, AreaOf(whole, area)), "") << Where(c.name, area);
+        EXPECT_EQ(PixelDifference(small, AreaOf(whole, area)), "") << Where(c.name, area);
 
         // The whole target clipped to the area: the area as in the whole paint, white around it.
         ImageDraw clipped(WHOLE), expected(WHOLE);
@@ -157,7 +144,7 @@ TEST(FarRectanglePaint, APartlyShownTiledPaintIsThatAreaOfTheWholePaint)
         clipped.Restore();
         expected.FillRect(0, 0, WHOLE.cx, WHOLE.cy, White());
         expected.PutImage(area.left, area.top, AreaOf(whole, area));
-        EXPECT_EQ(Difference(clipped, expected), "") << Where(c.name, area);
+        EXPECT_EQ(PixelDifference(clipped, expected), "") << Where(c.name, area);
     });
 }
 
@@ -170,7 +157,7 @@ TEST(FarRectanglePaint, ARecordingThroughAMovedOriginKeepsEveryTile)
         PaintArea(rec, c, area);
         ImageDraw played(area.GetSize());
         played.PutDrawing(Rect(Point(0, 0), area.GetSize()), rec.GetResult());
-        EXPECT_EQ(Difference(played, AreaOf(whole, area)), "") << Where(c.name, area);
+        EXPECT_EQ(PixelDifference(played, AreaOf(whole, area)), "") << Where(c.name, area);
     });
 }
 
@@ -262,6 +249,6 @@ TEST(FarRectanglePaint, AnImageStretchedOverAHugeRectangleShowsItsPart)
         PaintImageValue(shown, c.display, huge, img);
         rescaled.PutImage(c.image, img);
         EXPECT_FALSE(InkBox(rescaled, Pixel{ 0, 0, 0, 0 }).IsEmpty()) << c.name;
-        EXPECT_EQ(Difference(shown, rescaled), "") << c.name;
+        EXPECT_EQ(PixelDifference(shown, rescaled), "") << c.name;
     }
 }

@@ -66,6 +66,21 @@ inline Jov::Image SolidImage(int cx, int cy, Jov::Pixel p)
     return Jov::Image(b);
 }
 
+// Empty when the images are the same; else how many pixels differ and the first of them.
+inline std::string PixelDifference(const Jov::Image& a, const Jov::Image& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return "the sizes differ";
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < a.GetHeight(); y++)
+        for (int x = 0; x < a.GetWidth(); x++)
+            if (a[y][x] != b[y][x] && differing++ == 0)
+                first = " pixels differ, the first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
+                        PixelText(a[y][x]) + " instead of " + PixelText(b[y][x]);
+    return differing ? std::to_string(differing) + first : std::string();
+}
+
 // A memory context with a 32-bit DIB section of its own, for targets that take a device context
 // over (the printer) or draw on one given. The context is not deleted here when taken.
 struct DibContext {

@@ -103,19 +103,6 @@ void WithGdi(HDC dc, bool xored, int width, Color pen, Color brush, const std::f
     SetROP2(dc, rop);
 }
 
-// Empty when the images are the same; else how many pixels differ and the first of them.
-std::string Difference(const Image& ours, const Image& gdi)
-{
-    int differing = 0;
-    std::string first;
-    for (int y = 0; y < ours.GetHeight(); y++)
-        for (int x = 0; x < ours.GetWidth(); x++)
-            if (At(ours, x, y) != At(gdi, x, y) && differing++ == 0)
-                first = " pixels differ, the first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                        PixelText(At(ours, x, y)) + " instead of " + PixelText(At(gdi, x, y));
-    return differing ? std::to_string(differing) + first : std::string();
-}
-
 // Some of the target painted, not all of it: the case shows what it is meant to.
 bool PartlyInked(const Image& img)
 {
@@ -239,7 +226,7 @@ TEST(SystemDrawShapes, AFarWideLineShowsWhatGdiPaintsForAllOfIt)
         std::string name = std::to_string(c.a.x) + ", " + std::to_string(c.a.y) + " to " + std::to_string(c.b.x) +
                            ", " + std::to_string(c.b.y) + " pen " + std::to_string(c.width);
         EXPECT_TRUE(PartlyInked(gdi)) << name;
-        EXPECT_EQ(Difference(ours, gdi), "") << name;
+        EXPECT_EQ(PixelDifference(ours, gdi), "") << name;
     }
 }
 
@@ -296,7 +283,7 @@ TEST(SystemDrawShapes, AFarPolygonShowsWhatGdiPaintsForAllOfIt)
                     [&] { PolyPolygon(dc, points, c.counts.data(), int(c.counts.size())); });
         }, side);
         EXPECT_TRUE(PartlyInked(gdi)) << c.name;
-        EXPECT_EQ(Difference(ours, gdi), "") << c.name;
+        EXPECT_EQ(PixelDifference(ours, gdi), "") << c.name;
     }
 }
 

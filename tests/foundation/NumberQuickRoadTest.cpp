@@ -393,7 +393,7 @@ TEST(NumberQuickRoad, ProductMatchesTheSingleRoundingOfShortMantissas)
     printf("short mantissas, seed %u\n", seed);
     std::mt19937_64 random(seed);
     int failures = 0, open = 0;
-    for (int i = 0; i < 400000; i++) {
+    for (int i = 0; i < 100000 + 300000 * Rounds(); i++) {
         uint64 w = i < 100000 ? 1 + i / 45 : random() >> (11 + random() % 53);
         int s = i < 100000 ? i % 45 - 22 : (int)(random() % 45) - 22;
         if (w == 0)
@@ -430,9 +430,11 @@ TEST(NumberQuickRoad, HardTextsGiveTheNearestDouble)
 // the compiler's 128-bit one, and the big integer's division against the compiler's.
 TEST(NumberQuickRoad, PortableProductMatchesTheWideOne)
 {
-    std::mt19937_64 random(99);
+    const unsigned seed = 99;
+    printf("products, seed %u\n", seed);
+    std::mt19937_64 random(seed);
     const uint64 edges[] = { 0, 1, 0xFFFFFFFFull, 0x100000000ull, ~0ull, 1ull << 63, ~0ull - 1 };
-    for (int i = 0; i < 100000; i++) {
+    for (int i = 0; i < 100000 * Rounds(); i++) {
         uint64 a = i < 49 ? edges[i / 7] : random(), b = i < 49 ? edges[i % 7] : random();
         uint64 high, low;
         Multiply64Portable(a, b, high, low);
@@ -457,10 +459,12 @@ BigInt BigOfWide(unsigned __int128 v)
 // word too large).
 TEST(NumberQuickRoad, BigIntegerDivisionMatchesTheWideOne)
 {
-    std::mt19937_64 random(2718);
+    const unsigned seed = 2718;
+    printf("divisions, seed %u\n", seed);
+    std::mt19937_64 random(seed);
     const dword edges[] = { 0, 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF };
     auto word = [&] { uint64 r = random(); return r % 3 ? edges[(r >> 8) % 6] : (dword)(r >> 32); };
-    for (int i = 0; i < 300000; i++) {
+    for (int i = 0; i < 300000 * Rounds(); i++) {
         int words = 1 + (int)(random() % 3);
         unsigned __int128 d = 0;
         for (int j = 0; j < words; j++)

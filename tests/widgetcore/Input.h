@@ -74,6 +74,28 @@ inline void Tap(WORD vk)
     KeyInput(vk, false);
 }
 
+// A key, with its modifier held around it when one is given, pressed and released by one input call:
+// the events share one time and one pointer place. The number of events the system took. (It
+// allocates nothing, so a thread of the test's own may call it.)
+inline UINT PressInOneInput(WORD vk, WORD modifier = 0)
+{
+    INPUT in[4] = {};
+    int n = 0;
+    auto add = [&](WORD key, bool down) {
+        in[n].type = INPUT_KEYBOARD;
+        in[n].ki.wVk = key;
+        in[n].ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        n++;
+    };
+    if (modifier)
+        add(modifier, true);
+    add(vk, true);
+    add(vk, false);
+    if (modifier)
+        add(modifier, false);
+    return SendInput(UINT(n), in, sizeof(INPUT));
+}
+
 // Pumps messages until done() holds or ms milliseconds passed; returns done().
 inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
 {

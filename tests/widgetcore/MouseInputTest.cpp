@@ -596,13 +596,7 @@ TEST_F(MouseWindow, ShiftPressedAndReleasedInOneInputIsUpAtItsReleaseInARawLoop)
     };
     std::string expected;
     for (int pair = 0; pair < 10; pair++) {
-        INPUT in[2] = {};
-        for (INPUT& i : in) {
-            i.type = INPUT_KEYBOARD;
-            i.ki.wVk = VK_SHIFT;
-        }
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        ASSERT_EQ(SendInput(2, in, sizeof(INPUT)), 2u);
+        ASSERT_EQ(PressInOneInput(VK_SHIFT), 2u);
         bool released = false;
         DWORD end = GetTickCount() + 3000;
         while (!released && int(GetTickCount() - end) < 0) {

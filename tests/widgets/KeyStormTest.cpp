@@ -37,21 +37,7 @@ const StormKey stormKeys[] = {
 // nothing: the framework's heap belongs to the window's thread alone.
 void Press(const StormKey& k)
 {
-    INPUT in[4] = {};
-    int n = 0;
-    auto add = [&](WORD vk, bool down) {
-        in[n].type = INPUT_KEYBOARD;
-        in[n].ki.wVk = vk;
-        in[n].ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-        n++;
-    };
-    if (k.modifier)
-        add(k.modifier, true);
-    add(k.vk, true);
-    add(k.vk, false);
-    if (k.modifier)
-        add(k.modifier, false);
-    SendInput(UINT(n), in, sizeof(INPUT));
+    PressInOneInput(k.vk, k.modifier);
 }
 
 // A storm from a thread of its own, then, once the window's thread has taken every key, Escapes one

@@ -43,15 +43,19 @@ struct ClassicLook : DistinctLookColors {
     ClassicLook() { SetLookHighlight(Fill()); }
 };
 
+// One look from the default record, whichever the running skin made it.
+ProgressIndicatorStyle StyleOfLook(bool classic)
+{
+    ProgressIndicatorStyle style;
+    CopyLookStyle<ProgressIndicatorStyle>(style, ProgressIndicator::DefaultStyle());
+    style.classic = classic;
+    return style;
+}
+
 TEST(ProgressIndicatorTest, BarSizeOfEachLook)
 {
     ProgressIndicator bar;
-    // Both looks from the default record, whichever the running skin made it.
-    ProgressIndicatorStyle themed, classic;
-    CopyLookStyle<ProgressIndicatorStyle>(themed, ProgressIndicator::DefaultStyle());
-    themed.classic = false;
-    CopyLookStyle<ProgressIndicatorStyle>(classic, ProgressIndicator::DefaultStyle());
-    classic.classic = true;
+    ProgressIndicatorStyle themed = StyleOfLook(false), classic = StyleOfLook(true);
     Rect edge = Margins(EditField::DefaultStyle().edge[0]);
     struct Row {
         bool  classic;
@@ -225,12 +229,7 @@ TEST(ProgressIndicatorTest, PercentageInTwoInks)
 
 TEST(ProgressIndicatorTest, ThemedChunkInsideTheFaceMargins)
 {
-    // Both looks from the default record, whichever the running skin made it.
-    ProgressIndicatorStyle themed, classic;
-    CopyLookStyle<ProgressIndicatorStyle>(themed, ProgressIndicator::DefaultStyle());
-    themed.classic = false;
-    CopyLookStyle<ProgressIndicatorStyle>(classic, ProgressIndicator::DefaultStyle());
-    classic.classic = true;
+    ProgressIndicatorStyle themed = StyleOfLook(false);
     themed.horzChunk = Chunk();
     themed.vertChunk = Chunk();
     ProgressIndicator bar;

@@ -173,7 +173,7 @@ void FarShapeSeeds(Vector<String>& seeds)
     seeds.Add(Encode(LINE, false, 4, 0, { { 0, 39, 38 }, { DISTANT, -16602, -65534 } }));
     seeds.Add(Encode(POLYLINE, true, 3, 0, { { DISTANT, -65534, -24250 }, { DISTANT, 65534, 24262 } }));
     seeds.Add(Encode(POLYLINE, false, 9, 0, { { VERY_DISTANT, -250000, 65500 }, { VERY_DISTANT, 255000, -60000 } }));
-    // The stored polyline of nine vertices that stalled a replay, a tenth as far.
+    // The first eight vertices of the stored polyline that stalled a replay, a tenth as far.
     for (bool xored : { false, true })
         seeds.Add(Encode(POLYLINE, xored, 4, 0,
                          { { 0, 39, 38 }, { DISTANT, -25000, -65000 }, { 0, 40, 40 }, { DISTANT, 65000, -60000 },
