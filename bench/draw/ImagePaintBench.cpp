@@ -187,7 +187,7 @@ void CompareResize(const char* what, const Image& src, int cx, int cy)
                           "the rescaled picture keeps the colours of its source");
     JovBench::RequireWork(JovBench::RescaledFrom(src, halftone, Size(cx, cy)),
                           "the stretched picture keeps the colours of its source");
-    JovBench::Report(what, oursNs, "StretchBlt", halftoneNs);
+    JovBench::Report(what, oursNs, "Wine's HALFTONE StretchBlt", halftoneNs);
 }
 
 }

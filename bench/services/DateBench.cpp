@@ -112,14 +112,14 @@ JOV_BENCH(date)
         Date d;
         d.SetDayNumber(((const Date&)samples[i].time).DayNumber());
         return d;
-    }, "tm -> chrono days -> tm", [&](int i) {
+    }, "tm -> chrono days -> tm (Wine's msvcrt)", [&](int i) {
         Days n = std::chrono::duration_cast<Days>(ToTimePoint(samples[i].tm).time_since_epoch());
         return FromTimePoint(Clock::time_point(n));
     }, [](Date d, const std::tm& tm, const Sample& s) { return SameDay(d, tm) && d == (const Date&)s.time; },
     "both sides gave back the date they were given");
 
     Compare("date + days", samples, 0, [&](int i) { return (const Date&)samples[i].time + samples[i].shift; },
-            "tm + chrono days -> tm",
+            "tm + chrono days -> tm (Wine's msvcrt)",
             [&](int i) { return FromTimePoint(ToTimePoint(samples[i].tm) + Days(samples[i].shift)); },
             [](Date d, const std::tm& tm, const Sample&) { return SameDay(d, tm); },
             "both sides moved each date to the same day");
@@ -128,14 +128,14 @@ JOV_BENCH(date)
         Time t;
         t.SetSeconds(samples[i].time.Seconds() + samples[i].shift * 3607);
         return t;
-    }, "tm + chrono seconds -> tm", [&](int i) {
+    }, "tm + chrono seconds -> tm (Wine's msvcrt)", [&](int i) {
         return FromTimePoint(ToTimePoint(samples[i].tm) + std::chrono::seconds(samples[i].shift * 3607));
     }, [](const Time& t, const std::tm& tm, const Sample&) { return SameTime(t, tm); },
     "both sides moved each time to the same second");
 
     Compare("days between dates", samples, 1,
             [&](int i) { return (const Date&)samples[i].time - (const Date&)samples[i - 1].time; },
-            "tm -> chrono difference", [&](int i) {
+            "tm -> chrono difference (Wine's msvcrt)", [&](int i) {
                 return int(std::chrono::duration_cast<Days>(ToTimePoint(Midnight(samples[i])) -
                                                             ToTimePoint(Midnight(samples[i - 1])))
                                .count());
