@@ -80,24 +80,23 @@ std::tm Midnight(const Sample& s)
     return tm;
 }
 
-// Times both sides over the samples from first on, then has same(framework's result, baseline's
-// result, sample) compare them on every sample.
+// Times both sides in turns over the samples from first on, then has same(framework's result,
+// baseline's result, sample) compare them on every sample.
 template <class F, class G, class S>
 void Compare(const char* what, const std::vector<Sample>& samples, int first, F framework, const char* baseline,
              G base, S same, const char* check)
 {
     long long n = COUNT - first;
-    double ns = JovBench::NsPerOp(n, [&] {
+    JovBench::Timing t = JovBench::NsPerOpPair(n, [&] {
         for (int i = first; i < COUNT; i++)
             JovBench::Keep(framework(i));
-    });
-    double baseNs = JovBench::NsPerOp(n, [&] {
+    }, [&] {
         for (int i = first; i < COUNT; i++)
             JovBench::Keep(base(i));
     });
     for (int i = first; i < COUNT; i++)
         JovBench::RequireWork(same(framework(i), base(i), samples[i]), check);
-    JovBench::Report(what, ns, baseline, baseNs);
+    JovBench::Report(what, t.ns, baseline, t.baselineNs);
 }
 
 }
