@@ -74,10 +74,8 @@ namespace {
 template <class F>
 double TimedPaints(long long n, HDC dc, Size size, F body, const char* what)
 {
-    RECT all = { 0, 0, size.cx, size.cy };
-    FillUnpainted(dc, all);
-    double ns = NsPerOp(n, body);
-    RequireWork(AnyPainted(ReadPixels(dc, 0, 0, size.cx, size.cy)), what);
+    double ns;
+    RequireWork(AnyPainted(TimedPaint(dc, RECT{ 0, 0, size.cx, size.cy }, n, body, ns)), what);
     return ns;
 }
 
