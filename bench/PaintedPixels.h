@@ -67,11 +67,13 @@ inline bool HoldsDrawing(const std::vector<DWORD>& pixels)
     return false;
 }
 
+// The same for an area of a device context.
 inline bool ShowsDrawing(HDC dc, int x, int y, int cx, int cy)
 {
     return HoldsDrawing(ReadPixels(dc, x, y, cx, cy));
 }
 
+// The same for the client area of a window.
 inline bool WindowShowsDrawing(HWND hwnd)
 {
     return HoldsDrawing(ReadWindowPixels(hwnd));
