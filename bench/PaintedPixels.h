@@ -45,26 +45,38 @@ inline std::vector<DWORD> ReadPixels(HDC dc, int x, int y, int cx, int cy)
     return pixels;
 }
 
-// True when the area holds more than one colour: something was drawn over its background.
-inline bool ShowsDrawing(HDC dc, int x, int y, int cx, int cy)
+// The pixels of the client area of a window, read through the window's own device context; empty
+// when the window is gone.
+inline std::vector<DWORD> ReadWindowPixels(HWND hwnd)
 {
-    std::vector<DWORD> pixels = ReadPixels(dc, x, y, cx, cy);
+    RECT r;
+    if (!IsWindow(hwnd) || !GetClientRect(hwnd, &r))
+        return {};
+    HDC dc = GetDC(hwnd);
+    std::vector<DWORD> pixels = ReadPixels(dc, 0, 0, r.right, r.bottom);
+    ReleaseDC(hwnd, dc);
+    return pixels;
+}
+
+// True when the pixels hold more than one colour: something was drawn over their background.
+inline bool HoldsDrawing(const std::vector<DWORD>& pixels)
+{
     for (DWORD c : pixels)
         if (c != pixels[0])
             return true;
     return false;
 }
 
-// The same for the client area of a window, read through the window's own device context.
+// The same for an area of a device context.
+inline bool ShowsDrawing(HDC dc, int x, int y, int cx, int cy)
+{
+    return HoldsDrawing(ReadPixels(dc, x, y, cx, cy));
+}
+
+// The same for the client area of a window.
 inline bool WindowShowsDrawing(HWND hwnd)
 {
-    RECT r;
-    if (!IsWindow(hwnd) || !GetClientRect(hwnd, &r))
-        return false;
-    HDC dc = GetDC(hwnd);
-    bool drawn = ShowsDrawing(dc, 0, 0, r.right, r.bottom);
-    ReleaseDC(hwnd, dc);
-    return drawn;
+    return HoldsDrawing(ReadWindowPixels(hwnd));
 }
 
 namespace JovBench {
@@ -103,13 +115,17 @@ inline void FillWindowUnpainted(HWND hwnd)
 
 inline bool WindowRepainted(HWND hwnd)
 {
-    RECT r;
-    if (!IsWindow(hwnd) || !GetClientRect(hwnd, &r))
-        return false;
-    HDC dc = GetDC(hwnd);
-    bool painted = AnyPainted(ReadPixels(dc, 0, 0, r.right, r.bottom));
-    ReleaseDC(hwnd, dc);
-    return painted;
+    return AnyPainted(ReadWindowPixels(hwnd));
+}
+
+// Fills the area with the unpainted colour, times body over the operations into ns and gives the
+// pixels of the area it left.
+template <class F>
+std::vector<DWORD> TimedPaint(HDC dc, const RECT& area, long long operations, F body, double& ns)
+{
+    FillUnpainted(dc, area);
+    ns = NsPerOp(operations, body);
+    return ReadPixels(dc, area.left, area.top, area.right - area.left, area.bottom - area.top);
 }
 
 // For a painting benchmark: the area is filled with the unpainted colour, one more pass of a side

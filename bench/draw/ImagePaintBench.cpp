@@ -81,14 +81,8 @@ struct Prepared {
     }
 };
 
-// Fills the target with the unpainted colour, times the side's passes and gives the pixels they left.
-template <class F>
-std::vector<DWORD> TimedPaint(HDC dc, F pass, double& ns)
-{
-    JovBench::FillUnpainted(dc, RECT{ 0, 0, SIDE, SIDE });
-    ns = JovBench::NsPerOp(PAINTS, pass);
-    return ReadPixels(dc, 0, 0, SIDE, SIDE);
-}
+// The target the sides paint into, filled with the unpainted colour before each side's passes.
+const RECT Target = { 0, 0, SIDE, SIDE };
 
 }
 
@@ -104,14 +98,14 @@ JOV_BENCH(image_paint)
             for (int i = 0; i < n; i++)
                 images.push_back(MakeIcon(kind, i));
             double ours, raw;
-            std::vector<DWORD> oursPainted = TimedPaint(dc, [&] {
+            std::vector<DWORD> oursPainted = JovBench::TimedPaint(dc, Target, PAINTS, [&] {
                 for (int i = 0; i < PAINTS; i++)
                     w.PutImage(i * 7 % (SIDE - ICON), i * 13 % (SIDE - ICON), images[i % n]);
             }, ours);
             std::vector<Prepared*> prepared;
             for (int i = 0; i < n; i++)
                 prepared.push_back(new Prepared(dc, images[i], kind));
-            std::vector<DWORD> rawPainted = TimedPaint(dc, [&] {
+            std::vector<DWORD> rawPainted = JovBench::TimedPaint(dc, Target, PAINTS, [&] {
                 for (int i = 0; i < PAINTS; i++) {
                     int x = i * 7 % (SIDE - ICON), y = i * 13 % (SIDE - ICON);
                     Prepared& p = *prepared[i % n];
@@ -142,7 +136,7 @@ JOV_BENCH(image_paint)
         for (int i = 0; i < 100; i++)
             all.push_back(MakeIcon(kind, i));
     double mixed;
-    std::vector<DWORD> mixedPainted = TimedPaint(dc, [&] {
+    std::vector<DWORD> mixedPainted = JovBench::TimedPaint(dc, Target, PAINTS, [&] {
         for (int i = 0; i < PAINTS; i++)
             w.PutImage(i * 7 % (SIDE - ICON), i * 13 % (SIDE - ICON), all[i % 300]);
     }, mixed);
@@ -187,7 +181,7 @@ void CompareResize(const char* what, const Image& src, int cx, int cy)
                           "the rescaled picture keeps the colours of its source");
     JovBench::RequireWork(JovBench::RescaledFrom(src, halftone, Size(cx, cy)),
                           "the stretched picture keeps the colours of its source");
-    JovBench::Report(what, oursNs, "StretchBlt", halftoneNs);
+    JovBench::Report(what, oursNs, "Wine's HALFTONE StretchBlt", halftoneNs);
 }
 
 }

@@ -32,12 +32,15 @@ std::vector<String> SuiteFiles()
     return files;
 }
 
-// The straight r, g, b, a bytes of pixels.
-std::vector<unsigned char> Bytes(const std::vector<Pixel>& pixels)
+// The straight r, g, b, a bytes of an image, unmultiplied as the framework's writer stores them: the
+// bytes the bare writer is given.
+std::vector<unsigned char> StraightRgba(const Image& img)
 {
+    std::vector<Pixel> straight(img.Pixels(), img.Pixels() + img.GetPixelCount());
+    UnpremultiplyPixels(straight.data(), straight.data(), int(straight.size()));
     std::vector<unsigned char> rgba;
-    rgba.reserve(pixels.size() * 4);
-    for (Pixel p : pixels)
+    rgba.reserve(straight.size() * 4);
+    for (Pixel p : straight)
         rgba.insert(rgba.end(), { p.r, p.g, p.b, p.a });
     return rgba;
 }
@@ -70,9 +73,7 @@ struct BareDecoded {
     // The image unmultiplied, as the framework's writer stores it.
     bool IsUnmultiplied(const Image& img) const
     {
-        std::vector<Pixel> straight(img.Pixels(), img.Pixels() + img.GetPixelCount());
-        UnpremultiplyPixels(straight.data(), straight.data(), int(straight.size()));
-        return Is(Bytes(straight).data(), img.GetWidth(), img.GetHeight());
+        return Is(StraightRgba(img).data(), img.GetWidth(), img.GetHeight());
     }
     // The same straight bytes.
     bool Is(const unsigned char* bytes, int cx, int cy) const
@@ -104,20 +105,6 @@ void CompareReads(const char* what, const std::vector<String>& files, int rounds
     for (size_t k = 0; k < files.size(); k++)
         RequireWork(BareDecoded(files[k]).IsPremultiplied(read[k]), "the reader gave libpng's pixels, premultiplied");
     Report(what, ours, "bare libpng read", bare);
-}
-
-// The straight r, g, b, a bytes of an image, as the bare writer takes them.
-std::vector<unsigned char> StraightRgba(const Image& img)
-{
-    std::vector<unsigned char> rgba(size_t(img.GetPixelCount()) * 4);
-    for (int i = 0; i < img.GetPixelCount(); i++) {
-        Color c(img.Pixels()[i]);
-        rgba[4 * i] = byte(c.GetRed());
-        rgba[4 * i + 1] = byte(c.GetGreen());
-        rgba[4 * i + 2] = byte(c.GetBlue());
-        rgba[4 * i + 3] = img.Pixels()[i].a;
-    }
-    return rgba;
 }
 
 // An image's 8-bit palette indexes with their palette, as a raster that hands its own palette to the

@@ -65,7 +65,7 @@ JOV_BENCH(theme_look)
     Timing t = NsPerOpPair(PAINTS, ours, plain);
     RequirePainted(dc, rect, ours, "ThemeLookFunction painting a themed button");
     RequirePainted(dc, rect, plain, "DrawThemeBackground");
-    Report("themed push button 100 x 30, from its image", t.ns, "DrawThemeBackground", t.baselineNs);
+    Report("themed push button 100 x 30, from its image", t.ns, "Wine's DrawThemeBackground", t.baselineNs);
 
     // A width the part images do not hold yet: rendered on white and on black, then painted.
     auto resized = [&] {
@@ -81,7 +81,7 @@ JOV_BENCH(theme_look)
     };
     t = NsPerOpPair(RESIZES, resized, plainResized);
     RequirePainted(dc, rect, resized, "ThemeLookFunction painting a themed button at new widths");
-    Report("themed push button, a new width each paint", t.ns, "DrawThemeBackground", t.baselineNs);
+    Report("themed push button, a new width each paint", t.ns, "Wine's DrawThemeBackground", t.baselineNs);
     ForgetThemePartImages();
 }
 

@@ -1,8 +1,10 @@
 // The heap benchmark's allocation patterns run through the C library's malloc/free: the floor on this
 // machine. Same generator, seeds and sizes as bench/foundation/HeapBench.cpp. Built with g++ -O2, no
 // arguments; scripts/bench.sh runs it on glibc and with mimalloc and jemalloc preloaded. Prints the
-// allocator it found, then one line per pattern: its name, a tab and nanoseconds per pair.
-#include "BestRun.h"
+// allocator it found, then one line per pattern: its name, a tab and nanoseconds per pair. As on the
+// Windows side, each allocation writes a tag of its own into its block and each release finds it still
+// there, so that blocks missing, shared or overlapping stop the program before their line is printed.
+#include "FloorLine.h"
 
 #include <dlfcn.h>
 #include <stdio.h>
@@ -30,14 +32,35 @@ static size_t MediumSize(void) { return 577 + Next() % 16000; }
 // Keeps the compiler from removing a malloc/free pair whose block is not otherwise used.
 static void Use(void* p) { __asm__ volatile("" : : "r"(p) : "memory"); }
 
+// Blocks that were missing or had lost their tag by their release, over every pattern.
+static long long faults;
+
+// A new block with the tag written into it; null when malloc gave none.
+static void* Tagged(size_t n, unsigned tag)
+{
+    void* p = malloc(n);
+    if (p)
+        *(unsigned*)p = tag;
+    else
+        faults++;
+    return p;
+}
+
+static void Untag(void* p, unsigned tag)
+{
+    if (!p)
+        return;
+    faults += *(unsigned*)p != tag;
+    free(p);
+}
+
 static void Lifo(void)
 {
     state = 1;
     for (long long i = 0; i < PAIRS; i++) {
-        char* p = (char*)malloc(SmallSize());
-        *p = 1;
+        void* p = Tagged(SmallSize(), (unsigned)i);
         Use(p);
-        free(p);
+        Untag(p, (unsigned)i);
     }
 }
 
@@ -46,16 +69,15 @@ static void RandomOrder(long long ops, int setSize, size_t (*size)(void), unsign
     void** set = (void**)malloc(sizeof(void*) * setSize);
     state = seed;
     for (int i = 0; i < setSize; i++)
-        set[i] = malloc(size());
+        set[i] = Tagged(size(), (unsigned)i);
     for (long long i = 0; i < ops; i++) {
         unsigned k = Next() % setSize;
-        free(set[k]);
-        set[k] = malloc(size());
-        *(char*)set[k] = 1;
+        Untag(set[k], k);
+        set[k] = Tagged(size(), k);
         Use(set[k]);
     }
     for (int i = 0; i < setSize; i++)
-        free(set[i]);
+        Untag(set[i], (unsigned)i);
     free(set);
 }
 
@@ -68,12 +90,11 @@ static void Batches(void)
     state = 3;
     for (long long done = 0; done < PAIRS; done += BATCH_SIZE) {
         for (int i = 0; i < BATCH_SIZE; i++) {
-            batch[i] = malloc(SmallSize());
-            *(char*)batch[i] = 1;
+            batch[i] = Tagged(SmallSize(), (unsigned)i);
             Use(batch[i]);
         }
         for (int i = 0; i < BATCH_SIZE; i++)
-            free(batch[i]);
+            Untag(batch[i], (unsigned)i);
     }
 }
 
@@ -89,7 +110,9 @@ static const char* Allocator(void)
 
 static void Run(const char* name, long long ops, void (*body)(void))
 {
-    printf("%s\t%.2f\n", name, BestRunSeconds(body) * 1e9 / (double)ops);
+    double seconds = BestRunSeconds(body);
+    RequireFloorWork(faults == 0, "every block was there and kept its tag until its release");
+    printf("%s\t%.2f\n", name, seconds * 1e9 / (double)ops);
 }
 
 int main(void)

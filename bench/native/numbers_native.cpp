@@ -3,7 +3,7 @@
 // bench/NumberValues.h, as those of bench/foundation/NumberBench.cpp do, and each line is named after
 // the row of that benchmark that does the same work. Every row checks its work once it is timed:
 // to_chars writes glibc's snprintf text to the byte, from_chars reads glibc's strtod (strtol) value.
-#include "BestRun.h"
+#include "FloorLine.h"
 #include "NumberValues.h"
 
 #include <charconv>
@@ -15,24 +15,12 @@
 
 namespace {
 
-template <class T>
-void Keep(const T& value) { asm volatile("" : : "g"(&value) : "memory"); }
-
-// Prints the best run of body in nanoseconds per value, named after the framework's row.
-template <class F>
-void Row(const char* row, const char* call, long long count, F body)
-{
-    printf("  %-48s %9.2f ns   native %s\n", row, BestRunSeconds(body) * 1e9 / double(count), call);
-}
-
 // Stops the program unless every result was glibc's.
 void RequireSame(const char* row, int differ, long long count)
 {
-    if (differ == 0)
-        return;
-    fflush(stdout);
-    fprintf(stderr, "native floor stopped: %s: %d of %lld results differ from glibc's\n", row, differ, count);
-    exit(1);
+    char what[160];
+    snprintf(what, sizeof(what), "%s: %d of %lld results differ from glibc's", row, differ, count);
+    RequireFloorWork(differ == 0, what);
 }
 
 std::vector<std::string> Texts(const std::vector<double>& values, const char* format)
@@ -57,9 +45,9 @@ T Parse(const std::string& s)
 template <class T, class C>
 void ScanRow(const char* row, const char* call, const std::vector<std::string>& texts, C glibc)
 {
-    Row(row, call, texts.size(), [&] {
+    FloorLine(row, call, texts.size(), [&] {
         for (const std::string& s : texts)
-            Keep(Parse<T>(s));
+            KeepNative(Parse<T>(s));
     });
     int differ = 0;
     for (const std::string& s : texts) {
@@ -73,10 +61,10 @@ void FormatRow(const char* row, const char* call, const std::vector<double>& val
                int precision, const char* glibcFormat)
 {
     char buffer[64];
-    Row(row, call, values.size(), [&] {
+    FloorLine(row, call, values.size(), [&] {
         for (double x : values) {
             *std::to_chars(buffer, buffer + sizeof(buffer), x, format, precision).ptr = 0;
-            Keep(buffer);
+            KeepNative(buffer);
         }
     });
     int differ = 0;
@@ -100,10 +88,10 @@ int main()
     printf("  native floor, g++ -O2 with libstdc++ on Linux: seed %u; sums of the values %lld and %.17g\n",
            NumberValues::Seed, NumberValues::IntSum(values), NumberValues::DoubleSum(values));
     char buffer[64];
-    Row("FormatInt", "std::to_chars(int)", ints.size(), [&] {
+    FloorLine("FormatInt", "std::to_chars(int)", ints.size(), [&] {
         for (int x : ints) {
             *std::to_chars(buffer, buffer + sizeof(buffer), x).ptr = 0;
-            Keep(buffer);
+            KeepNative(buffer);
         }
     });
     int differ = 0;

@@ -264,15 +264,15 @@ JOV_BENCH(qtfobjects)
         RequireWork(ObjectCount(back) == many && WriteQtf(back) == manyText && ObjectCount(ParseQtf(fewText)) == few,
                     "writing the objects");
         // The memory's share: a String that receives as many bytes by plain appends.
-        int piece = manyText.GetLength() / many;
+        int perObject = manyText.GetLength() / many;
         String fewAppended, manyAppended;
         auto append = [&](String& s, int count) {
             s.Clear();
             for (int i = 0; i < count; i++)
-                s.Append(manyText.Begin() + i * piece, piece);
+                s.Append(manyText.Begin() + i * perObject, perObject);
         };
         Timing memory = NsPerOpPair(many, [&] { append(manyAppended, many); }, few, [&] { append(fewAppended, few); });
-        RequireWork(manyAppended.GetLength() == many * piece, "appending the bytes");
+        RequireWork(manyAppended.GetLength() == many * perObject, "appending the bytes");
         Note("WriteQtf of %d objects of %d bytes takes x%.1f the time of %d (x10 is linear; %d KB written); "
              "a String appended as many bytes x%.1f", many, bytes, t.ns * many / (t.baselineNs * few), few,
              manyText.GetLength() / 1024, memory.ns * many / (memory.baselineNs * few));

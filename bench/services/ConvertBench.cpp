@@ -43,25 +43,21 @@ struct Inputs {
     }
 };
 
-template <class F>
-double Loop(F body)
-{
-    return JovBench::NsPerOp(N, [&] {
-        for (int i = 0; i < N; i++)
-            JovBench::Keep(body(i % K));
-    });
-}
-
-// Times both sides over the inputs, then has same(framework's result, baseline's result, input)
-// compare them on every input.
+// Times both sides in turns over the inputs, N calls each, then has same(framework's result,
+// baseline's result, input) compare them on every input.
 template <class F, class G, class S>
 void Compare(const char* what, F framework, const char* baseline, G base, S same, const char* check)
 {
-    double ns = Loop(framework);
-    double baseNs = Loop(base);
+    JovBench::Timing t = JovBench::NsPerOpPair(N, [&] {
+        for (int i = 0; i < N; i++)
+            JovBench::Keep(framework(i % K));
+    }, [&] {
+        for (int i = 0; i < N; i++)
+            JovBench::Keep(base(i % K));
+    });
     for (int k = 0; k < K; k++)
         JovBench::RequireWork(same(framework(k), base(k), k), check);
-    JovBench::Report(what, ns, baseline, baseNs);
+    JovBench::Report(what, t.ns, baseline, t.baselineNs);
 }
 
 bool SameText(const Value& v, const char* text, int)

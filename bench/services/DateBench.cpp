@@ -80,24 +80,23 @@ std::tm Midnight(const Sample& s)
     return tm;
 }
 
-// Times both sides over the samples from first on, then has same(framework's result, baseline's
-// result, sample) compare them on every sample.
+// Times both sides in turns over the samples from first on, then has same(framework's result,
+// baseline's result, sample) compare them on every sample.
 template <class F, class G, class S>
 void Compare(const char* what, const std::vector<Sample>& samples, int first, F framework, const char* baseline,
              G base, S same, const char* check)
 {
     long long n = COUNT - first;
-    double ns = JovBench::NsPerOp(n, [&] {
+    JovBench::Timing t = JovBench::NsPerOpPair(n, [&] {
         for (int i = first; i < COUNT; i++)
             JovBench::Keep(framework(i));
-    });
-    double baseNs = JovBench::NsPerOp(n, [&] {
+    }, [&] {
         for (int i = first; i < COUNT; i++)
             JovBench::Keep(base(i));
     });
     for (int i = first; i < COUNT; i++)
         JovBench::RequireWork(same(framework(i), base(i), samples[i]), check);
-    JovBench::Report(what, ns, baseline, baseNs);
+    JovBench::Report(what, t.ns, baseline, t.baselineNs);
 }
 
 }
@@ -112,14 +111,14 @@ JOV_BENCH(date)
         Date d;
         d.SetDayNumber(((const Date&)samples[i].time).DayNumber());
         return d;
-    }, "tm -> chrono days -> tm", [&](int i) {
+    }, "tm -> chrono days -> tm (Wine's msvcrt)", [&](int i) {
         Days n = std::chrono::duration_cast<Days>(ToTimePoint(samples[i].tm).time_since_epoch());
         return FromTimePoint(Clock::time_point(n));
     }, [](Date d, const std::tm& tm, const Sample& s) { return SameDay(d, tm) && d == (const Date&)s.time; },
     "both sides gave back the date they were given");
 
     Compare("date + days", samples, 0, [&](int i) { return (const Date&)samples[i].time + samples[i].shift; },
-            "tm + chrono days -> tm",
+            "tm + chrono days -> tm (Wine's msvcrt)",
             [&](int i) { return FromTimePoint(ToTimePoint(samples[i].tm) + Days(samples[i].shift)); },
             [](Date d, const std::tm& tm, const Sample&) { return SameDay(d, tm); },
             "both sides moved each date to the same day");
@@ -128,14 +127,14 @@ JOV_BENCH(date)
         Time t;
         t.SetSeconds(samples[i].time.Seconds() + samples[i].shift * 3607);
         return t;
-    }, "tm + chrono seconds -> tm", [&](int i) {
+    }, "tm + chrono seconds -> tm (Wine's msvcrt)", [&](int i) {
         return FromTimePoint(ToTimePoint(samples[i].tm) + std::chrono::seconds(samples[i].shift * 3607));
     }, [](const Time& t, const std::tm& tm, const Sample&) { return SameTime(t, tm); },
     "both sides moved each time to the same second");
 
     Compare("days between dates", samples, 1,
             [&](int i) { return (const Date&)samples[i].time - (const Date&)samples[i - 1].time; },
-            "tm -> chrono difference", [&](int i) {
+            "tm -> chrono difference (Wine's msvcrt)", [&](int i) {
                 return int(std::chrono::duration_cast<Days>(ToTimePoint(Midnight(samples[i])) -
                                                             ToTimePoint(Midnight(samples[i - 1])))
                                .count());

@@ -153,7 +153,7 @@ void Lines()
     });
     remove(path);
     RequireWork(read == lines && total == data.GetLength(), "fgets read every line");
-    Report("GetLine over 100 MB in memory (per line)", getLineNs, "fgets on a file", fgetsNs);
+    Report("GetLine over 100 MB in memory (per line)", getLineNs, "Wine's msvcrt fgets on a file", fgetsNs);
     Note("%d lines", lines);
 }
 

@@ -443,16 +443,16 @@ JOV_BENCH(ArrayCtrl)
         Report("ArrayCtrl select all", list[k].selectAll, "Wine's ListView LVM_SETITEMSTATE -1", view[k].selectAll);
         Report("ArrayCtrl cursor to the end", list[k].toEnd, "Wine's ListView focus + ensure visible",
                view[k].toEnd);
-        Report("ArrayCtrl cursor to the end", list[k].toEnd, "raw GDI list: cursor moved + UpdateWindow",
-               raw[k].toEnd);
+        Report("ArrayCtrl cursor to the end", list[k].toEnd,
+               "raw GDI list, Wine's _snwprintf: cursor moved + UpdateWindow", raw[k].toEnd);
         Report("ArrayCtrl page scroll + window update", list[k].scrolls, "Wine's ListView LVM_SCROLL + UpdateWindow",
                view[k].scrolls);
-        Report("ArrayCtrl page scroll + window update", list[k].scrolls, "raw GDI list: rows invalidated + UpdateWindow",
-               raw[k].scrolls);
+        Report("ArrayCtrl page scroll + window update", list[k].scrolls,
+               "raw GDI list, Wine's _snwprintf: rows invalidated + UpdateWindow", raw[k].scrolls);
         Report("ArrayCtrl invalidate all + window update", list[k].repaint,
                "Wine's ListView InvalidateRect + UpdateWindow", view[k].repaint);
         Report("ArrayCtrl invalidate all + window update", list[k].repaint,
-               "raw GDI list: InvalidateRect + UpdateWindow", raw[k].repaint);
+               "raw GDI list, Wine's _snwprintf: InvalidateRect + UpdateWindow", raw[k].repaint);
         Report("ArrayCtrl RemoveSelection, every other", list[k].removeSelection,
                "std::vector erase of std::remove_if", bare[k].removeEveryOther);
     }

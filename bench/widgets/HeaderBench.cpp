@@ -11,6 +11,7 @@
 #include "Bench.h"
 #include "PaintCounting.h"
 #include "PaintedPixels.h"
+#include "RawPainted.h"
 
 #include "widgets/DisplayPopup.h"
 #include "widgets/HeaderCtrl.h"
@@ -200,69 +201,54 @@ JOV_BENCH(headerdrag)
 
 namespace {
 
-std::vector<WString> rawCaptions;
-long long rawPaints = 0;
-
 // The header's content in plain GDI: the face, then per column the cell, its separator and its
-// caption clipped to the rectangle the header gives its label.
-LRESULT CALLBACK RawHeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_PAINT)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    rawPaints++;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT all = {0, 0, area.cx, area.cy};
-    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    for (int i = 0; i < columns; i++) {
-        int x = i * colWidth;
-        RECT cell = {x, 0, x + colWidth - 1, area.cy};
-        FillRect(dc, &cell, GetSysColorBrush(COLOR_WINDOW));
-        RECT separator = {x + colWidth - 1, 0, x + colWidth, area.cy};
-        FillRect(dc, &separator, GetSysColorBrush(COLOR_BTNSHADOW));
-        RECT label = {x + captionMargin + 2, 1, x + colWidth - captionMargin - 2, area.cy - 3};
-        const WString& t = rawCaptions[size_t(i)];
-        ExtTextOutW(dc, label.left, label.top, ETO_CLIPPED, &label, reinterpret_cast<const wchar_t*>(t.Begin()),
-                    UINT(t.GetLength()), nullptr);
-    }
-    SelectObject(dc, oldFont);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
-HWND CreateRawHeader()
-{
-    if (rawCaptions.empty())
+// caption from the top of the label the header gives it, clipped to the label's width.
+class RawHeader : public RawPainted {
+public:
+    RawHeader()
+    {
         for (int i = 0; i < columns; i++)
-            rawCaptions.push_back(WString(Caption(i).Begin()));
-    HWND raw = CreateBaselineWindow(L"JovBenchRawHeader", RawHeaderProc, WS_POPUP | WS_VISIBLE, 0, area.cx, area.cy);
-    SetWindowPos(raw, nullptr, 0, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateWindow(raw);
-    return raw;
-}
+            captions_.push_back(WString(Caption(i).Begin()));
+        Open(area.cx, area.cy, false);
+        SetWindowPos(hwnd, nullptr, 0, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        Update();
+    }
+
+protected:
+    void Paint(HDC dc, const RECT&) override
+    {
+        RawGdi::Fill(dc, 0, 0, area.cx, area.cy, COLOR_BTNFACE);
+        for (int i = 0; i < columns; i++) {
+            int x = i * colWidth;
+            RawGdi::Fill(dc, x, 0, colWidth - 1, area.cy, COLOR_WINDOW);
+            RawGdi::Fill(dc, x + colWidth - 1, 0, 1, area.cy, COLOR_BTNSHADOW);
+            RECT label = {x + captionMargin + 2, 1, x + colWidth - captionMargin - 2, 1 + textCy};
+            const WString& t = captions_[size_t(i)];
+            RawGdi::Text(dc, label, t.Begin(), t.GetLength(), COLOR_BTNTEXT, COLOR_WINDOW, textCy, 0);
+        }
+    }
+
+private:
+    std::vector<WString> captions_;
+};
 
 // The header's repaints and the raw window's, timed in turns.
 Timing RepaintAgainstRaw(HeaderDialog& d)
 {
     HWND hwnd = d.dialog.GetHWND();
     RECT headerArea = HeaderArea(d.header);
-    HWND raw = CreateRawHeader();
+    RawHeader raw;
     d.header.paints = 0;
-    rawPaints = 0;
     Timing t = NsPerOpPair(ops, [&] {
         for (int i = 0; i < ops; i++)
             InvalidateAndUpdate(hwnd, &headerArea);
     }, [&] {
         for (int i = 0; i < ops; i++)
-            InvalidateAndUpdate(raw, nullptr);
+            InvalidateAndUpdate(raw.hwnd, nullptr);
     });
     RequireWork(d.header.paints >= 3LL * ops, "the header was painted at every repaint");
-    RequireWork(rawPaints >= 3LL * ops, "the raw header was painted at every repaint");
-    RequireWork(WindowShowsDrawing(raw), "the raw header shows its cells");
-    DestroyWindow(raw);
+    RequireWork(raw.paints >= 3LL * ops, "the raw header was painted at every repaint");
+    RequireWork(WindowShowsDrawing(raw.hwnd), "the raw header shows its cells");
     return t;
 }
 
@@ -276,9 +262,10 @@ bool InFreshProcess()
     return false;
 }
 
-// Prints the rows and notes (the indented lines) of a program's output.
-void PrintRows(const std::string& output)
+// Prints the rows and notes (the indented lines) of a program's output; gives how many it printed.
+int PrintRows(const std::string& output)
 {
+    int printed = 0;
     size_t start = 0;
     while (start < output.size()) {
         size_t end = output.find('\n', start);
@@ -287,16 +274,20 @@ void PrintRows(const std::string& output)
         std::string line = output.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.compare(0, 2, "  ") == 0)
+        if (line.compare(0, 2, "  ") == 0) {
             printf("%s\n", line.c_str());
+            printed++;
+        }
         start = end + 1;
     }
     fflush(stdout);
+    return printed;
 }
 
 // Starts this program again for the header repaint alone, so that nothing another group did in this
-// process can reach the measurement, and prints its rows; true when it ended with exit code 0.
-bool RepaintInFreshProcess()
+// process can reach the measurement, and prints its rows; gives how many it printed, none unless it
+// ended with exit code 0.
+int RepaintInFreshProcess()
 {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -305,7 +296,7 @@ bool RepaintInFreshProcess()
     SECURITY_ATTRIBUTES inherited = {sizeof(inherited), nullptr, TRUE};
     HANDLE readEnd, writeEnd;
     if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))
-        return false;
+        return 0;
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
@@ -324,14 +315,14 @@ bool RepaintInFreshProcess()
         output.append(buffer, n);
     CloseHandle(readEnd);
     if (!started)
-        return false;
+        return 0;
     WaitForSingleObject(pi.hProcess, INFINITE);
     DWORD code = 1;
     GetExitCodeProcess(pi.hProcess, &code);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    PrintRows(output);
-    return code == 0;
+    int rows = PrintRows(output);
+    return code == 0 ? rows : 0;
 }
 
 }
@@ -348,7 +339,7 @@ JOV_BENCH(headerpaint)
         return;
     }
     for (int i = 0; i < 3; i++)
-        RequireWork(RepaintInFreshProcess(), "a fresh process repainted the header and printed its row");
+        RequireWork(RepaintInFreshProcess() >= 1, "a fresh process repainted the header and printed its row");
     HeaderDialog d;
     Timing t = RepaintAgainstRaw(d);
     Report("repainting a 100-column header, this process", t.ns, raw, t.baselineNs);

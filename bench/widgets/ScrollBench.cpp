@@ -7,6 +7,7 @@
 // bar (SB_SETTEXTW) and against a status strip painted by hand with GDI (a sunken field and its text).
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintCounting.h"
 #include "PaintedPixels.h"
 #include "RawPainted.h"
 
@@ -240,18 +241,19 @@ JOV_BENCH(statustext)
     // The window is the status bar and nothing more; each side's window starts in the unpainted
     // colour, so that texts never painted leave it so.
     TopWindow window;
-    StatusBar status;
+    PaintCounting<StatusBar> status;
     window.AddFrame(status);
     const int cy = status.GetHeight();
     OpenShown(window, 500, cy);
     FillWindowUnpainted(window.GetHWND());
+    status.paints = 0;
     double framework = NsPerOp(N, [&] {
         for (int i = 0; i < N; i++) {
             status.Set(texts[size_t(i % 100)]);
             window.FlushPaint();
         }
     }, RUNS);
-    RequireWork(WindowRepainted(window.GetHWND()), "the status bar painted its texts");
+    RequireWork(status.paints >= N && WindowRepainted(window.GetHWND()), "the status bar painted every text");
     window.Close();
 
     // The common controls are loaded by name, so the program carries no import of them.

@@ -7,6 +7,7 @@
 // selection painted.
 #include "BaselineWindow.h"
 #include "Bench.h"
+#include "PaintCounting.h"
 #include "PaintedPixels.h"
 #include "RawPainted.h"
 
@@ -73,10 +74,8 @@ namespace {
 template <class F>
 double TimedPaints(long long n, HDC dc, Size size, F body, const char* what)
 {
-    RECT all = { 0, 0, size.cx, size.cy };
-    FillUnpainted(dc, all);
-    double ns = NsPerOp(n, body);
-    RequireWork(AnyPainted(ReadPixels(dc, 0, 0, size.cx, size.cy)), what);
+    double ns;
+    RequireWork(AnyPainted(TimedPaint(dc, RECT{ 0, 0, size.cx, size.cy }, n, body, ns)), what);
     return ns;
 }
 
@@ -174,6 +173,12 @@ public:
         Invalidate(&strip);
     }
 
+    bool InView(int i) const
+    {
+        int x = i * tabCx_ - scrollX_;
+        return x >= 0 && x + tabCx_ <= tabsCx;
+    }
+
 protected:
     void Paint(HDC dc, const RECT& update) override
     {
@@ -245,7 +250,7 @@ struct NativeTabs {
 // A dialog holding a tab control with a page per tab.
 struct TabDialog {
     TopWindow                                dialog;
-    TabCtrl                                  tc;
+    PaintCounting<TabCtrl>                   tc;
     std::vector<std::unique_ptr<ParentCtrl>> pages;
 
     explicit TabDialog(bool shown)
@@ -303,7 +308,8 @@ JOV_BENCH(tabselect)
                 for (int i = 0; i < tabs; i++)
                     bare.Select(i);
         });
-        RequireWork(bare.selected == tabs - 1, "the raw strip selected the last tab");
+        RequireWork(bare.selected == tabs - 1 && bare.InView(tabs - 1),
+                    "the raw strip selected the last tab and scrolled it into view");
     }
     Report("selecting each of 20 tabs with pages", framework, "Wine's tab control: TCM_SETCURSEL + ShowWindow",
            win32);
@@ -316,7 +322,11 @@ JOV_BENCH(tabselect)
     // leaves it so.
     {
         TabDialog d(true);
+        // From the last tab, so that every timed selection, the first too, changes the tab.
+        d.tc.Select(tabs - 1);
+        d.dialog.FlushPaint();
         FillWindowUnpainted(d.dialog.GetHWND());
+        d.tc.paints = 0;
         framework = NsPerOp(selections, [&] {
             for (int r = 0; r < paintedRounds; r++)
                 for (int i = 0; i < tabs; i++) {
@@ -324,8 +334,8 @@ JOV_BENCH(tabselect)
                     d.dialog.FlushPaint();
                 }
         });
-        RequireWork(d.Selected(tabs - 1) && WindowRepainted(d.dialog.GetHWND()),
-                    "the selections of the shown tabs were painted");
+        RequireWork(d.Selected(tabs - 1) && d.tc.paints >= 3 * selections && WindowRepainted(d.dialog.GetHWND()),
+                    "every selection of the shown tabs was painted");
     }
     {
         NativeTabs native(true);
