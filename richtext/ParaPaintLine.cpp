@@ -4,12 +4,16 @@
 #include "ParaPaint.h"
 #include "StdObjectKinds.h"
 
+#include "draw/FontMetrics.h"
 #include "draw/ImageCache.h"
 #include "draw/LookVars.h"
 #include "draw/PartToPaint.h"
 #include "foundation/Charset.h"
 #include "foundation/Charset8.h"
 #include "foundation/NumericHelpers.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace Jov {
 
@@ -27,13 +31,21 @@ int RichLinePainter::Z(int64 v) const
     return pi.zoom.Apply(ClampToInt(double(v)));
 }
 
+Rect ZoomedBand(const Draw& w, ZoomRatio zoom, int64 top, int64 bottom, int64 reach, int marks)
+{
+    // Zoomed fonts are at least a pixel high, so a band of no zoomed height still shows a few pixels.
+    const int SMALLEST_TEXT_REACH = 4;
+    const int64 a = zoom.Apply(ClampToInt(double(top)));
+    const int64 b = zoom.Apply(ClampToInt(double(bottom)));
+    const int64 r = std::abs(int64(zoom.Apply(ClampToInt(double(reach))))) + SMALLEST_TEXT_REACH + marks;
+    const Rect v = w.GetVisibleRect();
+    return Rect(v.left, ClampToInt(double(std::min(a, b) - r)), v.right, ClampToInt(double(std::max(a, b) + r)));
+}
+
 namespace {
 
 // Objects up to a megapixel (4 MB of image) come from the image cache even when only a part shows.
 const int64 PARTLY_SHOWN_CACHED_AREA = 1024 * 1024;
-
-// Zoomed fonts are at least a pixel high, so a line of no zoomed height still shows a few pixels.
-const int SMALLEST_TEXT_REACH = 4;
 
 // The object's rendering at this size is made once and then found in the image cache under the
 // object's serial, until the object changes.
@@ -48,14 +60,26 @@ void PaintCachedObject(Draw& w, const RichEmbed& object, Size size, intptr_t con
 
 }
 
-bool RichLinePainter::CanShow(const Draw& w, int y, int h) const
+int RichParagraph::LabelReach(const RichParagraphLines& lines) const
 {
-    const int64 top = Z(y);
-    const int64 bottom = Z(int64(y) + h);
-    const int64 reach = bottom - top + SMALLEST_TEXT_REACH;
-    const Rect v = w.GetVisibleRect();
-    const Rect band(v.left, ClampToInt(double(top - reach)), v.right, ClampToInt(double(bottom + reach)));
-    return !PartToPaint(w, band).IsEmpty();
+    const RichParaFormat& f = format;
+    if (f.bulletKind >= 1 && f.bulletKind <= 4)
+        return 0;
+    bool levels = false;
+    for (byte style : f.levelStyle)
+        levels = levels || style;
+    if (!levels && f.prefixText.IsEmpty() && f.suffixText.IsEmpty())
+        return 0;
+    const RichParagraphLine& line = lines[0];
+    const RichCharFormat& cf = line.charCount ? *lines.formats[line.firstChar] : f.CharFormat();
+    return std::abs(cf.font.Metrics().cellHeight);
+}
+
+bool RichLinePainter::CanShow(const Draw& w, int i, int y) const
+{
+    const int label = i == 0 ? para.LabelReach(lines) : 0;
+    const int h = lines[i].Height();
+    return !PartToPaint(w, ZoomedBand(w, pi.zoom, int64(y) - label, int64(y) + h + label, Max(h, label), 0)).IsEmpty();
 }
 
 void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const
