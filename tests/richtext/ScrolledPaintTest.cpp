@@ -198,3 +198,17 @@ TEST(ScrolledPaint, ANumberLabelStandingFarAboveItsLineShowsInAScrolledPaint)
     text.CatPara(Para(L"the text after it"), text.styles);
     EXPECT_EQ(WindowsAgainstTheWhole(Endless(text, ZoomRatio(1, 1), 1400), 3200, 11), "");
 }
+
+TEST(ScrolledPaint, ATableAtTheFootOfTheIntRangeShowsInAScrolledPaintAsInTheWholeOne)
+{
+    // A space before as large as an int, for the paragraph and the cell's text after it, puts the
+    // table's cell at the last y there is: the sides of the frame around it must not wrap around
+    // the range, which fills a scrolled target with the frame.
+    RichText text = ParseQtf("x&[b2147483647 fa{{1:1 r}}&x");
+    const DocumentPaint paint = [&](Draw& w) {
+        RichPaintParams pi;
+        SimplePageDraw pw(w);
+        text.Paint(pw, Rect(0, 0, 1409, 0x7FFFFFFF), pi);
+    };
+    EXPECT_EQ(WindowsAgainstTheWhole(paint, 360, 41), "");
+}
