@@ -45,11 +45,13 @@ void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, 
 // recording.
 void VisibleSpan(const Draw& w, int& from, int& to);
 
-// The band from top to bottom (document units) zoomed, across the visible width of w, widened by
-// reach zoomed (document units) and by `marks` pixels more. What is painted for lines stays within
-// their band but for glyphs of fonts whose zoomed cells round up, which their height covers, and a
-// few pixels of fonts zoomed to a pixel or two.
-Rect ZoomedBand(const Draw& w, ZoomRatio zoom, int64 top, int64 bottom, int64 reach, int marks);
+// What is painted for lines stays within their band but for glyphs of fonts whose zoomed cells round
+// up, which the lines' height covers, and a few pixels more of fonts zoomed to a pixel or two.
+const int SMALLEST_TEXT_REACH = 4;
+
+// The band between the target y a and b (either order) across the visible width of w, widened by
+// reach on both sides.
+Rect BandAcross(const Draw& w, int64 a, int64 b, int64 reach);
 
 struct RichLinePainter {
     const RichParagraph&      para;

@@ -31,15 +31,11 @@ int RichLinePainter::Z(int64 v) const
     return pi.zoom.Apply(ClampToInt(double(v)));
 }
 
-Rect ZoomedBand(const Draw& w, ZoomRatio zoom, int64 top, int64 bottom, int64 reach, int marks)
+Rect BandAcross(const Draw& w, int64 a, int64 b, int64 reach)
 {
-    // Zoomed fonts are at least a pixel high, so a band of no zoomed height still shows a few pixels.
-    const int SMALLEST_TEXT_REACH = 4;
-    const int64 a = zoom.Apply(ClampToInt(double(top)));
-    const int64 b = zoom.Apply(ClampToInt(double(bottom)));
-    const int64 r = std::abs(int64(zoom.Apply(ClampToInt(double(reach))))) + SMALLEST_TEXT_REACH + marks;
     const Rect v = w.GetVisibleRect();
-    return Rect(v.left, ClampToInt(double(std::min(a, b) - r)), v.right, ClampToInt(double(std::max(a, b) + r)));
+    return Rect(v.left, ClampToInt(double(std::min(a, b) - reach)), v.right,
+                ClampToInt(double(std::max(a, b) + reach)));
 }
 
 namespace {
@@ -77,9 +73,11 @@ int RichParagraph::LabelReach(const RichParagraphLines& lines) const
 
 bool RichLinePainter::CanShow(const Draw& w, int i, int y) const
 {
+    // The band's own height covers what its line and its label may paint past it.
     const int label = i == 0 ? para.LabelReach(lines) : 0;
-    const int h = lines[i].Height();
-    return !PartToPaint(w, ZoomedBand(w, pi.zoom, int64(y) - label, int64(y) + h + label, Max(h, label), 0)).IsEmpty();
+    const int64 top = Z(int64(y) - label);
+    const int64 bottom = Z(int64(y) + lines[i].Height() + label);
+    return !PartToPaint(w, BandAcross(w, top, bottom, std::abs(bottom - top) + SMALLEST_TEXT_REACH)).IsEmpty();
 }
 
 void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const

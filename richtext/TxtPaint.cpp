@@ -53,7 +53,10 @@ public:
         if (shows || to < pi_.top || !(from < pi_.bottom))
             return;
         const Draw& w = pw_.ForPage(page);
-        shows = w.IsVisible(ZoomedBand(w, pi_.zoom, top, bottom, reach, marks_));
+        const ZoomRatio z = pi_.zoom;
+        const int64 a = z.Apply(ClampToInt(double(top)));
+        const int64 b = z.Apply(ClampToInt(double(bottom)));
+        shows = w.IsVisible(BandAcross(w, a, b, std::abs(int64(z.Apply(reach))) + SMALLEST_TEXT_REACH + marks_));
     }
 
 private:
