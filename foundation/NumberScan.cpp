@@ -170,9 +170,9 @@ bool RoundQuickly(const DecimalSummary& d, double& x)
     return RoundDecimalQuickly(w + 1, (int)s, above) && above == x;
 }
 
-// Where the exponent stops growing. The mantissa moves the decimal exponent by at most one a digit,
-// so no text in memory moves it by this much: a larger exponent gives the same infinity or zero and
-// its further digits change nothing, while the sum stays far inside int64.
+// Where the exponent stops growing. Each digit of the mantissa moves the decimal exponent by one at
+// most, so no text that fits in memory moves it this far: every exponent past the limit gives the
+// same infinity or zero, so further digits change nothing, and the sum stays far inside int64.
 const int64 EXPONENT_LIMIT = 100000000000000000;   // 10^17
 
 // Reads the number's syntax from text into digits (a DecimalSummary or an ExactDecimal); the end of
