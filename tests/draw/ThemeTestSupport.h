@@ -41,7 +41,18 @@ struct Uxtheme {
         Bind(boolean, "GetThemeBool");
         Bind(defined, "IsThemePartDefined");
     }
-    HTHEME Theme(int widget) { return open(nullptr, Jov::WString(Jov::ThemeClassNames[widget]).Begin()); }
+    // Opened once per class: under Wine an open costs a quarter of a millisecond, and the handles
+    // are never closed.
+    HTHEME Theme(int widget)
+    {
+        HTHEME& theme = themes_[widget];
+        if (!theme)
+            theme = open(nullptr, Jov::WString(Jov::ThemeClassNames[widget]).Begin());
+        return theme;
+    }
+
+private:
+    HTHEME themes_[Jov::THEME_CLASS_COUNT] = {};
 };
 
 inline Uxtheme& Direct()
