@@ -95,12 +95,14 @@ private:
 // must show what the theme paints there itself. "same", or the first pass and pixel that differ.
 std::string PaintsAsTheTheme(Target& target, const XpElement& e, Size size, unsigned seed)
 {
-    Image ground = Ground(Size(size.cx + 2 * RING, size.cy + 2 * RING), seed);
+    Size canvas(size.cx + 2 * RING, size.cy + 2 * RING);
     Rect r(Point(RING, RING), size);
-    Image direct = DrawDirectlyOn(ground, e.widget, e.part, e.state, r);
+    Image direct = DrawDirectlyOn(Ground(canvas, seed), e.widget, e.part, e.state, r);
     Value look = ThemeLook(e.widget, e.part, e.state);
     for (int pass = 0; pass < 2; pass++) {
-        std::string d = Difference(target.Paint(ground, r, look), direct);
+        // The same ground made anew: an image painted a second time is given GDI objects first,
+        // which costs more under Wine than the paint.
+        std::string d = Difference(target.Paint(Ground(canvas, seed), r, look), direct);
         if (d != "same")
             return "paint " + std::to_string(pass) + " " + d;
     }
@@ -154,7 +156,7 @@ TEST_F(ThemePartImagesTest, EveryPartAndStateOfTheThemePaintsAsTheThemeDoes)
     const int SIZES = sizeof(sizes) / sizeof(sizes[0]);
     Target target(Size(100 + 2 * RING, 30 + 2 * RING));
     // A part of one or two states at every size; one of more at two sizes a state, in turn, so that
-    // its states meet every size (every state at every size takes half a minute under Wine).
+    // its states meet every size (every state at every size would take several times as long).
     unsigned seed = 1;
     for (const ThemePart& p : parts)
         for (int state = 0; state < p.states; state++)
