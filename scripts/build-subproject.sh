@@ -14,4 +14,4 @@ if [ ! -f "$dir/build.ninja" ] || ! jov_cache_has "$dir" "${options[@]}"; then
         -DCMAKE_TOOLCHAIN_FILE="$JOV_ROOT/cmake/mingw-$target.cmake" -DCMAKE_BUILD_TYPE=Release \
         "${options[@]}" >/dev/null
 fi
-jov_build_without_warnings cmake --build "$dir" --target CardProgram
+jov_build_without_warnings cmake --build "$dir" --target BookList
