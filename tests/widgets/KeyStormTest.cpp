@@ -193,7 +193,7 @@ protected:
     void ClickAt(Point p)
     {
         MouseTo(p);
-        Settle(30);
+        Settle();
         MouseButton(1, true);
         MouseButton(1, false);
     }

@@ -219,7 +219,7 @@ TEST_F(ScrollBarInput, PartsUnderThePointer)
     };
     for (const PartCase& c : cases) {
         MouseTo(c.p);
-        Settle(40);
+        Settle();
         EXPECT_EQ(bar().GetMousePart(), c.part) << c.p.y - bar().GetScreenView().top;
     }
 }

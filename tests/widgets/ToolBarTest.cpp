@@ -161,7 +161,7 @@ TEST_F(ToolBars, RebuildLaterFromAButtonsActionAndAfterTheBarIsGone)
     MouseButton(1, true);
     Pump(40);
     MouseButton(1, false);
-    Settle(100);
+    Settle();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(Layout(tb), "bb|b");
 
