@@ -58,7 +58,7 @@ protected:
     void Click(Point p)
     {
         MouseTo(p);
-        Pump(30);
+        Settle();
         MouseButton(1, true);
         MouseButton(1, false);
         Settle();
