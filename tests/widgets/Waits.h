@@ -37,8 +37,9 @@ inline bool WaitPast(int delay)
 }
 
 // Holds the timed callbacks' clock still while it lives: no timer comes due, so the steps that must
-// all come before a delay ends do, however slowly the machine runs them. (Settle and WaitPast wait
-// for a timer, so the steps drain the queue instead.)
+// all come before a delay ends do, however slowly the machine runs them. The test moves the clock
+// on itself, to just before a delay ends and to its end; the next pass of the messages runs what
+// came due. (Settle and WaitPast wait for a timer, so the steps drain the queue instead.)
 class HeldTimerClock {
 public:
     HeldTimerClock()
@@ -47,6 +48,9 @@ public:
         Jov::SetTimedCallbackClock(Read);
     }
     ~HeldTimerClock() { Jov::SetTimedCallbackClock(nullptr); }
+
+    Jov::dword Now() const { return Held(); }
+    void       Advance(int ms) { Held() += Jov::dword(ms); }
 
 private:
     static Jov::dword& Held()
