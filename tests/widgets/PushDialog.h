@@ -58,9 +58,7 @@ protected:
     void OpenDialog(int cx = 300, int cy = 160)
     {
         w.SetRect(150, 150, cx, cy);
-        w.OpenMain();
-        EXPECT_TRUE(PumpUntil([&] { return w.HasFocusDeep(); }, waitLimit)) << "the dialog took no focus";
-        Settle();
+        OpenActive(w);
     }
 
     // A point of the dialog outside every control placed by the tests.

@@ -6,6 +6,7 @@
 
 #include "widgetcore/Input.h"
 #include "widgetcore/Timer.h"
+#include "widgetcore/TopWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,15 @@ private:
 inline void Settle()
 {
     EXPECT_TRUE(Drain() && WaitPast(0) && Drain()) << "the thread's queue did not empty";
+}
+
+// Opens w as the active main window and waits until it has the keyboard focus and its first
+// paints are done.
+inline void OpenActive(Jov::TopWindow& w)
+{
+    w.OpenMain();
+    EXPECT_TRUE(PumpUntil([&] { return w.HasFocusDeep(); }, waitLimit)) << "the window took no focus";
+    Settle();
 }
 
 }
