@@ -200,7 +200,10 @@ TEST_F(PopupCornerTest, OpeningMenusLeavesNoHandleBehind)
     MenuBar menu;
     menu.Add("Entry", Image(), Callback());
     // Each opening plays its sound on a short thread of its own, which holds handles while it runs:
-    // the handles are counted once every thread the openings started has ended.
+    // the handles are counted once every thread the openings started has ended. (Under Wine a few
+    // of them can stay blocked in the system's sound player until a later sound ends, holding no
+    // handle; the wait gives up on them at its limit, and the count gets that long again to come
+    // back.)
     auto openAndClose = [&](int n) {
         ULONGLONG start = SystemTimeNow();
         for (int i = 0; i < n; i++) {
@@ -208,14 +211,15 @@ TEST_F(PopupCornerTest, OpeningMenusLeavesNoHandleBehind)
             menu.CloseAll();
         }
         Settle();
-        EXPECT_TRUE(PumpUntil([&] { return ThreadsStartedSince(start) == 0; }, waitLimit))
-            << "the sound threads still run";
+        PumpUntil([&] { return ThreadsStartedSince(start) == 0; }, waitLimit);
     };
     openAndClose(5);   // the sound system's own first-use handles
     int before = ProcessHandleCount();
     ASSERT_GT(before, 0);
     openAndClose(100);
-    EXPECT_EQ(ProcessHandleCount(), before);
+    int after = before;
+    PumpUntil([&] { return (after = ProcessHandleCount()) == before; }, waitLimit);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(PopupCornerTest, MovingOverEntriesSendsEachHelpLineOncePerChange)

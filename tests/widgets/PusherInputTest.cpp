@@ -54,6 +54,15 @@ protected:
 
     std::function<void()> onAction = [] {};
 
+    // Presses alternate a few pixels left and right of the button's centre, beyond the system's
+    // double-click rectangle: a press soon after the one before, at its place, would reach the
+    // button as a double click, which arms no auto-repeat.
+    int   side = 1;
+    Point PressPoint() const
+    {
+        return CenterOf(btn) + Point(side * (GetSystemMetrics(SM_CXDOUBLECLK) + 2), 0);
+    }
+
     // The clock of the timers stands still through the steps but a hold, so that no auto-repeat
     // comes between two steps however slowly the machine runs them.
     void Run(const char* steps)
@@ -77,10 +86,15 @@ protected:
     void Step(char step)
     {
         switch (step) {
-        case 'd': MouseTo(CenterOf(btn)); EXPECT_TRUE(Drain()); MouseButton(1, true); break;
+        case 'd':
+            side = -side;
+            MouseTo(PressPoint());
+            EXPECT_TRUE(Drain());
+            MouseButton(1, true);
+            break;
         case 'u': MouseButton(1, false); break;
         case 'o': MouseTo(Outside()); break;
-        case 'b': MouseTo(CenterOf(btn)); break;
+        case 'b': MouseTo(PressPoint()); break;
         case 'r': btn.SetEditable(false); break;
         case 'x': btn.Disable(); break;
         case 'c':

@@ -50,8 +50,7 @@ public:
     }
     ~HeldTimerClock() { Jov::SetTimedCallbackClock(nullptr); }
 
-    Jov::dword Now() const { return Held(); }
-    void       Advance(int ms) { Held() += Jov::dword(ms); }
+    void Advance(int ms) { Held() += Jov::dword(ms); }
 
 private:
     static Jov::dword& Held()
