@@ -380,6 +380,30 @@ TEST_F(MouseWindow, PressOnTheFrameMakesTheClientIgnoreTheMouseUntilAllButtonsAr
     EXPECT_EQ(Count(log, "child M81 95,15") + Count(log, "child MA1 95,15"), 1) << Join(log);
 }
 
+// A double click on the caption maximizes the window while the button is still down: its release
+// then comes to the client area, which must not take it for the end of a click of its own.
+TEST_F(MouseWindow, ReleaseAfterACaptionDoubleClickThatMaximizesIsIgnored)
+{
+    RECT wr;
+    GetWindowRect(hwnd, &wr);
+    MouseTo((wr.left + wr.right) / 2, (wr.top + 100) / 2);
+    ASSERT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM((wr.left + wr.right) / 2, (wr.top + 100) / 2)),
+              HTCAPTION);
+    Click();
+    MouseButton(1, true);
+    bool maximized = PumpUntil([&] { return IsZoomed(hwnd) != 0; });
+    MouseButton(1, false);
+    ASSERT_TRUE(maximized);
+    // A click of the client's own, after the release, shows when the release has been handled.
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd, &origin);
+    MouseTo(origin.x + 250, origin.y + 150);
+    Click();
+    ASSERT_TRUE(Await("top M91 250,150")) << Join(log);
+    EXPECT_EQ(Count(log, "top M81 250,150"), 1) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "top M91") + CountPrefix(log, "child M91"), 1) << Join(log);
+}
+
 namespace {
 
 Image SolidImage(int cx, int cy, byte level)
