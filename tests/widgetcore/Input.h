@@ -89,7 +89,7 @@ inline UINT PressInOneInput(WORD vk, WORD modifier = 0)
 }
 
 // Pumps messages until done() holds or ms milliseconds passed; returns done().
-inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
+inline bool PumpUntil(const std::function<bool()>& done, int ms = WAIT_LIMIT_MS)
 {
     DWORD end = GetTickCount() + DWORD(ms);
     while (!done() && int(GetTickCount() - end) < 0) {

@@ -49,6 +49,11 @@ inline HWND OpenWindow(Jov::Ctrl& c, const Jov::Rect& r, HWND owner = nullptr)
     return c.GetHWND();
 }
 
+// How long a test waits for something that should happen (a message, a paint, a timer, another
+// process) before it calls its absence a failure. The wait ends as soon as the thing happens, so the
+// limit costs nothing on a fast machine and leaves room on one kept busy.
+const int WAIT_LIMIT_MS = 20000;
+
 // Runs the messages of the thread for ms milliseconds.
 inline void Pump(int ms)
 {
@@ -59,11 +64,30 @@ inline void Pump(int ms)
     }
 }
 
+// Runs the messages of the thread until a timed callback started now with a delay of ms has run;
+// false when it has not within WAIT_LIMIT_MS past its delay. The due callbacks run most overdue
+// first, so by then every timed callback due before it (a repeat, a hold, a delayed step) has had
+// its turn however busy the machine is: a test that checks that such a callback did nothing waits
+// for this, not for a time.
+inline bool PumpPastTimedCallbacks(int ms)
+{
+    static int owner;
+    bool ran = false;
+    Jov::StartTimedCallback(ms, Fn([&ran] { ran = true; }), &owner);
+    DWORD end = GetTickCount() + DWORD(ms + WAIT_LIMIT_MS);
+    while (!ran && int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+    Jov::StopTimedCallbacks(&owner);
+    return ran;
+}
+
 // Closes every top-level control when a test's loop has not ended after ms milliseconds, so that a
 // fault shows as a failure instead of a hang. fired tells whether it had to.
 class LoopGuard {
 public:
-    explicit LoopGuard(int ms = 5000)
+    explicit LoopGuard(int ms = WAIT_LIMIT_MS)
     {
         Jov::StartTimedCallback(ms, Fn([this] {
             fired = true;
