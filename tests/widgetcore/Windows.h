@@ -8,6 +8,7 @@
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/Timer.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -81,6 +82,24 @@ inline bool PumpPastTimedCallbacks(int ms)
     }
     Jov::StopTimedCallbacks(&owner);
     return ran;
+}
+
+// Posts a marker to the probe's window and runs the messages until the marker has arrived; false
+// when it has not within WAIT_LIMIT_MS. The thread's posted messages come in the order they were
+// posted, so every message posted before the marker (by the test, or by the system on the way) has
+// been handled by then.
+inline bool PumpPostedMessages(WindowProbe& w)
+{
+    const UINT marker = WM_APP + 0x3FFF;
+    auto arrived = [&w, marker] { return std::count(w.messages.begin(), w.messages.end(), marker); };
+    auto before = arrived();
+    PostMessageW(w.GetHWND(), marker, 0, 0);
+    DWORD end = GetTickCount() + DWORD(WAIT_LIMIT_MS);
+    while (arrived() == before && int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+    return arrived() > before;
 }
 
 // Closes every top-level control when a test's loop has not ended after ms milliseconds, so that a
