@@ -49,6 +49,50 @@ ChildResult RunChild(const char* name, unsigned timeoutMs)
     return RunProcess(std::string("\"") + exe + "\" --child " + name, 0, nullptr, timeoutMs);
 }
 
+static int   refusedStarts;
+static DWORD refusalError;
+
+void RefuseNextStarts(int count, unsigned error)
+{
+    refusedStarts = count;
+    refusalError = error;
+}
+
+static BOOL CreateChildProcess(std::string& commandLine, DWORD flags, const wchar_t* environment,
+                               STARTUPINFOA& si, PROCESS_INFORMATION& pi)
+{
+    if (refusedStarts > 0) {
+        refusedStarts--;
+        SetLastError(refusalError);
+        return FALSE;
+    }
+    return CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, flags,
+                          const_cast<wchar_t*>(environment), nullptr, &si, &pi);
+}
+
+// Errors that a second try cannot mend: the program is not there or is no program.
+static bool StartFailureIsFinal(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_BAD_EXE_FORMAT;
+}
+
+// The system may refuse to bring up a new process while the machine is loaded (under Wine a
+// child can die before its start completes, and CreateProcess then fails): such a start is tried
+// again after a pause, a few times. A child that did start is never run again, whatever its end.
+static BOOL StartChild(std::string& commandLine, const wchar_t* environment, STARTUPINFOA& si,
+                       PROCESS_INFORMATION& pi, DWORD& error)
+{
+    DWORD flags = environment ? CREATE_UNICODE_ENVIRONMENT : 0;
+    for (DWORD pause = 100;; pause *= 2) {
+        if (CreateChildProcess(commandLine, flags, environment, si, pi))
+            return TRUE;
+        error = GetLastError();
+        if (StartFailureIsFinal(error) || pause > 3200)
+            return FALSE;
+        Sleep(pause);
+    }
+}
+
 ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t* environment,
                        unsigned timeoutMs)
 {
@@ -56,8 +100,10 @@ ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t
     result.exitCode = ~0u;
     SECURITY_ATTRIBUTES sa = { sizeof(sa), nullptr, TRUE };
     HANDLE readEnd, writeEnd;
-    if (!CreatePipe(&readEnd, &writeEnd, &sa, pipeSize))
+    if (!CreatePipe(&readEnd, &writeEnd, &sa, pipeSize)) {
+        result.output = "no pipe for the child: error " + std::to_string(GetLastError());
         return result;
+    }
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
@@ -66,12 +112,12 @@ ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t
     si.hStdOutput = writeEnd;
     si.hStdError = writeEnd;
     PROCESS_INFORMATION pi = {};
-    DWORD flags = environment ? CREATE_UNICODE_ENVIRONMENT : 0;
-    BOOL started = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, flags,
-                                  const_cast<wchar_t*>(environment), nullptr, &si, &pi);
+    DWORD error = 0;
+    BOOL started = StartChild(commandLine, environment, si, pi, error);
     CloseHandle(writeEnd);
     if (!started) {
         CloseHandle(readEnd);
+        result.output = "the child did not start: error " + std::to_string(error);
         return result;
     }
     if (timeoutMs != INFINITE && WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_TIMEOUT) {

@@ -1,0 +1,35 @@
+// The runner of child processes that the tests of fatal paths rest on: a start that the system
+// refuses for a while (as a busy machine may) is tried again, so that a test sees the child's own
+// end; a program that is not there is reported with the system's error, after one try.
+#include "support/Child.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <windows.h>
+
+TEST_CHILD(EndsWithSeven)
+{
+    exit(7);
+}
+
+TEST(ChildRunner, AStartRefusedForAWhileIsTriedAgain)
+{
+    JovTest::RefuseNextStarts(3, ERROR_NOT_ENOUGH_MEMORY);
+    JovTest::ChildResult r = JovTest::RunChild("EndsWithSeven");
+    JovTest::RefuseNextStarts(0, 0);
+    EXPECT_EQ(r.exitCode, 7u) << r.output;
+}
+
+// Two refusals of a missing program: each run takes one, so the third run starts the child.
+TEST(ChildRunner, AMissingProgramIsReportedAfterOneTry)
+{
+    JovTest::RefuseNextStarts(2, ERROR_FILE_NOT_FOUND);
+    for (int run = 0; run < 2; run++) {
+        JovTest::ChildResult r = JovTest::RunChild("EndsWithSeven");
+        EXPECT_EQ(r.exitCode, ~0u) << run;
+        EXPECT_EQ(r.output, "the child did not start: error 2") << run;
+    }
+    EXPECT_EQ(JovTest::RunChild("EndsWithSeven").exitCode, 7u);
+    JovTest::RefuseNextStarts(0, 0);
+}
