@@ -11,8 +11,14 @@ struct ChildResult {
     std::string output;      // standard output and standard error, as the child wrote them
 };
 
-// Starts this executable again as "--child NAME" and waits for it. With a time limit, a child still
-// running after timeoutMs is ended with exit code ~1u, and its output must fit the pipe.
+// How many times its limit of processor time a child with a limit may run on the clock, for a hang
+// that uses no processor time.
+const unsigned CHILD_CLOCK_FACTOR = 6;
+
+// Starts this executable again as "--child NAME" and waits for it. With a time limit, the child is
+// ended with exit code ~1u once it has used timeoutMs of processor time (a busy machine stretches its
+// clock time, not its work), or once CHILD_CLOCK_FACTOR times that has passed on the clock; its
+// output must then fit the pipe.
 ChildResult RunChild(const char* name, unsigned timeoutMs = 0xFFFFFFFF);
 
 // Starts commandLine with standard output and error on one pipe of pipeSize bytes (0: the system's
