@@ -69,7 +69,6 @@ protected:
     {
         SetProgressTickSource(nullptr);
         StopTimedCallbacks(&StepOwner());
-        EndCloseBoxIgnoring();
     }
 };
 

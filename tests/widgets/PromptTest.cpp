@@ -125,11 +125,7 @@ protected:
         savedSwap_ = LookSwapOkCancel();
         MouseTo(5, 5);
     }
-    void TearDown() override
-    {
-        SetLookSwapOkCancel(savedSwap_);
-        EndCloseBoxIgnoring();
-    }
+    void TearDown() override { SetLookSwapOkCancel(savedSwap_); }
 
 private:
     int savedSwap_ = 0;
