@@ -18,10 +18,16 @@ const int HeaderSize = 13;
 
 String ImageToPackedString(const Image& img)
 {
-    int kind = img.GetAlphaKind();
-    if (kind == IMAGE_EMPTY)
+    if (img.GetAlphaKind() == IMAGE_EMPTY)
         return String();
-    int n = kind == IMAGE_OPAQUE ? 3 : 4;
+    return ImagePixelsToPackedString(img);
+}
+
+String ImagePixelsToPackedString(const Image& img)
+{
+    if (img.IsEmpty())
+        return String();
+    int n = img.GetAlphaKind() == IMAGE_OPAQUE ? 3 : 4;
     StringStream out;
     out.PutByte(n);
     const int fields[] = {

@@ -17,6 +17,10 @@ Callback1<Stream&> ImageSerializeCallback(Image* img);
 // The empty String for an image of kind IMAGE_EMPTY (the empty image included); 3 bytes per pixel for
 // an opaque image, else 4. Sides and spots keep only their low 16 bits; the second spot is not stored.
 String ImageToPackedString(const Image& img);
+// The same form for every image with pixels, a wholly transparent one too (4 bytes per pixel), where
+// ImageToPackedString gives nothing: for a stored object that must keep its image and its size. The
+// empty String only for the empty image.
+String ImagePixelsToPackedString(const Image& img);
 // The empty image for a damaged string, or one whose image would pass 2 GB.
 Image  ImageFromPackedString(const String& data);
 

@@ -86,6 +86,15 @@ void UnloadThemeFunctions()
     ResetThemeHandles();
 }
 
+ThemeEnumValueFunction GetThemeEnumValueFunction()
+{
+    HMODULE module = GetThemeFunctions().module;
+    if (!module)
+        return nullptr;
+    void* function = reinterpret_cast<void*>(GetProcAddress(module, "GetThemeEnumValue"));
+    return reinterpret_cast<ThemeEnumValueFunction>(function);
+}
+
 void SetThemeFunctionsMissing(bool missing)
 {
     functionsMissing = missing;

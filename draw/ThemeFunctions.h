@@ -45,6 +45,11 @@ void LoadThemeFunctionsOrExit();
 // Frees the module and allows another load; the theme handles opened through it are forgotten.
 void UnloadThemeFunctions();
 
+// uxtheme's GetThemeEnumValue, looked up apart from the eleven (only the part images ask it, and a
+// system without it still has the rest); null without the module or the function.
+typedef HRESULT (WINAPI* ThemeEnumValueFunction)(HTHEME theme, int part, int state, int prop, int* value);
+ThemeEnumValueFunction GetThemeEnumValueFunction();
+
 // A test switch: while on, GetThemeFunctions gives a table that failed to load, so every theme query
 // takes the path of a system without visual styles. Each change forgets the theme handles and the
 // element caches.

@@ -113,12 +113,14 @@ bool SameColor(const Pixel& p, byte v)
 
 // Over black the theme leaves its colour already weighted by alpha, and over white every channel
 // 255 - alpha more: the pixel over black with that alpha is the premultiplied pixel that, painted
-// over any ground, gives what the theme gives there. The empty image when the ring was painted or a
-// pixel's channels disagree about its alpha. Rows are stride pixels apart.
-Image PartFromRenderings(const Pixel* on_white, const Pixel* on_black, int stride, Size canvas)
+// over any ground, gives what one blend of the theme gives there. The empty image when the ring was
+// painted or a pixel's channels disagree about its alpha. Rows are stride pixels apart; translucent
+// tells whether some pixel has an alpha between 0 and 255.
+Image PartFromRenderings(const Pixel* on_white, const Pixel* on_black, int stride, Size canvas, bool& translucent)
 {
     const Rect inner(RING, RING, canvas.cx - RING, canvas.cy - RING);
     PixelBuffer out(inner.GetSize());
+    translucent = false;
     for (int y = 0; y < canvas.cy; y++)
         for (int x = 0; x < canvas.cx; x++) {
             const Pixel& w = on_white[intptr_t(y) * stride + x];
@@ -131,9 +133,29 @@ Image PartFromRenderings(const Pixel* on_white, const Pixel* on_black, int strid
             int t = w.r - b.r;
             if (t < 0 || w.g - b.g != t || w.b - b.b != t)
                 return Image();
+            translucent |= t > 0 && t < 255;
             out[y - RING][x - RING] = Pixel{ b.b, b.g, b.r, byte(255 - t) };
         }
     return Image(out);
+}
+
+// The theme's GlyphType property, and its value for a part without a glyph (the others are an image
+// and a character of a font).
+enum { GLYPH_TYPE_PROPERTY = 4012, NO_GLYPH = 0 };
+
+// The theme lays a part's background pieces side by side, each blended once, and draws its glyph
+// over them. Where a translucent glyph pixel lies over a translucent background pixel the ground is
+// blended twice, each time rounded, and no single pixel gives that over every ground: over some
+// grounds the image would be one level off. The renderings do not show which pixels were blended
+// twice, so a translucent part with a glyph is left to the theme. True also when the theme cannot
+// be asked.
+bool MayBlendTwice(HTHEME theme, const XpElement& e)
+{
+    ThemeEnumValueFunction enumValue = GetThemeEnumValueFunction();
+    if (!enumValue)
+        return true;
+    int glyph = NO_GLYPH;
+    return SUCCEEDED(enumValue(theme, e.part, e.state, GLYPH_TYPE_PROPERTY, &glyph)) && glyph != NO_GLYPH;
 }
 
 // The part rendered on white and on black, RING pixels from the canvas's edges.
@@ -149,7 +171,10 @@ Image RenderPart(HTHEME theme, const XpElement& e, Size size)
     PixelBuffer on_white;
     on_white.CreateUnfilled(stride, canvas.cy);
     memcpy(on_white.Begin(), rendered, size_t(stride) * canvas.cy * sizeof(Pixel));
-    return PartFromRenderings(on_white.Begin(), scratch.Render(canvas, theme, e, rect, 0), stride, canvas);
+    const Pixel* on_black = scratch.Render(canvas, theme, e, rect, 0);
+    bool translucent;
+    Image img = PartFromRenderings(on_white.Begin(), on_black, stride, canvas, translucent);
+    return translucent && MayBlendTwice(theme, e) ? Image() : img;
 }
 
 class PartMaker : public PartCache::Maker {

@@ -1,11 +1,11 @@
 // Themed parts painted from images: what uxtheme draws for a part and state at one size is rendered
-// once, on white and on black, whose difference gives the exact premultiplied pixels, and painted
-// from that image afterwards. A DrawThemeBackground call costs from a tenth of a millisecond (a push
-// button) to several (a header cell) under Wine, and a header, a tab strip or a tool bar paints the
-// same part once per item on every paint. The images live in a least-recently-used cache bounded
-// by weight (pixels, plus a fixed weight per entry so that the number of entries is bounded too) and
-// go with the theme handles (ResetThemeHandles) and with the display's facts (ForgetDisplayFacts),
-// so that a changed theme or display is drawn anew.
+// once, on white and on black, whose difference gives the exact premultiplied pixels wherever the
+// theme blends a pixel once, and painted from that image afterwards. A DrawThemeBackground call
+// costs from a tenth of a millisecond (a push button) to several (a header cell) under Wine, and a
+// header, a tab strip or a tool bar paints the same part once per item on every paint. The images
+// live in a least-recently-used cache bounded by weight (pixels, plus a fixed weight per entry so
+// that the number of entries is bounded too) and go with the theme handles (ResetThemeHandles) and
+// with the display's facts (ForgetDisplayFacts), so that a changed theme or display is drawn anew.
 #pragma once
 
 #include "draw/Image.h"
@@ -27,7 +27,8 @@ enum {
 // The empty image when the theme must paint it itself: no theme handle, a side of 0 or below, a
 // rendering (the part and a ring of a few pixels round it) of more than MAX_THEME_PART_PIXELS, or
 // one an image cannot repeat (the theme painted outside the rectangle, as it does for sizes below
-// the part's edges, or pixels that are no colour over alpha); that answer is cached as well.
+// the part's edges, pixels that are no colour over alpha, or a translucent part with a glyph, whose
+// pixels the theme may blend twice); that answer is cached as well.
 Image ThemePartImage(const XpElement& e, Size size);
 // Drops every cached part image and the context they were rendered on.
 void  ForgetThemePartImages();

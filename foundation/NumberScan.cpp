@@ -170,6 +170,11 @@ bool RoundQuickly(const DecimalSummary& d, double& x)
     return RoundDecimalQuickly(w + 1, (int)s, above) && above == x;
 }
 
+// Where the exponent stops growing. Each digit of the mantissa moves the decimal exponent by one at
+// most, so no text that fits in memory moves it this far: every exponent past the limit gives the
+// same infinity or zero, so further digits change nothing, and the sum stays far inside int64.
+const int64 EXPONENT_LIMIT = 100000000000000000;   // 10^17
+
 // Reads the number's syntax from text into digits (a DecimalSummary or an ExactDecimal); the end of
 // the number, or null when no number starts the text.
 template <class C, class Digits>
@@ -202,10 +207,11 @@ const C* ReadDecimalText(const C* text, bool acceptComma, bool leadingSeparator,
         bool negativeExponent = false;
         if (*s == '+' || *s == '-')
             negativeExponent = *s++ == '-';
-        unsigned e = 0;
+        int64 e = 0;
         for (; IsDecimal(*s); s++)
-            e = e * 10 + (*s - '0');
-        digits.exponent += (int)(negativeExponent ? 0u - e : e);
+            if (e < EXPONENT_LIMIT)
+                e = e * 10 + (*s - '0');
+        digits.exponent += negativeExponent ? -e : e;
     }
     return s;
 }

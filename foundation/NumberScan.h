@@ -25,6 +25,7 @@ int64 ScanInt64(const char* text, const char** end = nullptr, unsigned base = 10
 
 // Fraction, exponent and, when acceptComma is set, ',' as the decimal separator; -1e308 (Null) when
 // no number, with the end pointer at the start of the text. The 16-bit form needs a digit first.
+// A value past the double range is infinite or 0, however many digits its exponent has.
 double ScanDouble(const char* text, const char** end = nullptr, bool acceptComma = true);
 double ScanDouble(const wchar* text, const wchar** end = nullptr, bool acceptComma = true);
 

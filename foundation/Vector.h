@@ -286,10 +286,12 @@ void Vector<T>::InsertCopies(int i, const T& x, int n)
 {
     if (n == 0)
         return;
+    // An element of this vector moves bytewise with the gap like every other: the copies are taken
+    // from its new place, which no copy overwrites.
     if (Holds(&x)) {
-        VectorLocalCopy<T> local(x);
+        int k = int(&x - data_);
         OpenGap(i, n);
-        FillRange(data_ + i, data_ + i + n, *local.Get());
+        FillRange(data_ + i, data_ + i + n, data_[k < i ? k : k + n]);
         return;
     }
     OpenGap(i, n);

@@ -52,9 +52,11 @@ Value RichPNG::ReadData(const String& stored)
     return img;
 }
 
+// A wholly transparent image too: the empty packed form would be read back as an object without data,
+// which is no object.
 String RichPNG::WriteData(const Value& data)
 {
-    return HoldsImage(data) ? ImageToPackedString(data) : ObjectDataText(data);
+    return HoldsImage(data) ? ImagePixelsToPackedString(data) : ObjectDataText(data);
 }
 
 Image RichPNG::ToImage(const Value& data, Size sz, intptr_t context)

@@ -28,8 +28,8 @@ String WriteQtfWithOptions(const RichText& text, byte charset, dword flags);
 // A body: "[" parts joined by "&][" "]"; tables recursively. index numbers the styles.
 void WriteQtfBody(String& out, const RichTxt& body, const RichStyles& styles, const HashIndex<Uuid>& index,
                   const RichParaFormat& defaultFormat, dword flags, byte charset, int language);
-// One paragraph's codes and content against base; language is the language in force. Control
-// characters, which QTF cannot hold, are left out, and the text is written as the reader then holds it.
+// One paragraph's codes and content against base; language is the language in force. Every character
+// is written so that the reader takes it back, the control characters too.
 void WriteQtfParagraph(String& out, const RichParagraph& paragraph, const RichParaFormat& base, byte charset,
                        int language, bool wrap);
 // The paragraph codes of what format changes against base.

@@ -1,6 +1,6 @@
 // The QTF writer's paragraphs: codes against the base, then the runs: text character by character
-// (with the line wrapping of long paragraphs), fields and objects with their data; a paragraph whose
-// text holds control characters is written as the reader holds it without them.
+// (with the line wrapping of long paragraphs), control characters in the forms the reader takes back,
+// fields and objects with their data.
 #include "QtfWriter.h"
 #include "QtfCodes.h"
 
@@ -14,18 +14,40 @@ namespace Jov {
 
 namespace {
 
+// The characters below 32 but the tab, which goes as "-|".
+bool IsControl(int c)
+{
+    return c < 32 && c != 9;
+}
+
+// A verbatim block ("\1" ... "\1") reads bytes 2 to 31 as themselves in every charset; 0 and 1 would
+// end it, and a line feed in it ends the paragraph.
+bool InVerbatimBlock(int c)
+{
+    return c >= 2 && c != '\n';
+}
+
+bool HoldsControlByte(const String& s)
+{
+    for (const char* p = s.Begin(); p < s.End(); p++)
+        if (byte(*p) < 32)
+            return true;
+    return false;
+}
+
 // Writes the content of one paragraph, counting the length of the current line for the wrapping.
 struct ContentWriter {
     String& out;
     byte    charset;
     bool    wrap;
     int     line;
-    // Packed object data was the last thing written: the reader would take a byte of 128 or more
-    // that follows for more data.
-    bool    afterPackedData;
+    // Object data was the last thing written. The reader takes a byte of 128 or more that follows
+    // packed data for more data (and skips the control bytes there), and a backtick right after
+    // quoted data for a backtick in it; a line break, with wrap on, keeps quoted data apart.
+    enum { TEXT, PACKED_DATA, QUOTED_DATA } after;
 
     ContentWriter(String& out, byte charset, bool wrap, int line)
-        : out(out), charset(charset), wrap(wrap), line(line), afterPackedData(false) {}
+        : out(out), charset(charset), wrap(wrap), line(line), after(TEXT) {}
 
     void LineBreak()
     {
@@ -36,7 +58,7 @@ struct ContentWriter {
     void Codes(const char* text)
     {
         out << text;
-        afterPackedData = false;
+        after = TEXT;
     }
 
     void HexChar(int c)
@@ -74,11 +96,12 @@ struct ContentWriter {
         else if (c == ':' && next != ':')
             out << ":";
         else {
-            out.AppendChar('`');
+            // The reader's other escape, where a backtick would join the quoted data before it.
+            out.AppendChar(after == QUOTED_DATA ? '\\' : '`');
             out.AppendChar(c);
             line += 2;
         }
-        afterPackedData = false;
+        after = TEXT;
         if (wrap && ((line >= 61 && c == ' ') || line > 80)) {
             out << "\r\n";
             line = 0;
@@ -91,7 +114,7 @@ struct ContentWriter {
             out << "_";
             line++;
         }
-        else if (afterPackedData)
+        else if (after == PACKED_DATA)
             HexChar(c);
         else if (charset == CHARSET_UTF8)
             Utf8Char(c);
@@ -106,22 +129,69 @@ struct ContentWriter {
                 line++;
             }
         }
-        afterPackedData = false;
+        after = TEXT;
         if (wrap && line > 80) {
             out << "\r\n";
             line = 0;
         }
     }
 
+    // The control characters from s[i] on, up to the first other character; gives its index. Each is
+    // written in a form the reader takes back: in a verbatim block where one can hold it, else (0, 1
+    // and the line feed) as the two bytes C0, 80 + c, which the reader's UTF-8 decodes to c. None is
+    // left out: a paragraph is stored as UTF-8 in which a raw-byte escape is its byte alone, so with
+    // a control character gone from between a raw byte and what follows, the two could read back as
+    // other characters (E4 and then ']' as two raw bytes).
+    int Controls(const wchar* s, int i, int n)
+    {
+        int end = i;
+        bool utf8Form = false;
+        for (; end < n && IsControl(s[end]); end++)
+            utf8Form |= !InVerbatimBlock(s[end]);
+        // Under another charset the two-byte forms need a group that reads UTF-8; after packed object
+        // data, which takes the bytes below 32 and from 128 up as its own, the group's '[' ends the data.
+        bool toUtf8 = utf8Form && charset != CHARSET_UTF8;
+        bool group = toUtf8 || after == PACKED_DATA;
+        int start = out.GetLength();
+        if (group)
+            out << (toUtf8 ? "[{_} " : "[ ");
+        bool verbatim = false;
+        for (; i < end; i++) {
+            int c = s[i];
+            if (InVerbatimBlock(c) != verbatim) {
+                out.AppendChar(1);
+                verbatim = !verbatim;
+            }
+            if (verbatim)
+                out.AppendChar(c);
+            else {
+                out.AppendChar(0xC0);
+                out.AppendChar(0x80 | c);
+            }
+        }
+        if (verbatim)
+            out.AppendChar(1);
+        if (group)
+            out << "]";
+        line += out.GetLength() - start;
+        after = TEXT;
+        return end;
+    }
+
     void Text(const WString& text)
     {
         int n = text.GetLength();
         const wchar* s = text.Begin();
-        for (int i = 0; i < n; i++) {
-            if (s[i] < 128)
-                AsciiChar(s[i], i + 1 < n ? s[i + 1] : 0);
-            else
-                WideChar(s[i]);
+        for (int i = 0; i < n;) {
+            if (IsControl(s[i]))
+                i = Controls(s, i, n);
+            else {
+                if (s[i] < 128)
+                    AsciiChar(s[i], i + 1 < n ? s[i + 1] : 0);
+                else
+                    WideChar(s[i]);
+                i++;
+            }
         }
     }
 
@@ -130,7 +200,7 @@ struct ContentWriter {
         LineBreak();
         out << "{:" << QtfEscape(InternedId::TextOf(run.fieldId)) << ":" << QtfEscape(run.fieldParam) << ":}";
         LineBreak();
-        afterPackedData = false;
+        after = TEXT;
     }
 
     // Seven bytes to eight, bit 7 set in all: the first carries the seven bits 7 (data byte 0 in
@@ -167,79 +237,31 @@ struct ContentWriter {
         // Room for the data beyond what is written: the String's own growth, by doubling, keeps the
         // writing of many objects linear.
         out.Reserve(int(int64(data.GetLength()) * 8 / 7) + 16);
-        if (object.GetType().IsTextual(object.data)) {
-            // The reader drops every control byte between the backticks, and a NUL would end the
-            // text there: none is written.
+        // The reader skips control bytes between the backticks, and a NUL would end the text there:
+        // textual data that holds one goes packed, which keeps every byte.
+        if (object.GetType().IsTextual(object.data) && !HoldsControlByte(data)) {
             out << "`";
             for (const char* p = data.Begin(); p < data.End(); p++) {
-                if (byte(*p) < 32)
-                    continue;
                 if (*p == '`')
                     out << "`";
                 out.AppendChar(*p);
             }
             out << "`";
-            afterPackedData = false;
+            after = wrap ? TEXT : QUOTED_DATA;
         }
         else {
             PackedData(data);
-            afterPackedData = true;
+            after = PACKED_DATA;
         }
         LineBreak();
         line = 0;
     }
 };
 
-// QTF has no form for a control character but the tab: the reader drops one written with its
-// backtick, and a NUL would end the text.
-bool IsDropped(int c)
-{
-    return c < 32 && c != 9;
 }
 
-bool HoldsDropped(const RichParagraph& paragraph)
-{
-    for (const RichRun& run : paragraph.runs)
-        if (run.IsText())
-            for (const wchar* c = run.text.Begin(); c < run.text.End(); c++)
-                if (IsDropped(*c))
-                    return true;
-    return false;
-}
-
-// The paragraph as the reader holds it once its control characters are gone: a text run left empty
-// is no run, and the text is stored again. The stored form may join what they kept apart: a run's
-// text is stored as UTF-8 in which a raw-byte escape is its byte alone, so U+EEC3 and then U+05F0,
-// with no control character between them any more, are stored as C3 D7 B0 and come back as three
-// raw-byte escapes. Writing this, and not the paragraph as it is, the text read back writes the
-// same text again.
-RichParagraph AsReadBack(const RichParagraph& paragraph, const RichParaFormat& base)
-{
-    RichParagraph kept;
-    kept.format = paragraph.format;
-    for (const RichRun& run : paragraph.runs) {
-        if (!run.IsText()) {
-            kept.runs.Add(run);
-            continue;
-        }
-        WString text;
-        for (const wchar* c = run.text.Begin(); c < run.text.End(); c++)
-            if (!IsDropped(*c))
-                text += *c;
-        if (!text.IsEmpty())
-            kept.AddText(text, run.format);
-    }
-    OwningVector<RichEmbed> objects;
-    String packed = kept.Pack(base, objects);
-    RichParagraph back;
-    back.Unpack(packed, objects, base);
-    // Only the runs change: the format stays the paragraph's, whatever base it was packed against.
-    back.format = paragraph.format;
-    return back;
-}
-
-void WriteParagraph(String& out, const RichParagraph& paragraph, const RichParaFormat& base, byte charset,
-                    int language, bool wrap)
+void WriteQtfParagraph(String& out, const RichParagraph& paragraph, const RichParaFormat& base, byte charset,
+                       int language, bool wrap)
 {
     int start = out.GetLength();
     WriteQtfParaFormat(out, paragraph.format, base);
@@ -274,17 +296,6 @@ void WriteParagraph(String& out, const RichParagraph& paragraph, const RichParaF
             w.line++;
         }
     }
-}
-
-}
-
-void WriteQtfParagraph(String& out, const RichParagraph& paragraph, const RichParaFormat& base, byte charset,
-                       int language, bool wrap)
-{
-    if (HoldsDropped(paragraph))
-        WriteParagraph(out, AsReadBack(paragraph, base), base, charset, language, wrap);
-    else
-        WriteParagraph(out, paragraph, base, charset, language, wrap);
 }
 
 }

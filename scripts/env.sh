@@ -14,3 +14,28 @@ CCACHE_BASEDIR=${CCACHE_BASEDIR:-$JOV_ROOT}
 JOV_BUILD=${JOV_BUILD:-$JOV_ROOT/build}
 export JOV_ROOT JOV_BUILD JOV_CACHE WINE WINEARCH WINEPREFIX WINEDEBUG CCACHE_DIR CCACHE_BASEDIR
 mkdir -p "$JOV_CACHE"
+
+# Whether the CMake cache of a build folder holds every -DNAME=ON|OFF option given.
+jov_cache_has() {
+    local dir=$1 option
+    shift
+    for option in "$@"; do
+        option=${option#-D}
+        grep -q "^${option%%=*}:BOOL=${option#*=}\$" "$dir/CMakeCache.txt" 2>/dev/null || return 1
+    done
+}
+
+# Runs a build command, its output shown as it comes, and fails when that output holds a warning:
+# the compiler's own are errors already under JOV_WERROR; this also stops the linker's and those of a
+# program's own targets, whose flags are its own.
+jov_build_without_warnings() {
+    local log status=0
+    log=$(mktemp)
+    "$@" 2>&1 | tee "$log" || status=$?
+    if [ "$status" = 0 ] && grep -q "warning:" "$log"; then
+        echo "the build printed warnings (above); the framework builds without any" >&2
+        status=1
+    fi
+    rm -f "$log"
+    return "$status"
+}

@@ -5,6 +5,7 @@
 #include "foundation/NumberScan.h"
 #include "foundation/StringBuilder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,10 @@ inline bool IsIdChar(char c)  { return IsAlNum(c) || c == '_'; }
 inline bool IsSpaceByte(char c) { return c != 0 && (signed char)c <= 32; }
 inline bool IsOctal(char c)   { return c >= '0' && c <= '7'; }
 inline bool IsHex(char c)     { return unsigned(CharDigitValue(byte(c))) < 16; }
+
+// Where a floating number's exponent stops growing. The digits before it give 0 or a value from
+// 10^-308 up to infinity, so every exponent past this one gives infinity or 0 alike.
+const int EXPONENT_LIMIT = 100000;
 
 // value x 10^exponent. An extreme exponent is applied in two halves, so that a value whose power
 // alone overflows (or underflows) still lands on the representable result; zero stays zero.
@@ -339,7 +344,11 @@ double CParser::ReadDouble()
     if (*cur_ == 'e' || *cur_ == 'E') {
         cur_++;
         AutoSkip();
-        n = ScaleByPowerOfTen(n, ReadInt());
+        bool negativeExponent = BeginSignedNumber();
+        int exponent = 0;
+        while (IsDecimal(*cur_))
+            exponent = std::min(exponent * 10 + (*cur_++ - '0'), EXPONENT_LIMIT);
+        n = ScaleByPowerOfTen(n, negativeExponent ? -exponent : exponent);
     }
     if (!std::isfinite(n))
         ThrowAt(token, "number is out of range");

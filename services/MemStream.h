@@ -14,7 +14,9 @@ namespace Jov {
 
 class StringStream : public Stream {
 public:
+    // Storing: Serialize writes.
     StringStream()                          { OpenForWriting(); }
+    // Loading: Serialize reads the text.
     StringStream(const String& data)        { OpenForReading(data); }
 
     void   OpenForWriting();
@@ -49,7 +51,8 @@ private:
     void GrowTo(int length);
 };
 
-// The caller's block, not owned; writing beyond it fails with ERR_WRITE and stores nothing.
+// The caller's block, not owned; writing beyond it fails with ERR_WRITE and stores nothing. It
+// starts in loading mode, as a block of data to read: Serialize stores into it after SetStoring.
 class MemStream : public Stream {
 public:
     MemStream() {}

@@ -61,6 +61,10 @@ public:
     int   GetError() const           { return errorcode_; }
     void  SetError(int code = 0)     { style_ |= STRM_ERROR; errorcode_ = unsigned(code) & 0xFFFF; }
     void  ClearError()               { style_ &= ~STRM_ERROR; errorcode_ = 0; }
+    // Serialize loads or stores by this flag, set as a stream opens. Loading: a StringStream over a
+    // String, MemStream (writable too), MemReadStream, FileIn and a FileStream opened READ. Storing:
+    // StringStream(), FileOut, the other FileStream modes, SizeStream, CompareStream and the output
+    // filters. A MemStream stores into its block only after SetStoring.
     bool  IsLoading() const          { return style_ & STRM_LOADING; }
     bool  IsStoring() const          { return !IsLoading(); }
     void  SetLoading()               { style_ |= STRM_LOADING; }

@@ -147,7 +147,9 @@ public:
 
     // Stores the type number + 1 as a compact dword, then the payload; loading looks the number up
     // in the type registry. An unknown number loads void and marks a load error (but a stored void
-    // or error value loads void quietly).
+    // or error value loads void quietly). A payload that fails to load leaves a value of the stored
+    // type with what was read, an array or map an empty container, not void: the stream's error
+    // flag is the test of a load, not the value.
     void Serialize(Stream& s);
 
     // The shared void rep, with one more reference.

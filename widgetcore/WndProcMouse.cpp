@@ -39,11 +39,19 @@ static int MouseEventOf(UINT message)
     return 0;
 }
 
+// A press or double click on the frame or caption. The system's own handling of it may take the
+// release: the tracking of a close box (whose window may be gone when it returns), a move or size
+// loop. The ignoring then ends there, so that no later move or click of a client area is taken for
+// that release. A double click on the caption maximizes the window while the button is still down:
+// the release that then comes to the client area is still ignored.
 LRESULT WndProcRows::NcButtonDown(WndMsg& m)
 {
     m.ctrl.RefocusOnClick();
     Ctrl::IgnoreMouseIfButtonDown();
-    return m.alive ? m.Default() : 0;
+    LRESULT result = m.alive ? m.Default() : 0;
+    if (GetMouseState().ignoreUntilUp)
+        Ctrl::EndMouseIgnoreIfUp();
+    return result;
 }
 
 LRESULT WndProcRows::ButtonDown(WndMsg& m)

@@ -498,28 +498,59 @@ public:
     bool IsKeepCursorAfterSort() const              { return keepCursorAfterSort_; }
     int  GetInsertMenuMode() const                  { return insertMenuMode_; }
 
+    // --- Callbacks, each with when it fires ---
+    // A left double click on an editable list, on a row or not; not when Ctrl or Shift extends a
+    // multiple selection. An option column chains its toggle into this and OnClick.
     Callback                OnDoubleClick;
+    // Every mouse move: (column, row) under the pointer (column Null between columns); the Null point
+    // below the rows and when the mouse leaves.
     Callback1<Point>        OnHover;
+    // Enter with a cursor while no row is edited; the list then takes the key.
     Callback                OnEnterPressed;
+    // At the end of every left click on an editable list, on a row or not (a press on a selected row
+    // is handled at its release, after which a drag may have started).
     Callback                OnClick;
+    // Fills the right-click menu (StandardMenu by default); the list also scans it for the keys of
+    // its entries.
     Callback1<Bar&>         OnMenu;
+    // Asked at every commit of the cursor row, after the edit, cell and bound controls accepted their
+    // values: false keeps the row's stored values, the cursor and the editing.
     Gate                    RowAcceptGate;
+    // After every store of the edit and bound controls into the cursor row, that is after every
+    // commit the gate let through, even when no value changed.
     Callback                OnRowStored;
+    // After a store that changed a value, after an insert, duplicate, remove or move by the user, an
+    // option column's toggle, and every CancelEdit even when nothing changed: a cancelled edit
+    // (Escape, Reject), CancelCursor, and a Remove or SetCount that drops the cursor row.
     Callback                OnUserChange;
+    // When editing of the cursor row begins (BeginEdit).
     Callback                OnEditStarted;
+    // When a commit ends an open edit, after the values were stored.
     Callback                OnEditAccepted;
+    // After the action of every cell control the list made with a column's factory.
     Callback                OnCellCtrlAction;
+    // After every change of the cursor (each of the cursor callbacks below) and of the selection.
     Callback                OnSelectChange;
+    // After the rows or the columns scrolled.
     Callback                OnScrolled;
+    // When a left drag starts on a row that is in the selection.
     Callback                OnDragStart;
-    // Drops arrive with the list's input; until then nothing fires these.
+    // At every move of a drag over an editable list and at its drop, asked in this order until one
+    // accepts the offer: the cell under the pointer, the gap before or after the row (its outer
+    // quarters), the row, the end of the list, then anywhere else.
     Callback3<int, int, ClipOffer&> OnDropOnCell;
     Callback2<int, ClipOffer&>      OnDropBetween;
     Callback2<int, ClipOffer&>      OnDropOnRow;
     Callback1<ClipOffer&>           OnDropElsewhere;
+    // When the cursor has moved onto another row, after the list's own action (OnAction).
     Callback                OnRowEntered;
+    // When the cursor leaves its row, which was committed (ReleaseCursor), or is dropped by Clear;
+    // GetCursor still names the row.
     Callback                OnRowLeft;
+    // After every change of the cursor: onto another row, removed (RemoveCursor, CancelCursor,
+    // Clear), or gone with a cancelled inserted row.
     Callback                OnCursorMoved;
+    // After a row's selected bit changed (Select, SelectRange, ClearSelection of a selection).
     Callback                OnSelectionChanged;
 
     // Resolves a reference: a position as is, a negated id number through the index map; -1 for

@@ -100,7 +100,11 @@ void DataPusher::Paint(Draw& w)
     if (IsPushed() && LookGuiStyle() <= 1)
         r.Offset(1, 1);
     w.ClipTo(r);
-    dword style = (HasFocus() ? Display::FOCUS : 0) | (IsEditable() ? 0 : Display::READONLY);
+    dword style = 0;
+    if (HasFocus())
+        style |= Display::FOCUS;
+    if (!IsEditable())
+        style |= Display::READONLY;
     display_->PaintValue(w, r, convert_->Format(value_), IsEnabled() ? LookText() : LookDisabledText(),
                          paper, style);
     w.Restore();

@@ -42,7 +42,10 @@ public:
     const RichText& GetDocument() const        { return document_; }
 
     // --- Geometry ---
-    // 0/0 fits the page width to the control.
+    // Document dots to pixels. The default, 0/0, fits the page width (SetPageWidth, 3968 dots by
+    // default) to the control's width, so the text grows and shrinks with the control;
+    // GetRichTextScreenZoom() shows it at the size rich text has on the screen (that of prompts and
+    // labels), laid out to the control's width.
     void SetZoom(ZoomRatio z);
     void SetPageWidth(int cx);
     void SetMargins(const Rect& m);

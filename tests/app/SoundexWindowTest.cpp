@@ -212,10 +212,7 @@ TEST_F(SoundexInput, ClickOnCalculateShowsTheCodeAndTheCloseBoxEndsRun)
     MouseButton(1, false);
     EXPECT_TRUE(PumpUntil([&] { return Code() == "P123"; })) << Code();
     After(50, [&] {
-        Rect wr = WindowRectOf(w.GetHWND());
-        int border = wr.right - w.GetRect().right;
-        int caption = w.GetRect().top - wr.top - border;
-        MouseTo(wr.right - border - GetSystemMetrics(SM_CXSIZE) / 2, wr.top + border + caption / 2);
+        MouseTo(CloseBoxPoint(w));
         MouseButton(1, true);
         MouseButton(1, false);
     });

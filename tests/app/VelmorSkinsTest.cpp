@@ -24,7 +24,8 @@ Image Shoot(const char* file)
 {
     Soundex w;
     w.OpenMain();
-    JovTest::Pump(200);
+    EXPECT_TRUE(JovTest::PumpUntil([&] { return !GetUpdateRect(w.GetHWND(), nullptr, FALSE); }))
+        << "the window has painted";
     Image m = JovTest::WindowPixels(w.GetHWND());
     String path = ExeFolderFile(file);
     PNGEncoder png(32, IMAGE_OPAQUE, false);

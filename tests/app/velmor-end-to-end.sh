@@ -34,10 +34,14 @@ fail() {
 
 [ -n "${DISPLAY:-}" ] || fail "no display: run under the test script's Xvfb"
 
-# window: the visible window titled "Velmor" of process $1, waited for up to 20 s.
+# Every wait below ends as soon as what it waits for happens; this limit (in tenths of a second) only
+# ends one that waits in vain, so it leaves room for a machine kept busy.
+limit=600
+
+# window: the visible window titled "Velmor" of process $1, waited for.
 find_window() {
     window=
-    for _ in $(seq 200); do
+    for _ in $(seq $limit); do
         window=$(xdotool search --onlyvisible --name '^Velmor$' 2>/dev/null | head -n1)
         [ -n "$window" ] && return 0
         kill -0 "$1" 2>/dev/null || return 1
@@ -46,9 +50,18 @@ find_window() {
     return 1
 }
 
-# Waits up to 10 s for process $1 to end; status: its exit code.
+# Waits until process $1 shows $2 windows.
+shown_windows() {
+    for _ in $(seq $limit); do
+        [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for process $1 to end; status: its exit code.
 wait_end() {
-    for _ in $(seq 100); do
+    for _ in $(seq $limit); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
@@ -58,9 +71,19 @@ wait_end() {
     return 0
 }
 
+# Gives $window the keyboard and waits until the X server says it has it: the keys typed after that
+# come to the program after the focus change.
+focus_window() {
+    for _ in $(seq $limit); do
+        xdotool windowfocus "$window" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 close_window() {
-    xdotool windowfocus "$window" 2>/dev/null
-    sleep 0.2
+    focus_window
     xdotool key alt+F4
 }
 
@@ -80,6 +103,20 @@ differ() {
     compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
 
+# crop_settled FILE: as crop, once two captures a moment apart agree (the program has painted and
+# its pixels have reached the X server).
+crop_settled() {
+    local before="$out/settle.png"
+    crop "$before"
+    for _ in $(seq $limit); do
+        sleep 0.3
+        crop "$1"
+        [ "$(differ "$1" "$before")" = 0 ] && return 0
+        cp "$1" "$before"
+    done
+    return 1
+}
+
 # Renders the reference picture of code $1 into $out/ref-$1.png (ref-empty.png for "").
 reference() {
     local file="$out/ref-${1:-empty}.png" text="$out/helper-${1:-empty}.txt"
@@ -87,7 +124,7 @@ reference() {
     local pid=$!
     pids+=("$pid")
     find_window "$pid" || fail "the reference window for '$1' did not appear"
-    for _ in $(seq 50); do
+    for _ in $(seq $limit); do
         grep -q '^name ' "$text" && break
         sleep 0.1
     done
@@ -97,16 +134,20 @@ reference() {
     read -r _ bx by bw bh < <(tr -d '\r' <"$text" | grep '^computebutton ')
     read -r _ nx ny nw nh < <(tr -d '\r' <"$text" | grep '^name ')
     [ -n "${lw:-}" ] && [ -n "${bw:-}" ] && [ -n "${nw:-}" ] || fail "the reference window printed no geometry: $(cat "$text")"
-    sleep 1
-    crop "$file"
+    for _ in $(seq $limit); do
+        grep -q '^painted' "$text" && break
+        sleep 0.1
+    done
+    grep -q '^painted' "$text" || fail "the reference window for '$1' did not paint"
+    crop_settled "$file" || fail "the reference window for '$1' does not hold still"
     close_window
     wait_end "$pid" || fail "the reference window for '$1' did not close"
 }
 
-# Waits up to 5 s for the program's result label to look like the reference of code $1, then checks.
+# Waits for the program's result label to look like the reference of code $1, then checks.
 expect_code() {
     local code=$1 ref="$out/ref-${1:-empty}.png" now= d=
-    for _ in $(seq 25); do
+    for _ in $(seq $((limit / 2))); do
         now="$out/velmor-$((shots + 1)).png"
         crop "$now"
         d=$(differ "$now" "$ref")
@@ -131,9 +172,7 @@ done
 program=$!
 pids+=("$program")
 find_window "$program" || fail "the Velmor window did not appear"
-sleep 1
-xdotool windowfocus "$window"
-sleep 0.3
+focus_window || fail "the Velmor window did not take the keyboard"
 
 xdotool type --delay 60 "$name"
 xdotool key Return
@@ -149,12 +188,14 @@ expect_code "$code2" "$code1" "$wrong" ""
 # The name field's context menu by a real right click, its entries chosen by keys: the arrows start
 # from no entry, Up wraps to the last one ("Select all"), Down twice reaches "Cut" past "Undo" and a
 # separator, four times "Paste". Cutting the name clears the result; pasting it back and Enter code it.
+# The menu is a window of the program's own: the keys go out once it shows, and the next step waits
+# until it has gone.
 field_menu() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + cx + nx + nw / 2)) $((Y + cy + ny + nh / 2)) click 3
-    sleep 0.6
+    shown_windows "$program" 2 || fail "the name field's menu did not open"
     xdotool key "$@" Return
-    sleep 0.4
+    shown_windows "$program" 1 || fail "the name field's menu did not close"
 }
 field_menu Up
 field_menu Down Down

@@ -83,6 +83,26 @@ TEST(ImagePacked, EmptyKindGivesTheEmptyString)
     EXPECT_TRUE(ImageFromPackedString(String()).IsEmpty());
 }
 
+TEST(ImagePacked, ThePixelsFormKeepsAWhollyTransparentImage)
+{
+    PixelBuffer b(5, 3);
+    b.SetPhysicalSize(Size(50, 30));
+    Image transparent(b);
+    ASSERT_EQ(transparent.GetAlphaKind(), IMAGE_EMPTY);
+    String packed = ImagePixelsToPackedString(transparent);
+    ASSERT_EQ(byte(packed[0]), 4);
+    Image back = ImageFromPackedString(packed);
+    EXPECT_EQ(back.GetSize(), Size(5, 3));
+    EXPECT_EQ(back.GetPhysicalSize(), Size(50, 30));
+    EXPECT_EQ(back.GetAlphaKind(), IMAGE_EMPTY);
+    // Every other image packs as ImageToPackedString packs it; the empty image is still nothing.
+    for (bool opaque : { true, false }) {
+        Image img = Pattern(4, 3, opaque);
+        EXPECT_EQ(ImagePixelsToPackedString(img), ImageToPackedString(img)) << opaque;
+    }
+    EXPECT_TRUE(ImagePixelsToPackedString(Image()).IsEmpty());
+}
+
 TEST(ImagePacked, DamagedStringsGiveTheEmptyImage)
 {
     String good = ImageToPackedString(Pattern(3, 2, false));

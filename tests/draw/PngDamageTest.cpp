@@ -85,8 +85,9 @@ TEST(PngDamage, ACutFileReadRowByRowGivesTheRowsBeforeTheCutThenZeroRows)
             while (decoded < 30 && memcmp(img[decoded], whole[decoded], 40 * sizeof(Pixel)) == 0)
                 decoded++;
             EXPECT_LT(decoded, 30) << cut << " " << interlace;
-            if (interlace)
+            if (interlace) {
                 EXPECT_EQ(decoded, 0) << cut;
+            }
             for (int y = decoded; y < 30; y++)
                 for (int x = 0; x < 40; x++)
                     ASSERT_EQ(img[y][x], ZeroPixel()) << cut << " " << interlace << " at " << x << "," << y;

@@ -31,6 +31,7 @@ TEST_F(ThemeMissingTest, NoHandlesAndNoRenderings)
     EXPECT_FALSE(f.module);
     EXPECT_EQ(f.tried, 1);
     EXPECT_FALSE(f.DrawThemeBackground);
+    EXPECT_FALSE(GetThemeEnumValueFunction());
     for (int widget = 0; widget < THEME_CLASS_COUNT; widget++) {
         EXPECT_FALSE(ThemeHandle(widget)) << widget;
         EXPECT_FALSE(ThemeClassAvailable(widget)) << widget;

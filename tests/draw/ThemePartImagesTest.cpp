@@ -1,31 +1,35 @@
 // Themed parts painted from their cached images, under Wine's own theme: the pixels equal what
-// uxtheme draws over the same ground (opaque, masked and translucent parts, sizes the theme draws
-// outside of, a size that changes), a repeated paint asks the theme nothing, the cache keeps within
-// its weight, and the images go with the theme handles and with the display's facts.
+// uxtheme draws over the same ground (every part and state the theme defines; opaque, masked and
+// translucent parts, sizes the theme draws outside of, glyphs it blends over a translucent part, a
+// size that changes), a repeated paint asks the theme nothing, the cache keeps within its weight,
+// and the images go with the theme handles and with the display's facts.
 #include "ThemeTestSupport.h"
 
+#include "draw/ImageCompose.h"
 #include "draw/PrintDraw.h"
 #include "draw/ScreenDraw.h"
 #include "draw/ThemePartImages.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace Jov;
 using namespace JovTest;
 
 namespace {
 
-enum { BUTTON = 0, SPIN = 1, COMBOBOX = 2, SCROLLBAR = 3, STATUS = 7, HEADER = 8, PROGRESS = 9, TAB = 10,
-       TOOLBAR = 11, MENU = 12, REBAR = 13 };
+enum { BUTTON = 0, SPIN = 1, COMBOBOX = 2, SCROLLBAR = 3, WINDOW = 4, STATUS = 7, HEADER = 8, PROGRESS = 9,
+       TAB = 10, TOOLBAR = 11, MENU = 12, REBAR = 13 };
 
 // Where the parts are painted: RING pixels of ground round them show what the theme paints outside.
 const int RING = 4;
 
 // Noise, so that a pixel blended with a wrong weight cannot match by chance.
-Image Ground(Size size)
+Image Ground(Size size, unsigned seed = 12345)
 {
     PixelBuffer b(size);
-    unsigned seed = 12345;
     for (Pixel* p = b.Begin(); p != b.End(); p++) {
         seed = seed * 1103515245 + 12345;
         *p = Pixel{ byte(seed >> 8), byte(seed >> 16), byte(seed >> 24), 255 };
@@ -40,6 +44,75 @@ Image PaintedOn(const Image& ground, const Rect& r, const Value& look, int op = 
     w.PutImage(0, 0, ground);
     ThemeLookFunction(w, r, look, op);
     return w;
+}
+
+// The theme's ImageCount property: how many states a part's image strip holds.
+const int IMAGE_COUNT = 2401;
+
+// Every part the theme defines for the classes the framework opens, with the states it paints: up
+// to the last the theme defines or its image strip holds (a later state paints as the last image).
+struct ThemePart {
+    int widget, part, states;
+};
+
+std::vector<ThemePart> ThemeDefinedParts()
+{
+    std::vector<ThemePart> parts;
+    for (int widget = 0; widget < THEME_CLASS_COUNT; widget++) {
+        HTHEME theme = Direct().Theme(widget);
+        for (int part = 0; theme && part < 64; part++) {
+            int last = -1;
+            for (int state = 0; state < 64; state++)
+                if (Direct().defined(theme, part, state))
+                    last = state;
+            int count = 0;
+            if (last >= 0 && SUCCEEDED(Direct().integer(theme, part, 0, IMAGE_COUNT, &count)))
+                parts.push_back({ widget, part, std::max(last, count) + 1 });
+        }
+    }
+    return parts;
+}
+
+// The target the paints of a test go to: under Wine an ImageDraw takes milliseconds to make. A paint
+// puts the ground in its top-left corner, paints the look there through the theme's look function
+// and gives that corner back.
+class Target {
+public:
+    explicit Target(Size most) : w_(most) {}
+
+    Image Paint(const Image& ground, const Rect& r, const Value& look)
+    {
+        w_.PutImage(0, 0, ground);
+        ThemeLookFunction(w_, r, look, LookOpPaint);
+        return Crop(w_, Rect(Point(0, 0), ground.GetSize()));
+    }
+
+private:
+    ImageDraw w_;
+};
+
+// The first paint of the look over the ground renders the part, the second finds it kept: both
+// must show what the theme paints there itself. "same", or the first pass and pixel that differ.
+std::string PaintsAsTheTheme(Target& target, const XpElement& e, Size size, unsigned seed)
+{
+    Size canvas(size.cx + 2 * RING, size.cy + 2 * RING);
+    Rect r(Point(RING, RING), size);
+    Image direct = DrawDirectlyOn(Ground(canvas, seed), e.widget, e.part, e.state, r);
+    Value look = ThemeLook(e.widget, e.part, e.state);
+    for (int pass = 0; pass < 2; pass++) {
+        // The same ground made anew: an image painted a second time is given GDI objects first,
+        // which costs more under Wine than the paint.
+        std::string d = Difference(target.Paint(Ground(canvas, seed), r, look), direct);
+        if (d != "same")
+            return "paint " + std::to_string(pass) + " " + d;
+    }
+    return "same";
+}
+
+std::string ElementText(const XpElement& e, Size size)
+{
+    return std::string(ThemeClassNames[e.widget]) + " part " + std::to_string(e.part) + " state " +
+           std::to_string(e.state) + " at " + std::to_string(size.cx) + " x " + std::to_string(size.cy);
 }
 
 int WINAPI DocStarts(HDC, const DOCINFOA*) { return 1; }
@@ -62,23 +135,65 @@ TEST_F(ThemePartImagesTest, PaintedFromTheImageAPartShowsWhatTheThemePaints)
     // The two smallest are below the edges of most parts, and the theme draws those outside the
     // rectangle: such sizes are left to the theme.
     const Size sizes[] = { Size(10, 24), Size(75, 23), Size(17, 17), Size(200, 9), Size(3, 40), Size(1, 1) };
+    Target target(Size(200 + 2 * RING, 40 + 2 * RING));
     std::set<int> kinds;
     for (const XpElement& e : elements)
         for (Size size : sizes) {
-            Image ground = Ground(Size(size.cx + 2 * RING, size.cy + 2 * RING));
-            Rect r(Point(RING, RING), size);
-            Image direct = DrawDirectlyOn(ground, e.widget, e.part, e.state, r);
-            Value look = ThemeLook(e.widget, e.part, e.state);
-            // The first paint renders the image, the second finds it.
-            for (int pass = 0; pass < 2; pass++)
-                EXPECT_EQ(Difference(PaintedOn(ground, r, look), direct), "same")
-                    << e.widget << " " << int(e.part) << " " << int(e.state) << " at " << size.cx << " x " << size.cy
-                    << ", paint " << pass;
+            EXPECT_EQ(PaintsAsTheTheme(target, e, size, 12345), "same") << ElementText(e, size);
             kinds.insert(ThemePartImage(e, size).GetAlphaKind());
         }
     EXPECT_TRUE(kinds.count(IMAGE_OPAQUE) && kinds.count(IMAGE_ALPHA)) << "opaque and translucent parts are compared";
     EXPECT_TRUE(ThemePartImage(XpElement(SPIN, 1, 1), Size(1, 1)).IsEmpty()) << "a part drawn outside is not cached";
     EXPECT_FALSE(ThemePartImage(XpElement(HEADER, 1, 1), Size(75, 23)).IsEmpty());
+}
+
+TEST_F(ThemePartImagesTest, EveryPartAndStateOfTheThemePaintsAsTheThemeDoes)
+{
+    std::vector<ThemePart> parts = ThemeDefinedParts();
+    ASSERT_GT(parts.size(), 100u) << "Wine's theme defines the parts of every class";
+    // Square, wide, narrow and tall, a small one below most parts' edges, and a tool button's size.
+    const Size sizes[] = { Size(16, 16), Size(23, 21), Size(40, 13), Size(7, 30), Size(100, 24), Size(5, 5) };
+    const int SIZES = sizeof(sizes) / sizeof(sizes[0]);
+    Target target(Size(100 + 2 * RING, 30 + 2 * RING));
+    // A part of one or two states at every size; one of more at two sizes a state, in turn, so that
+    // its states meet every size (every state at every size would take several times as long).
+    unsigned seed = 1;
+    for (const ThemePart& p : parts)
+        for (int state = 0; state < p.states; state++)
+            for (int i = 0; i < SIZES; i++)
+                if (p.states <= 2 || i / 2 == state % (SIZES / 2)) {
+                    XpElement e(p.widget, p.part, state);
+                    EXPECT_EQ(PaintsAsTheTheme(target, e, sizes[i], seed++), "same") << ElementText(e, sizes[i]);
+                }
+}
+
+TEST_F(ThemePartImagesTest, ATranslucentPartWithAGlyphIsLeftToTheTheme)
+{
+    // The theme blends such a glyph over the part's translucent edge: painted from an image, these
+    // came out one level off in a channel over some grounds.
+    struct Case { XpElement element; Size size; };
+    std::vector<Case> cases;
+    for (int state = 2; state <= 6; state++)
+        cases.push_back({ XpElement(HEADER, 5, state), Size(7, 30) });
+    for (int state : { 1, 4 })
+        for (Size size : { Size(16, 16), Size(23, 21), Size(40, 13), Size(7, 30), Size(100, 24) })
+            cases.push_back({ XpElement(TOOLBAR, 7, state), size });
+    cases.push_back({ XpElement(TOOLBAR, 4, 3), Size(7, 8) });
+    cases.push_back({ XpElement(WINDOW, 19, 7), Size(5, 5) });
+    Target target(Size(100 + 2 * RING, 30 + 2 * RING));
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 8; seed++)
+            EXPECT_EQ(PaintsAsTheTheme(target, c.element, c.size, seed), "same")
+                << ElementText(c.element, c.size) << ", ground " << seed;
+        EXPECT_TRUE(ThemePartImage(c.element, c.size).IsEmpty()) << ElementText(c.element, c.size);
+    }
+    // A glyph over an opaque face (a scroll bar's and a spin button's arrows) and a translucent part
+    // without a glyph (a push button's rounded corners) are still kept.
+    for (XpElement e : { XpElement(SCROLLBAR, 1, 1), XpElement(SPIN, 1, 1), XpElement(BUTTON, 1, 1) }) {
+        Image img = ThemePartImage(e, Size(23, 21));
+        EXPECT_FALSE(img.IsEmpty()) << int(e.widget) << " " << int(e.part);
+        EXPECT_EQ(img.GetAlphaKind() == IMAGE_ALPHA, e.widget == BUTTON) << int(e.widget) << " " << int(e.part);
+    }
 }
 
 TEST_F(ThemePartImagesTest, ClippedAndEdgePaintsShowWhatTheThemePaints)

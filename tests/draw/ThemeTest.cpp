@@ -46,8 +46,9 @@ TEST(XpElement, EqualityAndHashTakeWidgetPartAndStateOnly)
     for (const Case& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.a.widget << " " << int(c.a.part) << " " << int(c.a.state);
         EXPECT_EQ(c.a != c.b, !c.equal);
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(HashOf(c.a), HashOf(c.b));
+        }
     }
     EXPECT_EQ(HashOf(XpElement(12, 5, 3)), 12u ^ 5u ^ 3u);
     EXPECT_EQ(HashOf(XpElement(-2, 0, 0)), 0xFFFFFFFEu);

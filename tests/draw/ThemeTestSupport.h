@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace JovTest {
@@ -41,7 +43,18 @@ struct Uxtheme {
         Bind(boolean, "GetThemeBool");
         Bind(defined, "IsThemePartDefined");
     }
-    HTHEME Theme(int widget) { return open(nullptr, Jov::WString(Jov::ThemeClassNames[widget]).Begin()); }
+    // Opened once per class: under Wine an open costs a quarter of a millisecond, and the handles
+    // are never closed.
+    HTHEME Theme(int widget)
+    {
+        HTHEME& theme = themes_[widget];
+        if (!theme)
+            theme = open(nullptr, Jov::WString(Jov::ThemeClassNames[widget]).Begin());
+        return theme;
+    }
+
+private:
+    HTHEME themes_[Jov::THEME_CLASS_COUNT] = {};
 };
 
 inline Uxtheme& Direct()
@@ -50,23 +63,39 @@ inline Uxtheme& Direct()
     return ux;
 }
 
-// A DIB holding the opaque ground, with the part drawn at r by uxtheme (clipped to clip when given).
+// The context the direct paints go to, kept and grown as needed: under Wine the first drawing on a
+// fresh context costs ten times what a later one does.
+inline DibContext& DirectContext(Jov::Size size)
+{
+    static std::unique_ptr<DibContext> dib;
+    if (!dib || dib->cx < size.cx || dib->cy < size.cy) {
+        Jov::Size grown(std::max(size.cx, dib ? dib->cx : 0), std::max(size.cy, dib ? dib->cy : 0));
+        dib.reset();
+        dib = std::make_unique<DibContext>(grown.cx, grown.cy);
+    }
+    return *dib;
+}
+
+// The opaque ground with the part drawn at r by uxtheme (clipped to clip when given), in a DIB.
 inline Jov::Image DrawDirectlyOn(const Jov::Image& ground, int widget, int part, int state, const Jov::Rect& r,
                                  const Jov::Rect* clip = nullptr)
 {
     Jov::Size size = ground.GetSize();
-    DibContext dib(size.cx, size.cy);
+    DibContext& dib = DirectContext(size);
     for (int y = 0; y < size.cy; y++)
-        for (int x = 0; x < size.cx; x++)
-            dib.bits[y * size.cx + x] = ground[y][x];
+        std::copy_n(ground[y], size.cx, dib.bits + y * dib.cx);
     if (clip)
         IntersectClipRect(dib.dc, clip->left, clip->top, clip->right, clip->bottom);
     RECT rect = { r.left, r.top, r.right, r.bottom };
     Direct().draw(Direct().Theme(widget), dib.dc, part, state, &rect, nullptr);
+    SelectClipRgn(dib.dc, nullptr);
+    GdiFlush();
     Jov::PixelBuffer b(size);
     for (int y = 0; y < size.cy; y++)
-        for (int x = 0; x < size.cx; x++)
-            b[y][x] = dib.At(x, y);
+        for (int x = 0; x < size.cx; x++) {
+            b[y][x] = dib.bits[y * dib.cx + x];
+            b[y][x].a = 255;
+        }
     return Jov::Image(b);
 }
 

@@ -1,11 +1,14 @@
+#include <foundation/DoubleDigits.h>
 #include <foundation/NumberScan.h>
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace Jov;
 
@@ -215,11 +218,96 @@ TEST(NumberScan, ScanDoubleRoundsLongTextsToTheNearestDouble)
     EXPECT_EQ(ScanDouble("1.000000000000000111022302462515654042363166809082031249999"), 1.0);
 }
 
-TEST(NumberScan, ScanDoubleExponentWrapsWithoutCrashing)
+// Exponents at and past 2^31, 2^32, 2^63 and 2^64 mean numbers far outside the double range: each
+// text must read as std::from_chars reads it, with infinity or 0 where it reports the value out of
+// range, however many digits the exponent has and whatever its value is modulo a word.
+enum ExpectedRange { IN_RANGE, PAST_LARGEST, PAST_SMALLEST };
+struct LongExponentCase { std::string text; ExpectedRange range; };
+
+std::vector<LongExponentCase> LongExponentCases()
 {
-    EXPECT_FALSE(std::isnan(ScanDouble("1e99999999999999999999")));
-    EXPECT_FALSE(std::isnan(ScanDouble("0.0001e-99999999999999999999")));
-    EXPECT_FALSE(std::isnan(ScanDouble("5e-2147483648")));
+    const std::string zeros400(400, '0');
+    const std::string ones400(400, '1');
+    return {
+        { "1e2147483647", PAST_LARGEST },
+        { "1e2147483648", PAST_LARGEST },                // 2^31
+        { "1e-2147483648", PAST_SMALLEST },
+        { "1e-2147483649", PAST_SMALLEST },              // 2^31 + 1 below
+        { "5e-2147483648", PAST_SMALLEST },
+        { "1e4294967295", PAST_LARGEST },
+        { "1e4294967296", PAST_LARGEST },                // 2^32
+        { "1e4294967297", PAST_LARGEST },
+        { "1e4294967604", PAST_LARGEST },                // 2^32 + 308
+        { "1e-4294967295", PAST_SMALLEST },
+        { "1e-4294967296", PAST_SMALLEST },
+        { "1e-4294966988", PAST_SMALLEST },              // 2^32 - 308 below
+        { "-1e4294967297", PAST_LARGEST },
+        { "-1e-4294967295", PAST_SMALLEST },
+        { "1e9223372036854775807", PAST_LARGEST },       // 2^63 - 1
+        { "1e9223372036854775808", PAST_LARGEST },       // 2^63
+        { "1e-9223372036854775808", PAST_SMALLEST },
+        { "1e-9223372036854775809", PAST_SMALLEST },
+        { "1e18446744073709551617", PAST_LARGEST },      // 2^64 + 1
+        { "1e18446744073709551924", PAST_LARGEST },      // 2^64 + 308
+        { "1e-18446744073709551924", PAST_SMALLEST },
+        { "1e99999999999999999999", PAST_LARGEST },
+        { "0.0001e-99999999999999999999", PAST_SMALLEST },
+        { "1e" + std::string(5000, '9'), PAST_LARGEST },
+        { "1e-" + std::string(5000, '9'), PAST_SMALLEST },
+        { "0e4294967297", IN_RANGE },
+        { "0.000e-99999999999999999999", IN_RANGE },
+        // Leading zeros of the exponent count for nothing.
+        { "1e000000000000000000000000001", IN_RANGE },
+        { "1e-000000000000000000000000000000308", IN_RANGE },
+        { "2e" + zeros400, IN_RANGE },
+        { "7e" + zeros400 + "4294967297", PAST_LARGEST },
+        { "7e-" + zeros400 + "4294967297", PAST_SMALLEST },
+        // Long mantissas: the exponent is weighed against where their digits put the point.
+        { "123456789012345678901234567890e-2147483679", PAST_SMALLEST },
+        { "123456789012345678901234567890e-2147483648", PAST_SMALLEST },
+        { "123456789012345678901234567890e4294967000", PAST_LARGEST },
+        { "0." + zeros400 + "1e400", IN_RANGE },
+        { "0." + zeros400 + "123456789e-4294967297", PAST_SMALLEST },
+        { "0." + std::string(100000, '0') + "1e100001", IN_RANGE },   // a text can move the point far
+        { "0." + std::string(100000, '0') + "1e4294967297", PAST_LARGEST },
+        { ones400 + "e-4294967296", PAST_SMALLEST },
+        { ones400 + "e-699", IN_RANGE },
+        { ones400 + zeros400 + "e-2147483648", PAST_SMALLEST },
+        { ones400 + "." + ones400 + "e2147483648", PAST_LARGEST },
+    };
+}
+
+template <class C>
+void ExpectReadAsFromChars(const LongExponentCase& c, double (*scan)(const C*, const C**, bool),
+                           const char* road)
+{
+    const char* begin = c.text.data();
+    double expected = 12345;
+    std::from_chars_result r = std::from_chars(begin, begin + c.text.size(), expected);
+    std::string label = c.text.substr(0, 60) + " (" + road + ", width " + std::to_string(sizeof(C)) + ")";
+    ASSERT_EQ(r.ptr, begin + c.text.size()) << label;
+    if (c.range == IN_RANGE) {
+        ASSERT_EQ(r.ec, std::errc()) << label;
+    } else {
+        ASSERT_EQ(r.ec, std::errc::result_out_of_range) << label;
+        expected = std::copysign(c.range == PAST_LARGEST ? HUGE_VAL : 0.0, c.text[0] == '-' ? -1.0 : 1.0);
+    }
+    std::vector<C> text(c.text.begin(), c.text.end());
+    text.push_back(0);
+    const C* end = nullptr;
+    double x = scan(text.data(), &end, true);
+    EXPECT_EQ(memcmp(&x, &expected, sizeof(x)), 0) << label << ": " << x << " for " << expected;
+    EXPECT_EQ(end - text.data(), (ptrdiff_t)c.text.size()) << label;
+}
+
+TEST(NumberScan, LongExponentsReadAsFromChars)
+{
+    for (const LongExponentCase& c : LongExponentCases()) {
+        ExpectReadAsFromChars<char>(c, ScanDouble, "quick");
+        ExpectReadAsFromChars<wchar>(c, ScanDouble, "quick");
+        ExpectReadAsFromChars<char>(c, ScanDoubleExactly, "exact");
+        ExpectReadAsFromChars<wchar>(c, ScanDoubleExactly, "exact");
+    }
 }
 
 }

@@ -1,5 +1,5 @@
 // The driver of the hostile-input run: feeds each reader its seeds and then mutated inputs, times
-// every input from a watchdog thread (which also samples the heap size, so that a large allocation
+// every input (in processor time) from a watchdog thread (which also samples the heap size, so that a large allocation
 // freed before the input ends is still seen) and checks the heap after each one.
 #include "Hostile.h"
 #include "Mutate.h"
@@ -32,7 +32,13 @@ volatile LONG      peakKilobytes;
 volatile LONG      stopWatchdog;
 volatile LONG      crashCode;         // set by the crash filter; the watchdog reports it
 int                hangLimitMs;
+HANDLE             inputThread;       // the thread that runs the inputs
 int                readerFailures;
+
+// An input's limit is one of processor time, which a busy machine does not stretch; an input that
+// stops without working (a deadlock, or Wine's stopped thread after a stack overflow) is caught on the
+// clock at this many times the limit.
+const int hangClockFactor = 6;
 
 const int failuresShownPerReader = 10;
 
@@ -55,10 +61,21 @@ void SamplePeak()
         peakKilobytes = kb;
 }
 
+// Processor time of the input thread, in milliseconds.
+ULONGLONG InputThreadMs()
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetThreadTimes(inputThread, &created, &exited, &kernel, &user))
+        return 0;
+    return ((ULONGLONG(kernel.dwHighDateTime) << 32 | kernel.dwLowDateTime) +
+            (ULONGLONG(user.dwHighDateTime) << 32 | user.dwLowDateTime)) / 10000;
+}
+
 DWORD WINAPI Watchdog(void*)
 {
     LONG seen = -1;
     ULONGLONG since = GetTickCount64();
+    ULONGLONG worked = InputThreadMs();
     while (!stopWatchdog) {
         Sleep(1);
         SamplePeak();
@@ -74,12 +91,17 @@ DWORD WINAPI Watchdog(void*)
         if (seq != seen) {
             seen = seq;
             since = now;
+            worked = InputThreadMs();
             continue;
         }
+        // A thread works no longer than the clock runs: its time is read only past the limit.
         if (!(seq & 1) || now - since < ULONGLONG(hangLimitMs))
             continue;
+        if (InputThreadMs() - worked < ULONGLONG(hangLimitMs) && now - since < ULONGLONG(hangClockFactor) * hangLimitMs)
+            continue;
         // Wine reports no stack overflow: the overflowing thread stops, and it ends here too.
-        fprintf(stderr, "HANG: one input ran longer than %d ms (or overflowed the stack)\n", hangLimitMs);
+        fprintf(stderr, "HANG: one input worked %d ms, or ran %d ms on the clock (or overflowed the stack)\n",
+                hangLimitMs, hangClockFactor * hangLimitMs);
         PrintCurrentInput();
         fflush(stderr);
         fflush(stdout);
@@ -254,6 +276,8 @@ Result RunHostile(const Options& options)
     fflush(stdout);
 
     hangLimitMs = options.inputSeconds * 1000;
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &inputThread, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
     stopWatchdog = 0;
     HANDLE watchdog = CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr);
 
@@ -281,6 +305,7 @@ Result RunHostile(const Options& options)
     stopWatchdog = 1;
     WaitForSingleObject(watchdog, INFINITE);
     CloseHandle(watchdog);
+    CloseHandle(inputThread);
 
     RemoveFolderTree(HostileFolder());
 

@@ -38,7 +38,7 @@ struct Options {
     unsigned    seed = 20261212;
     int         inputsPerReader = 300;   // used when seconds is 0
     int         seconds = 0;             // a time budget over all readers instead of a count
-    int         inputSeconds = 5;        // the hang limit of one input
+    int         inputSeconds = 5;        // the hang limit of one input, in processor time
     const char* onlyReader = nullptr;    // run this reader alone
     const char* skipReader = nullptr;    // run every reader but this one
     const char* onlyGroup = nullptr;     // run the readers of this group alone

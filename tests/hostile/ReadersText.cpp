@@ -18,8 +18,11 @@
 #include "services/MemStream.h"
 #include "services/Uuid.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace JovHostile {
 
@@ -46,6 +49,12 @@ void NumberSeeds(Vector<String>& seeds)
     seeds.Add(FormatInt64(INT64_MIN));
     seeds.Add(FormatUnsigned64(~uint64(0)));
     seeds.Add("  +12,5e3");
+    // Exponents past every double, at and beyond the widths of the machine's words.
+    for (const char* exponent : { "4294967297", "-4294967295", "2147483648", "-2147483649", "18446744073709551617",
+                                  "000000000000000000000000001" })
+        seeds.Add(String("1e") + exponent);
+    seeds.Add("123456789012345678901234567890e-2147483679");
+    seeds.Add("0." + String('0', 400) + "1e400");
 }
 
 void LexerSeeds(Vector<String>& seeds)
@@ -206,6 +215,76 @@ void CheckEnd(const C* text, const C* end, int length, const char* scanner)
     }
 }
 
+// The number a double scan read, in the form std::from_chars takes: no white space or '+' before it,
+// a '0' before a leading separator, '.' as the separator, no white space after the 'e', and no 'e'
+// (nor its sign) when no digit follows.
+template <class C>
+std::string FromCharsForm(const C* s, const C* end)
+{
+    while (*s >= 1 && *s <= 32)
+        s++;
+    std::string form;
+    if (*s == '-' || *s == '+')
+        if (*s++ == '-')
+            form += '-';
+    if (*s < '0' || *s > '9')
+        form += '0';
+    for (; s < end && *s != 'e' && *s != 'E'; s++)
+        form += *s == ',' ? '.' : char(*s);
+    if (s == end || end[-1] < '0' || end[-1] > '9')
+        return form;
+    form += 'e';
+    for (s++; *s >= 1 && *s <= 32; s++)
+        ;
+    form.append(s, end);
+    return form;
+}
+
+// Whether the number in from_chars form is out of range the way its exponent's sign says, because
+// the exponent outweighs every mantissa of the text's length: then it is infinity or 0 for sure.
+// Nearer exponents leave the way open (a long mantissa can carry a negative exponent past the
+// largest double).
+bool FarExponent(const std::string& form, bool& negative)
+{
+    size_t e = form.find('e');
+    if (e == std::string::npos)
+        return false;
+    e++;
+    negative = form[e] == '-';
+    e += form[e] == '-' || form[e] == '+';
+    while (e < form.size() && form[e] == '0')
+        e++;
+    if (form.size() - e > 12)
+        return true;
+    return e < form.size() && std::stoll(form.substr(e)) > int64(form.size()) + 400;
+}
+
+// Where std::from_chars finds the number out of range, the scan must give infinity or 0 with the
+// number's sign (and which of them, where the exponent decides it); elsewhere the same double.
+template <class C>
+void CheckAgainstFromChars(const C* text, const C* end, double x, const char* scanner)
+{
+    if (end == text)
+        return;
+    std::string form = FromCharsForm(text, end);
+    double expected;
+    std::from_chars_result r = std::from_chars(form.data(), form.data() + form.size(), expected);
+    String what = scanner;
+    if (r.ptr != form.data() + form.size()) {
+        HostileFail(what << " reads a number that std::from_chars does not read whole");
+        return;
+    }
+    if (r.ec == std::errc::result_out_of_range) {
+        bool tiny;
+        bool sound = FarExponent(form, tiny) ? (tiny ? x == 0 : std::isinf(x)) : (std::isinf(x) || x == 0);
+        if (!sound || std::signbit(x) != (form[0] == '-'))
+            HostileFail(what << " reads a number out of range as neither the infinity nor the 0 it is");
+        return;
+    }
+    if (memcmp(&x, &expected, sizeof(x)) != 0)
+        HostileFail(what << " reads another number than std::from_chars");
+}
+
 bool RunNumbers(const String& input)
 {
     const char* t = input.Begin();
@@ -230,6 +309,7 @@ bool RunNumbers(const String& input)
         // left at the start means that no number was found.
         if (end == t && x != -1e308)
             HostileFail("ScanDouble left its end pointer at the start but read a number");
+        CheckAgainstFromChars(t, end, x, "ScanDouble");
         const char* exactEnd;
         double exact = ScanDoubleExactly(t, &exactEnd, comma);
         if (memcmp(&x, &exact, sizeof(x)) != 0 || end != exactEnd)
@@ -246,6 +326,7 @@ bool RunNumbers(const String& input)
     }
     double x = ScanDouble(wt, &wend, true);
     CheckEnd(wt, wend, w.GetLength(), "ScanDouble (16-bit)");
+    CheckAgainstFromChars(wt, wend, x, "ScanDouble (16-bit)");
     const wchar* exactEnd;
     double exact = ScanDoubleExactly(wt, &exactEnd, true);
     if (memcmp(&x, &exact, sizeof(x)) != 0 || wend != exactEnd)

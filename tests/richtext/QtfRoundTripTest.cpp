@@ -1,13 +1,14 @@
 // Documents built in code, written as QTF, read back and compared: styles (a default style of its
 // own look among them), tables, objects of unknown kinds, fields, escapes and raw-byte escapes,
-// under several charsets and option flags. QTF keeps no control characters: documents holding them
-// write, from the first writing on, the text that reads back.
+// under several charsets and option flags, control characters among them.
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 
 #include "BodyBuild.h"
 #include "ObjectFixtures.h"
 #include "QtfDescribe.h"
+
+#include "hostile/richtext/QtfKeep.h"
 
 #include "draw/ImageStream.h"
 #include "foundation/Charset.h"
@@ -19,6 +20,7 @@
 
 using namespace Jov;
 using namespace RichTest;
+using JovHostile::HeldContent;
 
 namespace {
 
@@ -360,34 +362,38 @@ TEST(QtfRoundTrip, ObjectsWithoutDataWriteTheSameTextFromTheFirstWriting)
     }
 }
 
-TEST(QtfRoundTrip, ControlCharactersAreWrittenAsTheReaderHoldsTheTextFromTheFirstWriting)
+TEST(QtfRoundTrip, ControlCharactersComeBackWhereTheyStood)
 {
-    // Control characters come into a document only from verbatim runs ("\x01" to "\x01"), and QTF has
-    // no form for them: the reader drops them. Where one stood between a raw byte and a character,
-    // these are stored as one UTF-8 text once it is gone, and may come back as other characters.
+    // Control characters come into a document from verbatim blocks ("\x01" to "\x01") and from the
+    // two-byte UTF-8 forms. Left out, one that stood between a raw byte and a character let the two
+    // be stored as one UTF-8 text, which came back as other characters.
     struct ControlCase {
         const char* name;
         const char* qtf;
     };
     const ControlCase cases[] = {
-        // (A verbatim run decodes its UTF-8 as a whole: the raw byte stands in a run of its own, else
-        // the byte after it would be raw too.)
+        // (A verbatim block decodes its UTF-8 as a whole: the raw byte stands in a block of its own,
+        // else the byte after it would be raw too.)
         { "a raw byte, a control byte, a character", "[{_} \x01\xC3\x01\x01\x15\xD7\xB0\x01]" },
         { "a run of control characters alone between them", "[{_} \x01\xC3\x01[* \x01\x15\x02\x01]\xD7\xB0]" },
         { "a paragraph of control characters alone", "[{_} \x01\x15\x02\r\x01]" },
         { "colons a control character kept apart", "[{_} \x01:\x15:\x01]" },
         { "a character after object data and a control character", "[{_} @@blob:4&4`a`\x01\x15\xD7\xB0\x01]" },
+        { "control characters after packed object data", "[{_} @@blob:4&4\x80\xE1[ \x01\x15\x01]\xC0\x80]" },
+        { "0, 1 and the line feed between raw bytes", "[{_} \x01\xC3\x01\xC0\x80\xC0\x81\xC0\x8A\x01\xD7\xB0\x01]" },
         { "control characters in a line the writer wraps",
           "[{_} \x01" "ab\x15 cd\x15 ef\x15 gh\x15 ij\x15 kl\x15 mn\x15 op\x15 qr\x15 st\x15 uv\x15 wx\x15 yz\x15 "
           "ab\x15 cd\x15 ef\x15 gh\x15 ij\x15 kl\x15 mn\x15 op\x15 qr\x15 st\x15 uv\x15\x01]" },
     };
     for (const ControlCase& c : cases) {
-        String first = WriteQtf(ParseQtf(c.qtf));
-        EXPECT_EQ(WriteQtf(ParseQtf(first)), first) << c.name;
+        RichText read = ParseQtf(c.qtf);
+        String first = WriteQtf(read);
+        RichText back = ParseQtf(first);
+        EXPECT_EQ(HeldContent(back), HeldContent(read)) << c.name;
+        EXPECT_EQ(WriteQtf(back), first) << c.name;
     }
-    // The first case as stored: C3 D7 B0 is no UTF-8 character, so each byte comes back raw.
     RichText back = ParseQtf(WriteQtf(ParseQtf(cases[0].qtf)));
-    EXPECT_TRUE(back.GetPara(0, back.styles).GetText() == WString(L"\uEEC3\uEED7\uEEB0"));
+    EXPECT_TRUE(back.GetPara(0, back.styles).GetText() == WString(L"\uEEC3\x15\u05F0"));
 
     // The same under every charset a QTF text can set, with every high byte before the control byte:
     // some charsets give the byte a character, others leave it a raw byte.
@@ -397,20 +403,24 @@ TEST(QtfRoundTrip, ControlCharactersAreWrittenAsTheReaderHoldsTheTextFromTheFirs
             String qtf = "[{" + name + "} \x01";
             qtf.AppendChar(b);
             qtf << "\x01\x01\x15\xD7\xB0\x01]";
-            String first = WriteQtf(ParseQtf(qtf));
-            EXPECT_EQ(WriteQtf(ParseQtf(first)), first) << name.Begin() << " byte " << b;
+            RichText read = ParseQtf(qtf);
+            String first = WriteQtf(read);
+            RichText again = ParseQtf(first);
+            EXPECT_EQ(HeldContent(again), HeldContent(read)) << name.Begin() << " byte " << b;
+            EXPECT_EQ(WriteQtf(again), first) << name.Begin() << " byte " << b;
         }
     }
 }
 
-TEST(QtfRoundTrip, ControlBytesOfQuotedObjectDataAreLeftOutAndWhatFollowsStays)
+TEST(QtfRoundTrip, TextualObjectDataWithControlBytesGoesPackedAndKeepsThem)
 {
-    // The reader drops control bytes between the backticks, and a NUL there ended the whole text:
-    // the rest of the paragraph and the paragraphs after it were lost.
+    // The reader skips control bytes between the backticks, and a NUL there ended the whole text: the
+    // rest of the paragraph and the paragraphs after it were lost.
     static RoundTextKind textual;
     RichEmbed::RegisterType("qtfroundtext", textual);
+    const String data("a\0b\x01\tc", 6);
     RichEmbed quoted;
-    quoted.ReadNamed("qtfroundtext", String("a\0b\x01\tc", 6), Size(10, 20));
+    quoted.ReadNamed("qtfroundtext", data, Size(10, 20));
     RichParagraph p;
     p.AddObject(quoted, RichCharFormat());
     p.AddText(WString(L"after"), RichCharFormat());
@@ -419,6 +429,6 @@ TEST(QtfRoundTrip, ControlBytesOfQuotedObjectDataAreLeftOutAndWhatFollowsStays)
     text.CatPara(Para(L"next"), text.styles);
     String first = WriteQtf(text);
     RichText back = ParseQtf(first);
-    EXPECT_EQ(Describe(back), "P @qtfroundtext:10&20\"abc\" \"after\" | P \"next\"");
+    EXPECT_EQ(Describe(back), "P @qtfroundtext:10&20\"" + std::string(data.Begin(), 6) + "\" \"after\" | P \"next\"");
     EXPECT_EQ(WriteQtf(back), first);
 }

@@ -90,17 +90,18 @@ TEST(QtfWriter, EscapesTextCharacterByCharacter)
         { L"\u00E9\u20AC", "[ [ \xC3\xA9\xE2\x82\xAC]" },
         // Raw-byte escapes in their own three bytes, not as the bytes they carry.
         { L"\uEE01\uEE80\uEEFF", "[ [ \xEE\xB8\x81\xEE\xBA\x80\xEE\xBB\xBF]" },
-        // Control characters read back as nothing: they are left out, a colon before one
-        // stands before what follows it.
-        { L"a\x01" L"b\x1F\r\n", "[ [ ab]" },
-        { L"a:\x15:b", "[ [ a`::b]" },
+        // Control characters in a verbatim block; 1 and the line feed, which would end the block
+        // or the paragraph there, as the two UTF-8 bytes that the reader decodes to them.
+        { L"a\x01" L"b\x1F\r\n", "[ [ a\xC0\x81" "b\x01\x1F\r\x01\xC0\x8A]" },
+        { L"a:\x15:b", "[ [ a:\x01\x15\x01:b]" },
+        { L"\x02\x01\x03", "[ [ \x01\x02\x01\xC0\x81\x01\x03\x01]" },
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(Bare(Para(c.text)), c.qtf);
-    // A NUL, which would end the text for the reader, too.
+    // A NUL, which would end the text, too.
     RichParagraph nul;
     nul.AddText(WString(L"a\0b", 3), RichCharFormat());
-    EXPECT_EQ(Bare(nul), "[ [ ab]");
+    EXPECT_EQ(Bare(nul), "[ [ a\xC0\x80" "b]");
 }
 
 TEST(QtfWriter, WritesCharactersThroughTheCharset)
@@ -109,6 +110,9 @@ TEST(QtfWriter, WritesCharactersThroughTheCharset)
     EXPECT_EQ(Bare(Para(L"\u0410"), 16), "[ [ \xC0]");
     // A raw-byte escape goes as its byte only where that byte reads back as the escape itself.
     EXPECT_EQ(Bare(Para(L"\uEE01\uEE80\uEE81"), 17), "[ [ @$EE01;@$EE80;\x81]");
+    // A verbatim block reads its control bytes alike in every charset; the two-byte forms need UTF-8.
+    EXPECT_EQ(Bare(Para(L"a\x15" L"b"), 17), "[ [ a\x01\x15\x01" "b]");
+    EXPECT_EQ(Bare(Para(L"a\x15\n" L"b"), 17), "[ [ a[{_} \x01\x15\x01\xC0\x8A]b]");
 }
 
 TEST(QtfWriter, WritesRunsAgainstTheBaseWithTheirCodes)
@@ -260,6 +264,12 @@ TEST(QtfWriter, WritesObjectsWithPackedOrQuotedData)
     EXPECT_EQ(Bare(p), "[ [ @@blob:100&50\x82\xC1\xC8@@qtftext:10*20/-5`a``b`]");
     EXPECT_EQ(Str(WriteQtfWithOptions(OneParagraph(p), CHARSET_UTF8, BARE | QTF_LINE_BREAKS)),
               "[ \r\n[ \r\n@@blob:100&50\r\n\x82\xC1\xC8\r\n\r\n@@qtftext:10*20/-5`a``b`\r\n]");
+    // Textual data that holds a control byte, which the reader skips between backticks, goes packed.
+    RichParagraph control;
+    RichEmbed withControl;
+    withControl.ReadNamed("qtftext", "a\x01", Size(1, 1));
+    control.AddObject(withControl, RichCharFormat());
+    EXPECT_EQ(Bare(control), "[ [ @@qtftext:1&1\x80\xE1\x81]");
     // Ten groups of seven bytes, then a line break.
     RichParagraph big;
     RichEmbed seventy;
@@ -307,6 +317,27 @@ TEST(QtfWriter, TextAfterPackedDataStartsWithAnEscapedCharacter)
     q.AddObject(object, RichCharFormat());
     q.AddText(WString(L"x"), RichCharFormat());
     EXPECT_EQ(Bare(q), "[ [ @@blob:0&0\x80\xC1x]");
+    // The data takes the control bytes after it as its own: a group's '[' ends it first.
+    RichParagraph c;
+    c.AddObject(object, RichCharFormat());
+    c.AddText(WString(L"\x15x"), RichCharFormat());
+    EXPECT_EQ(Bare(c), "[ [ @@blob:0&0\x80\xC1[ \x01\x15\x01]x]");
+}
+
+TEST(QtfWriter, TextAfterQuotedDataWithoutLineBreaksEscapesWithTheBackslash)
+{
+    // Written right after the closing backtick, a backtick would read as one inside the data.
+    static TextualKind textual;
+    RichEmbed::RegisterType("qtftext", textual);
+    RichEmbed quoted;
+    quoted.ReadNamed("qtftext", "a", Size(1, 1));
+    RichParagraph p;
+    p.AddObject(quoted, RichCharFormat());
+    p.AddText(WString(L"@`b@"), RichCharFormat());
+    EXPECT_EQ(Bare(p), "[ [ @@qtftext:1&1`a`\\@``b`@]");
+    // With line breaks the break keeps them apart.
+    EXPECT_EQ(Str(WriteQtfWithOptions(OneParagraph(p), CHARSET_UTF8, BARE | QTF_LINE_BREAKS)),
+              "[ \r\n[ \r\n@@qtftext:1&1`a`\r\n`@``b`@]");
 }
 
 TEST(QtfWriter, WritesFieldsByName)

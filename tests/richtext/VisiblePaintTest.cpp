@@ -38,8 +38,8 @@ namespace {
 const Size WINDOW(160, 160);
 const ZoomRatio SCREEN(96, 600);
 
-// A child painting a text that used to take seconds must end well within this, process start
-// included; the paints themselves take milliseconds.
+// A child painting a text that used to take seconds must use well under this much processor time,
+// process start included; the paints themselves take milliseconds.
 const unsigned PAINT_LIMIT_MS = 5000;
 
 Image Gradient(Size size, bool alpha)
@@ -295,7 +295,7 @@ TEST(VisiblePaint, TextsReachingFarPastASmallTargetPaintAtOnce)
 {
     for (const char* child : { "PaintFarReachingQtf", "PaintFortyLargeObjects", "PaintALineOfALargeFontFromFarLeft" }) {
         JovTest::ChildResult r = JovTest::RunChild(child, PAINT_LIMIT_MS);
-        EXPECT_EQ(r.exitCode, 0u) << child << " failed or did not end within " << PAINT_LIMIT_MS << " ms:\n"
+        EXPECT_EQ(r.exitCode, 0u) << child << " failed or used more than " << PAINT_LIMIT_MS << " ms:\n"
                                   << r.output;
     }
 }

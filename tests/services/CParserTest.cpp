@@ -336,6 +336,11 @@ TEST(CParserNumbers, ReadDouble)
         { "0e400",       0,      0   },
         { "0.0001e310",  1e306,  0   },
         { "1e-400",      0,      0   },
+        // An exponent past every double gives 0 however far it goes, never a wrapped power.
+        { "1e-4294967295",             0,     0   },
+        { "2.5e-18446744073709551617", 0,     0   },
+        { "-1e- 99999999999;",         -0.0,  ';' },
+        { "1e000000000000000000000002", 100,  0   },
     };
     for (const Case& c : cases) {
         CParser p(c.text);
@@ -352,7 +357,10 @@ TEST(CParserNumbers, ReadDoubleErrors)
         { ".5",       "(1,1): missing number" },
         { "-x",       "(1,2): missing number" },
         { "1e400",    "(1,1): number is out of range" },
-        { "-1e99999999999", "(1,4): number is out of range" },   // the exponent itself overflows
+        // However many digits the exponent has, the number is what is out of range.
+        { "-1e99999999999", "(1,1): number is out of range" },
+        { "1e4294967297",   "(1,1): number is out of range" },
+        { "1e2147483648",   "(1,1): number is out of range" },
     };
     for (const Case& c : cases) {
         CParser p(c.text);

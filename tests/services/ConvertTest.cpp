@@ -79,6 +79,11 @@ const ParseCase numberParseCases[] = {
     { &DoubleConvertInstance(), "", "int:null" },
     { &DoubleConvertInstance(), "x", "error:Invalid number !" },
     { &DoubleConvertInstance(), "2e307", "error:Number must be between -1e+307 and 1e+307." },
+    // Exponents past every double, whatever they are modulo 2^32.
+    { &DoubleConvertInstance(), "1e4294967297", "error:Number must be between -1e+307 and 1e+307." },
+    { &DoubleConvertInstance(), "-1e2147483648", "error:Invalid number !" },   // as -1e400: the Null's range
+    { &DoubleConvertInstance(), "1e-4294967295", "double:0" },
+    { &doubleUnit, "5e-2147483649", "double:0" },
     { &DoubleNotNullConvertInstance(), "", "error:Null value not allowed." },
     { &doubleUnit, "1", "double:1" },
     { &doubleUnit, "1.0001", "error:Number must be between 0 and 1." },

@@ -297,15 +297,18 @@ TEST(Clock, LocalAndUtcClocksAgreeWithTheSystemFileTime)
     EXPECT_TRUE(today == (Date)local || today - (Date)local == 1);   // a midnight may pass between
 }
 
+// Bounded by the tick counter read around each call, so that a pause of the machine between the
+// reads cannot fail it.
 TEST(Clock, MillisecondsSinceCountsFromTheTickCounter)
 {
     int start = int(GetTickCount());
     int elapsed = MillisecondsSince(start);
     EXPECT_GE(elapsed, 0);
-    EXPECT_LT(elapsed, 1000);
-    int past = MillisecondsSince(int(GetTickCount() - 5000));
+    EXPECT_LE(elapsed, int(GetTickCount()) - start);
+    start = int(GetTickCount());
+    int past = MillisecondsSince(start - 5000);
     EXPECT_GE(past, 5000);
-    EXPECT_LT(past, 6000);
+    EXPECT_LE(past, int(GetTickCount()) - start + 5000);
 }
 
 // The initial settings are checked in a fresh process: tests that set them run in this one.

@@ -609,17 +609,20 @@ TEST_F(DateTextTest, DateCharFilterFollowsTheTranslationLanguage)
 
 // ---- Stopwatch ----
 
+// The time shown lies between the sleep and what the tick counter saw around the watch.
 TEST(Stopwatch, TextIsSecondsAndThreeDigitsOfMilliseconds)
 {
+    DWORD before = GetTickCount();
     Stopwatch watch;
     Sleep(60);
     String text = watch.ToText();
+    DWORD around = GetTickCount() - before;
     unsigned seconds = 0, milliseconds = 0;
     char rest = 0;
     ASSERT_EQ(sscanf(text, "%u.%3u%c", &seconds, &milliseconds, &rest), 2) << text.Begin();
     EXPECT_EQ(text.GetLength(), int(strchr(text, '.') - text.Begin()) + 4) << text.Begin();
     EXPECT_GE(seconds * 1000 + milliseconds, 40u) << text.Begin();
-    EXPECT_LT(seconds * 1000 + milliseconds, 5000u) << text.Begin();
+    EXPECT_LE(seconds * 1000 + milliseconds, around) << text.Begin();
     watch.Reset();
     EXPECT_EQ(watch.ToText().Left(2), "0.");
 }

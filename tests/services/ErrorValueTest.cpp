@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 using namespace Jov;
 
@@ -138,6 +139,11 @@ TEST(ScanValue, DoubleScansOrGivesInvalidNumber)
         EXPECT_TRUE(e.IsError()) << text;
         EXPECT_EQ(ErrorValueText(e), "Invalid number !") << text;
     }
+    // An exponent past every double gives infinity or 0, not a power of what it is modulo 2^32.
+    EXPECT_EQ(ScanValue(DOUBLE_VALUE, "1e4294967297", Value()).ToDouble(), HUGE_VAL);
+    EXPECT_EQ(ErrorValueText(ScanValue(DOUBLE_VALUE, "-1e2147483648", Value())), "Invalid number !");
+    EXPECT_EQ(ScanValue(DOUBLE_VALUE, "1e-4294967295", Value()).ToDouble(), 0.0);
+    EXPECT_EQ(TextToDoubleValue("123456789012345678901234567890e-2147483679").ToDouble(), 0.0);
     EXPECT_TRUE(TextToDoubleValue(nullptr).IsNull());
     EXPECT_FALSE(TextToDoubleValue(nullptr).IsError());
     EXPECT_EQ(ErrorValueText(TextToDoubleValue("x")), "Invalid number !");

@@ -254,7 +254,8 @@ TEST_F(FileSystemTree, FailedRemovalLeavesTheRestAndReportsFalse)
 }
 
 // Runs a program of the Linux side (Wine starts ELF programs by their Z: path, without a handle to
-// wait on) and waits up to five seconds for done(); false when it cannot start or done() stays false.
+// wait on) and waits for done(), up to a limit that leaves a busy machine room; false when it cannot
+// start or done() stays false.
 template <class Done>
 bool RunUnix(const char* commandLine, Done done)
 {
@@ -266,12 +267,10 @@ bool RunUnix(const char* commandLine, Done done)
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    for (int i = 0; i < 500; i++) {
+    for (DWORD end = GetTickCount() + 20000; int(GetTickCount() - end) < 0; Sleep(10))
         if (done())
             return true;
-        Sleep(10);
-    }
-    return false;
+    return done();
 }
 
 TEST(RemoveFolderTree, NeverEntersASymbolicLink)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <windows.h>
 
 TEST_CHILD(HostileInputShortRun)
 {
@@ -18,4 +19,68 @@ TEST_CHILD(HostileInputShortRun)
 TEST(HostileInput, EveryReaderEndsMutatedInputsInItsErrorPathOrAValidResult)
 {
     JovHostile::ExpectShortRunClean("HostileInputShortRun");
+}
+
+// The hang limit of one input is one of processor time: an input that waits past it on the clock,
+// as any may on a busy machine, is no hang; one that works past it is.
+namespace {
+
+void OneSeed(Jov::Vector<Jov::String>& seeds)
+{
+    seeds.Add("x");
+}
+
+bool WaitTwoSeconds(const Jov::String&)
+{
+    Sleep(2000);
+    return true;
+}
+
+bool WorkForEver(const Jov::String&)
+{
+    for (volatile unsigned n = 0;; n++) {
+    }
+}
+
+void AddWaiter(Jov::Vector<JovHostile::Reader>& readers)
+{
+    readers.Add({"waiter", OneSeed, WaitTwoSeconds, nullptr, 1024});
+}
+
+void AddWorker(Jov::Vector<JovHostile::Reader>& readers)
+{
+    readers.Add({"worker", OneSeed, WorkForEver, nullptr, 1024});
+}
+
+void RunOneInputWithASecond(const char* group, JovHostile::ReaderGroup add)
+{
+    JovHostile::AddReaderGroup(group, add);
+    JovHostile::InstallFatalReports();
+    JovHostile::Options options;
+    options.inputsPerReader = 1;
+    options.inputSeconds = 1;
+    options.onlyGroup = group;
+    options.quiet = true;
+    exit(JovHostile::RunHostile(options).failures);
+}
+
+}
+
+TEST_CHILD(HostileInputThatWaits)
+{
+    RunOneInputWithASecond("waiting", AddWaiter);
+}
+
+TEST_CHILD(HostileInputThatWorks)
+{
+    RunOneInputWithASecond("working", AddWorker);
+}
+
+TEST(HostileInput, AnInputHangsWhenItWorksPastTheLimitNotWhenItWaits)
+{
+    JovTest::ChildResult waits = JovTest::RunChild("HostileInputThatWaits");
+    EXPECT_EQ(waits.exitCode, 0u) << waits.output;
+    JovTest::ChildResult works = JovTest::RunChild("HostileInputThatWorks");
+    EXPECT_EQ(works.exitCode, 3u) << works.output;
+    EXPECT_NE(works.output.find("HANG: "), std::string::npos) << works.output;
 }

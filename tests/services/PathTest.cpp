@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
+#include <windows.h>
 
 using namespace Jov;
 
@@ -184,14 +184,27 @@ TEST(MatchWildcard, EightBitCharsetFoldsItsOwnLetters)
     SetDefaultCharset(saved);
 }
 
+namespace {
+
+double ProcessorSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    return ((ULONGLONG(kernel.dwHighDateTime) << 32 | kernel.dwLowDateTime) +
+            (ULONGLONG(user.dwHighDateTime) << 32 | user.dwLowDateTime)) / 1e7;
+}
+
+}
+
+// Counted in processor time, which a busy machine does not stretch: a matcher that backtracks takes
+// ages, the linear one microseconds.
 TEST(MatchWildcard, PathologicalMaskEndsQuickly)
 {
     std::string name(4000, 'a');
-    auto start = std::chrono::steady_clock::now();
+    double start = ProcessorSeconds();
     EXPECT_FALSE(MatchWildcard("*a*a*a*a*a*a*a*a*a*a*b", name.c_str()));
     EXPECT_TRUE(MatchWildcard("*a*a*a*a*a*a*a*a*a*a*", name.c_str()));
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(ProcessorSeconds() - start, 1.0);
 }
 
 const MatchCase maskCases[] = {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace Jov;
 using namespace JovTest;
@@ -58,12 +59,20 @@ String CountedRender(const Value& v)
     return v.ToString();
 }
 
+// Opens the clipboard for w once whoever holds it lets go; false when nobody did within the limit.
+bool OpenClipboardWhenFree(HWND w)
+{
+    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; !OpenClipboard(w); Sleep(10))
+        if (int(GetTickCount() - end) >= 0)
+            return false;
+    return true;
+}
+
 // Empties the clipboard as another program would, from a window that is not the framework's.
 void EmptyFromAnotherWindow()
 {
     HWND other = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    for (int i = 0; i < 50 && !OpenClipboard(other); i++)
-        Sleep(10);
+    OpenClipboardWhenFree(other);
     EmptyClipboard();
     CloseClipboard();
     DestroyWindow(other);
@@ -148,9 +157,7 @@ TEST(Clipboard, AnotherProgramsBottomUpDibIsDrawnIntoAnOpaqueImage)
     };
     EXPECT_TRUE(RoundTrip([&] {
         HWND other = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-        bool opened = false;
-        for (int i = 0; i < 50 && !(opened = OpenClipboard(other)); i++)
-            Sleep(10);
+        bool opened = OpenClipboardWhenFree(other);
         if (opened) {
             EmptyClipboard();
             HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(h) + sizeof(rows));
@@ -241,7 +248,6 @@ BOOL WINAPI CountingOpener(HWND owner)
 struct Holder {
     HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     int    releaseAfter = 0;   // failed tries of the other thread to wait for; 0: until released
-    int    holdMs = 0;         // instead, when not 0: released after that many milliseconds
     HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
 };
 
@@ -251,11 +257,9 @@ DWORD WINAPI HoldClipboard(void* p)
     while (!OpenClipboard(nullptr))
         Sleep(5);
     SetEvent(h.held);
-    if (h.holdMs)
-        Sleep(DWORD(h.holdMs));
     for (int i = 0; i < h.releaseAfter; i++)
         WaitForSingleObject(tryMade, INFINITE);
-    if (!h.releaseAfter && !h.holdMs)
+    if (!h.releaseAfter)
         WaitForSingleObject(h.release, INFINITE);
     CloseClipboard();
     return 0;
@@ -291,22 +295,30 @@ TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterS
     }
 }
 
+namespace {
+
+std::vector<DWORD> tryTicks;
+
+BOOL WINAPI RefusingOpener(HWND)
+{
+    tryTicks.push_back(GetTickCount());
+    return FALSE;
+}
+
+}
+
 // The sleeps between the tries add up to 310 ms, so a quarter-second hold by another program ends
-// before the last try.
+// before the last try. Measured from the tries themselves: a busy machine only makes a sleep longer,
+// where a real holder's own sleep could outlast the tries by chance.
 TEST(Clipboard, OpenClipboardRetryOutlastsAQuarterSecondHold)
 {
-    Holder h;
-    h.holdMs = 250;
-    HANDLE thread = CreateThread(nullptr, 0, HoldClipboard, &h, 0, nullptr);
-    WaitForSingleObject(h.held, INFINITE);
+    tryTicks.clear();
+    SetClipboardOpener(RefusingOpener);
     bool opened = OpenClipboardRetry();
-    if (opened)
-        CloseClipboard();
-    WaitForSingleObject(thread, INFINITE);
-    EXPECT_TRUE(opened);
-    CloseHandle(thread);
-    CloseHandle(h.held);
-    CloseHandle(h.release);
+    SetClipboardOpener(nullptr);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(tryTicks.size(), 6u);
+    EXPECT_GE(tryTicks.back() - tryTicks.front(), 250u);
 }
 
 namespace {

@@ -36,30 +36,42 @@ public:
     }
 };
 
-// The input of the person dragging, from a thread of its own while OLE's loop runs: it waits for the
-// drag to start, moves the pointer over, waits until the target has seen the drag, then presses
-// Escape (when asked) and lets go.
+// The input of the person dragging, from a thread of its own while OLE's loop runs: it waits until
+// that loop tracks the pointer (it holds the capture of the dragging thread), moves the pointer
+// over, waits until the target has seen the drag, then either lets go, or presses Escape and lets
+// go only once the drag has ended, so that the release cannot overtake the Escape.
 struct Move {
     Point  from;
     Point  to;
     bool   escape;
+    DWORD  dragger;   // the thread that runs the drag
     HANDLE started;
     HANDLE hovered;
+    HANDLE ended;
 };
+
+bool Tracking(DWORD thread)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(thread, &info) && info.hwndCapture;
+}
 
 DWORD WINAPI MoveAndRelease(void* p)
 {
     Move& m = *static_cast<Move*>(p);
-    WaitForSingleObject(m.started, 5000);
-    Sleep(100);
+    WaitForSingleObject(m.started, WAIT_LIMIT_MS);
+    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; !Tracking(m.dragger) && int(GetTickCount() - end) < 0;)
+        Sleep(1);
+    // A person's move takes a while: the steps come some milliseconds apart.
     for (int i = 1; i <= 10; i++) {
         MouseTo(m.from + (m.to - m.from) * i / 10);
         Sleep(40);
     }
-    WaitForSingleObject(m.hovered, 5000);
+    WaitForSingleObject(m.hovered, WAIT_LIMIT_MS);
     if (m.escape) {
         Tap(VK_ESCAPE);
-        Sleep(200);
+        WaitForSingleObject(m.ended, WAIT_LIMIT_MS);
     }
     MouseButton(1, false);
     return 0;
@@ -75,27 +87,29 @@ TEST(DragAndDrop, TextDraggedToAnotherWindowOfTheProgramIsMovedThereUnlessEscape
         TextDropper target;
         OpenWindow(source, Rect(100, 100, 300, 260));
         OpenWindow(target, Rect(500, 100, 700, 260));
-        Pump(100);
         MouseTo(200, 180);
-        Pump(50);
         MouseButton(1, true);
-        Pump(100);
+        ASSERT_TRUE(PumpUntil([&] { return source.Saw(WM_LBUTTONDOWN); })) << escape;
 
         int result = -1;
         HashMap<String, ClipItem> data;
         AppendClipTextData(data, WString("dragged across"));
         PixelBuffer sample(20, 10);
         HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        HANDLE ended = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         StartTimedCallback(0, Fn([&] {
             SetEvent(started);
             result = source.DoDragAndDrop(data, Image(sample), 3);
+            SetEvent(ended);
         }), &result);
-        Move move = {Point(200, 180), Point(600, 180), escape, started, target.hovered};
+        Move move = {Point(200, 180), Point(600, 180), escape, GetCurrentThreadId(), started, target.hovered, ended};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
-        EXPECT_TRUE(PumpUntil([&] { return result >= 0; }, 10000));
-        WaitForSingleObject(mover, 5000);
+        EXPECT_TRUE(PumpUntil([&] { return result >= 0; }));
+        // Every wait of the mover is bounded.
+        WaitForSingleObject(mover, INFINITE);
         CloseHandle(mover);
         CloseHandle(started);
+        CloseHandle(ended);
 
         EXPECT_EQ(result, escape ? 0 : 2) << escape;
         EXPECT_EQ(target.dropped, escape ? WString() : WString("dragged across")) << escape;

@@ -263,16 +263,14 @@ TEST(DragObjects, ALoopStartedFromAnEventOfTheDragTakesItsKeys)
         ran = true;
         JovTest::OpenWindow(dialog, Rect(100, 100, 200, 200));
         PostMessageW(dialog.GetHWND(), WM_KEYDOWN, 'K', 1);
-        JovTest::LoopGuard guard(1500);
+        JovTest::LoopGuard guard;
         Ctrl::EventLoop(&dialog);
         guardFired = guard.fired;
     }), &dialog);
     // OLE asks again and again while the button is held; the timer pass runs once per tick.
     UDropSource* source = new UDropSource;
-    for (int i = 0; i < 200 && !ran; i++) {
+    for (DWORD end = GetTickCount() + JovTest::WAIT_LIMIT_MS; !ran && int(GetTickCount() - end) < 0; Sleep(1))
         EXPECT_EQ(source->QueryContinueDrag(FALSE, MK_LBUTTON), S_OK);
-        Sleep(1);
-    }
     source->Release();
     StopTimedCallbacks(&dialog);
     EXPECT_EQ(key, WPARAM('K'));

@@ -189,12 +189,14 @@ DWORD WINAPI WakeAfterAWhile(void*)
 
 }
 
+// Each wait is asked for the whole limit; one that ended at its time, not at the message or the
+// wake-up, takes twice what the check allows, however busy the machine.
 TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
 {
     DWORD start = GetTickCount();
     PostThreadMessageW(GetCurrentThreadId(), WM_USER, 0, 0);
-    Ctrl::GuiSleep(2000);
-    EXPECT_LT(GetTickCount() - start, 1000u);
+    Ctrl::GuiSleep(WAIT_LIMIT_MS);
+    EXPECT_LT(GetTickCount() - start, DWORD(WAIT_LIMIT_MS / 2));
     MSG msg;
     while (PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE))
         ;
@@ -202,9 +204,9 @@ TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
     HANDLE thread = CreateThread(nullptr, 0, WakeAfterAWhile, nullptr, 0, nullptr);
     start = GetTickCount();
     KillTimer(UtilityWindow(), 1);
-    Ctrl::GuiSleep(2000);
+    Ctrl::GuiSleep(WAIT_LIMIT_MS);
     SetTimer(UtilityWindow(), 1, 10, nullptr);
-    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_LT(GetTickCount() - start, DWORD(WAIT_LIMIT_MS / 2));
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
 }
@@ -259,19 +261,20 @@ TEST_CHILD(EndOfSessionStopsEveryLoop)
     MSG msg;
     bool queued = PeekMessageW(&msg, hwnd, WM_USER, WM_USER, PM_NOREMOVE);
     DWORD start = GetTickCount();
-    Ctrl::GuiSleep(3000);
+    Ctrl::GuiSleep(WAIT_LIMIT_MS);
     DWORD slept = GetTickCount() - start;
     start = GetTickCount();
     Ctrl::EventLoop(&c);
     DWORD looped = GetTickCount() - start;
+    DWORD shortWait = WAIT_LIMIT_MS / 2;
     printf("taken %d queued %d slept %s looped %s inloop %d\n", taken, queued,
-           slept < 500 ? "short" : "long", looped < 500 ? "short" : "long", c.InLoop());
+           slept < shortWait ? "short" : "long", looped < shortWait ? "short" : "long", c.InLoop());
     Ctrl::ExitWin32();
 }
 
 TEST(EventLoop, EndOfSessionTakesNoMessageAndNeverWaits)
 {
-    ChildResult r = RunChild("EndOfSessionStopsEveryLoop", 30000);
+    ChildResult r = RunChild("EndOfSessionStopsEveryLoop", 3 * WAIT_LIMIT_MS);
     EXPECT_EQ(r.exitCode, 0u);
     EXPECT_EQ(ChildText(r), "taken 0 queued 1 slept short looped short inloop 1\n");
 }
@@ -296,7 +299,7 @@ TEST_CHILD(OverwatchThatFailsToStartIsTriedAgain)
     bool windowAfterFailure = OwnWindowOfClass("JOV-OVERWATCH") != nullptr;
     SetOverwatchThreadStarter(nullptr);
     Ctrl::GuiSleep(10);
-    printf("failed wait %s, window %d then %d\n", failed < 1000 ? "short" : "long", windowAfterFailure,
+    printf("failed wait %s, window %d then %d\n", failed < DWORD(WAIT_LIMIT_MS / 2) ? "short" : "long", windowAfterFailure,
            OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
     Ctrl::ExitWin32();
     printf("after exit %d\n", OwnWindowOfClass("JOV-OVERWATCH") != nullptr);

@@ -370,8 +370,7 @@ TEST_F(FocusWindows, CaretFollowsTheFocusAndSurvivesScrollsAndMoves)
     EXPECT_EQ(CaretRect(), Rect(80, 25, 90, 30)) << "made again after the scroll";
 
     w1.SetRect(Rect(120, 110, 320, 260));
-    Pump(20);
-    EXPECT_EQ(CaretRect(), Rect(80, 25, 90, 30)) << "made again after the move";
+    EXPECT_TRUE(PumpUntil([] { return CaretRect() == Rect(80, 25, 90, 30); })) << "made again after the move";
     {
         CaretHiddenOver hidden(w1, Rect(200, 135, 210, 140));
         EXPECT_TRUE(hidden.IsHidden());

@@ -46,14 +46,6 @@ inline void MouseButton(int button, bool down)
     SendMouse(flags[button][down]);
 }
 
-// A press on a window's frame or caption makes the client areas ignore the mouse until a message
-// finds every button up. A close box's window is gone before its release comes back, so the ignoring
-// outlives the test that clicked it and would swallow the next test's first move: such a test ends it.
-inline void EndCloseBoxIgnoring()
-{
-    Jov::Ctrl::EndMouseIgnoreIfUp();
-}
-
 inline void Wheel(int delta)
 {
     SendMouse(MOUSEEVENTF_WHEEL, 0, 0, DWORD(delta));
@@ -97,7 +89,7 @@ inline UINT PressInOneInput(WORD vk, WORD modifier = 0)
 }
 
 // Pumps messages until done() holds or ms milliseconds passed; returns done().
-inline bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
+inline bool PumpUntil(const std::function<bool()>& done, int ms = WAIT_LIMIT_MS)
 {
     DWORD end = GetTickCount() + DWORD(ms);
     while (!done() && int(GetTickCount() - end) < 0) {

@@ -59,7 +59,9 @@ protected:
         hwnd = OpenWindow(top, Rect(100, 100, 400, 300));
         ASSERT_TRUE(hwnd);
         ASSERT_TRUE(edit.SetFocus());
-        Pump(20);
+        // The activation that the focus brings (it arms the swallowing of the next key release)
+        // is over before a test types.
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
         log.clear();
     }
 
@@ -95,7 +97,7 @@ TEST_F(KeyWindow, AltAloneIsAnsweredAndAltF4ReachesTheSystem)
     EXPECT_EQ(Send(WM_SYSKEYDOWN, VK_MENU, altContext), 0);
     EXPECT_EQ(Send(WM_SYSKEYUP, VK_MENU, altContext), 0);
     EXPECT_EQ(Send(WM_SYSKEYDOWN, 'X', altContext), 0);
-    Pump(50);
+    ASSERT_TRUE(PumpPostedMessages(top)) << "anything the keys made the system post has come";
     EXPECT_FALSE(top.Saw(WM_SYSCOMMAND)) << "no system menu";
     KeyInput(VK_MENU, true);
     Tap(VK_F4);

@@ -34,7 +34,7 @@ public:
     }
 
     // Checks the next step every 10 ms.
-    void Start(int timeoutMs = 5000)
+    void Start(int timeoutMs = WAIT_LIMIT_MS)
     {
         DWORD deadline = GetTickCount() + DWORD(timeoutMs);
         Jov::StartTimedCallback(-10, Fn([this, deadline] {

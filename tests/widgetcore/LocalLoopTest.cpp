@@ -110,7 +110,7 @@ TEST_F(LoopWindow, LoopHoldsCaptureAndFocusAsTheMastersLastChildOnlyWhileItRuns)
         });
     EXPECT_EQ(loop.GetParent(), nullptr);
     script.Start();
-    ASSERT_TRUE(PumpUntil([&] { return ran; }, 6000)) << "steps done " << script.StepsDone();
+    ASSERT_TRUE(PumpUntil([&] { return ran; })) << "steps done " << script.StepsDone();
     EXPECT_TRUE(lastChild);
     EXPECT_TRUE(heldCapture);
     EXPECT_TRUE(hadFocus);
@@ -135,7 +135,7 @@ TEST_F(LoopWindow, PointLoopEndsWithTrueOnALeftReleaseAndSwallowsOtherKeys)
             MouseButton(1, false);
         });
     script.Start();
-    ASSERT_TRUE(PumpUntil([&] { return result >= 0; }, 6000)) << "steps done " << script.StepsDone();
+    ASSERT_TRUE(PumpUntil([&] { return result >= 0; })) << "steps done " << script.StepsDone();
     EXPECT_EQ(result, 1);
     EXPECT_EQ(KeysOf(log, "master") + KeysOf(log, "top") + KeysOf(log, "field"), 0);
     EXPECT_EQ(master.GetFirstChild(), nullptr);
@@ -156,7 +156,7 @@ TEST_F(LoopWindow, PointLoopEndsWithFalseOnEscape)
         .When([&] { return Looper() != nullptr; }, [] { Tap(VK_ESCAPE); })
         .When([&] { return result >= 0; }, [] { MouseButton(1, false); });
     script.Start();
-    ASSERT_TRUE(PumpUntil([&] { return result >= 0 && script.Done(); }, 6000))
+    ASSERT_TRUE(PumpUntil([&] { return result >= 0 && script.Done(); }))
         << "steps done " << script.StepsDone();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(master.GetFirstChild(), nullptr);
@@ -183,7 +183,7 @@ TEST_F(LoopWindow, FocusDoesNotGoBackToAControlDestroyedDuringTheLoop)
             MouseButton(1, false);
         });
     script.Start();
-    ASSERT_TRUE(PumpUntil([&] { return ran; }, 6000)) << "steps done " << script.StepsDone();
+    ASSERT_TRUE(PumpUntil([&] { return ran; })) << "steps done " << script.StepsDone();
     EXPECT_EQ(loop.GetParent(), nullptr);
     EXPECT_NE(Ctrl::FocusCtrl(), &loop);
 }

@@ -1,6 +1,6 @@
 // What the pump does to a message before dispatching it: hot keys run from their table and are never
 // dispatched, system keys are translated only where Windows must see them.
-#include "Windows.h"
+#include "Input.h"
 
 #include "widgetcore/Keys.h"
 
@@ -67,7 +67,7 @@ TEST_F(HotKeys, HotKeyRunsItsCallbackAndIsNeverDispatched)
     PostMessageW(hwnd, WM_HOTKEY, 9999, 0);
     PostMessageW(hwnd, WM_HOTKEY, WPARAM(-2), 0);
     PostMessageW(hwnd, WM_USER, 0, 0);
-    Pump(20);
+    ASSERT_TRUE(PumpPostedMessages(target));
     EXPECT_EQ(ran, "b a a ");
     EXPECT_FALSE(target.Saw(WM_HOTKEY));
     EXPECT_TRUE(target.Saw(WM_USER));
@@ -80,14 +80,14 @@ TEST_F(HotKeys, FreedIdIsTakenByTheNextRegistration)
     int b = Register(3, Fn([&] { ran += 10; }));
     Ctrl::UnregisterHotKey(a);
     PostMessageW(hwnd, WM_HOTKEY, a, 0);
-    Pump(10);
+    ASSERT_TRUE(PumpPostedMessages(target));
     EXPECT_EQ(ran, 0) << "an unregistered id runs nothing";
 
     int c = Register(4, Fn([&] { ran += 100; }));
     EXPECT_EQ(c, a);
     PostMessageW(hwnd, WM_HOTKEY, c, 0);
     PostMessageW(hwnd, WM_HOTKEY, b, 0);
-    Pump(10);
+    ASSERT_TRUE(PumpPostedMessages(target));
     EXPECT_EQ(ran, 110);
 
     Ctrl::UnregisterHotKey(-1);
@@ -142,8 +142,9 @@ TEST(MessagePump, SystemKeysAreTranslatedOnlyWhereWindowsMustSeeThem)
         Pump(10);
         keys.messages.clear();
         PostMessageW(hwnd, WM_SYSKEYDOWN, k.vk, KeyParam(k.vk, false));
-        Pump(20);
-        EXPECT_TRUE(keys.Saw(WM_SYSKEYDOWN)) << k.vk;
+        // A character the translation makes is posted while the key is handled, before the marker.
+        EXPECT_TRUE(PumpUntil([&] { return keys.Saw(WM_SYSKEYDOWN); })) << k.vk;
+        ASSERT_TRUE(PumpPostedMessages(keys));
         EXPECT_EQ(keys.Saw(WM_SYSCHAR), k.translated) << k.vk;
     }
 
@@ -151,6 +152,5 @@ TEST(MessagePump, SystemKeysAreTranslatedOnlyWhereWindowsMustSeeThem)
     KeyRecorder keys(log);
     HWND hwnd = OpenWindow(keys, Rect(100, 100, 200, 200));
     PostMessageW(hwnd, WM_KEYDOWN, 'A', KeyParam('A', false));
-    Pump(20);
-    EXPECT_TRUE(keys.Saw(WM_CHAR)) << "plain keys are translated";
+    EXPECT_TRUE(PumpUntil([&] { return keys.Saw(WM_CHAR); })) << "plain keys are translated";
 }

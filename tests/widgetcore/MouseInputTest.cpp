@@ -60,14 +60,19 @@ protected:
     InputProbe child{log, "child"};
     HWND       hwnd = nullptr;
 
+    // The pointer is away from the window before it opens, so that the window starts with no enter
+    // or leave of its own to come.
     void SetUp() override
     {
+        MouseTo(50, 50);
+        ASSERT_TRUE(PumpUntil([] {
+            POINT p;
+            return GetCursorPos(&p) && p.x == 50 && p.y == 50 && !Ctrl::GetMouseCtrl();
+        }));
         top.AddChild(&child);
         child.SetRect(20, 30, 100, 60);
         hwnd = OpenWindow(top, Rect(100, 100, 400, 300));
         ASSERT_TRUE(hwnd);
-        MouseTo(50, 50);
-        Pump(50);
         log.clear();
     }
 
@@ -150,8 +155,10 @@ TEST_F(MouseWindow, DoubleClickArmsNoRepeatHoldOrDrag)
     Click();
     MouseButton(1, true);
     ASSERT_TRUE(Await("child MA1 60,10")) << Join(log);
+    child.logMoves = true;
     ToChild(60 + LookDragDistance() + 5, 10);
-    Pump(2 * GetKeyboardDelay() + 3 * GetKeyboardRepeatPeriod() + 100);
+    ASSERT_TRUE(Await("child M20 " + std::to_string(60 + LookDragDistance() + 5) + ",10")) << Join(log);
+    ASSERT_TRUE(PumpPastTimedCallbacks(2 * GetKeyboardDelay() + 3 * GetKeyboardRepeatPeriod()));
     EXPECT_EQ(CountPrefix(log, "child MC1"), 0) << Join(log);
     EXPECT_EQ(CountPrefix(log, "child MD1"), 0) << Join(log);
     EXPECT_EQ(CountPrefix(log, "child MB1"), 0) << Join(log);
@@ -164,13 +171,13 @@ TEST_F(MouseWindow, DragStartsOnePixelBeyondTheDistanceWithThePressPointOncePerP
     ToChild(10, 40);
     MouseButton(1, true);
     ASSERT_TRUE(Await("child M81 10,40")) << Join(log);
+    child.logMoves = true;
     ToChild(10 + d, 40 - d);
-    Pump(50);
+    ASSERT_TRUE(Await("child M20 " + std::to_string(10 + d) + "," + std::to_string(40 - d))) << Join(log);
     EXPECT_EQ(CountPrefix(log, "child MC1"), 0) << "exactly the distance is no drag\n" << Join(log);
     ToChild(10 + d + 1, 40);
     ASSERT_TRUE(Await("child MC1 10,40")) << Join(log);
     ToChild(10 + d + 20, 45);
-    Pump(50);
     MouseButton(1, false);
     ASSERT_TRUE(Await("child M91 " + std::to_string(10 + d + 20) + ",45")) << Join(log);
     EXPECT_EQ(CountPrefix(log, "child MC1"), 1) << Join(log);
@@ -188,9 +195,10 @@ TEST_F(MouseWindow, ADragIsReportedOncePerPressAlsoToTheCaptureHolder)
     ToChild(10, 40);
     MouseButton(1, true);
     ASSERT_TRUE(Await("child M81 10,40")) << Join(log);
+    child.logMoves = true;
     for (int step = 1; step <= 4; step++) {
         ToChild(10 + d + 10 * step, 40);
-        Pump(30);
+        ASSERT_TRUE(Await("child M20 " + std::to_string(10 + d + 10 * step) + ",40")) << Join(log);
     }
     MouseButton(1, false);
     ASSERT_TRUE(Await("child M91 " + std::to_string(10 + d + 40) + ",40")) << Join(log);
@@ -203,14 +211,15 @@ TEST_F(MouseWindow, TheDragDistanceIsTheLooksDragDistance)
     ToChild(10, 40);
     MouseButton(1, true);
     bool pressed = Await("child M81 10,40");
+    child.logMoves = true;
     ToChild(22, 40);
-    Pump(50);
+    bool moved = Await("child M20 22,40");
     int atTheDistance = CountPrefix(log, "child MC1");
     ToChild(23, 40);
     bool dragged = Await("child MC1 10,40");
     MouseButton(1, false);
     ResetLookVars();
-    ASSERT_TRUE(pressed) << Join(log);
+    ASSERT_TRUE(pressed && moved) << Join(log);
     EXPECT_EQ(atTheDistance, 0) << Join(log);
     EXPECT_TRUE(dragged) << Join(log);
 }
@@ -231,15 +240,15 @@ TEST_F(MouseWindow, HeldButtonHoldsOnceAndRepeatsUntilAnyButtonIsReleased)
     MouseButton(1, true);
     ASSERT_TRUE(Await("child M81 30,30")) << Join(log);
     ASSERT_TRUE(top.HasFocusDeep()) << "the press activated the window";
-    Pump(2 * delay + 4 * period + 100);
+    EXPECT_TRUE(PumpUntil([&] { return Count(log, "child MD1 30,30") > 0 && Count(log, "child MB1 30,30") >= 3; }))
+        << Join(log);
     EXPECT_EQ(Count(log, "child MD1 30,30"), 1) << Join(log);
-    EXPECT_GE(Count(log, "child MB1 30,30"), 3) << Join(log);
     EXPECT_GE(int(firstRepeat - pressed), delay - 20);
 
     Click(2);
     ASSERT_TRUE(Await("child M92 30,30")) << Join(log);
     int repeats = Count(log, "child MB1 30,30");
-    Pump(4 * period + 50);
+    ASSERT_TRUE(PumpPastTimedCallbacks(4 * period));
     EXPECT_EQ(Count(log, "child MB1 30,30"), repeats) << "releasing the right button stops the left's repeat";
     EXPECT_EQ(CountPrefix(log, "child MB2"), 0);
     MouseButton(1, false);
@@ -289,12 +298,18 @@ TEST_F(MouseWindow, CaptureTakesEveryEventInItsOwnViewCoordinates)
     child.ClearFrames();
 }
 
+// A click on another window, made after the one on the disabled window, shows when the system has
+// handed both over.
 TEST_F(MouseWindow, DisabledWindowGetsNoMouseEvent)
 {
+    InputProbe other(log, "other");
+    ASSERT_TRUE(OpenWindow(other, Rect(500, 100, 600, 200)));
     top.Disable();
     ToChild(70, 40);
     Click();
-    Pump(100);
+    MouseTo(510, 110);
+    Click();
+    ASSERT_TRUE(Await("other M91 10,10")) << Join(log);
     SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(90, 70));
     SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(90, 70));
     EXPECT_EQ(CountPrefix(log, "child M"), 0) << Join(log);
@@ -344,7 +359,7 @@ TEST_F(MouseWindow, WheelGoesToTheWindowWithTheFocusAtThePointer)
     ASSERT_TRUE(OpenWindow(other, Rect(500, 100, 700, 300)));
     ASSERT_TRUE(child.SetFocus());
     ToChild(10, 5);
-    Pump(30);
+    ASSERT_TRUE(Await("child M10 10,5")) << Join(log);
     Wheel(120);
     ASSERT_TRUE(Await("child M50 10,5 120")) << Join(log);
     SendMessageW(other.GetHWND(), WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(130, 135));
@@ -357,7 +372,7 @@ TEST_F(MouseWindow, WheelWithoutAFocusControlIsHitTestedAtThePointerInClientCoor
     SendMessageW(hwnd, WM_KILLFOCUS, WPARAM(GetDesktopWindow()), 0);
     ASSERT_EQ(Ctrl::FocusCtrl(), nullptr);
     ToChild(15, 25);
-    Pump(30);
+    ASSERT_TRUE(Await("child M10 15,25")) << Join(log);
     log.clear();
     SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 240), MAKELPARAM(135, 155));
     EXPECT_EQ(Count(log, "child M50 15,25 240"), 1) << Join(log);
@@ -370,14 +385,36 @@ TEST_F(MouseWindow, PressOnTheFrameMakesTheClientIgnoreTheMouseUntilAllButtonsAr
     ASSERT_TRUE(Await("child M81 90,10")) << Join(log);
     SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTNOWHERE, MAKELPARAM(210, 140));
     ToChild(95, 15);
-    Pump(50);
     MouseButton(1, false);
-    Pump(100);
-    EXPECT_EQ(CountPrefix(log, "child M91"), 0) << "the release is ignored\n" << Join(log);
-    log.clear();
+    // The next click, whose release shows that the first release has been handled before it.
     Click();
     ASSERT_TRUE(Await("child M91 95,15")) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "child M91"), 1) << "the first release is ignored\n" << Join(log);
     EXPECT_EQ(Count(log, "child M81 95,15") + Count(log, "child MA1 95,15"), 1) << Join(log);
+}
+
+// A double click on the caption maximizes the window while the button is still down: its release
+// then comes to the client area, which must not take it for the end of a click of its own.
+TEST_F(MouseWindow, ReleaseAfterACaptionDoubleClickThatMaximizesIsIgnored)
+{
+    RECT wr;
+    GetWindowRect(hwnd, &wr);
+    MouseTo((wr.left + wr.right) / 2, (wr.top + 100) / 2);
+    ASSERT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM((wr.left + wr.right) / 2, (wr.top + 100) / 2)),
+              HTCAPTION);
+    Click();
+    MouseButton(1, true);
+    bool maximized = PumpUntil([&] { return IsZoomed(hwnd) != 0; });
+    MouseButton(1, false);
+    ASSERT_TRUE(maximized);
+    // A click of the client's own, after the release, shows when the release has been handled.
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd, &origin);
+    MouseTo(origin.x + 250, origin.y + 150);
+    Click();
+    ASSERT_TRUE(Await("top M91 250,150")) << Join(log);
+    EXPECT_EQ(Count(log, "top M81 250,150"), 1) << Join(log);
+    EXPECT_EQ(CountPrefix(log, "top M91") + CountPrefix(log, "child M91"), 1) << Join(log);
 }
 
 namespace {
@@ -417,8 +454,9 @@ TEST_F(MouseWindow, OverrideCursorWinsOverTheControlsCursorUntilRestored)
         << "the control under the pointer gives the cursor";
     EXPECT_TRUE(Ctrl::OverrideCursor(busy).IsEmpty());
     EXPECT_EQ(GetMouseState().cursor.GetSerialId(), busy.GetSerialId());
+    child.logMoves = true;
     ToChild(25, 20);
-    Pump(50);
+    ASSERT_TRUE(Await("child M20 25,20")) << Join(log);
     EXPECT_EQ(GetMouseState().cursor.GetSerialId(), busy.GetSerialId()) << "moves keep the override";
     EXPECT_EQ(Ctrl::OverrideCursor(Image()).GetSerialId(), busy.GetSerialId());
     EXPECT_EQ(GetMouseState().cursor.GetSerialId(), child.cursor.GetSerialId());
@@ -484,7 +522,7 @@ TEST_F(MouseWindow, KeysHeldDuringAPressComeWithItsFlagsAndTheirQueries)
     const HeldCase cases[] = {{VK_SHIFT, 0x40000, IsShiftDown}, {VK_CONTROL, 0x20000, IsCtrlDown}};
     top.SetFocus();
     SetForegroundWindow(hwnd);
-    Pump(30);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
     int place = 0;
     for (const HeldCase& c : cases)
         for (bool held : {true, false}) {
@@ -539,11 +577,12 @@ TEST_F(MouseWindow, ANestedLoopThatTakesAMessageShowsTheKeyStateSetBeforeIt)
             state[VK_SHIFT] = 0;
             SetKeyboardState(state);
         };
-        ToChild(systemLoop ? 65 : 35, 55);
+        int x = systemLoop ? 65 : 35;
+        ToChild(x, 55);
         MouseButton(1, true);
         ASSERT_TRUE(PumpUntil([&] { return ran; })) << Join(log);
         MouseButton(1, false);
-        Pump(30);
+        ASSERT_TRUE(Await("child M91 " + std::to_string(x) + ",55")) << Join(log);
         EXPECT_FALSE(before) << "the system's loop " << systemLoop;
         EXPECT_TRUE(after) << "the system's loop " << systemLoop;
     }
@@ -587,7 +626,7 @@ TEST_F(MouseWindow, ShiftPressedAndReleasedInOneInputIsUpAtItsReleaseInARawLoop)
 {
     top.SetFocus();
     SetForegroundWindow(hwnd);
-    Pump(30);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
     std::string seen;
     top.takeKeys = [&](dword key) {
         if ((key & ~dword(0x100000)) == 0x10010)
@@ -598,7 +637,7 @@ TEST_F(MouseWindow, ShiftPressedAndReleasedInOneInputIsUpAtItsReleaseInARawLoop)
     for (int pair = 0; pair < 10; pair++) {
         ASSERT_EQ(PressInOneInput(VK_SHIFT), 2u);
         bool released = false;
-        DWORD end = GetTickCount() + 3000;
+        DWORD end = GetTickCount() + WAIT_LIMIT_MS;
         while (!released && int(GetTickCount() - end) < 0) {
             MSG msg;
             if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

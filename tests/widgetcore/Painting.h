@@ -256,7 +256,7 @@ inline Jov::Color PixelAt(const Jov::Image& img, int x, int y)
 }
 
 // Waits (pumping messages) until the window has nothing left to paint; false after ms milliseconds.
-inline bool PaintedWithin(HWND hwnd, int ms = 3000)
+inline bool PaintedWithin(HWND hwnd, int ms = WAIT_LIMIT_MS)
 {
     DWORD end = GetTickCount() + DWORD(ms);
     for (;;) {

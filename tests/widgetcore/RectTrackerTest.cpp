@@ -256,7 +256,7 @@ TEST_F(TrackerWindow, HorizontalLineFollowsALeftDragAndGivesItsY)
         .When([&] { return t.GetParent() == &master; }, [] { MouseTo(OnScreen(60, 75)); })
         .When([&] { return !seen.empty() && seen.back().bottom == 76; }, [] { MouseButton(1, false); });
     script.Start();
-    ASSERT_TRUE(PumpUntil([&] { return line >= 0; }, 5000)) << "steps done " << script.StepsDone();
+    ASSERT_TRUE(PumpUntil([&] { return line >= 0; })) << "steps done " << script.StepsDone();
     EXPECT_EQ(line, 75);
     EXPECT_EQ(seen.back(), Rect(0, 10, 200, 76));
     EXPECT_EQ(t.GetParent(), nullptr);
@@ -272,7 +272,7 @@ TEST_F(TrackerWindow, VerticalLineFollowsARightDragAndGivesItsX)
         .When([&] { return t.GetParent() == &master; }, [] { MouseTo(OnScreen(50, 90)); })
         .When([&] { return t.rect.right == 46; }, [] { MouseButton(2, false); });
     script.Start();
-    ASSERT_TRUE(PumpUntil([&] { return line >= 0; }, 5000)) << "steps done " << script.StepsDone();
+    ASSERT_TRUE(PumpUntil([&] { return line >= 0; })) << "steps done " << script.StepsDone();
     EXPECT_EQ(line, 45);
 }
 
@@ -312,7 +312,7 @@ TEST_F(TrackerWindow, MarchingFrameShowsItsCurrentPhaseAndLeavesNoTrace)
         });
     script.When([&] { return phases.size() == 4; }, [] { MouseButton(1, false); });
     script.Start();
-    bool ended = PumpUntil([&] { return !result.IsEmpty(); }, 5000);
+    bool ended = PumpUntil([&] { return !result.IsEmpty(); });
     SetTimedCallbackClock(nullptr);
     ASSERT_TRUE(ended) << "steps done " << script.StepsDone();
     EXPECT_EQ(result, Rect(48, 40, 148, 120));

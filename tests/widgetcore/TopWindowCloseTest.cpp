@@ -106,16 +106,97 @@ TEST_F(TopWindowTest, CloseBoxClickedAndAltF4TypedEndRun)
                 KeyInput(VK_MENU, false);
                 return;
             }
-            Rect wr = WindowRectOf(w.GetHWND());
-            int border = wr.right - w.GetRect().right;
-            int caption = w.GetRect().top - wr.top - border;
-            MouseTo(wr.right - border - GetSystemMetrics(SM_CXSIZE) / 2, wr.top + border + caption / 2);
+            MouseTo(CloseBoxPoint(w));
             MouseButton(1, true);
             MouseButton(1, false);
         });
         LoopGuard guard;
         EXPECT_EQ(w.Run(), 1) << click;
         EXPECT_FALSE(guard.fired) << click;
+    }
+}
+
+namespace {
+
+// How the window whose close box is clicked ends, and what the pointer does next.
+enum CloseBoxEnd { DIALOG_SHOWN_THEN_MOVE, DIALOG_CLOSED_THEN_CLICK, WINDOW_DELETED_THEN_MOVE };
+
+struct CloseBoxCase {
+    const char* what;
+    CloseBoxEnd end;
+};
+
+// The deleted window's close box lies clear of the main window: the move the system makes when a
+// window under the pointer goes away then reaches no control, and the next move is the test's own.
+const CloseBoxCase closeBoxCases[] = {
+    {"a dialog still shown after its Run, then a move", DIALOG_SHOWN_THEN_MOVE},
+    {"a dialog closed after its Run, then a click with no move", DIALOG_CLOSED_THEN_CLICK},
+    {"a window out of any loop that deletes itself, then a move", WINDOW_DELETED_THEN_MOVE},
+};
+
+// Moves w so that its close box lies at p, then clicks that close box.
+void ClickCloseBoxAt(TopWindow& w, Point p)
+{
+    w.SetRect(w.GetRect().Offseted(p - CloseBoxPoint(w)));
+    MouseTo(CloseBoxPoint(w));
+    MouseButton(1, true);
+    MouseButton(1, false);
+}
+
+}
+
+// The system tracks a press on a close box itself and keeps its release; the window's loop has
+// ended, or the window is gone, when the press comes back. The controls of the main window get the
+// next mouse move, and a click where the close box was, with no move in between.
+TEST_F(TopWindowTest, AfterACloseBoxTheMainWindowsControlGetsTheNextMoveAndClick)
+{
+    for (const CloseBoxCase& c : closeBoxCases) {
+        log.clear();
+        MouseTo(50, 50);
+        TopWindow main;
+        InputProbe ctl(log, "ctl");
+        main.AddChild(&ctl);
+        ctl.SetRect(20, 30, 100, 60);
+        main.SetRect(100, 100, 300, 200);
+        main.SetTitle("Main");
+        main.OpenMain();
+        // The close box comes to lie over the control's (80, 40), clear of the control's top.
+        Point boxAt = ctl.GetScreenRect().TopLeft() + Point(80, 40);
+        Point moveTo = ctl.GetScreenRect().TopLeft() + Point(10, 5);
+        TopWindow dialog;
+        dialog.SetCenterMode(TopWindow::CENTER_NONE);
+        dialog.SetRect(500, 400, 200, 100);
+        dialog.SetTitle("Closing");
+        if (c.end == WINDOW_DELETED_THEN_MOVE) {
+            TopWindow* w = new TopWindow;
+            w->SetRect(500, 400, 200, 100);
+            w->SetTitle("Deleting");
+            w->OnClose = Fn([w] { delete w; });
+            w->OpenMain();
+            WeakPtr<Ctrl> alive = w;
+            ClickCloseBoxAt(*w, Point(700, 600));
+            ASSERT_TRUE(PumpUntil([&] { return !alive; })) << c.what;
+        }
+        else {
+            After(50, [&] { ClickCloseBoxAt(dialog, boxAt); });
+            LoopGuard guard;
+            ASSERT_EQ(dialog.Run(), 1) << c.what;
+            ASSERT_FALSE(guard.fired) << c.what;
+            ASSERT_TRUE(dialog.IsOpen() && dialog.IsShown()) << "Run leaves the dialog shown";
+        }
+        ctl.logMoves = true;
+        if (c.end == DIALOG_CLOSED_THEN_CLICK) {
+            dialog.Close();
+            MouseButton(1, true);
+            MouseButton(1, false);
+            EXPECT_TRUE(PumpUntil([&] { return Count(log, "ctl M91 80,40") > 0; })) << c.what << "\n" << Join(log);
+            EXPECT_EQ(Count(log, "ctl M81 80,40"), 1) << c.what << "\n" << Join(log);
+        }
+        else {
+            MouseTo(moveTo);
+            EXPECT_TRUE(PumpUntil([&] { return Count(log, "ctl M20 10,5") > 0; })) << c.what << "\n" << Join(log);
+            EXPECT_EQ(Count(log, "ctl M10 10,5"), 1) << c.what << "\n" << Join(log);
+        }
     }
 }
 

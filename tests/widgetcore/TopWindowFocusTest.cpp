@@ -89,9 +89,8 @@ TEST_F(KeyDialog, TabShiftTabAndArrowsMoveTheFocusAndWrapAround)
         Tap(k.vk);
         if (k.shift)
             KeyInput(VK_SHIFT, false);
-        PumpUntil([&] { return NameOf(Ctrl::FocusCtrl()) == k.end; }, 1000);
+        PumpUntil([&] { return NameOf(Ctrl::FocusCtrl()) == k.end; });
         EXPECT_EQ(NameOf(Ctrl::FocusCtrl()), k.end) << k.start << " " << k.vk << " " << k.shift;
-        Pump(20);
     }
 }
 
@@ -166,10 +165,10 @@ TEST_F(TwoDialogs, EachWindowGetsItsFocusedChildBackWhenActivated)
     ASSERT_TRUE(d.SetFocus());
     for (int i = 0; i < 2; i++) {
         ClickCaption(w1);
-        EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &b; }, 2000)) << NameOf(Ctrl::FocusCtrl());
+        EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &b; })) << NameOf(Ctrl::FocusCtrl());
         EXPECT_EQ(Ctrl::GetActiveTopWindow(), &w1);
         ClickCaption(w2);
-        EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &d; }, 2000)) << NameOf(Ctrl::FocusCtrl());
+        EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &d; })) << NameOf(Ctrl::FocusCtrl());
         EXPECT_EQ(Ctrl::GetActiveTopWindow(), &w2);
     }
 }
@@ -211,5 +210,5 @@ TEST_F(TwoDialogs, ActivationGivesNoFocusBackInADisabledWindowOrToADeadChild)
         ASSERT_TRUE(d.SetFocus());
     }
     ClickCaption(w1);
-    EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &w1; }, 2000)) << NameOf(Ctrl::FocusCtrl());
+    EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &w1; })) << NameOf(Ctrl::FocusCtrl());
 }

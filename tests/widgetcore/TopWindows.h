@@ -1,7 +1,7 @@
 // Test helpers for top-level windows: a value field that records its Accept and Reject, a dialog that
-// records its activation and close requests, timed steps that drive a modal loop from inside, and a
-// fixture that stops those steps, restores the display-error hook and ends the mouse ignoring a
-// clicked close box leaves behind, after each test.
+// records its activation and close requests, timed steps that drive a modal loop from inside, where
+// a window's close box lies, and a fixture that stops those steps and restores the display-error
+// hook after each test.
 #pragma once
 
 #include "Windows.h"
@@ -73,6 +73,16 @@ inline Jov::Rect WindowRectOf(HWND hwnd)
     return Jov::Rect(r.left, r.top, r.right, r.bottom);
 }
 
+// The middle of the close box that the system draws at the right end of an open window's caption,
+// on the screen.
+inline Jov::Point CloseBoxPoint(Jov::Ctrl& w)
+{
+    Jov::Rect wr = WindowRectOf(w.GetHWND());
+    int border = wr.right - w.GetRect().right;
+    int caption = w.GetRect().top - wr.top - border;
+    return Jov::Point(wr.right - border - GetSystemMetrics(SM_CXSIZE) / 2, wr.top + border + caption / 2);
+}
+
 // Error values are recorded instead of shown in a message box.
 inline std::string& ShownErrors()
 {
@@ -103,7 +113,6 @@ protected:
     {
         Jov::StopTimedCallbacks(&StepOwner());
         Jov::DisplayErrorHookSlot() = saved_;
-        EndCloseBoxIgnoring();
     }
 
 private:

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Jov;
 using namespace JovTest;
 
@@ -64,20 +67,25 @@ TEST(Win32Startup, UtilityWindowIsHiddenAndTicksEveryTenMilliseconds)
     EXPECT_FALSE(IsWindowVisible(utility));
     EXPECT_EQ(Ctrl::CtrlFromHWND(utility), nullptr);
 
+    // Twenty periods take at least 200 ms; a busy machine only makes some ticks late, so that one of
+    // twenty gaps still shows the period.
     MSG msg;
     while (PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE))
         ;
-    DWORD start = GetTickCount();
-    int ticks = 0;
-    while (GetTickCount() - start < 200) {
+    std::vector<DWORD> ticks;
+    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; ticks.size() < 21 && int(GetTickCount() - end) < 0;) {
         if (PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE)) {
             EXPECT_EQ(msg.wParam, 1u);
-            ticks++;
+            ticks.push_back(GetTickCount());
         }
         Sleep(1);
     }
-    EXPECT_GE(ticks, 5);
-    EXPECT_LE(ticks, 25);
+    ASSERT_EQ(ticks.size(), 21u);
+    DWORD shortest = ~0u;
+    for (size_t i = 1; i < ticks.size(); i++)
+        shortest = std::min(shortest, ticks[i] - ticks[i - 1]);
+    EXPECT_GE(ticks.back() - ticks.front(), 190u);
+    EXPECT_LE(shortest, 30u);
 
     SetWin32Timer(0);
     Sleep(30);

@@ -8,6 +8,7 @@
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/Timer.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,11 @@ inline HWND OpenWindow(Jov::Ctrl& c, const Jov::Rect& r, HWND owner = nullptr)
     return c.GetHWND();
 }
 
+// How long a test waits for something that should happen (a message, a paint, a timer, another
+// process) before it calls its absence a failure. The wait ends as soon as the thing happens, so the
+// limit costs nothing on a fast machine and leaves room on one kept busy.
+const int WAIT_LIMIT_MS = 20000;
+
 // Runs the messages of the thread for ms milliseconds.
 inline void Pump(int ms)
 {
@@ -59,11 +65,48 @@ inline void Pump(int ms)
     }
 }
 
+// Runs the messages of the thread until a timed callback started now with a delay of ms has run;
+// false when it has not within WAIT_LIMIT_MS past its delay. The due callbacks run most overdue
+// first, so by then every timed callback due before it (a repeat, a hold, a delayed step) has had
+// its turn however busy the machine is: a test that checks that such a callback did nothing waits
+// for this, not for a time.
+inline bool PumpPastTimedCallbacks(int ms)
+{
+    static int owner;
+    bool ran = false;
+    Jov::StartTimedCallback(ms, Fn([&ran] { ran = true; }), &owner);
+    DWORD end = GetTickCount() + DWORD(ms + WAIT_LIMIT_MS);
+    while (!ran && int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+    Jov::StopTimedCallbacks(&owner);
+    return ran;
+}
+
+// Posts a marker to the probe's window and runs the messages until the marker has arrived; false
+// when it has not within WAIT_LIMIT_MS. The thread's posted messages come in the order they were
+// posted, so every message posted before the marker (by the test, or by the system on the way) has
+// been handled by then.
+inline bool PumpPostedMessages(WindowProbe& w)
+{
+    const UINT marker = WM_APP + 0x3FFF;
+    auto arrived = [&w, marker] { return std::count(w.messages.begin(), w.messages.end(), marker); };
+    auto before = arrived();
+    PostMessageW(w.GetHWND(), marker, 0, 0);
+    DWORD end = GetTickCount() + DWORD(WAIT_LIMIT_MS);
+    while (arrived() == before && int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+    return arrived() > before;
+}
+
 // Closes every top-level control when a test's loop has not ended after ms milliseconds, so that a
 // fault shows as a failure instead of a hang. fired tells whether it had to.
 class LoopGuard {
 public:
-    explicit LoopGuard(int ms = 5000)
+    explicit LoopGuard(int ms = WAIT_LIMIT_MS)
     {
         Jov::StartTimedCallback(ms, Fn([this] {
             fired = true;

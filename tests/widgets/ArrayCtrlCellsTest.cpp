@@ -74,7 +74,7 @@ TEST_F(ArrayCtrlCells, AFactoryColumnPlacesAControlOverEveryVisibleRowOnly)
     Rows(40);
     OpenDialog(320, 220);
     EditFactory(1);
-    Pump(30);
+    Settle();
     int last = list.GetVisibleLast();
     ASSERT_LT(last, 39);
     for (int i = 0; i <= last; i++) {
@@ -91,15 +91,15 @@ TEST_F(ArrayCtrlCells, ScrollingParksRowsThatLeftAndPlacesRowsThatCameIn)
     Rows(40);
     OpenDialog(320, 220);
     EditFactory(1);
-    Pump(30);
+    Settle();
     EXPECT_TRUE(Parked(39, 1));
     list.ScrollToEnd();
-    Pump(30);
+    Settle();
     EXPECT_TRUE(Parked(0, 1));
     EXPECT_EQ(Holder(39, 1)->GetRect(), list.GetCellContentRect(39, 1));
     EXPECT_EQ(made, 40);
     list.ScrollToY(0);
-    Pump(30);
+    Settle();
     EXPECT_EQ(Holder(0, 1)->GetRect(), list.GetCellContentRect(0, 1));
     EXPECT_TRUE(Parked(39, 1));
 }
@@ -125,14 +125,14 @@ TEST_F(ArrayCtrlCells, RealTabGoesThroughTheCellControlsRowByRowAndMovesTheCurso
     OpenDialog(320, 220);
     EditFactory(0);
     EditFactory(1);
-    Pump(30);
+    Settle();
     Edit(2, 0)->SetFocus();
-    Pump(30);
+    Settle();
     EXPECT_EQ(list.GetCursor(), 2);
     struct Step { int row, col; };
     for (Step s : {Step{2, 1}, Step{3, 0}, Step{3, 1}, Step{4, 0}}) {
         Tap(VK_TAB);
-        Pump(40);
+        Settle();
         EXPECT_TRUE(Edit(s.row, s.col)->HasFocus()) << s.row << "," << s.col;
         EXPECT_EQ(list.GetCursor(), s.row);
     }
@@ -143,12 +143,12 @@ TEST_F(ArrayCtrlCells, TypingIntoACellControlIsWhatTheRowAnswersPaintsNullAndSor
     Rows(4);
     OpenDialog(320, 220);
     EditFactory(1);
-    Pump(30);
+    Settle();
     Edit(2, 1)->SetFocus();
-    Pump(30);
+    Settle();
     Tap(VK_END);
     Tap('5');
-    Pump(40);
+    Settle();
     EXPECT_EQ(Text(list.GetStored(2, 1)), "205");
     Value v;
     Color ink, paper;
@@ -192,7 +192,7 @@ TEST_F(ArrayCtrlCells, InsertAndRemoveKeepControlsWithTheirRows)
     Rows(5);
     OpenDialog(320, 220);
     EditFactory(1);
-    Pump(30);
+    Settle();
     Ctrl* third = Edit(3, 1);
     list.Insert(1);
     EXPECT_EQ(Edit(4, 1), third);
@@ -210,9 +210,9 @@ TEST_F(ArrayCtrlCells, FocusingARowsControlScrollsItIntoViewWithoutACursor)
     list.SetNoCursor();
     OpenDialog(320, 220);
     EditFactory(1);
-    Pump(30);
+    Settle();
     Edit(50, 1)->SetFocus();
-    Pump(30);
+    Settle();
     EXPECT_EQ(list.GetCursor(), -1);
     EXPECT_GE(50, list.GetVisibleFirst());
     EXPECT_LE(50, list.GetVisibleLast());
@@ -225,10 +225,10 @@ TEST_F(ArrayCtrlCells, AClickIntoACellsEmptyPartFocusesItsControl)
     EditField narrow;
     narrow.PlaceLeft(0, 20).PlaceTop(0, 10);
     list.SetCtrl(1, 1, narrow);
-    Pump(30);
+    Settle();
     Rect cell = list.GetScreenCellContentRect(1, 1);
     ClickAt(Point(cell.right - 4, cell.CenterPos(0, 0).y));
-    Pump(60);
+    Settle();
     EXPECT_TRUE(narrow.HasFocus());
     EXPECT_EQ(list.GetCursor(), 1);
     EXPECT_EQ(Text(narrow.GetData()), "10");
@@ -245,7 +245,7 @@ TEST_F(ArrayCtrlCells, ACellControlRefusingItsValueFailsTheCommitAndKeepsTheCurs
     list.SetCtrl(1, 1, r);
     list.SetCursor(1);
     w.SetFocus();
-    Pump(30);
+    Settle();
     EXPECT_FALSE(list.CommitRow());
     EXPECT_FALSE(list.SetCursor(2));
     EXPECT_EQ(list.GetCursor(), 1);
@@ -259,7 +259,7 @@ TEST_F(ArrayCtrlCells, ARowRefusedByTheGateFocusesItsFirstCellControl)
     list.SetCtrl(1, 1, e);
     list.SetCursor(1);
     w.SetFocus();
-    Pump(30);
+    Settle();
     list.RowAcceptGate = Gate(false);
     EXPECT_FALSE(list.CommitRow());
     EXPECT_TRUE(e.HasFocus());
@@ -287,7 +287,7 @@ TEST_F(ArrayCtrlCells, AProgramsControlDestroyedFirstLeavesACellWithoutOne)
     EXPECT_TRUE(list.CommitRow());
     list.Sort(1, StandardValueCompare);
     list.Refresh();
-    Pump(30);
+    Settle();
 }
 
 TEST_F(ArrayCtrlCells, AProgramsControlIsDetachedNotDeletedWhenItsCellGoes)
@@ -311,7 +311,7 @@ TEST_F(ArrayCtrlCells, AFactoryThatMakesNothingLeavesTheCellEmpty)
         if (i % 2)
             c.CreateNew<EditField>();
     }));
-    Pump(30);
+    Settle();
     EXPECT_EQ(list.GetCellCtrl(2, 1), nullptr);
     EXPECT_NE(list.GetCellCtrl(3, 1), nullptr);
     EXPECT_EQ(Text(list.GetStored(2, 1)), "20");
@@ -330,9 +330,9 @@ TEST_F(ArrayCtrlCells, CellControlActionsReachOnCellCtrlActionSetLater)
     int actions = 0;
     list.OnCellCtrlAction = Fn([&] { actions++; });
     Edit(0, 1)->SetFocus();
-    Pump(30);
+    Settle();
     Tap('1');
-    Pump(40);
+    Settle();
     EXPECT_GE(actions, 1);
 }
 
@@ -345,10 +345,10 @@ TEST_F(ArrayCtrlCells, AScreenshotWithEditFieldsInCellsAndASelection)
     list.SetCursor(2);
     list.Select(3);
     Edit(2, 1)->SetFocus();
-    Pump(30);
+    Settle();
     Tap(VK_END);
     Tap('5');
-    Pump(80);
+    Settle();
     EXPECT_EQ(Text(list.GetStored(2, 1)), "205");
     KeepScreenshot("widgets11-cells");
 }
@@ -367,9 +367,9 @@ TEST_F(ArrayCtrlCells, AListDestroyedWhileItsCellControlHasTheFocus)
         other.ColumnAt(0).SetCtrlFactory(Factory([](int, One<Ctrl>& c) { c.CreateNew<EditField>(); }));
         other.SetCtrl(1, 0, kept);
         other.GetCellCtrl(0, 0)->SetFocus();
-        Pump(30);
+        Settle();
     }
-    Pump(30);
+    Settle();
     EXPECT_EQ(kept.GetParent(), nullptr);
 }
 

@@ -134,22 +134,22 @@ protected:
             Point p = list.GetCellRect(row, col).CenterPos(0, 0);
             list.LeftDown(p, modifier | 0x800000);
             list.LeftUp(p, modifier);
-            Pump(20);
+            Settle();
             return;
         }
         side = -side;
         ClickAt(ScreenOf(row, col) + Point(side * (GetSystemMetrics(SM_CXDOUBLECLK) + 2), 0));
-        Pump(60);
+        Settle();
     }
     void DoubleClick(int row, int col)
     {
         MouseTo(ScreenOf(row, col));
-        Pump(30);
+        Settle();
         for (int k = 0; k < 2; k++) {
             MouseButton(1, true);
             MouseButton(1, false);
         }
-        Pump(60);
+        Settle();
     }
 };
 
@@ -202,16 +202,16 @@ TEST_F(ArrayCtrlInput, APressOnASelectedRowWaitsForTheReleaseAndMayStartADrag)
         RememberDragSource(&list);
     });
     MouseTo(ScreenOf(2, 0));
-    Pump(30);
+    Settle();
     MouseButton(1, true);
-    Pump(40);
+    Settle();
     // Still pending: the selection stays for a drag.
     EXPECT_EQ(Selection(list), "01110");
     EXPECT_EQ(list.GetCursor(), 3);
     MouseTo(ScreenOf(4, 0));
-    Pump(60);
+    Settle();
     MouseButton(1, false);
-    Pump(40);
+    Settle();
     EXPECT_EQ(drags, 1);
     EXPECT_EQ(GetDragSource(), &list);
 
@@ -253,12 +253,12 @@ TEST_F(ArrayCtrlInput, DoubleClickFiresAndOnTheAppendLineAppends)
     EXPECT_EQ(list.GetCursor(), 1);
     Point below = list.GetScreenView().TopLeft() + Point(20, list.GetTotalCy() + list.GetLineCy() / 2);
     MouseTo(below);
-    Pump(30);
+    Settle();
     MouseButton(1, true);
     MouseButton(1, false);
     MouseButton(1, true);
     MouseButton(1, false);
-    Pump(80);
+    Settle();
     EXPECT_EQ(list.GetCount(), 4);
     EXPECT_TRUE(list.IsEditing() || list.GetCursor() == 3);
     list.CancelEdit();
@@ -273,19 +273,19 @@ TEST_F(ArrayCtrlInput, TheWheelScrollsThreeLinesAStepAndHoverReportsTheCell)
     list.OnHover = On1<Point>([&](Point q) { hovers.push_back(q); });
     // From outside the list: a pointer an earlier test left on that very cell would not move.
     MouseTo(Outside());
-    Pump(20);
+    Settle();
     MouseTo(p);
-    Pump(40);
+    Settle();
     ASSERT_FALSE(hovers.empty());
     EXPECT_EQ(hovers.back(), Point(1, 2));
     Wheel(-120);
-    Pump(60);
+    Settle();
     EXPECT_EQ(list.GetScrollTop(), 3 * list.GetScrollBar().GetLine());
     Wheel(120);
-    Pump(60);
+    Settle();
     EXPECT_EQ(list.GetScrollTop(), 0);
     MouseTo(Outside());
-    Pump(60);
+    Settle();
     EXPECT_TRUE(IsNull(hovers.back()));
 }
 
@@ -298,13 +298,13 @@ TEST_F(ArrayCtrlInput, AColumnBorderDragsFromInsideTheRows)
     Point from = list.GetScreenView().TopLeft() + Point(c.right, c.top + 2);
     EXPECT_EQ(list.CursorImage(Point(c.right, c.top + 2), 0).GetSize(), CtrlsImg::HorzPos().GetSize());
     MouseTo(from);
-    Pump(30);
+    Settle();
     MouseButton(1, true);
-    Pump(30);
+    Settle();
     MouseTo(from + Point(30, 0));
-    Pump(60);
+    Settle();
     MouseButton(1, false);
-    Pump(40);
+    Settle();
     EXPECT_NEAR(list.HeaderObject().ColumnWidth(0), before + 30, 1);
 }
 
@@ -374,13 +374,13 @@ TEST_F(ArrayCtrlInput, RealKeysReachTheFocusedList)
     OpenDialog(320, 220);
     list.SetCursor(1);
     list.SetFocus();
-    Pump(30);
+    Settle();
     Tap(VK_DOWN);
     Tap(VK_DOWN);
-    Pump(60);
+    Settle();
     EXPECT_EQ(list.GetCursor(), 3);
     Tap(VK_HOME);
-    Pump(60);
+    Settle();
     EXPECT_EQ(list.GetCursor(), 0);
 }
 
@@ -714,7 +714,7 @@ TEST_F(ArrayCtrlInput, AScreenshotWithSelectionDropMarkOptionsAndASeparator)
     list.SetCursor(1);
     list.Key(0x50028, 1);
     list.SetDropMark(5, -1);
-    Pump(80);
+    Settle();
     EXPECT_EQ(Selection(list), "0110000");
     KeepScreenshot("widgets11-list");
     list.SetDropMark(-1, -1);
@@ -740,7 +740,7 @@ TEST_F(ArrayCtrlInput, ARightClickSelectsOnlyAnUnselectedRowThenOpensTheMenu)
         });
         s.Start();
         MouseTo(ScreenOf(c.row, 1));
-        Pump(30);
+        Settle();
         MouseButton(2, true);
         MouseButton(2, false);
         ASSERT_TRUE(PumpUntil([&] { return s.Done() && OpenMenus().empty(); }));
@@ -759,7 +759,7 @@ TEST_F(ArrayCtrlInput, ARightClickSelectsOnlyAnUnselectedRowThenOpensTheMenu)
     });
     s.Start();
     MouseTo(ScreenOf(0, 1));
-    Pump(30);
+    Settle();
     MouseButton(2, true);
     MouseButton(2, false);
     ASSERT_TRUE(PumpUntil([&] { return s.Done() && OpenMenus().empty(); }));

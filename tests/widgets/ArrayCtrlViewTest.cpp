@@ -115,11 +115,11 @@ TEST_F(ArrayCtrlView, RowsPaintInTheirColoursWithGridAndCursor)
 
     list.SetCursor(2);
     w.SetFocus();
-    Pump(30);
+    Settle();
     m = PaintList();
     EXPECT_EQ(MarginPixel(m, 2, 0), BlendColors(LookDisabledText(), LookPaper(), 128));
     list.SetFocus();
-    Pump(30);
+    Settle();
     m = PaintList();
     EXPECT_EQ(MarginPixel(m, 2, 0), LookHighlight());
     EXPECT_EQ(MarginPixel(m, 3, 0), Color(240, 220, 200));
@@ -142,7 +142,7 @@ TEST_F(ArrayCtrlView, SelectionAndFocusDotsInAMultiSelectList)
     list.PlaceCursor(1, false);
     list.Select(3);
     list.Select(4);
-    Pump(30);
+    Settle();
     Image m = PaintList();
     EXPECT_EQ(MarginPixel(m, 3, 0), LookHighlight());
     EXPECT_EQ(MarginPixel(m, 4, 1), LookHighlight());
@@ -209,13 +209,13 @@ TEST_F(ArrayCtrlView, ClickingACaptionSortsAndFlipsTheDirectionWithItsImage)
     HeaderCtrl& h = list.HeaderObject();
     Point caption = h.GetScreenView().TopLeft() + h.ColumnRect(1).CenterPos(0, 0);
     ClickAt(caption);
-    Pump(60);
+    Settle();
     EXPECT_EQ(Column(list), "0,3,6,1,4,2,5");
     EXPECT_FALSE(list.IsSortDescending());
     EXPECT_EQ(h.GetColumn(1).GetLabelPainter().right_image.GetSerialId(), CtrlImg::SortDown().GetSerialId());
     EXPECT_TRUE(h.GetColumn(0).GetLabelPainter().right_image.IsEmpty());
     ClickAt(caption);
-    Pump(60);
+    Settle();
     EXPECT_EQ(Column(list), "2,5,1,4,0,3,6");
     EXPECT_TRUE(list.IsSortDescending());
     EXPECT_EQ(h.GetColumn(1).GetLabelPainter().right_image.GetSerialId(), CtrlImg::SortUp().GetSerialId());
@@ -242,14 +242,14 @@ TEST_F(ArrayCtrlView, AfterARealScrollBarDragTheScreenEqualsAFreshPaint)
     Rect thumb = sb.GetPartRect(2);
     Point from = sb.GetScreenView().TopLeft() + thumb.CenterPos(0, 0);
     MouseTo(from);
-    Pump(30);
+    Settle();
     MouseButton(1, true);
     for (int dy = 5; dy <= 60; dy += 5) {
         MouseTo(from + Point(0, dy));
-        Pump(20);
+        Settle();
     }
     MouseButton(1, false);
-    Pump(100);
+    Settle();
     ASSERT_GT(list.GetScrollTop(), 0);
     Image screen = WindowPixels(w.GetHWND());
     Image fresh = PaintList();
@@ -268,11 +268,11 @@ TEST_F(ArrayCtrlView, TheInfoPopupOpensOverATruncatedCellUnderThePointer)
     MouseTo(Outside());
     OpenDialog(320, 220);
     MouseTo(ScreenOf(list.GetCellRect(0, 1)));
-    Pump(60);
+    Settle();
     list.SyncInfoPopup();
     EXPECT_TRUE(AnyInfoPopupOpen());
     MouseTo(ScreenOf(list.GetCellRect(1, 1)));
-    Pump(60);
+    Settle();
     list.SyncInfoPopup();
     EXPECT_FALSE(AnyInfoPopupOpen());
     KeepScreenshot("widgets10-list");
@@ -293,27 +293,27 @@ TEST_F(ArrayCtrlView, EditorsSitOnTheCursorCellFollowTheHeaderAndTakeRealKeys)
     list.SetCursor(2);
     list.SetFocus();
     ASSERT_TRUE(list.BeginEdit(1));
-    Pump(30);
+    Settle();
     EXPECT_TRUE(edit.IsShown());
     EXPECT_TRUE(edit.HasFocus());
     EXPECT_EQ(edit.GetRect(), list.GetCellContentRect(2, 1));
     Tap(VK_END);
     Tap('7');
     Tap('7');
-    Pump(30);
+    Settle();
     EXPECT_EQ(list.Get(2, 1), Value("277"));
     EXPECT_EQ(list.GetOriginal(1), Value("2"));
 
     HeaderCtrl& h = list.HeaderObject();
     h.MoveColumn(1, 0);
-    Pump(30);
+    Settle();
     EXPECT_EQ(edit.GetRect(), list.GetCellContentRect(2, 1));
     EXPECT_EQ(list.GetCellRect(2, 1).left, 0);
     h.HideColumn(h.FindColumn(1));
-    Pump(30);
+    Settle();
     EXPECT_FALSE(edit.IsShown());
     h.ShowColumn(h.FindColumn(1));
-    Pump(30);
+    Settle();
     EXPECT_TRUE(edit.IsShown());
 
     ASSERT_TRUE(list.CommitEdit());
@@ -394,7 +394,7 @@ TEST_F(ArrayCtrlView, UserInsertAppendCancelAndAppendLine)
 
     list.AppendByUser();
     Tap('9');
-    Pump(30);
+    Settle();
     ASSERT_TRUE(list.CommitEdit());
     EXPECT_EQ(list.GetCount(), 4);
     EXPECT_EQ(list.GetStored(3, 1), Value("9"));
@@ -510,7 +510,7 @@ TEST_F(ArrayCtrlView, AnOpenedWindowShowsTheRowsAsTheyPaint)
     list.SetEvenRowColor(Color(200, 220, 240), Black());
     list.SetOddRowColor(Color(240, 220, 200), Black());
     OpenDialog(320, 220);
-    Pump(200);
+    Settle();
     Image screen = WindowPixels(w.GetHWND());
     Point view = list.GetScreenView().TopLeft() - w.GetScreenView().TopLeft();
     Rect c = list.GetCellRect(0, 0);

@@ -92,9 +92,9 @@ TEST_F(KindDialog, EnterAndEscapePushTheButtonsOfTheirKindWhereverTheFocusIs)
             normal.SetFocus();
         else
             field.SetFocus();
-        Pump(30);
+        Settle();
         Tap(c.vk);
-        Pump(80);
+        Settle();
         EXPECT_EQ(kindedCount.actions, c.kindedActions);
         EXPECT_EQ(normalCount.actions, c.normalActions);
         EXPECT_FALSE(kinded.IsPushed());
@@ -287,12 +287,12 @@ TEST_F(KindDialog, TheOkLookFollowsTheFocusFromButtonToButton)
     ok.MarkOk();
     w.AddChild(&ok);
     field.SetFocus();
-    Pump(80);
+    Settle();
     EXPECT_EQ(ok.painted, &Button::OkStyle());
     normal.SetFocus();
-    Pump(80);
+    Settle();
     EXPECT_EQ(ok.painted, &Button::NormalStyle());
     field.SetFocus();
-    Pump(80);
+    Settle();
     EXPECT_EQ(ok.painted, &Button::OkStyle());
 }

@@ -75,7 +75,7 @@ protected:
     {
         c.Enable(state != 3);
         MouseTo(state == 1 ? CenterOf(c) : Outside());
-        Pump(40);
+        Settle();
     }
 
     Image Painted(Ctrl& c) { return PaintImage(BUTTON, [&](Draw& d) { c.Paint(d); }); }

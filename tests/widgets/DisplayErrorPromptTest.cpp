@@ -48,9 +48,9 @@ TEST(DisplayErrorPromptTest, AcceptShowsTheErrorInThePromptAndFocusesTheControl)
         w.AddChild(&field);
         field.value = c.value;
         w.SetRect(200, 200, 200, 100);
-        w.OpenMain();
+        OpenActive(w);
         other.SetFocus();
-        Pump(50);
+        Settle();
 
         bool prompted = false;
         WString shown;
@@ -68,8 +68,7 @@ TEST(DisplayErrorPromptTest, AcceptShowsTheErrorInThePromptAndFocusesTheControl)
         if (c.shown) {
             EXPECT_EQ(shown, WString(c.shown)) << c.what;
             EXPECT_TRUE(exclamation) << c.what;
-            Pump(50);
-            EXPECT_EQ(Ctrl::FocusCtrl(), &field) << c.what;
+            EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &field; }, waitLimit)) << c.what;
         }
         EXPECT_FALSE(guard.fired) << c.what;
         w.Close();

@@ -51,7 +51,7 @@ protected:
         MouseTo(Outside());
         OpenDialog();
         w.SetFocus();
-        Pump(30);
+        Settle();
     }
 
     void Show(const Value& v) { popup.Set(&owner, cell, v, &DefaultDisplay(), Black(), White(), 0, 2); }
@@ -114,13 +114,13 @@ TEST_F(DisplayPopupTest, TheMouseInsideTheCellKeepsItAndOnePixelOutsideClosesIt)
     ASSERT_TRUE(popup.IsOpen());
     Rect item = popup.GetScreenItem();
     MouseTo(item.left + 5, item.top + 3);
-    Pump(60);
+    Settle();
     EXPECT_TRUE(popup.IsOpen());
     MouseTo(item.right - 1, item.top + 3);
-    Pump(60);
+    Settle();
     EXPECT_TRUE(popup.IsOpen());
     MouseTo(item.right, item.top + 3);
-    Pump(60);
+    Settle();
     EXPECT_FALSE(popup.IsOpen());
 }
 
@@ -130,17 +130,18 @@ TEST_F(DisplayPopupTest, MouseEventsReachTheOwnerAtTheCellsCoordinates)
     ASSERT_TRUE(popup.IsOpen());
     Point p = OnScreen(Point(cell.left + 4, cell.top + 3));
     MouseTo(p);
-    Pump(40);
+    Settle();
+    // The two clicks are given at once, so that the system makes a double click of them however
+    // slowly the machine handles the first.
     MouseButton(1, true);
     MouseButton(1, false);
-    Pump(40);
     MouseButton(1, true);
     MouseButton(1, false);
-    Pump(40);
+    Settle();
     MouseButton(2, true);
     MouseButton(2, false);
     Wheel(120);
-    Pump(60);
+    Settle();
     std::string at = std::to_string(cell.left + 4) + "," + std::to_string(cell.top + 3);
     std::vector<std::string> expect = {
         "LeftDown " + at + " 800000", "LeftUp " + at + " 0", "LeftDouble " + at + " 1800000",
@@ -154,13 +155,13 @@ TEST_F(DisplayPopupTest, ADragClosesItAndReachesTheOwner)
     Show(longText);
     ASSERT_TRUE(popup.IsOpen());
     MouseTo(OnScreen(Point(cell.left + 4, cell.top + 3)));
-    Pump(40);
+    Settle();
     MouseButton(1, true);
-    Pump(30);
+    Settle();
     MouseTo(OnScreen(Point(cell.left + 4, cell.top + 3 + 3 * LookDragDistance())));
-    Pump(60);
+    Settle();
     MouseButton(1, false);
-    Pump(40);
+    Settle();
     EXPECT_FALSE(popup.IsOpen());
     ASSERT_GE(owner.log.size(), 2u);
     std::string at = std::to_string(cell.left + 4) + "," + std::to_string(cell.top + 3);
@@ -184,7 +185,8 @@ TEST_F(DisplayPopupTest, NoPopUpWhileTheOwnersWindowLacksTheFocusAndAFocusChange
     elsewhere.SetRect(500, 300, 120, 80);
     elsewhere.OpenMain();
     elsewhere.SetFocus();
-    Pump(80);
+    EXPECT_TRUE(PumpUntil([&] { return !popup.IsOpen() && !other.IsOpen(); }, waitLimit));
+    Settle();
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_FALSE(other.IsOpen());
     Show(longText + "?");

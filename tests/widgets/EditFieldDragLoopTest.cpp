@@ -2,9 +2,9 @@
 // down inside the selection, a thread of the test moves the pointer to another field (or further
 // along the same one) and lets go there, or presses Escape first.
 #include "EditFieldSupport.h"
+#include "Waits.h"
 
 #include "widgetcore/Clip.h"
-#include "widgetcore/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ DWORD WINAPI MoveAndRelease(void* p)
         MouseTo(m.from + (m.to - m.from) * i / 12);
         Sleep(40);
     }
-    WaitForSingleObject(m.hovered, 5000);
+    WaitForSingleObject(m.hovered, waitLimit);
     Sleep(100);
     if (m.escape) {
         Tap(VK_ESCAPE);
@@ -67,7 +67,7 @@ struct DragWindows {
         targetHost.SetRect(Rect(500, 100 + 80 * row, 780, 150 + 80 * row));
         sourceHost.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
         targetHost.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
-        Pump(100);
+        Settle();
     }
 
     static Point At(EditField& f, int pos)
@@ -79,12 +79,12 @@ struct DragWindows {
     void Drag(Point from, Point to, bool escape, TargetField& over)
     {
         MouseTo(from);
-        Pump(50);
+        Settle();
         SendMouse(MOUSEEVENTF_LEFTDOWN);
         Move move = {from, to, escape, over.hovered};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
-        PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 10000);
-        Pump(100);
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 2 * waitLimit));
+        Settle();
         CloseHandle(mover);
     }
 };

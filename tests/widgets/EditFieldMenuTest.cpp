@@ -37,7 +37,7 @@ protected:
     void RightClickField()
     {
         MouseTo(CenterOf(field));
-        Settle(30);
+        Settle();
         MouseButton(2, true);
         MouseButton(2, false);
     }

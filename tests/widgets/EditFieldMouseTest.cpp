@@ -2,8 +2,7 @@
 // the test display. Each test uses a window of its own at its own place, so that no click of an
 // earlier test makes a double click of it.
 #include "EditFieldSupport.h"
-
-#include "widgetcore/Input.h"
+#include "Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +41,7 @@ protected:
         host.Create(nullptr, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
         field.SetText(text);
         MouseTo(Point(20, 20));
-        Pump(50);
+        Settle();
     }
 
     void TearDown() override
@@ -51,7 +50,7 @@ protected:
             SendMouse(MOUSEEVENTF_LEFTUP);
         Shift(false);
         MouseTo(Point(20, 20));
-        Pump(30);
+        Settle();
     }
 
     // The screen point in the left half of the character at pos.
@@ -99,7 +98,7 @@ TEST_F(MouseFieldTest, DraggingSelects)
     Press();
     ASSERT_TRUE(AwaitDowns(1));
     MouseTo(At(3));
-    Pump(30);
+    Settle();
     MouseTo(At(6));
     Release();
     ASSERT_TRUE(AwaitUps(1));

@@ -2,11 +2,12 @@
 // the look, and PromptEditText in its modal loop driven by real keys (SendInput): Enter confirms,
 // Escape and the close box leave the text alone, the maximum length and the filter reach the field,
 // and the 8-bit form goes through the default charset.
+#include "Waits.h"
+
 #include "widgets/DialogLayout.h"
 #include "widgets/EditStringLayout.h"
 #include "widgets/PromptEditText.h"
 
-#include "widgetcore/Input.h"
 #include "widgetcore/TopWindows.h"
 
 #include "draw/LookVars.h"
@@ -165,7 +166,7 @@ TEST_F(EditStringDialogTest, PromptEditTextRunsItsModalLoop)
             Rect wr = WindowRectOf(d->GetHWND());
             int border = wr.right - d->GetRect().right;
             int caption = d->GetRect().top - wr.top - border;
-            PumpUntil([&] { return f->GetText().GetLength() == int(strlen(c.typed)); }, 1000);
+            PumpUntil([&] { return f->GetText().GetLength() == int(strlen(c.typed)); }, waitLimit);
             MouseTo(wr.right - border - GetSystemMetrics(SM_CXSIZE) / 2, wr.top + border + caption / 2);
             MouseButton(1, true);
             MouseButton(1, false);

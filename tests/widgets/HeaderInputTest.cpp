@@ -53,23 +53,23 @@ protected:
     void Press(int x)
     {
         MouseTo(At(x));
-        Pump(30);
+        Settle();
         MouseButton(1, true);
-        Pump(30);
+        Settle();
     }
-    // Moves with the button held in steps of step pixels, pumping after each.
+    // Moves with the button held in steps of step pixels, settling after each.
     void DragTo(int from, int to, int step = 10)
     {
         for (int x = from; x != to;) {
             x = to > x ? std::min(x + step, to) : std::max(x - step, to);
             MouseTo(At(x));
-            Pump(30);
+            Settle();
         }
     }
     void Release()
     {
         MouseButton(1, false);
-        Pump(60);
+        Settle();
     }
     void ResetCounts() { actions = layouts = clicks = 0; }
 
@@ -127,7 +127,7 @@ TEST_F(HeaderInput, TheScrollBarShowsOnlyInAbsoluteModeWhenTheColumnsAreWider)
     h.SetAbsoluteMode();
     for (int i = 0; i < 3; i++)
         h.SetColumnRatio(i, 150);
-    Pump(30);
+    Settle();
     ASSERT_TRUE(h.GetScrollBar().IsShown());
     int bar = h.GetScrollBar().GetStyle().barSize;
     EXPECT_EQ(h.GetScrollBar().GetRect().bottom, 100);
@@ -142,7 +142,7 @@ TEST_F(HeaderInput, TheScrollBarShowsOnlyInAbsoluteModeWhenTheColumnsAreWider)
     EXPECT_EQ(h.HitBorder(95), ~0);
 
     h.SetProportionalMode();
-    Pump(30);
+    Settle();
     EXPECT_FALSE(h.GetScrollBar().IsShown());
     EXPECT_EQ(owner.GetView().bottom, 100);
 
@@ -187,7 +187,7 @@ TEST_F(HeaderInput, AClickableCaptionIsPushedWhileHeldAndClickedOnceOnRelease)
 {
     h.ColumnAt(1).OnClick = Fn([this] { clicks++; });
     MouseTo(At(150));
-    Pump(60);
+    Settle();
     EXPECT_EQ(HeaderPixel(150), hotFace);
     EXPECT_EQ(HeaderPixel(50), normalFace);
     Press(150);
@@ -258,10 +258,10 @@ TEST_F(HeaderInput, AColumnsTipBecomesTheHeadersTip)
 {
     h.ColumnAt(2).SetTip("Third column");
     MouseTo(At(50));
-    Pump(40);
+    Settle();
     EXPECT_EQ(h.GetTip(), "");
     MouseTo(At(250));
-    Pump(40);
+    Settle();
     EXPECT_EQ(h.GetTip(), "Third column");
 }
 
@@ -289,20 +289,20 @@ TEST_F(HeaderInput, ARightClickOpensTheCaptionsMenuOnlyWhereItHasOne)
     SetLookPopUpEffect(0);
     script.Start();
     MouseTo(At(150));
-    Pump(30);
+    Settle();
     MouseButton(2, true);
     MouseButton(2, false);
-    Pump(200);
+    Settle();
     EXPECT_TRUE(seen);
     EXPECT_EQ(built, 1);
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(TopMenu(), nullptr);
 
     MouseTo(At(50));
-    Pump(30);
+    Settle();
     MouseButton(2, true);
     MouseButton(2, false);
-    Pump(100);
+    Settle();
     EXPECT_EQ(built, 1);
     ResetLookVars();
 }
@@ -315,11 +315,11 @@ TEST_F(HeaderInput, WithoutAutoHideTheAbsoluteModeShowsTheScrollBarAlways)
     EXPECT_EQ(shown, 0);
     h.SetAbsoluteMode();
     h.SetAutoHideScrollBar(false);
-    Pump(30);
+    Settle();
     EXPECT_TRUE(h.GetScrollBar().IsShown());
     EXPECT_GT(shown, 0);
     h.SetAutoHideScrollBar(true);
     h.SetColumnRatio(0, 10);
-    Pump(30);
+    Settle();
     EXPECT_FALSE(h.GetScrollBar().IsShown());
 }

@@ -181,24 +181,31 @@ protected:
 
 TEST_F(InfoCtrlTemporary, TemporaryValueVanishesAfterItsDelay)
 {
+    // Counted from before the value is shown: a busy machine only makes it longer.
+    DWORD start = GetTickCount();
     info.ShowTemporaryValue("for a while", 300);
     EXPECT_TRUE(info.HasTemporary());
     EXPECT_EQ(info.GetTemporary().value, Value("for a while"));
-    DWORD start = GetTickCount();
-    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }, 5000));
-    EXPECT_GE(GetTickCount() - start, 250u) << "not before its delay";
+    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }, waitLimit));
+    EXPECT_GE(GetTickCount() - start, 300u) << "not before its delay";
     EXPECT_EQ(info.GetTab(0).value, Value(info.GetDefaultText())) << "the fields are kept";
 }
 
 TEST_F(InfoCtrlTemporary, SecondTemporaryRestartsTheDelay)
 {
-    info.ShowTemporaryValue("first", 800);
-    Pump(500);
-    info.ShowTemporaryValue("second", 800);
-    Pump(500);
-    ASSERT_TRUE(info.HasTemporary()) << "the first delay no longer counts";
-    EXPECT_EQ(info.GetTemporary().value, Value("second"));
-    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }, 5000));
+    {
+        // The timers' clock is the test's: 1000 ms pass, past the first delay but not the second.
+        HeldTimerClock clock;
+        info.ShowTemporaryValue("first", 800);
+        clock.Advance(500);
+        EXPECT_TRUE(Drain());
+        info.ShowTemporaryValue("second", 800);
+        clock.Advance(500);
+        EXPECT_TRUE(Drain());
+        ASSERT_TRUE(info.HasTemporary()) << "the first delay no longer counts";
+        EXPECT_EQ(info.GetTemporary().value, Value("second"));
+    }
+    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }, waitLimit));
 }
 
 TEST_F(InfoCtrlTemporary, DestroyedControlGetsNoCallback)
@@ -209,7 +216,7 @@ TEST_F(InfoCtrlTemporary, DestroyedControlGetsNoCallback)
         w.AddChild(&doomed);
         doomed.ShowTemporaryValue("gone", 50);
     }
-    Pump(300);
+    EXPECT_TRUE(WaitPast(50));
     EXPECT_TRUE(info.IsOpen());
 }
 

@@ -153,26 +153,31 @@ protected:
 
     // Reports the queue to the storm and, when something is still open a second after the last
     // Escape was taken, notes it and ends it from inside its loop, so that the test fails instead of
-    // hanging.
+    // hanging. The second is a timed callback of its own: timed callbacks run most overdue first, so
+    // every timer the Escapes left that is due within it has run before, however late the thread
+    // gets to them.
     void WatchQueue(Storm& storm)
     {
-        DWORD doneAt = 0;
-        StartTimedCallback(-10, Fn([this, &storm, doneAt]() mutable {
+        bool armed = false;
+        StartTimedCallback(-10, Fn([this, &storm, armed]() mutable {
             storm.LookAtQueue();
-            if (!storm.done)
+            if (!storm.done || armed)
                 return;
-            if (!doneAt)
-                doneAt = GetTickCount() | 1;
-            if (GetTickCount() - doneAt < 1000 || OpenOthers().empty())
-                return;
-            if (stuck.empty())
-                stuck = OpenOthers();
-            strip.CloseAll();
-            for (Ctrl* c : Ctrl::GetTopCtrls())
-                if (TopWindow* t = dynamic_cast<TopWindow*>(c))
-                    if (t != &w)
-                        t->Break(IDCANCEL);
+            armed = true;
+            StartTimedCallback(1000, Fn([this] { EndWhatIsStillOpen(); }), this);
         }), this);
+    }
+
+    void EndWhatIsStillOpen()
+    {
+        if (OpenOthers().empty())
+            return;
+        stuck = OpenOthers();
+        strip.CloseAll();
+        for (Ctrl* c : Ctrl::GetTopCtrls())
+            if (TopWindow* t = dynamic_cast<TopWindow*>(c))
+                if (t != &w)
+                    t->Break(IDCANCEL);
     }
 
     void RunStorm(unsigned seed, int keys)
@@ -193,7 +198,7 @@ protected:
     void ClickAt(Point p)
     {
         MouseTo(p);
-        Settle(30);
+        Settle();
         MouseButton(1, true);
         MouseButton(1, false);
     }

@@ -75,7 +75,7 @@ protected:
     void Click(Point p)
     {
         MouseTo(p);
-        Settle(30);
+        Settle();
         MouseButton(1, true);
         MouseButton(1, false);
     }
@@ -141,18 +141,24 @@ TEST_F(StripTest, ACascadeOpensAfterItsDelayAndGoesBackWithLeftAndEscape)
     MenuItemBase* recent = EntryOf(drop, "Recent");
     ASSERT_NE(recent, nullptr);
 
-    // Resting briefly and leaving cancels the opening.
-    MouseTo(CenterOfEntry(recent));
-    Settle(120);
-    EXPECT_EQ(drop->GetOpenSubmenu(), nullptr);
-    MouseTo(CenterOfEntry(EntryOf(drop, "New")));
-    Settle(700);
+    // Resting briefly and leaving cancels the opening: the clock stands still until the pointer has
+    // left, so the delay cannot end before, and then runs on past the delay.
+    {
+        HeldTimerClock held;
+        MouseTo(CenterOfEntry(recent));
+        EXPECT_TRUE(Drain());
+        ASSERT_TRUE(recent->HasFocus()) << "the pointer came onto the entry";
+        MouseTo(CenterOfEntry(EntryOf(drop, "New")));
+        EXPECT_TRUE(Drain());
+        EXPECT_EQ(drop->GetOpenSubmenu(), nullptr);
+    }
+    ASSERT_TRUE(WaitPast(700));
     EXPECT_EQ(drop->GetOpenSubmenu(), nullptr);
 
     // Resting long enough opens it.
-    MouseTo(CenterOfEntry(recent));
     DWORD start = GetTickCount();
-    ASSERT_TRUE(PumpUntil([&] { return drop->GetOpenSubmenu() != nullptr; }));
+    MouseTo(CenterOfEntry(recent));
+    ASSERT_TRUE(PumpUntil([&] { return drop->GetOpenSubmenu() != nullptr; }, waitLimit));
     EXPECT_GE(int(GetTickCount() - start), 300);
     EXPECT_EQ(OpenMenus().size(), 2u);
     EXPECT_EQ(recent->GetVisualState() == 2 || recent->HasFocus(), true);
@@ -191,18 +197,26 @@ TEST_F(StripTest, FocusLeavingAnOpenCascadesEntryClosesItAfterTheDelay)
     Tap(VK_RIGHT);
     ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 2; }));
     // The focus moves to another entry of the drop-down: the cascade stays a moment, then closes.
-    EntryOf(drop, "Open")->ForceFocus();
-    Settle(100);
-    EXPECT_EQ(OpenMenus().size(), 2u);
-    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 1; }, 2000));
+    {
+        HeldTimerClock held;
+        EntryOf(drop, "Open")->ForceFocus();
+        EXPECT_TRUE(Drain());
+        EXPECT_EQ(OpenMenus().size(), 2u);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 1; }, waitLimit));
 
     // Entering the cascade within the delay keeps it open.
     recent->ForceFocus();
     Tap(VK_RIGHT);
     ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 2; }));
-    EntryOf(drop, "Open")->ForceFocus();
-    EntryOf(drop->GetOpenSubmenu(), "First")->ForceFocus();
-    Settle(700);
+    {
+        HeldTimerClock held;
+        EntryOf(drop, "Open")->ForceFocus();
+        EXPECT_TRUE(Drain());
+        EntryOf(drop->GetOpenSubmenu(), "First")->ForceFocus();
+        EXPECT_TRUE(Drain());
+    }
+    ASSERT_TRUE(WaitPast(700));
     EXPECT_EQ(OpenMenus().size(), 2u);
 }
 
@@ -232,7 +246,7 @@ TEST_F(StripTest, AltAloneFocusesTheStripAltLetterOpensAndF10Toggles)
     KeyInput(VK_MENU, true);
     Tap('E');
     KeyInput(VK_MENU, false);
-    Settle(100);
+    Settle();
     EXPECT_TRUE(OpenMenus().empty());
 }
 
@@ -255,7 +269,7 @@ TEST_F(StripTest, AcceleratorsInsideADisabledDropDownStillRun)
     EXPECT_EQ(log, (Events{"Undo"}));
     // Nor does a click open it.
     Click(CenterOfEntry(Top("Edit")));
-    Settle(100);
+    Settle();
     EXPECT_TRUE(OpenMenus().empty());
 }
 
@@ -286,10 +300,10 @@ TEST_F(RebuildingStripTest, AnActionRebuildingItsStripLeavesTheHeapSound)
     int before = builds;
     Click(CenterOfEntry(Top("Go")));
     ASSERT_TRUE(PumpUntil([&] { return log.size() == 1; }));
-    Settle(50);
+    Settle();
     Click(CenterOfEntry(Top("Go")));
     ASSERT_TRUE(PumpUntil([&] { return log.size() == 2; }));
-    Settle(50);
+    Settle();
     EXPECT_EQ(builds, before + 2);
     // The new entries, made where the old ones were, are as their procedure made them.
     EXPECT_NE(Top("Go"), nullptr);
@@ -326,7 +340,7 @@ TEST_F(StripTest, ADropDownAndItsCascadePaintInBothLooks)
         Tap(VK_RIGHT);
         ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 2; }));
         Tap(VK_DOWN);
-        Settle(150);
+        Settle();
         // The pop-ups paint their entries over the menu background, the cascade beside its entry.
         Image screen = GrabScreen();
         MenuBar* cascade = TopMenu();

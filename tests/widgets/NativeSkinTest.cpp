@@ -195,8 +195,9 @@ TEST(NativeSkin, RecordsTakeTheThemesElements)
     int n = 0;
     for (int s = 1; s <= 4; s++) {
         Color c = ThemeColor(BUTTON, 1, s, 3803);
-        if (!IsNull(c))
+        if (!IsNull(c)) {
             EXPECT_EQ(normal.textColor[n++], c) << "text colour " << s;
+        }
     }
     const void* records[] = { &normal.state, &ok.state, &bar.state, &scroll.state, &tab.state, &spin.state,
                               &header.state, &multi.state, &progress.state, &StatusBar::DefaultStyle().state,
@@ -257,8 +258,9 @@ TEST(NativeSkin, WidgetImagesAreReplacedOnlyWhereTheThemeDraws)
     for (const Thumb& t : thumbs) {
         Size sz = t.size;
         Image theme = RenderThemeElement(TRACKBAR, t.part, t.state, Null, sz);
-        if (!theme.IsEmpty())
+        if (!theme.IsEmpty()) {
             EXPECT_EQ(CtrlImg::Get(t.name), theme) << t.name;
+        }
     }
 }
 

@@ -244,11 +244,11 @@ protected:
     void Click(const Ctrl& c)
     {
         MouseTo(CenterOf(c));
-        Pump(30);
+        Settle();
         MouseButton(1, true);
-        Pump(30);
+        Settle();
         MouseButton(1, false);
-        Pump(50);
+        Settle();
     }
 };
 
@@ -263,13 +263,13 @@ TEST_F(OptionDialog, ClicksTickAndClearTheOption)
     EXPECT_EQ(optionCount.actions, 2);
     // Pressed, then away and released elsewhere: nothing changes.
     MouseTo(CenterOf(option));
-    Pump(30);
+    Settle();
     MouseButton(1, true);
-    Pump(30);
+    Settle();
     MouseTo(Outside());
-    Pump(30);
+    Settle();
     MouseButton(1, false);
-    Pump(50);
+    Settle();
     EXPECT_EQ(option.Get(), 0);
     EXPECT_EQ(optionCount.actions, 2);
 }
@@ -277,13 +277,13 @@ TEST_F(OptionDialog, ClicksTickAndClearTheOption)
 TEST_F(OptionDialog, ClicksToggleTheButtonOptionWhichLooksPressedWhileHeld)
 {
     MouseTo(CenterOf(toggle));
-    Pump(30);
+    Settle();
     MouseButton(1, true);
-    Pump(30);
+    Settle();
     EXPECT_TRUE(toggle.IsPushed());
     EXPECT_EQ(toggle.GetVisualState(), 2);
     MouseButton(1, false);
-    Pump(50);
+    Settle();
     EXPECT_FALSE(toggle.IsPushed());
     EXPECT_TRUE(toggle.Get());
     EXPECT_EQ(toggleActions, 1);

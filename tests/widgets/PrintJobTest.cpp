@@ -492,7 +492,7 @@ TEST_CHILD(MemoryProfilePrompts)
         ShowMemoryProfile();
         printf("prompt %d: closed %d, report %d, peak %d, missed '%s'\n", i, RunningPrompt() == nullptr,
                shown.find("TOTAL") != std::string::npos,
-               shown.find("=== Peak memory profile") != std::string::npos, script.missed.c_str());
+               shown.find("=== Peak memory profile") != std::string::npos, script.Missed().c_str());
     }
     Ctrl::ExitWin32();
 }

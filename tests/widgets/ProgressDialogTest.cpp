@@ -62,14 +62,13 @@ protected:
         w.AddChild(&field);
         OpenDialog();
         field.SetFocus();
-        Pump(30);
+        Settle();
     }
 
     void TearDown() override
     {
         SetProgressTickSource(nullptr);
         StopTimedCallbacks(&StepOwner());
-        EndCloseBoxIgnoring();
     }
 };
 
@@ -98,8 +97,8 @@ TEST_F(ProgressTest, AppearsOnlyAfterTheGranularity)
     EXPECT_TRUE(p.stop.IsShown());
     p.Close();
     EXPECT_TRUE(w.IsEnabled());
-    Pump(100);
-    EXPECT_TRUE(field.HasFocus()) << "the owner's focused control gets the focus back";
+    EXPECT_TRUE(PumpUntil([&] { return field.HasFocus(); }, waitLimit))
+        << "the owner's focused control gets the focus back";
 }
 
 TEST_F(ProgressTest, FirstPollAfterTheGranularityOpensToo)
@@ -132,16 +131,20 @@ TEST_F(ProgressTest, CancelClickEndsTheOperationForGood)
 {
     Progress p(&w, "Item %d", 1000);
     bool clicked = false;
-    After(300, [&] {
+    // A real click on the stop button once it shows, from the loop the operation's polls run.
+    StartTimedCallback(-10, Fn([&] {
+        if (clicked || !p.IsOpen() || !p.stop.IsShown())
+            return;
+        clicked = true;
         MouseTo(CenterOf(p.stop));
-        Pump(30);
+        Drain();
         MouseButton(1, true);
         MouseButton(1, false);
-        clicked = true;
-    });
+    }), &StepOwner());
     int i = 0;
     bool cancelled = false;
-    for (; i < 2000 && !cancelled; i++) {
+    // The operation polls until the click has cancelled it, however long a busy machine takes.
+    for (DWORD end = GetTickCount() + waitLimit; !cancelled && int(GetTickCount() - end) < 0; i++) {
         fakeTick += 10;
         cancelled = p.UpdateCancelable(i, 1000);
         Sleep(2);
@@ -164,7 +167,7 @@ TEST_F(ProgressTest, CloseBoxClosesUntilTheNextUpdate)
     p.Update(1, 10);
     ASSERT_TRUE(p.IsOpen());
     PostClose(p);
-    Pump(50);
+    Settle();
     fakeTick += 50;
     p.Update(2, 10);
     EXPECT_FALSE(p.WasCancelled());
@@ -195,7 +198,7 @@ TEST_F(ProgressTest, DestroyedWhileOpenGivesTheWindowsBack)
         EXPECT_FALSE(w.IsEnabled());
     }
     EXPECT_TRUE(w.IsEnabled());
-    Pump(50);
+    Settle();
 }
 
 TEST_F(ProgressTest, RestartStartsTheClockAgain)

@@ -3,7 +3,8 @@
 // modal loop runs, and the close box located by asking the window where it is.
 #pragma once
 
-#include "widgetcore/Input.h"
+#include "Waits.h"
+
 #include "widgetcore/TopWindows.h"
 
 #include "widgets/Button.h"
@@ -70,45 +71,48 @@ inline Jov::Point CloseBoxOf(HWND hwnd)
 inline void ClickAt(Jov::Point p)
 {
     MouseTo(p);
-    Pump(30);
+    Drain();
     MouseButton(1, true);
     MouseButton(1, false);
 }
 
-// Runs one step a time after the prompt opened: a label clicks that button, "Enter", "Escape",
-// "Close" (the close box), or one lower-case letter typed as it stands. A step that finds no prompt
-// or no such button is recorded in missed.
+// Runs one step a time once a prompt is open and has the keyboard focus: a label clicks that
+// button, "Enter", "Escape", "Close" (the close box), or one lower-case letter typed as it stands.
+// The steps are polled by a timed callback, which the prompt's loop runs after it has handled the
+// messages queued before, so each step comes after the input of the one before has been handled.
+// onOpen runs before the first step. A step that finds no such button is recorded in missed, and
+// so is every step left when the script ends.
 class PromptScript {
 public:
     std::vector<std::string> steps;
     std::string              missed;
     std::function<void(Jov::PromptDlgWnd__&)> onOpen;
 
-    explicit PromptScript(std::vector<std::string> s, int delay = 250) : steps(std::move(s))
+    explicit PromptScript(std::vector<std::string> s) : steps(std::move(s))
     {
-        Next(delay);
+        Jov::StartTimedCallback(-10, Fn([this] { Step(); }), this);
     }
     ~PromptScript() { Jov::StopTimedCallbacks(this); }
+
+    // What was missed, the steps never run included.
+    std::string Missed() const
+    {
+        std::string m = missed;
+        for (size_t i = next_; i < steps.size(); i++)
+            m += "not run " + steps[i] + ";";
+        return m;
+    }
 
 private:
     size_t next_ = 0;
 
-    void Next(int delay)
-    {
-        Jov::StartTimedCallback(delay, Fn([this] { Step(); }), this);
-    }
-
     void Step()
     {
         Jov::PromptDlgWnd__* p = RunningPrompt();
-        if (!p) {
-            missed += "no prompt;";
+        if (!p || !p->HasFocusDeep() || next_ >= steps.size())
             return;
-        }
         if (next_ == 0 && onOpen)
             onOpen(*p);
-        if (next_ >= steps.size())
-            return;
         const std::string& s = steps[next_++];
         if (s == "Enter")
             Tap(VK_RETURN);
@@ -122,7 +126,6 @@ private:
             ClickAt(b->GetScreenRect().CenterPos(0, 0));
         else
             missed += "no button " + s + ";";
-        Next(200);
     }
 };
 

@@ -125,11 +125,7 @@ protected:
         savedSwap_ = LookSwapOkCancel();
         MouseTo(5, 5);
     }
-    void TearDown() override
-    {
-        SetLookSwapOkCancel(savedSwap_);
-        EndCloseBoxIgnoring();
-    }
+    void TearDown() override { SetLookSwapOkCancel(savedSwap_); }
 
 private:
     int savedSwap_ = 0;
@@ -140,7 +136,7 @@ TEST_F(PromptTest, EveryMessageFunctionAnswersClicksKeysLettersAndTheCloseBox)
     for (int swap : {0, 1}) {
         SetLookSwapOkCancel(swap);
         for (const AnswerCase& c : answerCases) {
-            PromptScript script(c.steps, 150);
+            PromptScript script(c.steps);
             bool firstRan = false;
             script.onOpen = [&](PromptDlgWnd__& p) {
                 p.firstButton->OnAction.Chain(Fn([&] { firstRan = true; }));
@@ -150,7 +146,7 @@ TEST_F(PromptTest, EveryMessageFunctionAnswersClicksKeysLettersAndTheCloseBox)
             if (IsNull(result))
                 result = firstRan;
             EXPECT_EQ(result, c.result) << Describe(c, swap);
-            EXPECT_EQ(script.missed, "") << Describe(c, swap);
+            EXPECT_EQ(script.Missed(), "") << Describe(c, swap);
             EXPECT_FALSE(guard.fired) << Describe(c, swap);
         }
     }
@@ -329,9 +325,9 @@ TEST_F(PromptTest, PromptIsTopMostBesideATopMostWindow)
     for (bool topmost : {false, true}) {
         TopWindow other;
         other.SetRect(20, 20, 200, 100);
-        other.OpenMain();
+        OpenActive(other);
         other.SetTopMost(topmost);
-        Pump(50);
+        Settle();
         bool promptTopMost = !topmost;
         PromptScript script({"Enter"});
         script.onOpen = [&](PromptDlgWnd__& p) {
@@ -354,16 +350,17 @@ TEST_F(PromptTest, OtherWindowsRefuseInputMeanwhile)
     button.SetRect(10, 10, 100, 30);
     other.AddChild(&button);
     other.SetRect(20, 20, 200, 100);
-    other.OpenMain();
-    Pump(50);
-    PromptScript script({"Enter"}, 400);
-    StartTimedCallback(200, Fn([&] { ClickAt(button.GetScreenRect().CenterPos(0, 0)); }), &script);
+    OpenActive(other);
+    // The click on the other window is queued before the Enter that closes the prompt.
+    PromptScript script({"Enter"});
+    script.onOpen = [&](PromptDlgWnd__&) { ClickAt(button.GetScreenRect().CenterPos(0, 0)); };
     LoopGuard guard;
     MessageOk("Modal?");
+    EXPECT_EQ(script.Missed(), "");
     EXPECT_EQ(pushed, 0);
-    Pump(50);
+    Settle();
     ClickAt(button.GetScreenRect().CenterPos(0, 0));
-    Pump(100);
+    Settle();
     EXPECT_EQ(pushed, 1) << "the window takes input again once the prompt is gone";
     other.Close();
 }
@@ -371,16 +368,16 @@ TEST_F(PromptTest, OtherWindowsRefuseInputMeanwhile)
 TEST_F(PromptTest, ClickedLinkRunsTheGivenCallback)
 {
     String clicked;
-    PromptScript script({"Enter"}, 400);
-    StartTimedCallback(200, Fn([&] {
-        PromptDlgWnd__* p = RunningPrompt();
-        RichTextCtrl* m = p ? ChildrenOf<RichTextCtrl>(*p).at(0) : nullptr;
-        if (m)
-            ClickAt(m->GetScreenView().TopLeft() + Point(3, m->GetDocument().GetHeight(1000) / 2));
-    }), &script);
+    // The click on the link is queued before the Enter that closes the prompt.
+    PromptScript script({"Enter"});
+    script.onOpen = [&](PromptDlgWnd__& p) {
+        RichTextCtrl* m = ChildrenOf<RichTextCtrl>(p).at(0);
+        ClickAt(m->GetScreenView().TopLeft() + Point(3, m->GetDocument().GetHeight(1000) / 2));
+    };
     LoopGuard guard;
     ShowPrompt(Fn1([&](const String& s) { clicked = s; }), "Links", Image(),
                "[^https://example.invalid/a^ linked text] and more", true, "OK");
+    EXPECT_EQ(script.Missed(), "");
     EXPECT_EQ(clicked, "https://example.invalid/a");
 }
 

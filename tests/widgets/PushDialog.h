@@ -3,7 +3,7 @@
 // and actions of a control, each counted with a callback.
 #pragma once
 
-#include "widgetcore/Input.h"
+#include "Waits.h"
 
 #include "widgets/Button.h"
 #include "widgets/Option.h"
@@ -45,12 +45,6 @@ struct PushCounts {
     }
 };
 
-// Pumps messages long enough for the paints a step requested.
-inline void Settle(int ms = 60)
-{
-    Pump(ms);
-}
-
 inline Jov::Point CenterOf(const Jov::Ctrl& c)
 {
     return c.GetScreenRect().CenterPos(0, 0);
@@ -64,8 +58,7 @@ protected:
     void OpenDialog(int cx = 300, int cy = 160)
     {
         w.SetRect(150, 150, cx, cy);
-        w.OpenMain();
-        Pump(50);
+        OpenActive(w);
     }
 
     // A point of the dialog outside every control placed by the tests.

@@ -3,6 +3,9 @@
 // look the last paint showed. The click focus rule of the dialog's road is checked beside it.
 #include "PushDialog.h"
 
+#include "widgetcore/Mouse.h"
+
+#include <optional>
 #include <string>
 
 using namespace Jov;
@@ -51,25 +54,47 @@ protected:
 
     std::function<void()> onAction = [] {};
 
+    // Presses alternate a few pixels left and right of the button's centre, beyond the system's
+    // double-click rectangle: a press soon after the one before, at its place, would reach the
+    // button as a double click, which arms no auto-repeat.
+    int   side = 1;
+    Point PressPoint() const
+    {
+        return CenterOf(btn) + Point(side * (GetSystemMetrics(SM_CXDOUBLECLK) + 2), 0);
+    }
+
+    // The clock of the timers stands still through the steps but a hold, so that no auto-repeat
+    // comes between two steps however slowly the machine runs them.
     void Run(const char* steps)
     {
+        std::optional<HeldTimerClock> held;
         for (const char* s = steps; *s; s++) {
+            if (*s == 'h')
+                held.reset();
+            else if (!held)
+                held.emplace();
             Step(*s);
-            Pump(40);
+            EXPECT_TRUE(Drain());
         }
+        held.reset();
         Settle();
     }
 
     // d press on the button, u release, o move off it, b move back, r make it read-only, x disable
     // it, c take away a capture it holds, F focus it, f move the focus to the other button, S and s
-    // Space down and up, E and e Enter down and up, a Alt+G, h hold the left button a while.
+    // Space down and up, E and e Enter down and up, a Alt+G, h hold the left button until it repeats.
     void Step(char step)
     {
         switch (step) {
-        case 'd': MouseTo(CenterOf(btn)); Pump(20); MouseButton(1, true); break;
+        case 'd':
+            side = -side;
+            MouseTo(PressPoint());
+            EXPECT_TRUE(Drain());
+            MouseButton(1, true);
+            break;
         case 'u': MouseButton(1, false); break;
         case 'o': MouseTo(Outside()); break;
-        case 'b': MouseTo(CenterOf(btn)); break;
+        case 'b': MouseTo(PressPoint()); break;
         case 'r': btn.SetEditable(false); break;
         case 'x': btn.Disable(); break;
         case 'c':
@@ -87,7 +112,9 @@ protected:
             Tap('G');
             KeyInput(VK_MENU, false);
             break;
-        case 'h': Pump(700); break;
+        case 'h':
+            EXPECT_TRUE(PumpUntil([&] { return count.repeats > 0; }, GetKeyboardDelay() + waitLimit));
+            break;
         }
     }
 };

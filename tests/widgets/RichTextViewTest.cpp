@@ -1,8 +1,9 @@
 // The rich-text viewer: its geometry over widths, margins, zooms and scroll-bar states; content
 // resets; selection over tables; copying; and, in a real window, the mouse, wheel and keys as a
 // person uses them, with the pixels after scrolling checked against a fresh paint.
-#include "PromptSupport.h"
+#include "MenuSupport.h"
 #include "Pixels.h"
+#include "PromptSupport.h"
 
 #include "widgets/QtfPopUp.h"
 #include "widgets/ScrollBarStyle.h"
@@ -12,6 +13,7 @@
 #include "foundation/NumberFormat.h"
 #include "richtext/QtfParser.h"
 #include "widgetcore/Clip.h"
+#include "widgetcore/Mouse.h"
 
 #include <climits>
 #include <cstdlib>
@@ -224,8 +226,7 @@ protected:
         v.SetRect(0, 0, 400, 300);
         w.AddChild(&v);
         w.SetRect(100, 100, 400, 300);
-        w.OpenMain();
-        Pump(100);
+        OpenActive(w);
     }
     void TearDown() override
     {
@@ -242,11 +243,11 @@ protected:
     // The window's pixels now, and after the whole view is painted afresh.
     void ExpectFreshPaint(const char* what)
     {
-        Pump(80);
+        Settle();
         Image now = WindowPixels(w.GetHWND());
         w.Refresh();
         UpdateWindow(w.GetHWND());
-        Pump(80);
+        Settle();
         Image fresh = WindowPixels(w.GetHWND());
         ASSERT_EQ(now.GetSize(), fresh.GetSize());
         int differ = 0;
@@ -261,13 +262,13 @@ TEST_F(ViewerWindow, DragSelectsShiftClickExtendsAndALinkRunsOnLink)
 {
     int pos = v.GetDocument().GetLength() > 60 ? 40 : 1;
     MouseTo(Screen(LinePoint(pos)));
-    Pump(30);
+    Settle();
     MouseButton(1, true);
-    Pump(30);
+    Settle();
     MouseTo(Screen(LinePoint(pos + 60)));
-    Pump(60);
+    Settle();
     MouseButton(1, false);
-    Pump(60);
+    Settle();
     EXPECT_EQ(v.GetAnchor(), v.PositionAt(LinePoint(pos)));
     EXPECT_EQ(v.GetCursor(), v.PositionAt(LinePoint(pos + 60)));
     EXPECT_LT(v.GetSelLow(), v.GetSelHigh());
@@ -275,23 +276,23 @@ TEST_F(ViewerWindow, DragSelectsShiftClickExtendsAndALinkRunsOnLink)
     // The pointer moves first: under Wine a pointer move resets the modifier state to the display's,
     // which never saw the injected Shift.
     MouseTo(Screen(LinePoint(pos + 120)));
-    Pump(30);
+    Settle();
     KeyInput(VK_SHIFT, true);
-    Pump(30);
+    Settle();
     MouseButton(1, true);
     MouseButton(1, false);
-    Pump(30);
+    Settle();
     KeyInput(VK_SHIFT, false);
-    Pump(60);
+    Settle();
     EXPECT_EQ(v.GetSelLow(), v.PositionAt(LinePoint(pos)));
     EXPECT_EQ(v.GetSelHigh(), v.PositionAt(LinePoint(pos + 120)));
     if (const char* dir = getenv("JOV_SCREENS")) {
-        Pump(80);
+        Settle();
         PNGEncoder().EncodeToFile(String(dir) + "/widgets7-viewer.png", WindowPixels(w.GetHWND()));
     }
 
     ClickAt(Screen(LinePoint(3)));
-    Pump(60);
+    Settle();
     EXPECT_EQ(links, std::vector<std::string>{"https://example.invalid/link"});
     EXPECT_EQ(v.CursorImage(LinePoint(3), 0).GetSerialId(), CtrlImg::HandCursor().GetSerialId());
     EXPECT_EQ(v.CursorImage(LinePoint(pos), 0).GetSerialId(), Image::ArrowCursor().GetSerialId());
@@ -300,29 +301,28 @@ TEST_F(ViewerWindow, DragSelectsShiftClickExtendsAndALinkRunsOnLink)
 TEST_F(ViewerWindow, HeldDragBelowTheViewKeepsScrolling)
 {
     MouseTo(Screen(LinePoint(40)));
-    Pump(30);
+    Settle();
     MouseButton(1, true);
-    Pump(30);
+    Settle();
+    // The move below the view scrolls once; the auto-repeat of the held button scrolls on.
     MouseTo(Screen(Point(50, v.GetSize().cy + 20)));
-    Pump(300);
+    Settle();
     int early = v.GetScrollPos();
-    Pump(500);
-    int later = v.GetScrollPos();
-    MouseButton(1, false);
-    Pump(50);
     EXPECT_GT(early, 0);
-    EXPECT_GT(later, early);
+    EXPECT_TRUE(PumpUntil([&] { return v.GetScrollPos() > early; }, GetKeyboardDelay() + waitLimit));
+    MouseButton(1, false);
+    Settle();
     ExpectFreshPaint("after the drag scrolled");
 }
 
 TEST_F(ViewerWindow, WheelAndKeysScrollAndPaintLikeAFreshView)
 {
     ClickAt(Screen(LinePoint(40)));
-    Pump(50);
+    Settle();
     const ScrollBar& sb = v.GetScrollBar();
     MouseTo(Screen(Point(50, 50)));
     Wheel(-120);
-    Pump(80);
+    Settle();
     EXPECT_EQ(v.GetScrollPos(), 3 * sb.GetLine());
     ExpectFreshPaint("wheel");
 
@@ -334,7 +334,7 @@ TEST_F(ViewerWindow, WheelAndKeysScrollAndPaintLikeAFreshView)
     int before = v.GetScrollPos();
     for (const KeyCase& k : keys) {
         Tap(k.vk);
-        Pump(80);
+        Settle();
         int now = v.GetScrollPos();
         if (k.vk == VK_NEXT) {
             EXPECT_GT(now, before) << k.what;
@@ -356,7 +356,7 @@ TEST_F(ViewerWindow, WheelAndKeysScrollAndPaintLikeAFreshView)
 TEST_F(ViewerWindow, CtrlCAndShiftInsertCopyCtrlInsertDoesNot)
 {
     ClickAt(Screen(LinePoint(40)));
-    Pump(50);
+    Settle();
     struct CopyCase {
         WORD modifier, vk;
         bool copies;
@@ -367,7 +367,7 @@ TEST_F(ViewerWindow, CtrlCAndShiftInsertCopyCtrlInsertDoesNot)
         KeyInput(c.modifier, true);
         Tap(c.vk);
         KeyInput(c.modifier, false);
-        Pump(80);
+        Settle();
         WString text = ReadClipboardWText();
         EXPECT_EQ(text != WString("marker"), c.copies) << c.vk;
         if (c.copies) {
@@ -381,15 +381,17 @@ TEST_F(ViewerWindow, RightClickMenuCopies)
     SetLookPopUpEffect(0);
     WriteClipboardWText(WString("marker"));
     MouseTo(Screen(LinePoint(40)));
-    Pump(30);
-    StartTimedCallback(300, Fn([] {
+    Settle();
+    // The menu runs a loop of its own: the keys come from a script once it is open.
+    Script script;
+    script.When([] { return TopMenu() != nullptr; }, [] {
         Tap(VK_DOWN);
         Tap(VK_RETURN);
-    }), this);
+    });
+    script.Start();
     MouseButton(2, true);
     MouseButton(2, false);
-    PumpUntil([] { return ReadClipboardWText() != WString("marker"); }, 3000);
-    StopTimedCallbacks(this);
+    PumpUntil([] { return ReadClipboardWText() != WString("marker"); }, waitLimit);
     ResetLookVars();
     EXPECT_EQ(ReadClipboardWText(), v.GetDocument().GetPlainText(true));
 }
@@ -419,24 +421,24 @@ TEST(QTFPopUpTest, HeightIsCappedAndTheNextPopUpOrDeactivationCloses)
 {
     TopWindow w;
     w.SetRect(100, 100, 300, 200);
-    w.OpenMain();
-    Pump(50);
+    OpenActive(w);
     QTFPopUp shortOne, tall;
     shortOne.SetQtf("Short note.", GetRichTextScreenZoom());
     tall.SetQtf(Lines(100), GetRichTextScreenZoom());
     MouseTo(200, 200);
-    Pump(30);
+    Settle();
     shortOne.PopUp(&w);
-    Pump(50);
+    Settle();
     EXPECT_TRUE(shortOne.IsOpen());
     EXPECT_LT(shortOne.GetRect().GetHeight(), 150);
     shortOne.PopUp(&w);
-    Pump(50);
+    Settle();
     EXPECT_TRUE(shortOne.IsOpen()) << "the next PopUp closes and opens again";
     tall.PopUp(&w);
-    Pump(80);
+    EXPECT_TRUE(PumpUntil([&] { return !shortOne.IsOpen(); }, waitLimit))
+        << "closed when the other took the activation";
+    Settle();
     EXPECT_EQ(tall.GetRect().GetHeight(), 150);
-    EXPECT_FALSE(shortOne.IsOpen()) << "closed when the other took the activation";
     tall.ClosePopUp();
     EXPECT_FALSE(tall.IsOpen());
     w.Close();
@@ -452,14 +454,13 @@ TEST(ShowControlDescriptionTest, ClickShowsTheDescriptionAndEscapeShowsNothing)
         b.SetRect(20, 20, 120, 30);
         w.AddChild(&b);
         w.SetRect(200, 200, 300, 200);
-        w.OpenMain();
-        Pump(80);
+        OpenActive(w);
         // The pick starts with the left button held, as when the command comes from a press, and
         // ends with its release over the control.
         MouseTo(b.GetScreenRect().CenterPos(0, 0));
-        Pump(50);
+        Settle();
         MouseButton(1, true);
-        Pump(50);
+        Settle();
         StartTimedCallback(150, Fn([&] {
             if (!click)
                 Tap(VK_ESCAPE);
@@ -467,7 +468,7 @@ TEST(ShowControlDescriptionTest, ClickShowsTheDescriptionAndEscapeShowsNothing)
         }), &w);
         LoopGuard guard;
         ShowControlDescription();
-        Pump(100);
+        Settle();
         QTFPopUp* shown = nullptr;
         for (Ctrl* c : Ctrl::GetTopCtrls())
             if (QTFPopUp* p = dynamic_cast<QTFPopUp*>(c))

@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         MouseButton(1, false);
-        Pump(30);
+        Settle();
     }
 
     ScrollBar& bar() { return view.vb; }
@@ -68,12 +68,15 @@ protected:
     int   Mid() { return bar().GetSize().cx / 2; }
     Point ThumbCentre() { return OnBar(Mid(), TrackStart() + bar().GetThumbPos() + bar().GetThumbSize() / 2); }
 
+    // The clock of the timers stands still until the press has been handled, so the test sees the
+    // press before any auto-repeat, however slowly the machine runs.
     void Press(Point p)
     {
+        HeldTimerClock held;
         MouseTo(p);
-        Pump(30);
+        EXPECT_TRUE(Drain());
         MouseButton(1, true);
-        Pump(40);
+        EXPECT_TRUE(Drain());
     }
     void Release()
     {
@@ -84,11 +87,6 @@ protected:
     {
         Press(p);
         Release();
-    }
-    // Holds the button long enough for the auto-repeat to start and run a few times.
-    void HoldForRepeats(int repeats)
-    {
-        Pump(GetKeyboardDelay() + repeats * GetKeyboardRepeatPeriod() + 200);
     }
 };
 
@@ -106,7 +104,7 @@ TEST_F(ScrollBarInput, ArrowClickStepsOneLine)
 TEST_F(ScrollBarInput, HeldArrowRepeats)
 {
     Press(CenterOf(bar().NextButton()));
-    HoldForRepeats(5);
+    EXPECT_TRUE(PumpUntil([&] { return bar().GetPos() >= 3; }, GetKeyboardDelay() + waitLimit));
     Release();
     EXPECT_GE(bar().GetPos(), 3);
     EXPECT_EQ(counts.clicks, 1);
@@ -188,7 +186,7 @@ TEST_F(ScrollBarInput, JumpClickCentresTheThumb)
 TEST_F(ScrollBarInput, WheelThroughTheView)
 {
     MouseTo(view.GetScreenView().CenterPos(0, 0));
-    Pump(30);
+    Settle();
     Wheel(-120);
     Settle();
     EXPECT_EQ(bar().GetPos(), 3);
@@ -219,7 +217,7 @@ TEST_F(ScrollBarInput, PartsUnderThePointer)
     };
     for (const PartCase& c : cases) {
         MouseTo(c.p);
-        Settle(40);
+        Settle();
         EXPECT_EQ(bar().GetMousePart(), c.part) << c.p.y - bar().GetScreenView().top;
     }
 }

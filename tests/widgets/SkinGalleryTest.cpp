@@ -123,7 +123,7 @@ Image Shoot(const char* file)
     bar.Set(40, 100);
     g.list.SetCursor(1);
     g.field.SetFocus();
-    Pump(200);
+    Settle();
     Image m = WindowPixels(g.GetHWND());
     String path = ExeFolderFile(file);
     PNGEncoder png(32, IMAGE_OPAQUE, false);

@@ -102,7 +102,7 @@ TEST_F(SpinInput, AHeldButtonKeepsSteppingAfterTheRepeatDelay)
     MouseTo(CenterOf(field.spin.inc));
     Settle();
     MouseButton(1, true);
-    Pump(1200);
+    EXPECT_TRUE(PumpUntil([&] { return Value() >= 53; }, GetKeyboardDelay() + waitLimit));
     MouseButton(1, false);
     Settle();
     EXPECT_GE(Value(), 53);

@@ -107,7 +107,7 @@ protected:
 TEST_F(BarsAndStatusWindow, BarsBoxAndStatusBarEachPaintTheirPart)
 {
     ASSERT_NE(LookFace(), LookPaper());
-    Settle(200);
+    Settle();
     ASSERT_TRUE(content.bars.x.IsShown());
     ASSERT_TRUE(content.bars.y.IsShown());
     Image m = WindowPixels(w.GetHWND());

@@ -58,7 +58,7 @@ protected:
     void Click(Point p)
     {
         MouseTo(p);
-        Pump(30);
+        Settle();
         MouseButton(1, true);
         MouseButton(1, false);
         Settle();
@@ -203,7 +203,7 @@ TEST_F(TabDlgTest, EachButtonEndsTheLoopWithItsCode)
         LoopGuard guard;
         After(150, [&] {
             MouseTo(CenterOf(*target));
-            Pump(30);
+            Drain();
             MouseButton(1, true);
             MouseButton(1, false);
         });

@@ -120,7 +120,7 @@ TEST(TabsProgressGallery, EverythingOpenAtOnce)
     ASSERT_TRUE(p.IsOpen());
     fakeTick += 50;
     p.UpdateCancelable(42, 100);
-    Pump(300);
+    Settle();
 
     Image shots[] = {WindowPixels(g.GetHWND()), WindowPixels(dlg.GetHWND()), WindowPixels(p.GetHWND())};
     Point places[] = {Point(0, 0), Point(420, 0), Point(420, 300)};

@@ -3,6 +3,7 @@
 // painted, a repaint of the whole window asks the theme nothing, and a change of the theme, of the
 // settings or of the display drops the part images, so that the next paint draws them anew.
 #include "SkinSupport.h"
+#include "Waits.h"
 #include "draw/ThemeTestSupport.h"
 
 #include "widgets/Button.h"
@@ -103,7 +104,7 @@ TEST(ThemedRepaint, ASecondPaintOfEveryThemedWidgetAsksTheThemeNothing)
     ASSERT_EQ(LookGuiStyle(), 2);
     ThemedWindow w;
     w.OpenMain();
-    Pump(100);
+    Settle();
     w.Repaint();
     int painted = ThemePartImageCount();
     EXPECT_GT(painted, 10) << "the themed parts are painted from images";
@@ -119,7 +120,7 @@ TEST(ThemedRepaint, ThemeSettingAndDisplayChangesDropThePartImages)
     SkinRun run(ApplyNativeSkin);
     ThemedWindow w;
     w.OpenMain();
-    Pump(100);
+    Settle();
     for (UINT message : { UINT(WM_THEMECHANGED), UINT(WM_SETTINGCHANGE), UINT(WM_DISPLAYCHANGE) }) {
         w.Repaint();
         ASSERT_GT(ThemePartImageCount(), 0) << message;

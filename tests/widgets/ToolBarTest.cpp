@@ -157,11 +157,10 @@ TEST_F(ToolBars, RebuildLaterFromAButtonsActionAndAfterTheBarIsGone)
     tb.Rebuild(first);
     Settle();
     MouseTo(CenterOf(tb.GetButton(0)));
-    Pump(40);
+    Settle();
     MouseButton(1, true);
-    Pump(40);
     MouseButton(1, false);
-    Settle(100);
+    Settle();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(Layout(tb), "bb|b");
 
@@ -210,7 +209,7 @@ TEST_F(ToolBars, AcceleratorsRunThroughTheKeyScanOnly)
     }));
     Open();
     w.SetForeground();
-    Pump(50);
+    Settle();
     KeyInput(VK_CONTROL, true);
     Tap('K');
     Tap('L');
@@ -320,13 +319,16 @@ TEST_F(ToolBars, ButtonTipShowsOverTheBar)
     }));
     Open();
     MouseTo(CenterOf(tb.GetButton(0)));
-    ASSERT_TRUE(PumpUntil([] { return ToolTipInstance().IsOpen(); }, 3000));
+    ASSERT_TRUE(PumpUntil([] { return ToolTipInstance().IsOpen(); }, waitLimit));
     EXPECT_EQ(ToolTipInstance().GetText(), String("Open a file (") + KeyDescription(0x3004F) + ")");
     // A person sees the tip below the pointer, over the window.
     if (const char* hold = getenv("JOV_HOLD_MS"))
         Pump(atoi(hold));
+    // Tip mode shows the next tip at once: a delay longer than the wait would fail it.
+    SetLookToolTipDelay(10 * waitLimit);
     MouseTo(CenterOf(tb.GetButton(1)));
-    EXPECT_TRUE(PumpUntil([] { return ToolTipInstance().GetText() == String("(") + KeyDescription(0x30053) + ")"; }, 150));
+    EXPECT_TRUE(PumpUntil([] { return ToolTipInstance().GetText() == String("(") + KeyDescription(0x30053) + ")"; },
+                          waitLimit));
     ToolTipClose();
     ToolTipResetMode();
     ResetLookVars();

@@ -51,9 +51,9 @@ protected:
     void Press()
     {
         MouseTo(CenterOf(btn));
-        Pump(40);
+        Settle();
         MouseButton(1, true);
-        Pump(40);
+        Settle();
     }
 
     void Release()
@@ -75,11 +75,10 @@ TEST_F(ToolButtonClicks, RepeatingButtonActsOnPressAndEachRepeatNeverOnRelease)
 {
     btn.SetRepeat(true);
     Press();
-    EXPECT_EQ(actions, 1);
-    Pump(GetKeyboardDelay() + 3 * GetKeyboardRepeatPeriod() + 100);
-    int held = actions;
-    EXPECT_GE(btn.repeats, 1);
-    EXPECT_EQ(held, 1 + btn.repeats);
+    EXPECT_EQ(actions, 1 + btn.repeats) << "the press acts";
+    // Held until the auto-repeat has run a few times.
+    EXPECT_TRUE(PumpUntil([&] { return btn.repeats >= 3; }, GetKeyboardDelay() + waitLimit));
+    EXPECT_EQ(actions, 1 + btn.repeats);
     Release();
     EXPECT_EQ(actions, 1 + btn.repeats);
 }

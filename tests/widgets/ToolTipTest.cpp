@@ -71,7 +71,7 @@ protected:
     static bool TipOpen() { return ToolTipInstance().IsOpen(); }
 
     // Moves onto the control and waits for its tip; the milliseconds it took, -1 when none came.
-    int HoverUntilTip(const Ctrl& c, int ms = 3000)
+    int HoverUntilTip(const Ctrl& c, int ms = waitLimit)
     {
         DWORD start = GetTickCount();
         MouseTo(CenterOf(c));
@@ -91,11 +91,9 @@ protected:
 TEST_F(ToolTips, FirstTipShowsAfterTheDelayNotBefore)
 {
     OpenDialog(320, 80);
-    MouseTo(CenterOf(open));
-    Pump(tipDelay / 2);
-    EXPECT_FALSE(TipOpen());
+    // Counted from before the move: a busy machine only makes it longer.
     int ms = HoverUntilTip(open);
-    EXPECT_GE(ms, tipDelay / 2 - 20);
+    EXPECT_GE(ms, tipDelay);
     EXPECT_TRUE(TipOpen());
     EXPECT_EQ(ToolTipInstance().GetText(), open.GetTip());
     EXPECT_EQ(open.GetTip(), String("Open a file (") + KeyDescription(0x2004F) + ")");
@@ -109,12 +107,12 @@ TEST_F(ToolTips, TipModeShowsTheNextTipAtOnce)
 {
     OpenDialog(320, 80);
     ShowFirstTip();
-    DWORD start = GetTickCount();
+    // Shown without waiting for the delay, which is now longer than the wait, and without the
+    // opening animation.
+    SetLookToolTipDelay(10 * waitLimit);
     MouseTo(CenterOf(save));
     EXPECT_TRUE(PumpUntil([&] { return TipOpen() && ToolTipInstance().GetText() == save.GetTip(); },
-                          tipDelay * 3));
-    // Shown without waiting for the delay, and without the opening animation (150 ms).
-    EXPECT_LT(int(GetTickCount() - start), tipDelay);
+                          waitLimit));
     EXPECT_EQ(ToolTipInstance().GetRect().GetHeight(), ToolTipInstance().GetMinSize().cy);
 }
 
@@ -122,24 +120,41 @@ TEST_F(ToolTips, TipModeEndsAfterAFailedShow)
 {
     OpenDialog(320, 80);
     ShowFirstTip();
-    MouseTo(CenterOf(plain));   // no tip: the show fails, the mode ends 200 ms later
-    Pump(80);
+    // The timers' clock is the test's from here: the mode ends 200 ms after the failed show.
+    HeldTimerClock clock;
+    MouseTo(CenterOf(plain));   // no tip: the show fails
+    EXPECT_TRUE(Drain());
     EXPECT_FALSE(TipOpen());
     EXPECT_TRUE(ToolTipMode());
-    EXPECT_TRUE(PumpUntil([] { return !ToolTipMode(); }, 1000));
+    clock.Advance(199);
+    EXPECT_TRUE(Drain());
+    EXPECT_TRUE(ToolTipMode());
+    clock.Advance(1);
+    EXPECT_TRUE(Drain());
+    EXPECT_FALSE(ToolTipMode());
 }
 
 TEST_F(ToolTips, TipModeEndsASecondAfterLeavingTheWindow)
 {
     OpenDialog(320, 80);
     ShowFirstTip();
+    // The timers' clock is the test's from here. The leave is noticed by a message or by the next
+    // pass of the timers; the mode ends 1000 ms after it.
+    HeldTimerClock clock;
     MouseTo(Point(5, 5));
-    Pump(150);
-    EXPECT_FALSE(TipOpen());
+    EXPECT_TRUE(Drain());
+    for (int pass = 0; pass < 10 && TipOpen(); pass++) {
+        clock.Advance(1);
+        EXPECT_TRUE(Drain());
+    }
+    ASSERT_FALSE(TipOpen());
     EXPECT_TRUE(ToolTipMode());
-    Pump(500);
+    clock.Advance(999);
+    EXPECT_TRUE(Drain());
     EXPECT_TRUE(ToolTipMode());
-    EXPECT_TRUE(PumpUntil([] { return !ToolTipMode(); }, 1500));
+    clock.Advance(1);
+    EXPECT_TRUE(Drain());
+    EXPECT_FALSE(ToolTipMode());
 }
 
 class ClosingTips : public ToolTips {
@@ -149,20 +164,20 @@ protected:
     void Act(char how)
     {
         switch (how) {
-        case 'c': MouseButton(1, true); Pump(20); MouseButton(1, false); break;
-        case 'r': MouseButton(2, true); Pump(20); MouseButton(2, false); break;
+        case 'c': MouseButton(1, true); MouseButton(1, false); break;
+        case 'r': MouseButton(2, true); MouseButton(2, false); break;
         case 'd': plain.Disable(); break;
         case 'x': w.Close(); break;
         case 'a': {
             TopWindow other;
             other.SetRect(600, 500, 120, 80);
             other.OpenMain();
-            Pump(100);
+            EXPECT_TRUE(PumpUntil([&] { return other.IsForeground(); }, waitLimit));
             EXPECT_FALSE(TipOpen());
             EXPECT_FALSE(ToolTipMode());
             other.Close();
             w.SetForeground();
-            Pump(100);
+            EXPECT_TRUE(PumpUntil([&] { return w.IsForeground(); }, waitLimit));
             break;
         }
         }
@@ -177,13 +192,17 @@ TEST_F(ClosingTips, ClickStateChangeOrCloseClosesTheTipAndEndsTipMode)
             OpenDialog(320, 80);
         plain.Enable();
         ShowFirstTip();
-        Act(c[0]);
-        Pump(60);
-        EXPECT_FALSE(TipOpen()) << c;
-        EXPECT_FALSE(ToolTipMode()) << c;
+        {
+            // No timer runs meanwhile: the step itself closes the tip and ends tip mode.
+            HeldTimerClock clock;
+            Act(c[0]);
+            EXPECT_TRUE(Drain());
+            EXPECT_FALSE(TipOpen()) << c;
+            EXPECT_FALSE(ToolTipMode()) << c;
+        }
         // Over the window's own empty area, which has no tip: the next hover tracks anew.
         MouseTo(w.GetScreenView().BottomRight() - Point(10, 10));
-        Pump(60);
+        Settle();
     }
 }
 
@@ -192,7 +211,7 @@ TEST_F(ToolTips, NearTheBottomOfTheWorkAreaTheTipOpensAboveThePointer)
     Rect area = w.GetWorkArea();
     w.SetRect(150, area.bottom - 45, 320, 40);
     w.OpenMain();
-    Pump(50);
+    ASSERT_TRUE(PumpUntil([&] { return w.IsForeground(); }, waitLimit));
     ASSERT_GE(HoverUntilTip(open), 0);
     Point m = MouseScreenPos();
     Size sz = ToolTipInstance().GetMinSize();

@@ -66,7 +66,7 @@ TEST_F(ViewScrollerWindow, ScrolledPixelsEqualAFreshPaint)
     for (int top : { 1, 3, 2, 8, 5, 40, 39 }) {
         view.top = top;
         scroller.Scroll(view, area, top, ROW);
-        Settle(40);
+        Settle();
     }
     Image scrolled = ViewPixels();
     view.Refresh();

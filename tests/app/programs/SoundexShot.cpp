@@ -7,7 +7,7 @@
 //   soundexcode X Y WIDTH HEIGHT
 //   computebutton X Y WIDTH HEIGHT
 //   name X Y WIDTH HEIGHT
-// and then runs until the window is closed.
+// then "painted" once the window has nothing left to paint, and runs until the window is closed.
 #include "app/Soundex.h"
 
 #include <cstdio>
@@ -38,6 +38,11 @@ int main(int argc, char** argv)
         PrintRect("soundexcode", soundex.soundexcode.GetRect());
         PrintRect("computebutton", soundex.computebutton.GetRect());
         PrintRect("name", soundex.name.GetRect());
+        while (GetUpdateRect(soundex.GetHWND(), nullptr, FALSE)) {
+            Ctrl::ProcessEvents();
+            Sleep(1);
+        }
+        printf("painted\n");
         fflush(stdout);
         soundex.Run();
     }

@@ -8,6 +8,7 @@
 // tables, every error, a text reaching far past a small target) and objects of every standard kind.
 #include "ReadersRichText.h"
 #include "QtfGenerator.h"
+#include "QtfKeep.h"
 
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
@@ -236,6 +237,7 @@ void AddQtfReaders(Vector<Reader>& readers)
 {
     readers.Add({ "qtf", QtfSeeds, RunQtf, qtfTokens, 1024 });
     readers.Add({ "qtf-roundtrip", QtfSeeds, RunQtfRoundTrip, qtfTokens, 1024 });
+    AddQtfKeepReaders(readers);
 }
 
 }

@@ -7,7 +7,7 @@
 namespace JovHostile {
 
 void AddRichTextReaders(Jov::Vector<Reader>& readers);
-// "qtf" and "qtf-roundtrip" (ReadersQtf.cpp).
+// "qtf" and "qtf-roundtrip" (ReadersQtf.cpp), with "qtf-keeps" (ReadersQtfKeep.cpp).
 void AddQtfReaders(Jov::Vector<Reader>& readers);
 // "rich-objects" (ReadersRichObjects.cpp).
 void AddRichObjectReaders(Jov::Vector<Reader>& readers);

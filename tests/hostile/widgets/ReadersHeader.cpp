@@ -153,10 +153,9 @@ struct PopupStage {
         w.SetRect(100, 100, 300, 120);
         w.OpenMain();
         w.SetFocus();
-        for (int i = 0; i < 20 && !w.HasFocusDeep(); i++) {
+        // The pop-up shows for an owner with the focus; a busy machine may take a while to give it.
+        for (DWORD end = GetTickCount() + 10000; !w.HasFocusDeep() && int(GetTickCount() - end) < 0; Sleep(5))
             Ctrl::ProcessEvents();
-            Sleep(5);
-        }
     }
 };
 

@@ -1,0 +1,125 @@
+// "qtf-keeps": what the reader made of any text, written by WriteQtf and read again, must hold every
+// character and object it held, and write the same text again. Seeds are the texts that broke this
+// (a ']' after raw bytes and a control byte came back as a raw byte; a wholly transparent PNG object
+// was written without its data and lost) and generated texts of the same ingredients.
+#include "QtfKeep.h"
+
+#include "richtext/QtfParser.h"
+#include "richtext/QtfWriter.h"
+
+#include "services/Format.h"
+
+namespace JovHostile {
+
+using namespace Jov;
+
+namespace {
+
+void HeldBody(String& out, const RichTxt& body, const RichStyles& styles);
+
+void HeldRuns(String& out, const OwningVector<RichRun>& runs)
+{
+    for (const RichRun& r : runs) {
+        if (r.IsObject()) {
+            const RichEmbed& o = r.embed;
+            String data = o.type ? o.type->WriteData(o.data) : o.data.ToString();
+            out << " @" << o.GetTypeName() << ":" << o.size.cx << "x" << o.size.cy << "/" << o.yDelta << "`"
+                << data << "` ";
+        }
+        else if (r.fieldId)
+            out << " {:" << r.fieldId << ":" << r.fieldParam << "} ";
+        else
+            for (const wchar* c = r.text.Begin(); c < r.text.End(); c++)
+                out << Format("%04X ", int(*c));
+    }
+}
+
+void HeldBody(String& out, const RichTxt& body, const RichStyles& styles)
+{
+    for (int i = 0; i < body.GetPartCount(); i++) {
+        out << (i ? " | " : "");
+        if (body.IsPara(i)) {
+            HeldRuns(out, body.GetPara(i, styles).runs);
+            continue;
+        }
+        const RichTable& t = body.GetTable(i);
+        out << "{{";
+        for (int row = 0; row < t.GetRows(); row++)
+            for (int c = 0; c < t.cell[row].GetCount(); c++) {
+                out << (row || c ? " ; " : "");
+                HeldBody(out, t.cell[row][c].text, styles);
+            }
+        out << "}}";
+    }
+}
+
+}
+
+String HeldContent(const RichText& text)
+{
+    String out;
+    HeldBody(out, text, text.styles);
+    return out;
+}
+
+const char* QtfKeepFault(const String& qtf, bool& complete)
+{
+    RichQtfParser first(0);
+    complete = true;
+    try {
+        first.Parse(qtf, 0);
+    }
+    catch (RichQtfParser::Exc) {
+        complete = false;
+    }
+    String written = WriteQtf(first.target);
+    RichQtfParser second(0);
+    try {
+        second.Parse(written, 0);
+    }
+    catch (RichQtfParser::Exc) {
+        return "the writer's text stops the reader at an error";
+    }
+    if (HeldContent(second.target) != HeldContent(first.target))
+        return "read again, the writer's text does not hold what the first reading held";
+    if (WriteQtf(second.target) != written)
+        return "what was read from the writer's text writes another text";
+    return nullptr;
+}
+
+namespace {
+
+void QtfKeepSeeds(Vector<String>& seeds)
+{
+    seeds.Add(String("``\x01\xE4\x17\xE4\x15]", 8));
+    seeds.Add(String("\x01\xE4\x17\xE4\x15]", 6));
+    seeds.Add(TransparentPngObjectQtf(Size(23, 1), 0, 3));
+    seeds.Add(TransparentPngObjectQtf(Size(2, 2), 38, 32767) + "]");
+    seeds.Add("[{CP1250} " + TransparentPngObjectQtf(Size(1, 5), 60, 1343) + "\x01\x15\x01\xC3");
+    seeds.Add("\x01\xE4\x01\xC0\x8A\x01]\x01\xC0\x80\xC0\x81");
+    QtfKeepGenerator g(20261212);
+    for (int i = 0; i < 30; i++)
+        seeds.Add(g.Text());
+}
+
+bool RunQtfKeeps(const String& input)
+{
+    bool complete;
+    if (const char* fault = QtfKeepFault(input, complete))
+        HostileFail(fault);
+    return complete;
+}
+
+const char* const keepTokens[] = {
+    "\x01", "\x15", "\r", "\n", "\xE4", "\xC3", "]", "[", "`", " ", "\xC0\x80", "\xC0\x8A", "[{_} ", "[{1} ",
+    "@@", "@$", "[:", ":", "[%cs-CZ ", "&", nullptr,
+};
+
+}
+
+void AddQtfKeepReaders(Vector<Reader>& readers)
+{
+    readers.Add({ "qtf-keeps", QtfKeepSeeds, RunQtfKeeps, keepTokens, 1024 });
+}
+
+}
