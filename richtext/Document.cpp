@@ -52,6 +52,7 @@ void RichText::ResetDefaultStyle()
     update_first = 0;
     // Cached as 0 only when that is true: a body with parts computes its counts again.
     length = table_count = GetPartCount() == 0 ? 0 : -1;
+    reach_back_part = -2;
     styles.GetAdd(Uuid()).name = "Default";
     no_link_color = 0;
 }

@@ -67,7 +67,7 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
         Draw& w = pw.ForPage(pg);
         if (i == 0 && !f.labelText.IsEmpty() && !IsNull(pi.codes_color) && pi.show_labels)
             w.PutImage(lp.Z(page.left) - 12, lp.Z(y + (line.ascent - 7) / 2), RichTextImg::Label(), pi.codes_color);
-        if (!(PagePos(pg, y + h) < pi.top) && lp.CanShow(w, y, h))
+        if (!(PagePos(pg, y + h) < pi.top) && lp.CanShow(w, i, y))
             lp.PaintLine(w, i, y);
         lastTop = y;
         y += h;

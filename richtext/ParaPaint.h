@@ -45,6 +45,14 @@ void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, 
 // recording.
 void VisibleSpan(const Draw& w, int& from, int& to);
 
+// What is painted for lines stays within their band but for glyphs of fonts whose zoomed cells round
+// up, which the lines' height covers, and a few pixels more of fonts zoomed to a pixel or two.
+const int SMALLEST_TEXT_REACH = 4;
+
+// The band between the target y a and b (either order) across the visible width of w, widened by
+// reach on both sides.
+Rect BandAcross(const Draw& w, int64 a, int64 b, int64 reach);
+
 struct RichLinePainter {
     const RichParagraph&      para;
     const RichParagraphLines& lines;
@@ -55,10 +63,9 @@ struct RichLinePainter {
     bool                      highlighted;
 
     int  Z(int64 v) const;
-    // Whether a line whose top is y and height h (document units) can put anything where w shows
-    // (PartToPaint): what it paints stays within its band but for a few pixels of fonts whose zoomed
-    // cells round up, and a band widened by its own height covers them.
-    bool CanShow(const Draw& w, int y, int h) const;
+    // Whether line i, whose top is y (document units), can put anything where w shows, the first
+    // line's number label included.
+    bool CanShow(const Draw& w, int i, int y) const;
     // Paints line i, whose top is y (document units), on w.
     void PaintLine(Draw& w, int i, int y) const;
 

@@ -4,12 +4,16 @@
 #include "ParaPaint.h"
 #include "StdObjectKinds.h"
 
+#include "draw/FontMetrics.h"
 #include "draw/ImageCache.h"
 #include "draw/LookVars.h"
 #include "draw/PartToPaint.h"
 #include "foundation/Charset.h"
 #include "foundation/Charset8.h"
 #include "foundation/NumericHelpers.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace Jov {
 
@@ -27,13 +31,17 @@ int RichLinePainter::Z(int64 v) const
     return pi.zoom.Apply(ClampToInt(double(v)));
 }
 
+Rect BandAcross(const Draw& w, int64 a, int64 b, int64 reach)
+{
+    const Rect v = w.GetVisibleRect();
+    return Rect(v.left, ClampToInt(double(std::min(a, b) - reach)), v.right,
+                ClampToInt(double(std::max(a, b) + reach)));
+}
+
 namespace {
 
 // Objects up to a megapixel (4 MB of image) come from the image cache even when only a part shows.
 const int64 PARTLY_SHOWN_CACHED_AREA = 1024 * 1024;
-
-// Zoomed fonts are at least a pixel high, so a line of no zoomed height still shows a few pixels.
-const int SMALLEST_TEXT_REACH = 4;
 
 // The object's rendering at this size is made once and then found in the image cache under the
 // object's serial, until the object changes.
@@ -48,14 +56,28 @@ void PaintCachedObject(Draw& w, const RichEmbed& object, Size size, intptr_t con
 
 }
 
-bool RichLinePainter::CanShow(const Draw& w, int y, int h) const
+int RichParagraph::LabelReach(const RichParagraphLines& lines) const
 {
-    const int64 top = Z(y);
-    const int64 bottom = Z(int64(y) + h);
-    const int64 reach = bottom - top + SMALLEST_TEXT_REACH;
-    const Rect v = w.GetVisibleRect();
-    const Rect band(v.left, ClampToInt(double(top - reach)), v.right, ClampToInt(double(bottom + reach)));
-    return !PartToPaint(w, band).IsEmpty();
+    const RichParaFormat& f = format;
+    if (f.bulletKind >= 1 && f.bulletKind <= 4)
+        return 0;
+    bool levels = false;
+    for (byte style : f.levelStyle)
+        levels = levels || style;
+    if (!levels && f.prefixText.IsEmpty() && f.suffixText.IsEmpty())
+        return 0;
+    const RichParagraphLine& line = lines[0];
+    const RichCharFormat& cf = line.charCount ? *lines.formats[line.firstChar] : f.CharFormat();
+    return std::abs(cf.font.Metrics().cellHeight);
+}
+
+bool RichLinePainter::CanShow(const Draw& w, int i, int y) const
+{
+    // The band's own height covers what its line and its label may paint past it.
+    const int label = i == 0 ? para.LabelReach(lines) : 0;
+    const int64 top = Z(int64(y) - label);
+    const int64 bottom = Z(int64(y) + lines[i].Height() + label);
+    return !PartToPaint(w, BandAcross(w, top, bottom, std::abs(bottom - top) + SMALLEST_TEXT_REACH)).IsEmpty();
 }
 
 void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const

@@ -152,6 +152,11 @@ public:
     // from marks, formatting marks and the tracer's calls.
     void Paint(PageDraw& pw, const Rect& page, PagePos start, const RichPaintParams& pi, const int counters[8],
                const BitSet& marks, int nextBefore, int nextHeight) const;
+    // How far past the band of the first line its number label may reach, up or down: the label is
+    // drawn in the font of the line's first character, which an object there leaves out of the
+    // line's height. The height of that font when the paragraph has a label (not a drawn bullet), 0
+    // otherwise.
+    int  LabelReach(const RichParagraphLines& lines) const;
     // The caret of text position pos; past the last character it reaches to page.right.
     RichCaretRect GetCaret(int pos, const Rect& page, PagePos start, int nextBefore, int nextHeight) const;
     // The text position at x in the line that reaches below target (the last line when none does).

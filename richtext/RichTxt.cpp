@@ -7,8 +7,8 @@
 namespace Jov {
 
 RichTxt::RichTxt()
-    : length(0), table_count(0), update_kind(UPDATE_ALL), update_first(0), saved_cx(0), saved_height(0),
-      saved_keep(0), saved_keep_next(0), saved_new_page(0)
+    : length(0), table_count(0), reach_back_part(-2), update_kind(UPDATE_ALL), update_first(0), saved_cx(0),
+      saved_height(0), saved_keep(0), saved_keep_next(0), saved_new_page(0)
 {
 }
 
@@ -57,6 +57,7 @@ void RichTxt::CopyCounts(const RichTxt& src)
 {
     length = src.length;
     table_count = src.table_count;
+    reach_back_part = src.reach_back_part;
     update_kind = src.update_kind;
     update_first = src.update_first;
     saved_cx = src.saved_cx;
@@ -73,12 +74,14 @@ void RichTxt::Clear()
     update_first = 0;
     length = 0;
     table_count = 0;
+    reach_back_part = -2;
 }
 
 void RichTxt::InvalidateCaches()
 {
     length = -1;
     table_count = -1;
+    reach_back_part = -2;
 }
 
 void RichTxt::InvalidatePart(int i)

@@ -53,6 +53,8 @@ public:
         mutable int             before;
         mutable Vector<int>     line_heights;
         mutable int             after;
+        mutable int             label_reach;     // RichParagraph::LabelReach
+        mutable int             tallest_line;
         mutable byte            new_page;
         mutable byte            keep;
         mutable byte            keep_next;
@@ -220,6 +222,29 @@ public:
     static bool MustBreakPage(int y, const Para& para, int line, const Rect& page);
     // Where the part after part i begins when part i begins at rc.py.
     PagePos Advance(int i, const RichLayoutContext& rc) const;
+    // Told the band a paragraph covers on each page it reaches (Place).
+    class PageSpans {
+    public:
+        // From top to bottom (top <= bottom) of page `page`, in document units; what the
+        // paragraph paints there may stand up to reach further (its glyphs up to its tallest
+        // line's height or its number label's font height past their bands).
+        virtual void Span(int page, int64 top, int64 bottom, int reach) = 0;
+        virtual ~PageSpans() {}
+    };
+    // Advance of paragraph i that tells spans, page by page, the band the paragraph covers as its
+    // own placement lays it there: from where it begins (its rule and space before, which may be
+    // negative, then its lines, the first with its number label) down to where its lines end, a
+    // line higher than the page past the page's foot, and to the end of its space after on its
+    // last page (at most the page's foot) or the foot of every page it leaves. Where the next part
+    // begins does not tell it: a negative space puts lines above the paragraph's place, or the
+    // next part above its last lines.
+    PagePos Place(int i, const RichLayoutContext& rc, PageSpans* spans) const;
+    // The last part that may put what it paints above the place where the body begins it, or the
+    // parts after it above that place: a paragraph whose rule and space before or whose space after
+    // is negative, a table with a negative space, frame, grid, cell margin or cell border, or whose
+    // cells hold such a part (TableReachesBack); -1 none. Past it the body's places only grow. Kept
+    // until the text changes (InvalidateCaches).
+    int     LastPartReachingBack(const RichStyles& styles) const;
     // rc.py advanced over the parts before part n.
     PagePos GetPartContext(int n, const RichLayoutContext& rc) const;
     // The end of the text.
@@ -250,6 +275,7 @@ public:
     Vector<Any> parts;             // each holds one Para or one RichTable
     mutable int length;            // -1 unknown
     mutable int table_count;       // -1 unknown
+    mutable int reach_back_part;   // LastPartReachingBack; -2 unknown
     int         update_kind;       // UPDATE_*
     int         update_first;      // the first part changed
     int         saved_cx;          // the single changed paragraph's metrics before the change
@@ -271,6 +297,7 @@ private:
     // Layout: the next paragraph's lead and first line height that a paragraph with keep-with-next
     // adds to its own, 0 otherwise.
     void        NextStart(int i, const RichLayoutContext& rc, int& lead, int& first) const;
+    static bool TableReachesBack(const RichTable& table, const RichStyles& styles);
 };
 
 // Wraps a callable (int pos, RichParagraph&) -> int as an update iterator.

@@ -23,6 +23,14 @@ int Clamped(int64 v)
     return ClampToInt(double(v));
 }
 
+// r grown by d on every side, its sides kept in the int range: a table far down the page, or with a
+// frame of any width, must not wrap its frame's sides around to the other end of the range.
+Rect Inflated(const Rect& r, int d)
+{
+    return Rect(Clamped(int64(r.left) - d), Clamped(int64(r.top) - d), Clamped(int64(r.right) + d),
+                Clamped(int64(r.bottom) + d));
+}
+
 // Calls fn(page, r) for each page of the band from `from` to `to` on the page rectangle: r runs from
 // x left to right (zoomed already) and from the band's or the page's top to its or the page's bottom.
 template <class F>
@@ -216,7 +224,7 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
                     w.FillRect(Rect(area.left, y, area.right, y + ps.g), ps.gridColor);
                 }
             }
-            Rect around = ps.painted[i].Inflated(ps.f);
+            Rect around = Inflated(ps.painted[i], ps.f);
             if (ps.f > 0)
                 DrawThickFrame(w, around, ps.frameColor, ps.f);
             if (overlay)

@@ -48,12 +48,15 @@ void RichTxt::Sync0(const Para& p, int i, const RichLayoutContext& rc) const
     p.before = f.spaceBefore;
     p.line_heights.Resize(lines.GetCount());
     int64 sum = 0;
+    p.tallest_line = 0;
     for (int k = 0; k < lines.GetCount(); k++) {
         p.line_heights[k] = lines[k].Height();
         sum += p.line_heights[k];
+        p.tallest_line = std::max(p.tallest_line, p.line_heights[k]);
     }
     p.lines_height = ClampToInt(double(sum));
     p.after = f.spaceAfter;
+    p.label_reach = para.LabelReach(lines);
     p.new_page = f.pageBreakBefore;
     p.keep = f.keepTogether;
     p.keep_next = f.keepWithNext;
@@ -82,13 +85,67 @@ PagePos RichTxt::Advance(int i, const RichLayoutContext& rc) const
 {
     if (IsTable(i))
         return GetTable(i).GetHeight(rc);
+    return Place(i, rc, nullptr);
+}
+
+namespace {
+
+// The band a paragraph covers on the page it is on, handed to the spans when it leaves the page.
+class Cover {
+public:
+    Cover(RichTxt::PageSpans* spans, const RichTxt::Para& p, PagePos start)
+        : spans_(spans), reach_(std::max(p.tallest_line, p.label_reach))
+    {
+        Start(start.page, start.y);
+    }
+
+    void Start(int page, int64 y)
+    {
+        page_ = page;
+        top_ = bottom_ = y;
+    }
+    void Add(int64 y)
+    {
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+    // The first line, whose top is y, with its number label.
+    void AddFirstLine(int64 y, const RichTxt::Para& p)
+    {
+        Add(y - p.label_reach);
+        Add(y + p.line_heights[0] + p.label_reach);
+    }
+    void Leave()
+    {
+        if (spans_)
+            spans_->Span(page_, top_, bottom_, reach_);
+    }
+
+private:
+    RichTxt::PageSpans* spans_;
+    int                 reach_;
+    int                 page_;
+    int64               top_, bottom_;
+};
+
+}
+
+PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) const
+{
     Sync(i, rc);
     const Para& p = PartPara(i);
     const Rect& page = rc.page;
     PagePos py = rc.py;
     int64 lead = int64(p.ruler) + p.before;
-    if (!HasPageControl(page))
-        return PagePos(py.page, ClampToInt(double(py.y + lead + p.lines_height + p.after)));
+    Cover cover(spans, p, py);
+    if (!HasPageControl(page)) {
+        int64 end = py.y + lead + p.lines_height;
+        cover.AddFirstLine(py.y + lead, p);
+        cover.Add(end);
+        cover.Add(std::min<int64>(end + p.after, page.bottom));
+        cover.Leave();
+        return PagePos(py.page, ClampToInt(double(end + p.after)));
+    }
 
     ParagraphStart s;
     s.lead = ClampToInt(double(lead));
@@ -99,25 +156,90 @@ PagePos RichTxt::Advance(int i, const RichLayoutContext& rc) const
     s.keepTogether = p.keep;
     s.keepWithNext = p.keep_next;
     if (ParagraphStartsNextPage(page, py.y, s)) {
+        cover.Add(page.bottom);
+        cover.Leave();
         py.page++;
         py.y = page.top;
+        cover.Start(py.page, py.y);
     }
     int64 y = py.y + lead;
-    if (y + p.lines_height < page.bottom)
+    cover.Add(y);
+    if (y + p.lines_height < page.bottom) {
+        cover.AddFirstLine(y, p);
         y += p.lines_height;
+    }
     else
         for (int k = 0; k < p.line_heights.GetCount(); k++) {
             if (MustBreakPage(ClampToInt(double(y)), p, k, page)) {
+                cover.Add(page.bottom);
+                cover.Leave();
                 py.page++;
                 y = page.top;
+                cover.Start(py.page, y);
             }
+            if (k == 0)
+                cover.AddFirstLine(y, p);
             y += p.line_heights[k];
+            cover.Add(y);
         }
+    cover.Add(y);
+    cover.Add(std::min<int64>(y + p.after, page.bottom));
+    cover.Leave();
     y += p.after;
     // The space after never carries over to the next page.
     if (y > page.bottom)
         return PagePos(py.page + 1, page.top);
     return PagePos(py.page, ClampToInt(double(y)));
+}
+
+namespace {
+
+bool AnyNegative(const Rect& r)
+{
+    return r.left < 0 || r.top < 0 || r.right < 0 || r.bottom < 0;
+}
+
+bool ReachesBack(int64 lead, int after)
+{
+    return lead < 0 || after < 0;
+}
+
+}
+
+bool RichTxt::TableReachesBack(const RichTable& t, const RichStyles& styles)
+{
+    const RichTableFormat& f = t.format;
+    if (f.before < 0 || f.after < 0 || f.frame < 0 || f.grid < 0)
+        return true;
+    for (int r = 0; r < t.GetRows(); r++)
+        for (int c = 0; c < t.cell[r].GetCount(); c++) {
+            const RichTableCell& cell = t.cell[r][c];
+            if (AnyNegative(cell.format.border) || AnyNegative(cell.format.margin) ||
+                cell.text.LastPartReachingBack(styles) >= 0)
+                return true;
+        }
+    return false;
+}
+
+int RichTxt::LastPartReachingBack(const RichStyles& styles) const
+{
+    if (reach_back_part != -2)
+        return reach_back_part;
+    auto reachesBack = [&](int i) {
+        if (IsTable(i))
+            return TableReachesBack(GetTable(i), styles);
+        const Para& p = PartPara(i);
+        if (p.cx >= 0 && !p.dirty)
+            return ReachesBack(int64(p.ruler) + p.before, p.after);
+        // A paragraph not laid out since it changed tells its spaces by its format.
+        const RichParaFormat f = GetPara(i, styles).format;
+        return ReachesBack(int64(f.ruleThickness) + f.spaceBefore, f.spaceAfter);
+    };
+    int last = GetPartCount() - 1;
+    while (last >= 0 && !reachesBack(last))
+        last--;
+    reach_back_part = last;
+    return last;
 }
 
 PagePos RichTxt::GetPartContext(int n, const RichLayoutContext& rc) const

@@ -132,6 +132,7 @@ void AddRichTextReaders(Vector<Reader>& readers)
     readers.Add({ "rich-packed", RichPackedSeeds, RunRichPacked, packedTokens, 256 });
     AddQtfReaders(readers);
     AddRichObjectReaders(readers);
+    AddScrolledPaintReaders(readers);
 }
 
 }

@@ -11,6 +11,8 @@ void AddRichTextReaders(Jov::Vector<Reader>& readers);
 void AddQtfReaders(Jov::Vector<Reader>& readers);
 // "rich-objects" (ReadersRichObjects.cpp).
 void AddRichObjectReaders(Jov::Vector<Reader>& readers);
+// "qtf-scrolled" (ReadersScrolledPaint.cpp).
+void AddScrolledPaintReaders(Jov::Vector<Reader>& readers);
 // A QTF text holding an object of every standard kind and one of no registered kind.
 Jov::String StandardObjectsQtf();
 // A QTF text of 682 bytes whose paint reaches far past a small target: paragraph formats with

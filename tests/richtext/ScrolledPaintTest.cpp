@@ -1,0 +1,214 @@
+// A paint of part of a document shows what that part of the whole paint shows, also where a
+// paragraph's space before or after is negative: its lines then stand above the place the body
+// gives the paragraph, or the text after it begins above its last lines, so that neither that place
+// nor the next one tells where its lines are. A small target scrolled anywhere over the document must
+// show that area of the document painted whole, whatever the spaces, with characters the font lacks
+// (drawn from a fallback face, or as the face's box) and without, on one endless page and on pages.
+#include "richtext/Document.h"
+#include "richtext/PageDraw.h"
+#include "richtext/QtfParser.h"
+
+#include "BodyBuild.h"
+#include "LayoutSupport.h"
+#include "draw/GdiTestSupport.h"
+
+#include "draw/ImageCompose.h"
+#include "draw/ImageDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace Jov;
+using namespace RichTest;
+using JovTest::PixelDifference;
+
+namespace {
+
+const Size WINDOW(160, 120);
+const ZoomRatio SCREEN(96, 600);
+
+// Paints the document on w with its top left at the origin.
+using DocumentPaint = std::function<void(Draw& w)>;
+
+// The paint on w of the size, white first, with the origin moved up by scroll; the pixels.
+Image Painted(const DocumentPaint& paint, ImageDraw& w, Size size, int scroll)
+{
+    w.FillRect(0, 0, size.cx, size.cy, White());
+    w.MoveOrigin(0, -scroll);
+    paint(w);
+    w.Restore();
+    return w;
+}
+
+Image Painted(const DocumentPaint& paint, Size size, int scroll)
+{
+    ImageDraw w(size);
+    return Painted(paint, w, size, scroll);
+}
+
+DocumentPaint Endless(const RichText& text, ZoomRatio z, int cx)
+{
+    return [&text, z, cx](Draw& w) { text.Paint(z, w, 0, 0, cx); };
+}
+
+bool Blank(const Image& image)
+{
+    return PixelDifference(image, JovTest::SolidImage(image.GetWidth(), image.GetHeight(), Pixel{ 255, 255, 255, 255 }))
+        .empty();
+}
+
+// The paint whole, not blank, then windows scrolled from 0 down to its foot, each against that area
+// of it; "" when all agree, else what the first that differs shows.
+std::string WindowsAgainstTheWhole(const DocumentPaint& paint, int height, int step)
+{
+    Image whole = Painted(paint, Size(WINDOW.cx, height), 0);
+    if (Blank(whole))
+        return "the whole paint is blank";
+    ImageDraw window(WINDOW);
+    for (int scroll = 0; scroll + WINDOW.cy <= height; scroll += step) {
+        Image part = Crop(whole, 0, scroll, WINDOW.cx, WINDOW.cy);
+        std::string d = PixelDifference(Painted(paint, window, WINDOW, scroll), part);
+        if (!d.empty())
+            return "scrolled " + std::to_string(scroll) + ": " + d;
+    }
+    return "";
+}
+
+RichParagraph Spaced(const wchar_t* text, int before, int after)
+{
+    RichParagraph p = Para(text);
+    p.format.spaceBefore = before;
+    p.format.spaceAfter = after;
+    return p;
+}
+
+}
+
+TEST(ScrolledPaint, ALineAfterANegativeSpaceShowsInAScrolledPaintAsInTheWholeOne)
+{
+    // The raw byte is no UTF-8: the reading ends with an error paragraph whose last line holds it as a
+    // character no face has. Its space after of -239 puts the end of the text 239 dots above the
+    // foot of its lines; painted at 1/1 on a page 1409 wide, its second line stands at 212-309.
+    const std::string inputs[] = { std::string("&[a-239 \x91&", 10), std::string("&[a-239 \x91]&", 11) };
+    for (const std::string& qtf : inputs) {
+        RichText text = ParseQtf(String(qtf.data(), int(qtf.size())));
+        const DocumentPaint paint = Endless(text, ZoomRatio(1, 1), 1409);
+        Image whole = Painted(paint, Size(WINDOW.cx, 480), 0);
+        for (int scroll : { 196, 250 }) {
+            Image part = Crop(whole, 0, scroll, WINDOW.cx, WINDOW.cy);
+            EXPECT_FALSE(Blank(part)) << qtf << " " << scroll;
+            EXPECT_EQ(PixelDifference(Painted(paint, WINDOW, scroll), part), "") << qtf << " scrolled " << scroll;
+        }
+    }
+}
+
+struct SpaceCase {
+    int before;
+    int after;
+};
+
+// Spaces that put the lines above the paragraph's place, the next text above its last lines or
+// above its first, or leave them where they are.
+const SpaceCase spaceCases[] = {
+    { 0, -239 }, { 0, -641 }, { 0, -1500 }, { -860, 0 }, { -300, -300 }, { -860, -641 },
+    { 200, -450 }, { -500, 300 }, { 150, 120 }, { 0, 0 },
+};
+
+TEST(ScrolledPaint, NegativeSpacesBeforeAndAfterLeaveNoLineOutOfAScrolledPaint)
+{
+    // Between a paragraph that keeps everything below the top and one after it, a paragraph of two
+    // lines and the spaces of the case; its characters as the font has them, or among them one drawn
+    // from a fallback face and one no face has.
+    const wchar_t* const texts[] = {
+        L"words words words words words words",
+        L"words words \u2654 words \uEE91 words words",
+    };
+    const ZoomRatio zooms[] = { ZoomRatio(1, 1), SCREEN };
+    for (ZoomRatio z : zooms)
+        for (const wchar_t* words : texts)
+            for (const SpaceCase& c : spaceCases) {
+                RichText text;
+                text.CatPara(Spaced(L"above", 0, 1600), text.styles);
+                text.CatPara(Spaced(words, c.before, c.after), text.styles);
+                text.CatPara(Para(L"the text after it"), text.styles);
+                const int step = z.m == z.d ? 61 : 9;
+                EXPECT_EQ(WindowsAgainstTheWhole(Endless(text, z, z.Apply(1400)), z.Apply(2800), step), "")
+                    << "before " << c.before << " after " << c.after << " zoom " << z.m << "/" << z.d << " text "
+                    << (words == texts[0] ? "plain" : "fallback and no glyph");
+            }
+}
+
+TEST(ScrolledPaint, NegativeSpacesOnPagesAndInTableCellsLeaveNoLineOutOfAScrolledPaint)
+{
+    // Paragraphs of several lines with negative and positive spaces on pages a few lines high, so
+    // that paragraphs and lines move to the next page, and a table whose cell holds such paragraphs.
+    // Each page is printed whole and into windows, its top well below the target's so that lines
+    // above the page show too.
+    RichText text;
+    const wchar_t* const words = L"words words \u2654 words words words \uEE91 words words words words";
+    for (int more : { 0, 400, 800 })
+        for (const SpaceCase& c : spaceCases)
+            text.CatPara(Spaced(words, c.before, c.after + more), text.styles);
+    RichTable table = Table(1, 2);
+    RichTxt cell;
+    cell.CatPara(Spaced(words, -400, -500), text.styles);
+    cell.CatPara(Spaced(words, 0, -700), text.styles);
+    table.SetCellText(0, 1, cell);
+    text.CatTable(table);
+    text.CatPara(Spaced(words, -900, 0), text.styles);
+
+    const Rect page(0, 0, 1400, 800);
+    const int pages = text.GetHeight(page).page + 1;
+    ASSERT_GT(pages, 3);
+    const int top = 120;
+    for (int p = 0; p < pages; p++) {
+        DocumentPaint paint = [&](Draw& w) {
+            PrintPageDraw pw(w);
+            pw.page = p;
+            RichPaintParams pi;
+            pi.zoom = SCREEN;
+            w.MoveOrigin(0, top);
+            text.Paint(pw, page, pi);
+            w.Restore();
+        };
+        const int height = top + SCREEN.Apply(page.bottom) + 2 * WINDOW.cy;
+        EXPECT_EQ(WindowsAgainstTheWhole(paint, height, 9), "") << "page " << p;
+    }
+}
+
+TEST(ScrolledPaint, ANumberLabelStandingFarAboveItsLineShowsInAScrolledPaint)
+{
+    // Lines of objects a dot or a few high, in a format whose font is large, each paragraph after
+    // room for its label: the number label is drawn in that font from the line's baseline, far
+    // above a line and a paragraph the objects keep low.
+    BoxKind kind;
+    RichText text;
+    RichCharFormat large;
+    large.font.height = 900;
+    for (int h : { 1, 40 }) {
+        text.CatPara(Spaced(L"above", 0, 1000), text.styles);
+        RichParagraph p;
+        p.AddObject(BoxObject(kind, Size(1300, h)), large);
+        p.AddObject(BoxObject(kind, Size(1300, h)), large);
+        p.format.prefixText = "Label ";
+        text.CatPara(p, text.styles);
+    }
+    text.CatPara(Para(L"the text after it"), text.styles);
+    EXPECT_EQ(WindowsAgainstTheWhole(Endless(text, ZoomRatio(1, 1), 1400), 3200, 11), "");
+}
+
+TEST(ScrolledPaint, ATableAtTheFootOfTheIntRangeShowsInAScrolledPaintAsInTheWholeOne)
+{
+    // A space before as large as an int, for the paragraph and the cell's text after it, puts the
+    // table's cell at the last y there is: the sides of the frame around it must not wrap around
+    // the range, which fills a scrolled target with the frame.
+    RichText text = ParseQtf("x&[b2147483647 fa{{1:1 r}}&x");
+    const DocumentPaint paint = [&](Draw& w) {
+        RichPaintParams pi;
+        SimplePageDraw pw(w);
+        text.Paint(pw, Rect(0, 0, 1409, 0x7FFFFFFF), pi);
+    };
+    EXPECT_EQ(WindowsAgainstTheWhole(paint, 360, 41), "");
+}
