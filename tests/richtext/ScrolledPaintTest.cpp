@@ -7,6 +7,7 @@
 #include "richtext/Document.h"
 #include "richtext/PageDraw.h"
 #include "richtext/QtfParser.h"
+#include "richtext/RangeFormat.h"
 
 #include "BodyBuild.h"
 #include "LayoutSupport.h"
@@ -53,6 +54,20 @@ DocumentPaint Endless(const RichText& text, ZoomRatio z, int cx)
     return [&text, z, cx](Draw& w) { text.Paint(z, w, 0, 0, cx); };
 }
 
+// As a viewer paints: only the band of the document that w shows, told to the paint.
+DocumentPaint Banded(const RichText& text, ZoomRatio z, int cx)
+{
+    return [&text, z, cx](Draw& w) {
+        const Rect v = w.GetVisibleRect();
+        RichPaintParams pi;
+        pi.zoom = z;
+        pi.top = PagePos(0, DivideByZoom(v.top, z) - 1);
+        pi.bottom = PagePos(0, DivideByZoom(v.bottom, z) + 1);
+        SimplePageDraw pw(w);
+        text.Paint(pw, Rect(0, 0, DivideByZoom(cx, z), 0x7FFFFFFF), pi);
+    };
+}
+
 bool Blank(const Image& image)
 {
     return PixelDifference(image, JovTest::SolidImage(image.GetWidth(), image.GetHeight(), Pixel{ 255, 255, 255, 255 }))
@@ -61,7 +76,8 @@ bool Blank(const Image& image)
 
 // The paint whole, not blank, then windows scrolled from 0 down to its foot, each against that area
 // of it; "" when all agree, else what the first that differs shows.
-std::string WindowsAgainstTheWhole(const DocumentPaint& paint, int height, int step)
+// The window's paint may differ from the whole one (a viewer's, told the band it shows).
+std::string WindowsAgainstTheWhole(const DocumentPaint& paint, const DocumentPaint& windowPaint, int height, int step)
 {
     Image whole = Painted(paint, Size(WINDOW.cx, height), 0);
     if (Blank(whole))
@@ -69,11 +85,16 @@ std::string WindowsAgainstTheWhole(const DocumentPaint& paint, int height, int s
     ImageDraw window(WINDOW);
     for (int scroll = 0; scroll + WINDOW.cy <= height; scroll += step) {
         Image part = Crop(whole, 0, scroll, WINDOW.cx, WINDOW.cy);
-        std::string d = PixelDifference(Painted(paint, window, WINDOW, scroll), part);
+        std::string d = PixelDifference(Painted(windowPaint, window, WINDOW, scroll), part);
         if (!d.empty())
             return "scrolled " + std::to_string(scroll) + ": " + d;
     }
     return "";
+}
+
+std::string WindowsAgainstTheWhole(const DocumentPaint& paint, int height, int step)
+{
+    return WindowsAgainstTheWhole(paint, paint, height, step);
 }
 
 RichParagraph Spaced(const wchar_t* text, int before, int after)
@@ -211,4 +232,39 @@ TEST(ScrolledPaint, ATableAtTheFootOfTheIntRangeShowsInAScrolledPaintAsInTheWhol
         text.Paint(pw, Rect(0, 0, 1409, 0x7FFFFFFF), pi);
     };
     EXPECT_EQ(WindowsAgainstTheWhole(paint, 360, 41), "");
+}
+
+TEST(ScrolledPaint, AnEditThatPullsAParagraphIntoViewShowsInTheNextPaintOfABand)
+{
+    // Painted as a viewer paints, band by band, the last paragraph begins far below every band until
+    // an edit gives it a space before that pulls it up into view, through its format or its style.
+    // Painted first, the text had no part that could reach back above its place: the kept answer
+    // must follow the edit.
+    const Uuid pulled(1, 2, 3, 4);
+    const std::function<void(RichText&)> edits[] = {
+        [](RichText& text) {
+            RichRangeFormat f;
+            f.spaceBefore = -2500;
+            f.para_valid = RichRangeFormat::PARA_BEFORE;
+            text.ApplyFormat(f, text.GetLength() - 1, 1);
+        },
+        [&pulled](RichText& text) {
+            RichParaStyle style = text.GetStyle(pulled);
+            style.format.spaceBefore = -2500;
+            text.SetStyle(pulled, style);
+        },
+    };
+    for (const auto& edit : edits) {
+        RichText text;
+        text.CatPara(Spaced(L"above", 0, 1600), text.styles);
+        text.CatPara(Spaced(L"words words \u2654 words words", 0, 3000), text.styles);
+        text.CatPara(Para(L"the text after it"), text.styles);
+        text.SetStyle(pulled, text.GetStyle(Uuid()));
+        text.SetParaStyle(text.GetLength() - 1, pulled);
+        const DocumentPaint whole = Endless(text, SCREEN, SCREEN.Apply(1400));
+        const DocumentPaint banded = Banded(text, SCREEN, SCREEN.Apply(1400));
+        EXPECT_EQ(WindowsAgainstTheWhole(whole, banded, SCREEN.Apply(2800), 9), "") << "before the edit";
+        edit(text);
+        EXPECT_EQ(WindowsAgainstTheWhole(whole, banded, SCREEN.Apply(2800), 9), "") << "after the edit";
+    }
 }
