@@ -10,11 +10,21 @@ source "$(dirname "$0")/env.sh"
 stamp="$WINEPREFIX/.jov-ready-3"
 [ -f "$stamp" ] && exit 0
 
-echo "setup: creating the Wine prefix in $WINEPREFIX"
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-"$WINE" wineboot -i >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
+# Wine's first start on a freshly installed machine has once ended with an error and no prefix
+# made: the start is tried once more from nothing, and a second failure shows what Wine said.
+log="$JOV_CACHE/wineboot.log"
+for attempt in 1 2; do
+    echo "setup: creating the Wine prefix in $WINEPREFIX"
+    /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    status=0
+    { "$WINE" wineboot -i && /usr/lib/wine/wineserver -w; } >"$log" 2>&1 || status=$?
+    [ "$status" = 0 ] && break
+    echo "setup: Wine's first start ended with $status:" >&2
+    cat "$log" >&2
+    [ "$attempt" = 2 ] && exit "$status"
+done
 
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 mkdir -p "$fonts"
