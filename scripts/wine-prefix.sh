@@ -12,7 +12,7 @@ stamp="$WINEPREFIX/.jov-ready-3"
 
 # Wine's first start on a freshly installed machine has once ended with an error and no prefix
 # made: the start is tried once more from nothing, and a second failure shows what Wine said.
-log="$JOV_CACHE/wineboot.log"
+log="$WINEPREFIX.boot.log"
 for attempt in 1 2; do
     echo "setup: creating the Wine prefix in $WINEPREFIX"
     /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
