@@ -88,17 +88,6 @@ inline UINT PressInOneInput(WORD vk, WORD modifier = 0)
     return SendInput(UINT(n), in, sizeof(INPUT));
 }
 
-// Pumps messages until done() holds or ms milliseconds passed; returns done().
-inline bool PumpUntil(const std::function<bool()>& done, int ms = WAIT_LIMIT_MS)
-{
-    DWORD end = GetTickCount() + DWORD(ms);
-    while (!done() && int(GetTickCount() - end) < 0) {
-        Jov::Ctrl::ProcessEvents();
-        Sleep(1);
-    }
-    return done();
-}
-
 // Records "<name> <what>": mouse events as "M<code> x,y" (view) or "F<code> x,y" (frame) with the
 // hex event code, keys as "K <hex code>", hot keys as "H <hex code>", and the focus notifications by name; answers keys from
 // takeKeys and hot keys from takeHotKeys (when set), and answers no mouse event itself.

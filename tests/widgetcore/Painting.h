@@ -258,15 +258,8 @@ inline Jov::Color PixelAt(const Jov::Image& img, int x, int y)
 // Waits (pumping messages) until the window has nothing left to paint; false after ms milliseconds.
 inline bool PaintedWithin(HWND hwnd, int ms = WAIT_LIMIT_MS)
 {
-    DWORD end = GetTickCount() + DWORD(ms);
-    for (;;) {
-        Jov::Ctrl::ProcessEvents();
-        if (!GetUpdateRect(hwnd, nullptr, FALSE))
-            return true;
-        if (int(GetTickCount() - end) >= 0)
-            return false;
-        Sleep(1);
-    }
+    Jov::Ctrl::ProcessEvents();
+    return PumpUntil([hwnd] { return !GetUpdateRect(hwnd, nullptr, FALSE); }, ms);
 }
 
 }

@@ -65,6 +65,17 @@ inline void Pump(int ms)
     }
 }
 
+// Pumps messages until done() holds or ms milliseconds passed; returns done().
+inline bool PumpUntil(const std::function<bool()>& done, int ms = WAIT_LIMIT_MS)
+{
+    DWORD end = GetTickCount() + DWORD(ms);
+    while (!done() && int(GetTickCount() - end) < 0) {
+        Jov::Ctrl::ProcessEvents();
+        Sleep(1);
+    }
+    return done();
+}
+
 // Runs the messages of the thread until a timed callback started now with a delay of ms has run;
 // false when it has not within WAIT_LIMIT_MS past its delay. The due callbacks run most overdue
 // first, so by then every timed callback due before it (a repeat, a hold, a delayed step) has had
@@ -75,11 +86,7 @@ inline bool PumpPastTimedCallbacks(int ms)
     static int owner;
     bool ran = false;
     Jov::StartTimedCallback(ms, Fn([&ran] { ran = true; }), &owner);
-    DWORD end = GetTickCount() + DWORD(ms + WAIT_LIMIT_MS);
-    while (!ran && int(GetTickCount() - end) < 0) {
-        Jov::Ctrl::ProcessEvents();
-        Sleep(1);
-    }
+    PumpUntil([&ran] { return ran; }, ms + WAIT_LIMIT_MS);
     Jov::StopTimedCallbacks(&owner);
     return ran;
 }
@@ -94,12 +101,7 @@ inline bool PumpPostedMessages(WindowProbe& w)
     auto arrived = [&w, marker] { return std::count(w.messages.begin(), w.messages.end(), marker); };
     auto before = arrived();
     PostMessageW(w.GetHWND(), marker, 0, 0);
-    DWORD end = GetTickCount() + DWORD(WAIT_LIMIT_MS);
-    while (arrived() == before && int(GetTickCount() - end) < 0) {
-        Jov::Ctrl::ProcessEvents();
-        Sleep(1);
-    }
-    return arrived() > before;
+    return PumpUntil([&] { return arrived() > before; });
 }
 
 // Closes every top-level control when a test's loop has not ended after ms milliseconds, so that a

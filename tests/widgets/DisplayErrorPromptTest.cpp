@@ -68,7 +68,7 @@ TEST(DisplayErrorPromptTest, AcceptShowsTheErrorInThePromptAndFocusesTheControl)
         if (c.shown) {
             EXPECT_EQ(shown, WString(c.shown)) << c.what;
             EXPECT_TRUE(exclamation) << c.what;
-            EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &field; }, waitLimit)) << c.what;
+            EXPECT_TRUE(PumpUntil([&] { return Ctrl::FocusCtrl() == &field; })) << c.what;
         }
         EXPECT_FALSE(guard.fired) << c.what;
         w.Close();

@@ -185,7 +185,7 @@ TEST_F(DisplayPopupTest, NoPopUpWhileTheOwnersWindowLacksTheFocusAndAFocusChange
     elsewhere.SetRect(500, 300, 120, 80);
     elsewhere.OpenMain();
     elsewhere.SetFocus();
-    EXPECT_TRUE(PumpUntil([&] { return !popup.IsOpen() && !other.IsOpen(); }, waitLimit));
+    EXPECT_TRUE(PumpUntil([&] { return !popup.IsOpen() && !other.IsOpen(); }));
     Settle();
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_FALSE(other.IsOpen());

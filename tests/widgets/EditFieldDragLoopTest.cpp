@@ -41,7 +41,7 @@ DWORD WINAPI MoveAndRelease(void* p)
         MouseTo(m.from + (m.to - m.from) * i / 12);
         Sleep(40);
     }
-    WaitForSingleObject(m.hovered, waitLimit);
+    WaitForSingleObject(m.hovered, WAIT_LIMIT_MS);
     Sleep(100);
     if (m.escape) {
         Tap(VK_ESCAPE);
@@ -83,7 +83,7 @@ struct DragWindows {
         SendMouse(MOUSEEVENTF_LEFTDOWN);
         Move move = {from, to, escape, over.hovered};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
-        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 2 * waitLimit));
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 2 * WAIT_LIMIT_MS));
         Settle();
         CloseHandle(mover);
     }

@@ -166,7 +166,7 @@ TEST_F(EditStringDialogTest, PromptEditTextRunsItsModalLoop)
             Rect wr = WindowRectOf(d->GetHWND());
             int border = wr.right - d->GetRect().right;
             int caption = d->GetRect().top - wr.top - border;
-            PumpUntil([&] { return f->GetText().GetLength() == int(strlen(c.typed)); }, waitLimit);
+            PumpUntil([&] { return f->GetText().GetLength() == int(strlen(c.typed)); });
             MouseTo(wr.right - border - GetSystemMetrics(SM_CXSIZE) / 2, wr.top + border + caption / 2);
             MouseButton(1, true);
             MouseButton(1, false);

@@ -186,7 +186,7 @@ TEST_F(InfoCtrlTemporary, TemporaryValueVanishesAfterItsDelay)
     info.ShowTemporaryValue("for a while", 300);
     EXPECT_TRUE(info.HasTemporary());
     EXPECT_EQ(info.GetTemporary().value, Value("for a while"));
-    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }, waitLimit));
+    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }));
     EXPECT_GE(GetTickCount() - start, 300u) << "not before its delay";
     EXPECT_EQ(info.GetTab(0).value, Value(info.GetDefaultText())) << "the fields are kept";
 }
@@ -205,7 +205,7 @@ TEST_F(InfoCtrlTemporary, SecondTemporaryRestartsTheDelay)
         ASSERT_TRUE(info.HasTemporary()) << "the first delay no longer counts";
         EXPECT_EQ(info.GetTemporary().value, Value("second"));
     }
-    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }, waitLimit));
+    EXPECT_TRUE(PumpUntil([&] { return !info.HasTemporary(); }));
 }
 
 TEST_F(InfoCtrlTemporary, DestroyedControlGetsNoCallback)
@@ -216,7 +216,7 @@ TEST_F(InfoCtrlTemporary, DestroyedControlGetsNoCallback)
         w.AddChild(&doomed);
         doomed.ShowTemporaryValue("gone", 50);
     }
-    EXPECT_TRUE(WaitPast(50));
+    EXPECT_TRUE(PumpPastTimedCallbacks(50));
     EXPECT_TRUE(info.IsOpen());
 }
 

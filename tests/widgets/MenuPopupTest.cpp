@@ -211,14 +211,14 @@ TEST_F(PopupCornerTest, OpeningMenusLeavesNoHandleBehind)
             menu.CloseAll();
         }
         Settle();
-        PumpUntil([&] { return ThreadsStartedSince(start) == 0; }, waitLimit);
+        PumpUntil([&] { return ThreadsStartedSince(start) == 0; });
     };
     openAndClose(5);   // the sound system's own first-use handles
     int before = ProcessHandleCount();
     ASSERT_GT(before, 0);
     openAndClose(100);
     int after = before;
-    PumpUntil([&] { return (after = ProcessHandleCount()) == before; }, waitLimit);
+    PumpUntil([&] { return (after = ProcessHandleCount()) == before; });
     EXPECT_EQ(after, before);
 }
 

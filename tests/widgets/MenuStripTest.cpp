@@ -152,13 +152,13 @@ TEST_F(StripTest, ACascadeOpensAfterItsDelayAndGoesBackWithLeftAndEscape)
         EXPECT_TRUE(Drain());
         EXPECT_EQ(drop->GetOpenSubmenu(), nullptr);
     }
-    ASSERT_TRUE(WaitPast(700));
+    ASSERT_TRUE(PumpPastTimedCallbacks(700));
     EXPECT_EQ(drop->GetOpenSubmenu(), nullptr);
 
     // Resting long enough opens it.
     DWORD start = GetTickCount();
     MouseTo(CenterOfEntry(recent));
-    ASSERT_TRUE(PumpUntil([&] { return drop->GetOpenSubmenu() != nullptr; }, waitLimit));
+    ASSERT_TRUE(PumpUntil([&] { return drop->GetOpenSubmenu() != nullptr; }));
     EXPECT_GE(int(GetTickCount() - start), 300);
     EXPECT_EQ(OpenMenus().size(), 2u);
     EXPECT_EQ(recent->GetVisualState() == 2 || recent->HasFocus(), true);
@@ -203,7 +203,7 @@ TEST_F(StripTest, FocusLeavingAnOpenCascadesEntryClosesItAfterTheDelay)
         EXPECT_TRUE(Drain());
         EXPECT_EQ(OpenMenus().size(), 2u);
     }
-    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 1; }, waitLimit));
+    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().size() == 1; }));
 
     // Entering the cascade within the delay keeps it open.
     recent->ForceFocus();
@@ -216,7 +216,7 @@ TEST_F(StripTest, FocusLeavingAnOpenCascadesEntryClosesItAfterTheDelay)
         EntryOf(drop->GetOpenSubmenu(), "First")->ForceFocus();
         EXPECT_TRUE(Drain());
     }
-    ASSERT_TRUE(WaitPast(700));
+    ASSERT_TRUE(PumpPastTimedCallbacks(700));
     EXPECT_EQ(OpenMenus().size(), 2u);
 }
 

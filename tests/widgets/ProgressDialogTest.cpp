@@ -97,7 +97,7 @@ TEST_F(ProgressTest, AppearsOnlyAfterTheGranularity)
     EXPECT_TRUE(p.stop.IsShown());
     p.Close();
     EXPECT_TRUE(w.IsEnabled());
-    EXPECT_TRUE(PumpUntil([&] { return field.HasFocus(); }, waitLimit))
+    EXPECT_TRUE(PumpUntil([&] { return field.HasFocus(); }))
         << "the owner's focused control gets the focus back";
 }
 
@@ -144,7 +144,7 @@ TEST_F(ProgressTest, CancelClickEndsTheOperationForGood)
     int i = 0;
     bool cancelled = false;
     // The operation polls until the click has cancelled it, however long a busy machine takes.
-    for (DWORD end = GetTickCount() + waitLimit; !cancelled && int(GetTickCount() - end) < 0; i++) {
+    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; !cancelled && int(GetTickCount() - end) < 0; i++) {
         fakeTick += 10;
         cancelled = p.UpdateCancelable(i, 1000);
         Sleep(2);

@@ -113,7 +113,7 @@ protected:
             KeyInput(VK_MENU, false);
             break;
         case 'h':
-            EXPECT_TRUE(PumpUntil([&] { return count.repeats > 0; }, GetKeyboardDelay() + waitLimit));
+            EXPECT_TRUE(PumpUntil([&] { return count.repeats > 0; }, GetKeyboardDelay() + WAIT_LIMIT_MS));
             break;
         }
     }

@@ -309,7 +309,7 @@ TEST_F(ViewerWindow, HeldDragBelowTheViewKeepsScrolling)
     Settle();
     int early = v.GetScrollPos();
     EXPECT_GT(early, 0);
-    EXPECT_TRUE(PumpUntil([&] { return v.GetScrollPos() > early; }, GetKeyboardDelay() + waitLimit));
+    EXPECT_TRUE(PumpUntil([&] { return v.GetScrollPos() > early; }, GetKeyboardDelay() + WAIT_LIMIT_MS));
     MouseButton(1, false);
     Settle();
     ExpectFreshPaint("after the drag scrolled");
@@ -391,7 +391,7 @@ TEST_F(ViewerWindow, RightClickMenuCopies)
     script.Start();
     MouseButton(2, true);
     MouseButton(2, false);
-    PumpUntil([] { return ReadClipboardWText() != WString("marker"); }, waitLimit);
+    PumpUntil([] { return ReadClipboardWText() != WString("marker"); });
     ResetLookVars();
     EXPECT_EQ(ReadClipboardWText(), v.GetDocument().GetPlainText(true));
 }
@@ -435,7 +435,7 @@ TEST(QTFPopUpTest, HeightIsCappedAndTheNextPopUpOrDeactivationCloses)
     Settle();
     EXPECT_TRUE(shortOne.IsOpen()) << "the next PopUp closes and opens again";
     tall.PopUp(&w);
-    EXPECT_TRUE(PumpUntil([&] { return !shortOne.IsOpen(); }, waitLimit))
+    EXPECT_TRUE(PumpUntil([&] { return !shortOne.IsOpen(); }))
         << "closed when the other took the activation";
     Settle();
     EXPECT_EQ(tall.GetRect().GetHeight(), 150);

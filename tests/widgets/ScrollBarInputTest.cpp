@@ -104,7 +104,7 @@ TEST_F(ScrollBarInput, ArrowClickStepsOneLine)
 TEST_F(ScrollBarInput, HeldArrowRepeats)
 {
     Press(CenterOf(bar().NextButton()));
-    EXPECT_TRUE(PumpUntil([&] { return bar().GetPos() >= 3; }, GetKeyboardDelay() + waitLimit));
+    EXPECT_TRUE(PumpUntil([&] { return bar().GetPos() >= 3; }, GetKeyboardDelay() + WAIT_LIMIT_MS));
     Release();
     EXPECT_GE(bar().GetPos(), 3);
     EXPECT_EQ(counts.clicks, 1);

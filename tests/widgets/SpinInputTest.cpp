@@ -102,7 +102,7 @@ TEST_F(SpinInput, AHeldButtonKeepsSteppingAfterTheRepeatDelay)
     MouseTo(CenterOf(field.spin.inc));
     Settle();
     MouseButton(1, true);
-    EXPECT_TRUE(PumpUntil([&] { return Value() >= 53; }, GetKeyboardDelay() + waitLimit));
+    EXPECT_TRUE(PumpUntil([&] { return Value() >= 53; }, GetKeyboardDelay() + WAIT_LIMIT_MS));
     MouseButton(1, false);
     Settle();
     EXPECT_GE(Value(), 53);

@@ -319,16 +319,16 @@ TEST_F(ToolBars, ButtonTipShowsOverTheBar)
     }));
     Open();
     MouseTo(CenterOf(tb.GetButton(0)));
-    ASSERT_TRUE(PumpUntil([] { return ToolTipInstance().IsOpen(); }, waitLimit));
+    ASSERT_TRUE(PumpUntil([] { return ToolTipInstance().IsOpen(); }));
     EXPECT_EQ(ToolTipInstance().GetText(), String("Open a file (") + KeyDescription(0x3004F) + ")");
     // A person sees the tip below the pointer, over the window.
     if (const char* hold = getenv("JOV_HOLD_MS"))
         Pump(atoi(hold));
     // Tip mode shows the next tip at once: a delay longer than the wait would fail it.
-    SetLookToolTipDelay(10 * waitLimit);
+    SetLookToolTipDelay(10 * WAIT_LIMIT_MS);
     MouseTo(CenterOf(tb.GetButton(1)));
     EXPECT_TRUE(PumpUntil([] { return ToolTipInstance().GetText() == String("(") + KeyDescription(0x30053) + ")"; },
-                          waitLimit));
+                          WAIT_LIMIT_MS));
     ToolTipClose();
     ToolTipResetMode();
     ResetLookVars();

@@ -77,7 +77,7 @@ TEST_F(ToolButtonClicks, RepeatingButtonActsOnPressAndEachRepeatNeverOnRelease)
     Press();
     EXPECT_EQ(actions, 1 + btn.repeats) << "the press acts";
     // Held until the auto-repeat has run a few times.
-    EXPECT_TRUE(PumpUntil([&] { return btn.repeats >= 3; }, GetKeyboardDelay() + waitLimit));
+    EXPECT_TRUE(PumpUntil([&] { return btn.repeats >= 3; }, GetKeyboardDelay() + WAIT_LIMIT_MS));
     EXPECT_EQ(actions, 1 + btn.repeats);
     Release();
     EXPECT_EQ(actions, 1 + btn.repeats);

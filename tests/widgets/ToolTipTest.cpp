@@ -71,7 +71,7 @@ protected:
     static bool TipOpen() { return ToolTipInstance().IsOpen(); }
 
     // Moves onto the control and waits for its tip; the milliseconds it took, -1 when none came.
-    int HoverUntilTip(const Ctrl& c, int ms = waitLimit)
+    int HoverUntilTip(const Ctrl& c, int ms = WAIT_LIMIT_MS)
     {
         DWORD start = GetTickCount();
         MouseTo(CenterOf(c));
@@ -109,10 +109,10 @@ TEST_F(ToolTips, TipModeShowsTheNextTipAtOnce)
     ShowFirstTip();
     // Shown without waiting for the delay, which is now longer than the wait, and without the
     // opening animation.
-    SetLookToolTipDelay(10 * waitLimit);
+    SetLookToolTipDelay(10 * WAIT_LIMIT_MS);
     MouseTo(CenterOf(save));
     EXPECT_TRUE(PumpUntil([&] { return TipOpen() && ToolTipInstance().GetText() == save.GetTip(); },
-                          waitLimit));
+                          WAIT_LIMIT_MS));
     EXPECT_EQ(ToolTipInstance().GetRect().GetHeight(), ToolTipInstance().GetMinSize().cy);
 }
 
@@ -172,12 +172,12 @@ protected:
             TopWindow other;
             other.SetRect(600, 500, 120, 80);
             other.OpenMain();
-            EXPECT_TRUE(PumpUntil([&] { return other.IsForeground(); }, waitLimit));
+            EXPECT_TRUE(PumpUntil([&] { return other.IsForeground(); }));
             EXPECT_FALSE(TipOpen());
             EXPECT_FALSE(ToolTipMode());
             other.Close();
             w.SetForeground();
-            EXPECT_TRUE(PumpUntil([&] { return w.IsForeground(); }, waitLimit));
+            EXPECT_TRUE(PumpUntil([&] { return w.IsForeground(); }));
             break;
         }
         }
@@ -211,7 +211,7 @@ TEST_F(ToolTips, NearTheBottomOfTheWorkAreaTheTipOpensAboveThePointer)
     Rect area = w.GetWorkArea();
     w.SetRect(150, area.bottom - 45, 320, 40);
     w.OpenMain();
-    ASSERT_TRUE(PumpUntil([&] { return w.IsForeground(); }, waitLimit));
+    ASSERT_TRUE(PumpUntil([&] { return w.IsForeground(); }));
     ASSERT_GE(HoverUntilTip(open), 0);
     Point m = MouseScreenPos();
     Size sz = ToolTipInstance().GetMinSize();

@@ -12,35 +12,20 @@
 
 namespace JovTest {
 
-// The limit of a wait for something that must happen soon: far beyond what a busy machine needs.
-const int waitLimit = 10000;
-
 // Runs the thread's messages until none waits: the input a step gave (SendInput queues it before it
 // returns), the paints it asked for, the messages posted and sent to the thread have all been
 // handled. Timers are not waited for. False when the queue did not empty within ms milliseconds.
-inline bool Drain(int ms = waitLimit)
+inline bool Drain(int ms = WAIT_LIMIT_MS)
 {
     const UINT waiting = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT;
     Jov::Ctrl::ProcessEvents();
     return PumpUntil([&] { return !HIWORD(GetQueueStatus(waiting)); }, ms);
 }
 
-// Runs the messages until a timed callback started now with the given delay has run. Timed
-// callbacks run most overdue first, so every one that was started before it with a delay no longer
-// than this one has run too: what such a timer would have done has happened by then.
-inline bool WaitPast(int delay)
-{
-    bool ran = false;
-    Jov::StartTimedCallback(delay, Fn([&] { ran = true; }), &ran);
-    bool done = PumpUntil([&] { return ran; }, delay + waitLimit);
-    Jov::StopTimedCallbacks(&ran);
-    return done;
-}
-
 // Holds the timed callbacks' clock still while it lives: no timer comes due, so the steps that must
 // all come before a delay ends do, however slowly the machine runs them. The test moves the clock
 // on itself, to just before a delay ends and to its end; the next pass of the messages runs what
-// came due. (Settle and WaitPast wait for a timer, so the steps drain the queue instead.)
+// came due. (Settle and PumpPastTimedCallbacks wait for a timer, so the steps drain the queue instead.)
 class HeldTimerClock {
 public:
     HeldTimerClock()
@@ -65,7 +50,7 @@ private:
 // and the callbacks they left for later (a timed callback of no delay) have run.
 inline void Settle()
 {
-    EXPECT_TRUE(Drain() && WaitPast(0) && Drain()) << "the thread's queue did not empty";
+    EXPECT_TRUE(Drain() && PumpPastTimedCallbacks(0) && Drain()) << "the thread's queue did not empty";
 }
 
 // Opens w as the active main window and waits until it has the keyboard focus and its first
@@ -73,7 +58,7 @@ inline void Settle()
 inline void OpenActive(Jov::TopWindow& w)
 {
     w.OpenMain();
-    EXPECT_TRUE(PumpUntil([&] { return w.HasFocusDeep(); }, waitLimit)) << "the window took no focus";
+    EXPECT_TRUE(PumpUntil([&] { return w.HasFocusDeep(); })) << "the window took no focus";
     Settle();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hostile/Hostile.h"
+#include "hostile/Mutate.h"
 
 #include "richtext/Document.h"
 
@@ -12,16 +13,15 @@ namespace JovHostile {
 
 class QtfKeepGenerator {
 public:
-    explicit QtfKeepGenerator(unsigned seed) : state_(seed ? seed : 1) {}
+    explicit QtfKeepGenerator(unsigned seed) : random_(seed) {}
 
     Jov::String Text();
 
 private:
-    unsigned state_;
+    Random random_;
 
-    unsigned Next();
-    int      Below(int n) { return int(Next() % unsigned(n)); }
-    void     Piece(Jov::String& qtf);
+    int  Below(int n) { return random_.Below(n); }
+    void Piece(Jov::String& qtf);
 };
 
 // An object of kind "PNG" whose data is a wholly transparent PNG image of the given pixels, at the

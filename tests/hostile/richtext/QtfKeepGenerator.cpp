@@ -34,14 +34,6 @@ String TransparentPngObjectQtf(Size pixels, int cx, int cy)
     return "@@PNG" + qtf.Mid(qtf.Find('@') + 2 + int(strlen(PNG_STAND_IN)));
 }
 
-unsigned QtfKeepGenerator::Next()
-{
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-}
-
 namespace {
 
 const char* const plain[] = {
