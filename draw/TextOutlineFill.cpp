@@ -1,10 +1,10 @@
 // Text filled from its glyph outlines, for glyphs too large for the platform to render as bitmaps.
 // Wine builds and flattens a text's path in device pixels with integer divisions that round toward
 // zero (thirds where it turns an outline's quadratic curves into cubic ones, halves where it splits a
-// curve to flatten it): a curve whose points lie above or left of the device's origin
-// comes out a pixel different from the same curve drawn further down or right, so a large glyph
-// painted partly above a small target differed from that area of a taller target's paint. The path is
-// therefore built and flattened where every point is at least 0, and moved back as straight lines.
+// curve to flatten it): a curve whose points lie above or left of the device's origin comes out a
+// pixel different from the same curve drawn further down or right, so a large glyph painted partly
+// above a small target differed from that area of a taller target's paint. The path is therefore
+// built and flattened where every point is at least 0, and moved back as straight lines.
 #include "GdiInternal.h"
 
 #include <algorithm>
