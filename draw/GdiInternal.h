@@ -132,6 +132,10 @@ int  EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Po
 // ink reaches at most the distance from its cell corner can show in the box: [lo, hi], or false when
 // none can.
 bool TextReachAlong(const Rect& box, int x, int y, double cos, double sin, int64 reach, double& lo, double& hi);
+// The text's glyphs at (x, y) as ExtTextOutW places them, filled from their outlines with the selected
+// brush in the context's fill mode (TextOutlineFill.cpp). A glyph's pixels do not depend on where it
+// lies on the device, above or left of its first pixel too.
+void FillTextOutlines(HDC hdc, int x, int y, const wchar* text, int n, const int* dx);
 // 1 when the box sees only the ellipse's fill, -1 when it sees nothing of it, 0 when the outline
 // (with its pen) may cross it.
 int  EllipseAndBox(const Rect& ellipse, int width, const Rect& box);

@@ -26,7 +26,7 @@ namespace {
 const int MAX_RUN = 30000;
 // Wine renders a glyph as a bitmap of its whole size before clipping it, in time growing with the
 // square of the size (4 ms at 2048 pixels, a second or more at 32767): larger glyphs go out as their
-// outlines, filled.
+// outlines, filled (TextOutlineFill.cpp).
 const int LARGE_GLYPH = 2048;
 // A run whose glyphs all lie within this distance of the stretch of the baseline where glyphs can
 // show goes out as given, so that ordinary text never sees a glyph left out or moved.
@@ -242,10 +242,7 @@ void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font,
     else {
         SelectBrushColor(ink);
         int fillMode = SetPolyFillMode(hdc_, WINDING);
-        BeginPath(hdc_);
-        GetGdiCalls().extTextOut(hdc_, x, y, 0, nullptr, run.text, UINT(run.n), run.dx);
-        EndPath(hdc_);
-        FillPath(hdc_);
+        FillTextOutlines(hdc_, x, y, run.text, run.n, run.dx);
         SetPolyFillMode(hdc_, fillMode);
     }
     SelectObject(hdc_, old);

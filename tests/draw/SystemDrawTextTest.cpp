@@ -1,12 +1,14 @@
 // Text on the GDI target: the ink lies in the cell below the given top-left corner, rotated text
-// turns around it, and runs longer than 30000 characters go out in pieces, whose ExtTextOutW calls a
-// test hook counts. Widths are measured through the font.
+// turns around it, runs longer than 30000 characters go out in pieces, whose ExtTextOutW calls a
+// test hook counts, and a huge glyph seen through a small target shows what a target large enough
+// for its top shows there. Widths are measured through the font.
 #include "GdiTestSupport.h"
 #include "ImageFixtures.h"
 
 #include "draw/FontFace.h"
 #include "draw/FontHandle.h"
 #include "draw/FontMetrics.h"
+#include "draw/ImageCompose.h"
 #include "draw/StandardFont.h"
 #include "draw/TextMeasure.h"
 #include "support/Child.h"
@@ -149,6 +151,48 @@ TEST(SystemDrawText, AHugeGlyphIsFilledInTheInk)
     // The target lies inside the left stem of the "H", halfway up.
     w.PutText(-huge.LeftBearing('H') - 10, -huge.Ascent() / 2, "H", huge, Blue());
     EXPECT_EQ(CountPixels(Image(w), Rect(0, 0, 60, 60), Opaque(Blue())), 3600);
+}
+
+namespace {
+
+struct TallGlyphCase {
+    const char* name;
+    const char* text;
+    Font        font;
+    int         x;       // the text's place on the tall target, at its top
+    int         left;    // the small target's corner on the tall one
+    int         up;
+    Size        size;    // the small target's
+};
+
+}
+
+// Curves of a glyph filled from its outline rounded differently where they lay above or left of the
+// target's first pixel: a part of such a glyph seen through a small target differed from that area
+// of a tall target that holds the glyph's top.
+TEST(SystemDrawText, APartOfAHugeGlyphShowsAsOnATallTarget)
+{
+    const TallGlyphCase cases[] = {
+        { "a \"g\" of the standard face 1322 above", "g", Font(0, 0, 2588, 0), 0, 0, 1322, Size(300, 121) },
+        { "an \"@\" above and to the left", "@", Font(2, 0, 2200, 0), 100, 679, 671, Size(150, 121) },
+        { "an italic \"S\" above and to the left", "S", Font(1, Font::ITALIC, 3000, 0), 100, 776, 1403,
+          Size(150, 121) },
+    };
+    for (const TallGlyphCase& c : cases) {
+        Size tallSize(c.left + c.size.cx, c.up + c.size.cy);
+        ImageDraw tall(tallSize);
+        tall.FillRect(0, 0, tallSize.cx, tallSize.cy, White());
+        tall.PutText(c.x, 0, c.text, c.font, Black());
+        Image whole = tall;
+        const Rect area(c.left, c.up, tallSize.cx, tallSize.cy);
+        int paper = CountPixels(whole, area, Opaque(White()));
+        ASSERT_GT(paper, 0) << c.name;
+        ASSERT_LT(paper, area.GetWidth() * area.GetHeight()) << c.name;
+        ImageDraw small(c.size);
+        small.FillRect(0, 0, c.size.cx, c.size.cy, White());
+        small.PutText(c.x - c.left, -c.up, c.text, c.font, Black());
+        EXPECT_EQ(PixelDifference(small, Crop(whole, area)), "") << c.name;
+    }
 }
 
 namespace {
