@@ -83,3 +83,13 @@
 #include "draw/ThemeFunctions.h"
 #include "draw/Theme.h"
 #include "draw/plugin/png/Png.h"
+
+// The PNG format and the GDI back end's hooks register themselves from objects that no call reaches,
+// which a link from the archive alone would leave out. These references, compiled into every program
+// whose sources include this header, make the linker take both objects, however the program is linked.
+extern "C" const bool JovPngFormatRegistered;
+extern "C" const bool JovGdiDrawHooksRegistered;
+namespace Jov {
+[[gnu::used]] inline const bool* const drawRegistrationsKept[] = { &JovPngFormatRegistered,
+                                                                   &JovGdiDrawHooksRegistered };
+}

@@ -72,3 +72,12 @@
 #include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/MemoryProfile.h"
+
+// The library's start-up registrations (its skins, tool tips, texts and image lists) lie in an object
+// that no call reaches, which a link from the archive alone would leave out. This reference, compiled
+// into every program whose sources include this header, makes the linker take that object, however the
+// program is linked.
+extern "C" const bool JovWidgetsRegistered;
+namespace Jov {
+[[gnu::used]] inline const bool* const widgetsRegistrationKept = &JovWidgetsRegistered;
+}

@@ -1,6 +1,6 @@
 // The GDI back end's start-up: the image-draw factory and extractor behind ImageAnyDraw, the image
-// blocks' GDI hooks and the glyph renderer. Programs keep this file by its registration symbol (the
-// drawing library's link options name it), as nothing else refers to it.
+// blocks' GDI hooks and the glyph renderer. No call reaches this file: programs keep it by its
+// registration symbol, which Draw.h refers to and the drawing library's link options name.
 #include "ImageDraw.h"
 
 #include "GlyphRender.h"

@@ -1,5 +1,6 @@
-// The widget library's start-up registrations. Nothing in a program refers to this object, so the
-// library's link options ask for the symbol below by name, which keeps it in every program.
+// The widget library's start-up registrations. No call reaches this object: Widgets.h refers to the
+// symbol below, which keeps it in every program that includes that header, and the library's link
+// options name the symbol for the framework's own programs, which include single headers.
 #include "widgets/Prompt.h"
 #include "widgets/Skins.h"
 #include "widgets/ToolTip.h"

@@ -210,8 +210,8 @@ Raster::Row PNGRaster::FetchRow(int y)
     return Row(row, this, true);
 }
 
-// Every program that links the drawing library reads PNG: the link options pull this object in by this
-// symbol, so that the registration runs at start-up.
+// Every program that links the drawing library reads PNG: Draw.h refers to this symbol and the link
+// options name it, which pulls this object in, so that the registration runs at start-up.
 extern "C" const bool JovPngFormatRegistered = (StreamRaster::Register<PNGRaster>(), true);
 
 }
