@@ -4,7 +4,8 @@
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 
-#include "foundation/InternedId.h"
+#include "hostile/richtext/QtfGenerator.h"
+
 #include "foundation/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -58,18 +59,6 @@ String Byte(int b)
     return String(char(b), 1);
 }
 
-struct EscapeField : RichFieldType {
-    OwningVector<RichRun> Evaluate(const String& param, const HashMap<String, Value>&,
-                                   const RichCharFormat& f) override
-    {
-        OwningVector<RichRun> runs;
-        RichRun& r = runs.AddNew();
-        r.text = param.ToWide();
-        r.format = f;
-        return runs;
-    }
-};
-
 }
 
 TEST(QtfEscape, APromptShowsTheNameInBoldWhateverBytesItHolds)
@@ -113,10 +102,9 @@ TEST(QtfEscape, LinesBecomeParagraphsInTheFormatAroundThem)
 
 TEST(QtfEscape, EveryOperandTheWriterEscapesKeepsAByteOne)
 {
-    static EscapeField kind;
     const String held = "a\x01]b`\x01";
-    int fieldId = InternedId("qtf-escape-field" + held).GetNumber();
-    RegisterRichFieldType(fieldId, kind);
+    // A kind whose name holds a byte 1 too.
+    int fieldId = JovHostile::QtfFieldKindId();
     const Uuid id(0x01010101, 0x02020202, 0x03030303, 0x04040404);
 
     RichText text;

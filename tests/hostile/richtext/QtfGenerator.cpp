@@ -36,7 +36,13 @@ public:
     }
 };
 
-int FieldId()
+const int numbers[] = { 0, 1, -1, 7, 150, -150, 9999, 32767, 70000, INT_MAX, INT_MIN };
+
+const char* const names[] = { "Heading", "a:b]c`d", "", "x y", "\xC3\xA9", "a\x01]b" };
+
+}
+
+int QtfFieldKindId()
 {
     static int id = [] {
         static TextualKind textual;
@@ -49,15 +55,9 @@ int FieldId()
     return id;
 }
 
-const int numbers[] = { 0, 1, -1, 7, 150, -150, 9999, 32767, 70000, INT_MAX, INT_MIN };
-
-const char* const names[] = { "Heading", "a:b]c`d", "", "x y", "\xC3\xA9", "a\x01]b" };
-
-}
-
 String HostileFieldQtf(const char* param)
 {
-    FieldId();
+    QtfFieldKindId();
     return "{:" + QtfEscape(QTF_FIELD_KIND) + ":" + param + ":}";
 }
 
@@ -95,7 +95,7 @@ RichParagraph QtfDocumentGenerator::Paragraph(const Vector<Uuid>& styles)
             p.AddObject(object, f);
         }
         else if (what == 2)
-            p.AddField(FieldId(), Chance(50) ? "param:`x`\x01" : "", f);
+            p.AddField(QtfFieldKindId(), Chance(50) ? "param:`x`\x01" : "", f);
         else
             p.AddText(WString(L"\u00E9 after"), f);
     }
