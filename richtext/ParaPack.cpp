@@ -149,6 +149,16 @@ void PutByteFlag(Stream& out, byte current, byte next, byte style, int offCode)
     out.PutByte(next == style ? offCode + 2 : offCode + (next != 0));
 }
 
+// The pixel height as the reading gives it back. A height of -1 is, in 16 bits, the code for the
+// style's height, and reads back as that. Compared so, it writes no code where the height read back
+// stays the same: such a code would start a run of the same format as the one before it, two runs
+// that the QTF writer can only write as one.
+int StoredHeight(const Font& f, const Font& style)
+{
+    int height = f.PixelHeight();
+    return (height & 0xFFFF) == STYLE_VALUE ? style.PixelHeight() : height;
+}
+
 }
 
 void RichParagraph::PackFormatChange(Stream& out, const RichCharFormat& current, const RichCharFormat& next,
@@ -176,8 +186,8 @@ void RichParagraph::PackFormatChange(Stream& out, const RichCharFormat& current,
         out.PutByte(FACE);
         out.Put16LE(nf.face == sf.face ? STYLE_VALUE : nf.face);
     }
-    int height = nf.PixelHeight();
-    if (cf.PixelHeight() != height) {
+    int height = StoredHeight(nf, sf);
+    if (StoredHeight(cf, sf) != height) {
         out.PutByte(HEIGHT);
         out.Put16LE(height == sf.PixelHeight() ? STYLE_VALUE : height);
     }

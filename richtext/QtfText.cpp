@@ -34,9 +34,12 @@ void InitQtfWordChars()
 
 namespace {
 
+// The byte 1 too: in text it would start a verbatim block, which takes the codes after it as
+// characters. After a backtick it is a byte like any other, which text leaves out and an operand
+// (a label, a link, a style name) keeps.
 bool NeedsEscape(int c)
 {
-    return c >= 33 && c <= 127 && !IsAlNum(c);
+    return c == 1 || (c >= 33 && c <= 127 && !IsAlNum(c));
 }
 
 }

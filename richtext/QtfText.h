@@ -13,7 +13,9 @@ namespace Jov {
 extern byte QtfWordChars[128];
 void InitQtfWordChars();
 
-// A backtick before every byte from 33 to 127 that is not a letter or digit; other bytes unchanged.
+// A backtick before every byte from 33 to 127 that is not a letter or digit, and before the byte 1,
+// which would start a verbatim block; other bytes unchanged. Read as text, the result gives the
+// bytes back less those below 32, which text ignores; read as an operand, every byte.
 String QtfEscape(const char* s);
 // QtfEscape, then "\n" becomes "&" (a paragraph end) and the other bytes below 32 are dropped.
 String QtfEscapeLines(const char* s);

@@ -3,6 +3,13 @@
 // table cell against the cell before it, so that plain text comes out as itself. Every writer
 // appends to a String; only the document writers, the colour operand and the escapes (QtfText.h)
 // return a new one.
+//
+// The written text is not always valid UTF-8. The characters U+0000, U+0001 and the line feed are
+// written as the two-byte forms C0 80, C0 81 and C0 8A (in a group that sets UTF-8 when the text is
+// in another charset), which a strict UTF-8 reader (a validator, another tool) refuses. The QTF
+// reader decodes them back to the character, and no valid form would: a byte 0 ends the text, a
+// byte 1 starts or ends a verbatim block, a line feed is ignored as text and ends the paragraph in a
+// verbatim block, and "@$" adds nothing below 32. Left out, they would change the text.
 #pragma once
 
 #include "richtext/Document.h"

@@ -117,6 +117,16 @@ TEST(RichPack, WritesTheHeaderFieldsAndFormatCodesItDiffersIn)
           Bytes({ 0, 0, 0, 0, 'a', 4, 3, 0, 'b' }), 0 },
         { "height", [] { return TwoRuns(Changed([](RichCharFormat& f) { f.font.height = 300; })); },
           Bytes({ 0, 0, 0, 0, 'a', 5, 0x2C, 1, 'b' }), 0 },
+        // -1 is the style's code in 16 bits, read back as the style's height: no code, and no run.
+        { "a height of -1 where the style's stands", [] {
+              RichParagraph p = TwoRuns(Changed([](RichCharFormat& f) { f.font.height = -1; }));
+              p.AddText(WString(L"c"), RichCharFormat());
+              return p; }, Bytes({ 0, 0, 0, 0, 'a', 'b', 'c' }), 0 },
+        { "a height of -1 after another", [] {
+              RichParagraph p;
+              p.AddText(WString(L"a"), Changed([](RichCharFormat& f) { f.font.height = 300; }));
+              p.AddText(WString(L"b"), Changed([](RichCharFormat& f) { f.font.height = -1; }));
+              return p; }, Bytes({ 0, 0, 0, 0, 5, 0x2C, 1, 'a', 5, 0xFF, 0xFF, 'b' }), 0 },
         { "link", [] { return TwoRuns(Changed([](RichCharFormat& f) { f.linkTarget = "go"; })); },
           Bytes({ 0, 0, 0, 0, 'a', 10, 2, 'g', 'o', 'b' }), 0 },
         { "ink", [] { return TwoRuns(Changed([](RichCharFormat& f) { f.inkColor = Color(1, 2, 3); })); },

@@ -1,7 +1,8 @@
 // What the QTF reader held comes back from WriteQtf and a second reading, and the second writing is
 // the first: a character after raw bytes and a control byte stays itself, an object whose image is
-// wholly transparent keeps its data, and generated texts of control bytes, raw bytes, cut UTF-8,
-// charsets, labels, languages and objects keep every character under every charset the writer takes.
+// wholly transparent keeps its data, a run of height -1 joins the run before it, and generated texts
+// of control bytes, raw bytes, cut UTF-8, charsets, labels, languages, heights of -1 and objects keep
+// every character under every charset the writer takes.
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 
@@ -107,6 +108,34 @@ TEST(QtfKeep, AnObjectKeepsItsDataWhateverItsImageAndSize)
         ASSERT_TRUE(held.runs[0].IsObject()) << c.name;
         EXPECT_EQ(held.runs[0].embed.size, c.size) << c.name;
         String written = WriteQtf(first);
+        RichText second = ParseQtf(written);
+        EXPECT_EQ(HeldContent(second), HeldContent(first)) << c.name;
+        EXPECT_EQ(WriteQtf(second), written) << c.name;
+    }
+}
+
+TEST(QtfKeep, AHeightOfMinusOneStartsNoRunOfItsOwn)
+{
+    // A font height of -1 is stored as the style's height (in 16 bits -1 is the style's code), yet it
+    // started a run of its own: two runs of one format. Written as two groups of the same codes, they
+    // read back as one run, which wrote another text; written without codes, a ':' ending one and a
+    // ':' starting the next made the table code "::".
+    struct HeightCase {
+        const char* name;
+        String      qtf;
+        const char* written;   // in the body of the first writing
+    };
+    const HeightCase cases[] = {
+        { "italic, then -1 high", FromHex("5b2f20615b2b2d3120625d5d"), "[/ ab]" },
+        { "italic, -1 high between", "[/ a[+-1 b]c]", "[/ abc]" },
+        { "colons at the edges, no codes", "[+-1 x:]:y", "x`::y" },
+        { "colons at the edges, italic", "[/ x:[+-1 :y]]", "[/ x`::y]" },
+    };
+    for (const HeightCase& c : cases) {
+        RichText first = ParseQtf(c.qtf);
+        String written = WriteQtf(first);
+        EXPECT_NE(std::string(written.Begin(), written.GetLength()).find(c.written), std::string::npos)
+            << c.name << "\n" << written.Begin();
         RichText second = ParseQtf(written);
         EXPECT_EQ(HeldContent(second), HeldContent(first)) << c.name;
         EXPECT_EQ(WriteQtf(second), written) << c.name;

@@ -243,6 +243,10 @@ TEST(QtfReader, TheErrorRunEndsTheParagraphBeingBuiltAndShowsTwentyBytesWithoutC
     EXPECT_EQ(ReadCaseDocument("x}}"), "P \"x\" | P " + err + "\"ERROR: Not in table.\"");
     // Characters not yet added to the paragraph are not added.
     EXPECT_EQ(ReadCaseDocument("++A}}"), "P " + err + "\"ERROR: }} in ++ table.\"");
+    EXPECT_EQ(ReadCaseDocument("[* a]bc\xF0\x9F"), "P <b>\"a\" " + err + "\"ERROR: Invalid UTF-8 sequence: \xF0\x9F\"");
+    // A closed table that nothing has placed yet is dropped too.
+    EXPECT_EQ(ReadCaseDocument("{{1 a}}]"), "P " + err + "\"ERROR: Unmatched ']'.\"");
+    EXPECT_EQ(ReadCaseDocument("{{1 a}}&]"), "{{10000 P \"a\"}} | P " + err + "\"ERROR: Unmatched ']'.\"");
 }
 
 TEST(QtfReader, DefinesAndUsesStyles)

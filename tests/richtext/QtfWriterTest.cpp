@@ -427,8 +427,8 @@ TEST(QtfWriter, WritesTheHeaderCharsetAndTheDominantLanguage)
 
 TEST(QtfWriter, EscapesPlainText)
 {
-    EXPECT_EQ(Str(QtfEscape("a b&c`[\x7F\x80\x01")), "a b`&c```[`\x7F\x80\x01");
-    EXPECT_EQ(Str(QtfEscapeLines("a\nb&\r\tc d")), "a&b`&c d");
+    EXPECT_EQ(Str(QtfEscape("a b&c`[\x7F\x80\x01\x02")), "a b`&c```[`\x7F\x80`\x01\x02");
+    EXPECT_EQ(Str(QtfEscapeLines("a\nb&\r\t\x01" "c d")), "a&b`&c d");
     EXPECT_EQ(Str(EscapeAmpersands("a&b&&")), "a&&b&&&&");
     String s = "x1";
     AppendSemicolonAfterDigit(s);

@@ -75,15 +75,23 @@ TEST(DisplayErrorPromptTest, AcceptShowsTheErrorInThePromptAndFocusesTheControl)
     }
 }
 
-// The escaped text parses back to the message whatever bytes it holds (control characters, which QTF
-// cannot carry, aside).
+// The escaped text parses back to the message whatever bytes it holds, less the control characters,
+// which QTF text leaves out (the byte 1 started a verbatim block that showed the escapes as text).
 TEST(DisplayErrorPromptTest, EscapedTextParsesBackToTheMessage)
 {
-    const char* texts[] = {"", "plain", "[", "]", "`", "&&", "\\", "^a^", "{x}", "@$", "1 < 2 > 0 :: ;", "\xC3\xA9t\xC3\xA9"};
-    for (const char* t : texts) {
-        String qtf = DisplayErrorQtf(MakeErrorValue(t));
-        String want = *t ? t : "Invalid data.";
-        EXPECT_EQ(ParseQtf(qtf).GetPlainText(false), want.ToWide()) << t;
+    struct TextCase {
+        const char* text;
+        const char* shown;
+    };
+    const TextCase cases[] = {
+        {"", "Invalid data."}, {"plain", "plain"}, {"[", "["}, {"]", "]"}, {"`", "`"}, {"&&", "&&"},
+        {"\\", "\\"}, {"^a^", "^a^"}, {"{x}", "{x}"}, {"@$", "@$"}, {"1 < 2 > 0 :: ;", "1 < 2 > 0 :: ;"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}, {"Ann\x01" "e [x]", "Anne [x]"},
+        {"\x01[* a]\x01\tb\n", "[* a]b"},
+    };
+    for (const TextCase& c : cases) {
+        String qtf = DisplayErrorQtf(MakeErrorValue(c.text));
+        EXPECT_EQ(ParseQtf(qtf).GetPlainText(false), String(c.shown).ToWide()) << c.text;
     }
     EXPECT_FALSE(DisplayErrorPrompt(Value(1)));
     EXPECT_FALSE(DisplayErrorPrompt(Value()));

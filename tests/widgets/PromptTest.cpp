@@ -383,7 +383,8 @@ TEST_F(PromptTest, ClickedLinkRunsTheGivenCallback)
 
 TEST_F(PromptTest, ExceptionTextIsShownLiterally)
 {
-    const char* text = "a [b] `c` & d \\ e {f} ^g^";
+    // Control bytes aside: a byte 1 started a verbatim block that showed the escapes as text.
+    const char* text = "a [b] `c` & d \\ e {f} ^g^ Ann\x01" "e [x]";
     WString shown;
     PromptScript script({"Enter"});
     script.onOpen = [&](PromptDlgWnd__& p) {
@@ -391,7 +392,7 @@ TEST_F(PromptTest, ExceptionTextIsShownLiterally)
     };
     LoopGuard guard;
     MessageException(Exc(text));
-    EXPECT_EQ(shown, WString(text));
+    EXPECT_EQ(shown, WString("a [b] `c` & d \\ e {f} ^g^ Anne [x]"));
 }
 
 TEST(OpenInBrowserTest, OnlyWebAndMailSchemesPass)

@@ -1,5 +1,6 @@
 #include "QtfGenerator.h"
 
+#include "richtext/QtfText.h"
 #include "richtext/RichTable.h"
 
 #include "foundation/InternedId.h"
@@ -11,7 +12,8 @@ namespace JovHostile {
 using namespace Jov;
 
 const char* const QTF_TEXTUAL_KIND = "hostile_text";
-const char* const QTF_FIELD_KIND = "hostile_field";
+// A byte 1 in the name: the writer escapes the name as it escapes every operand.
+const char* const QTF_FIELD_KIND = "hostile\x01" "field";
 
 namespace {
 
@@ -34,7 +36,13 @@ public:
     }
 };
 
-int FieldId()
+const int numbers[] = { 0, 1, -1, 7, 150, -150, 9999, 32767, 70000, INT_MAX, INT_MIN };
+
+const char* const names[] = { "Heading", "a:b]c`d", "", "x y", "\xC3\xA9", "a\x01]b" };
+
+}
+
+int QtfFieldKindId()
 {
     static int id = [] {
         static TextualKind textual;
@@ -47,10 +55,10 @@ int FieldId()
     return id;
 }
 
-const int numbers[] = { 0, 1, -1, 7, 150, -150, 9999, 32767, 70000, INT_MAX, INT_MIN };
-
-const char* const names[] = { "Heading", "a:b]c`d", "", "x y", "\xC3\xA9" };
-
+String HostileFieldQtf(const char* param)
+{
+    QtfFieldKindId();
+    return "{:" + QtfEscape(QTF_FIELD_KIND) + ":" + param + ":}";
 }
 
 unsigned QtfDocumentGenerator::Next()
@@ -87,7 +95,7 @@ RichParagraph QtfDocumentGenerator::Paragraph(const Vector<Uuid>& styles)
             p.AddObject(object, f);
         }
         else if (what == 2)
-            p.AddField(FieldId(), Chance(50) ? "param:`x`" : "", f);
+            p.AddField(QtfFieldKindId(), Chance(50) ? "param:`x`\x01" : "", f);
         else
             p.AddText(WString(L"\u00E9 after"), f);
     }
@@ -157,7 +165,7 @@ RichText QtfDocumentGenerator::Document()
     for (int i = 0; i < styles; i++) {
         RichParaStyle s;
         s.format = paragraphs_.Style();
-        s.name = names[Below(5)];
+        s.name = names[Below(int(sizeof(names) / sizeof(names[0])))];
         Uuid id = i == 0 && Chance(40) ? Uuid() : Uuid(Next(), Next(), Next(), Next());
         if (!ids.IsEmpty() && Chance(50))
             s.next = ids[Below(ids.GetCount())];

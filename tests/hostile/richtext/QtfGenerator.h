@@ -14,6 +14,11 @@ namespace JovHostile {
 extern const char* const QTF_TEXTUAL_KIND;
 extern const char* const QTF_FIELD_KIND;
 
+// The id of the field kind, which shows its parameter; the first call registers both kinds.
+int QtfFieldKindId();
+// A field of the registered kind in QTF, with param (QTF text, escaped by the caller) as parameter.
+Jov::String HostileFieldQtf(const char* param);
+
 class QtfDocumentGenerator {
 public:
     explicit QtfDocumentGenerator(unsigned seed) : paragraphs_(seed), state_(seed ? seed : 1) {}

@@ -1,7 +1,8 @@
 // What a QTF reading holds must survive writing: read, written by WriteQtf and read again, a text
 // gives a document that holds every character and object of the first reading, and that writes the
 // same text again. The generator makes the texts where this broke: control bytes, raw bytes and cut
-// UTF-8 side by side, charsets, labels, languages, and objects (a wholly transparent PNG among them).
+// UTF-8 side by side, charsets, labels, languages, heights of -1, a byte 1 in the operands the writer
+// escapes, and objects (a wholly transparent PNG among them).
 #pragma once
 
 #include "hostile/Hostile.h"

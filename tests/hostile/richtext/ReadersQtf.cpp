@@ -238,6 +238,7 @@ void AddQtfReaders(Vector<Reader>& readers)
     readers.Add({ "qtf", QtfSeeds, RunQtf, qtfTokens, 1024 });
     readers.Add({ "qtf-roundtrip", QtfSeeds, RunQtfRoundTrip, qtfTokens, 1024 });
     AddQtfKeepReaders(readers);
+    AddQtfEscapeReaders(readers);
 }
 
 }

@@ -1,7 +1,9 @@
 // "qtf-keeps": what the reader made of any text, written by WriteQtf and read again, must hold every
 // character and object it held, and write the same text again. Seeds are the texts that broke this
 // (a ']' after raw bytes and a control byte came back as a raw byte; a wholly transparent PNG object
-// was written without its data and lost) and generated texts of the same ingredients.
+// was written without its data and lost; a run of height -1 came back joined to the run before it),
+// a byte 1 in every operand the writer escapes, and generated texts of the same ingredients.
+#include "QtfGenerator.h"
 #include "QtfKeep.h"
 
 #include "richtext/QtfParser.h"
@@ -97,6 +99,14 @@ void QtfKeepSeeds(Vector<String>& seeds)
     seeds.Add(TransparentPngObjectQtf(Size(2, 2), 38, 32767) + "]");
     seeds.Add("[{CP1250} " + TransparentPngObjectQtf(Size(1, 5), 60, 1343) + "\x01\x15\x01\xC3");
     seeds.Add("\x01\xE4\x01\xC0\x8A\x01]\x01\xC0\x80\xC0\x81");
+    // A run of height -1, stored at the style's height, was a run of its own: two runs of one format,
+    // which the writer can only write as one.
+    seeds.Add("[/ a[+-1 b]]");
+    seeds.Add("[+-1 x:]:y");
+    // A byte 1 in every operand the writer escapes: a style name, the numbering texts, a label, a
+    // link, an index entry, and (HostileFieldQtf) a field's kind and parameter.
+    seeds.Add("[ $$1,1#0123456789ABCDEF0123456789ABCDEF:n`\x01`]][s1:l`\x01:na`\x01;ma\x01;N1;^k`\x01^Ii\x01; x]");
+    seeds.Add(HostileFieldQtf("p`\x01`]"));
     QtfKeepGenerator g(20261212);
     for (int i = 0; i < 30; i++)
         seeds.Add(g.Text());
@@ -112,7 +122,7 @@ bool RunQtfKeeps(const String& input)
 
 const char* const keepTokens[] = {
     "\x01", "\x15", "\r", "\n", "\xE4", "\xC3", "]", "[", "`", " ", "\xC0\x80", "\xC0\x8A", "[{_} ", "[{1} ",
-    "@@", "@$", "[:", ":", "[%cs-CZ ", "&", nullptr,
+    "@@", "@$", "[:", ":", "[%cs-CZ ", "&", "[+-1 ", "[^", "^", "[I", ";", nullptr,
 };
 
 }

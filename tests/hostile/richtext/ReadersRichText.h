@@ -7,8 +7,10 @@
 namespace JovHostile {
 
 void AddRichTextReaders(Jov::Vector<Reader>& readers);
-// "qtf" and "qtf-roundtrip" (ReadersQtf.cpp), with "qtf-keeps" (ReadersQtfKeep.cpp).
+// "qtf" and "qtf-roundtrip" (ReadersQtf.cpp), with "qtf-keeps" (ReadersQtfKeep.cpp) and
+// "qtf-escape" (ReadersQtfEscape.cpp).
 void AddQtfReaders(Jov::Vector<Reader>& readers);
+void AddQtfEscapeReaders(Jov::Vector<Reader>& readers);
 // "rich-objects" (ReadersRichObjects.cpp).
 void AddRichObjectReaders(Jov::Vector<Reader>& readers);
 // "qtf-scrolled" (ReadersScrolledPaint.cpp).
