@@ -27,7 +27,7 @@ class SimplePageDraw : public PageDraw {
 public:
     explicit SimplePageDraw(Draw& w) : draw_(&w) {}
 
-    Draw& ForPage(int page) override   { return *draw_; }
+    Draw& ForPage(int /*page*/) override { return *draw_; }
 
 private:
     Draw* draw_;
