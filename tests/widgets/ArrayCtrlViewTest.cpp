@@ -344,6 +344,50 @@ TEST_F(ArrayCtrlView, TheGateRefusesACommitAndKeepsTheEditOpen)
     EXPECT_EQ(list.GetStored(0, 1), Value("x"));
 }
 
+// What a program that saves the rows while an edit is open meets: the cursor row reads the editor,
+// a refused text reads as its error (a Null), and only a commit that the field accepts ends the edit.
+TEST_F(ArrayCtrlView, ARefusedTextReadsAsNullUntilCommitEditSucceeds)
+{
+    Rows(3);
+    EditField edit;
+    ConvertInt small(0, 10);
+    edit.SetConvert(small);
+    list.ColumnAt(1).SetEditCtrl(edit);
+    OpenDialog(320, 220);
+    list.SetCursor(0);
+    list.SetFocus();
+    ASSERT_TRUE(list.BeginEdit(1));
+    Settle();
+    ASSERT_TRUE(edit.HasFocus());
+    Tap(VK_END);
+    Tap('4');
+    Tap('2');
+    Settle();
+    ASSERT_EQ(edit.GetText(), WString("042"));
+
+    Value typed = list.Get(0, 1);
+    EXPECT_TRUE(typed.IsError());
+    EXPECT_TRUE(IsNull(typed));
+    EXPECT_TRUE(IsNull(list.GetLine(0)[1]));
+    EXPECT_EQ(list.GetOriginal(1), Value(0));
+    {
+        PromptScript script({ "OK" });
+        EXPECT_FALSE(list.CommitEdit());
+        EXPECT_EQ(script.Missed(), "");
+    }
+    EXPECT_TRUE(list.IsEditing());
+    EXPECT_EQ(edit.GetText(), WString("042"));
+    EXPECT_EQ(list.GetStored(0, 1), Value(0));
+
+    Tap(VK_BACK);
+    Tap(VK_BACK);
+    Tap('7');
+    Settle();
+    ASSERT_TRUE(list.CommitEdit());
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_EQ(list.GetStored(0, 1), Value(7));
+}
+
 TEST_F(ArrayCtrlView, SeveralReferencesEditAsOneValue)
 {
     ArrayCtrl::Column& c = list.AddColumn("a", "A").Add("b");
