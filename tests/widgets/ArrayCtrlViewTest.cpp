@@ -92,6 +92,16 @@ protected:
         return PixelAt(m, r.left + 1, r.top + 1);
     }
     Point ScreenOf(const Rect& r) const { return list.GetScreenView().TopLeft() + r.CenterPos(0, 0); }
+    // Opens the dialog, puts the cursor on the row, focuses the list and begins editing column col.
+    bool OpenAndEdit(int row, int col)
+    {
+        OpenDialog(320, 220);
+        list.SetCursor(row);
+        list.SetFocus();
+        bool begun = list.BeginEdit(col);
+        Settle();
+        return begun;
+    }
 };
 
 }
@@ -289,11 +299,7 @@ TEST_F(ArrayCtrlView, EditorsSitOnTheCursorCellFollowTheHeaderAndTakeRealKeys)
     list.OnRowStored = Fn([&] { log += "stored "; });
     list.OnUserChange = Fn([&] { log += "change "; });
     list.OnEditAccepted = Fn([&] { log += "accepted "; });
-    OpenDialog(320, 220);
-    list.SetCursor(2);
-    list.SetFocus();
-    ASSERT_TRUE(list.BeginEdit(1));
-    Settle();
+    ASSERT_TRUE(OpenAndEdit(2, 1));
     EXPECT_TRUE(edit.IsShown());
     EXPECT_TRUE(edit.HasFocus());
     EXPECT_EQ(edit.GetRect(), list.GetCellContentRect(2, 1));
@@ -353,11 +359,7 @@ TEST_F(ArrayCtrlView, ARefusedTextReadsAsNullUntilCommitEditSucceeds)
     ConvertInt small(0, 10);
     edit.SetConvert(small);
     list.ColumnAt(1).SetEditCtrl(edit);
-    OpenDialog(320, 220);
-    list.SetCursor(0);
-    list.SetFocus();
-    ASSERT_TRUE(list.BeginEdit(1));
-    Settle();
+    ASSERT_TRUE(OpenAndEdit(0, 1));
     ASSERT_TRUE(edit.HasFocus());
     Tap(VK_END);
     Tap('4');
