@@ -33,7 +33,7 @@ public:
     int   GetTargetFlags() const override                 { return flags_; }
     Size  GetPageExtent() const override                  { return size_; }
     Rect  GetVisibleRect() const override                 { return Rect(Point(0, 0), size_); }
-    bool  TestRectVisible(const Rect& r) const override   { return true; }
+    bool  TestRectVisible(const Rect& /*r*/) const override   { return true; }
     void  PushState() override;
     void  PopState() override;
     void  PushOffset(Point p) override;

@@ -61,10 +61,10 @@ public:
     Raster() {}
 
     // Pages: every raster here has one page.
-    virtual void       SelectPage(int page)        {}
+    virtual void       SelectPage(int /*page*/)    {}
     virtual int        GetCurrentPage()            { return 0; }
     virtual int        GetPageCount()              { return 1; }
-    virtual Rect       GetPageRect(int page)       { return Rect(Point(0, 0), GetSize()); }
+    virtual Rect       GetPageRect(int /*page*/)   { return Rect(Point(0, 0), GetSize()); }
 
     // Reads what GetSize and the rows need; false when the data cannot be read.
     virtual bool       Prepare()                   { return true; }

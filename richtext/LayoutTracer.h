@@ -14,15 +14,15 @@ class RichTable;
 
 class RichTextLayoutTracer {
 public:
-    virtual void BeginPara(const Rect& page, PagePos start, const RichParagraph& paragraph) {}
-    virtual void EndPara(PagePos end) {}
-    virtual void BeginTable(const Rect& page, PagePos start, const RichTable& table) {}
-    virtual void EndTable(PagePos end) {}
-    virtual void BeginRow(const Rect& page, PagePos start, int row, const RichTable& table) {}
-    virtual void EndRow(PagePos end) {}
-    virtual void BeginCell(const Rect& cell, PagePos start, int row, int column, const RichTable& table,
-                           PagePos spanEnd) {}
-    virtual void EndCell(PagePos spanEnd) {}
+    virtual void BeginPara(const Rect& /*page*/, PagePos /*start*/, const RichParagraph& /*paragraph*/) {}
+    virtual void EndPara(PagePos /*end*/) {}
+    virtual void BeginTable(const Rect& /*page*/, PagePos /*start*/, const RichTable& /*table*/) {}
+    virtual void EndTable(PagePos /*end*/) {}
+    virtual void BeginRow(const Rect& /*page*/, PagePos /*start*/, int /*row*/, const RichTable& /*table*/) {}
+    virtual void EndRow(PagePos /*end*/) {}
+    virtual void BeginCell(const Rect& /*cell*/, PagePos /*start*/, int /*row*/, int /*column*/,
+                           const RichTable& /*table*/, PagePos /*spanEnd*/) {}
+    virtual void EndCell(PagePos /*spanEnd*/) {}
 };
 
 }

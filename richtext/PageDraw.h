@@ -2,7 +2,8 @@
 // for the Draw of each page they reach instead of painting everything on one clipped target. On
 // screen every page is the same Draw (SimplePageDraw: the document is one long strip); when printing
 // only the printed page has a real Draw and every other page draws nothing and shows nothing
-// (PrintPageDraw), so the painters skip content of other pages early (PageRangeVisible).
+// (PrintPageDraw), so the painters, which ask the Draw of a part's page whether the part shows, skip
+// content of other pages early.
 #pragma once
 
 #include "richtext/LayoutTracer.h"
@@ -27,7 +28,7 @@ class SimplePageDraw : public PageDraw {
 public:
     explicit SimplePageDraw(Draw& w) : draw_(&w) {}
 
-    Draw& ForPage(int page) override   { return *draw_; }
+    Draw& ForPage(int /*page*/) override { return *draw_; }
 
 private:
     Draw* draw_;
@@ -47,10 +48,5 @@ private:
     Draw*   draw_;
     NilDraw nil_;
 };
-
-// Whether any of the band from `from` to `to` can be seen: the band is cut into one strip per page
-// (the page width, from the y of `from` or the page top, down to the page bottom or the y of `to`),
-// each zoomed and tested on the Draw of its page; the first visible strip answers true.
-bool PageRangeVisible(PageDraw& pd, ZoomRatio zoom, const Rect& page, PagePos from, PagePos to);
 
 }

@@ -5,8 +5,10 @@ JOV_CACHE=${JOV_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jov}
 WINE=/usr/lib/wine/wine64
 WINEARCH=win64
 # One prefix per checkout: a prefix has one wineserver, which keeps one desktop (focus, pointer, the
-# clipboard), so test runs of two checkouts at once would steal each other's input.
-WINEPREFIX=${WINEPREFIX_JOV:-$JOV_CACHE/wineprefix-$(printf '%s' "$JOV_ROOT" | md5sum | cut -c1-8)}
+# clipboard), so test runs of two checkouts at once would steal each other's input. The prefix is
+# named after the checkout's real path, so a program's tree that links the checkout in (as `jov`)
+# runs in the prefix the checkout's setup made; a copy of the checkout is another checkout.
+WINEPREFIX=${WINEPREFIX_JOV:-$JOV_CACHE/wineprefix-$(printf '%s' "$(cd "$JOV_ROOT" && pwd -P)" | md5sum | cut -c1-8)}
 WINEDEBUG=-all
 CCACHE_DIR=${CCACHE_DIR:-$JOV_CACHE/ccache}
 # Paths below the checkout are hashed relative to it, so another clone of the same sources hits the cache.

@@ -119,7 +119,9 @@ private:
 };
 
 // Dates in [minval, maxval] in the current date format; fields the text leaves out come from the
-// base date (Null: today).
+// base date (Null: today). The text is read by ParseDate, so a year below 100 is a two-digit year:
+// 0-19 are 2000-2019 and 20-99 are 1920-1999 ("3/4/26" is 4 March 1926 in the scan order "mdy"),
+// and the range is checked on that year.
 class ConvertDate : public Convert {
 public:
     ConvertDate(Date minval = Date(-4000, 1, 1), Date maxval = Date(4000, 1, 1), bool notnull = false)
@@ -147,7 +149,8 @@ private:
     bool notnull_;
 };
 
-// Times in [minval, maxval]: a date followed by hour, minute and second.
+// Times in [minval, maxval]: a date followed by hour, minute and second; the date is read as
+// ConvertDate reads it, a year below 100 included.
 class ConvertTime : public Convert {
 public:
     ConvertTime(Time minval = Time(-4000, 1, 1), Time maxval = Time(4000, 1, 1), bool notnull = false)

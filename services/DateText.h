@@ -24,13 +24,17 @@ String TimePatternText(Time t, const char* pattern);
 
 // Reads the fields of the scan order ("mdy", "dmy", ...) from text; a month may also be given by its
 // translated name or abbreviation. Fields the text lacks come from base (today when base is Null).
+// A year below 100, however many digits it is written with, is taken as a two-digit year: 0-19 are
+// 2000-2019 and 20-99 are 1920-1999, so "3/4/26" in the order "mdy" is 4 March 1926 and "3/4/19"
+// 4 March 2019; from 100 up the year is the number as written.
 // Returns the position after the last field read, or null when the text holds no valid date (a field
 // out of its range, a number too large for its field, an unknown word). The empty text gives Null.
 // On failure date is left unchanged.
 const char* ParseDate(Date& date, const char* text, Date base);
 const char* ParseDate(Date& date, const char* text);
-// ParseDate with a Null base, then up to three numbers hour, minute, second separated by spaces or
-// ':'. Returns the position after the last field read, or null on failure (time left unchanged).
+// ParseDate with a Null base (a year below 100 read as there), then up to three numbers hour,
+// minute, second separated by spaces or ':'. Returns the position after the last field read, or null
+// on failure (time left unchanged).
 const char* ParseTime(Time& time, const char* text);
 
 // Translated names; language 0 is the language of Translate. i counts from 0 (Sunday, January); an

@@ -15,7 +15,7 @@ public:
 
     dword  TypeNumber() const override  { return ERROR_VALUE; }
     bool   IsNull() const override      { return true; }
-    void   Serialize(Stream& s) override {}
+    void   Serialize(Stream& /*s*/) override {}
     // "<error: '" message "'>".
     String ToText() const override;
 };

@@ -164,7 +164,7 @@ private:
 // Reads nothing, accepts and forgets every write.
 class NilStreamClass : public Stream {
 public:
-    void PutByteSlow(int c) override        {}
+    void PutByteSlow(int /*c*/) override    {}
     int  PeekByteSlow() override            { return -1; }
     int  GetByteSlow() override             { return -1; }
     bool IsOpen() const override            { return true; }

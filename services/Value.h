@@ -68,11 +68,11 @@ public:
 
         virtual dword    TypeNumber() const                       { return VOID_VALUE; }
         virtual bool     IsNull() const                           { return true; }
-        virtual void     Serialize(Stream& s)                     {}
+        virtual void     Serialize(Stream& /*s*/)                 {}
         virtual unsigned Hash() const                             { return 0; }
         // other is a rep of the same type number.
-        virtual bool     EqualsSameType(const Void* other) const  { return false; }
-        virtual bool     EqualsOtherType(const Value& other) const { return false; }
+        virtual bool     EqualsSameType(const Void* /*other*/) const { return false; }
+        virtual bool     EqualsOtherType(const Value& /*other*/) const { return false; }
         virtual String   ToText() const                           { return String(); }
         virtual ~Void() {}
 

@@ -15,10 +15,10 @@ class RefManager {
 public:
     virtual int   TypeNumber() const = 0;
     // A Value holding a copy of the variable; here the Null Value.
-    virtual Value GetValue(const void* x) const          { return Value(Null); }
-    virtual bool  IsNull(const void* x) const            { return false; }
-    virtual void  SetValue(void* x, const Value& v) const {}
-    virtual void  SetNull(void* x) const                 {}
+    virtual Value GetValue(const void* /*x*/) const                { return Value(Null); }
+    virtual bool  IsNull(const void* /*x*/) const                  { return false; }
+    virtual void  SetValue(void* /*x*/, const Value& /*v*/) const  {}
+    virtual void  SetNull(void* /*x*/) const                       {}
     virtual ~RefManager() {}
 };
 

@@ -259,6 +259,12 @@ public:
     void  SetStored(int i, int ii, const Value& v);
     void  AfterSet(int i);
     void  SetCursorValue(int ii, const Value& v);
+    // Get and GetLine of the cursor row read the controls that edit it (a column's edit control, a
+    // bound control) wherever an index has one, not the stored row: they give what is typed there,
+    // the text of an open edit included. A text the control's convert refuses reads as its error
+    // Value, which is Null (stored by Serialize, it loads as a void Value), so rows saved while an
+    // edit is open hold a Null in its place. CommitEdit first, or read GetStored and GetOriginal,
+    // which give what the row holds.
     Value Get(int i, int ii) const;
     Value Get(int i, InternedId id) const           { return Get(i, ResolveId(id)); }
     Value Get(int ii) const;
@@ -348,6 +354,10 @@ public:
     void EditCursorRow();
     void FinishEdit();
     bool CommitRow();
+    // Commits an open edit as Accept does and returns true when the row was stored; with no edit
+    // open it returns true at once (Accept also commits bound controls then). When a control refuses
+    // its value (an edit field shows the error in a prompt and takes the focus) or RowAcceptGate
+    // refuses the row, it stores nothing, returns false and the edit stays open with what was typed.
     bool CommitEdit();
     void FocusCursorCellCtrl();
     bool Accept() override;

@@ -124,10 +124,14 @@ const ParseCase dateParseCases[] = {
     { &year2000, "", "date:null" },
     { &year2000, "2/30/2000", "error:Invalid date !" },
     { &DateConvertInstance(), "12/25/2011", "date:12/25/2011" },
+    { &DateConvertInstance(), "3/4/26", "date:03/04/1926" },     // a year below 100: 20-99 are 19xx
+    { &DateConvertInstance(), "3/4/19", "date:03/04/2019" },     // and 0-19 are 20xx
+    { &year2000, "3/4/0", "date:03/04/2000" },
     { &DateNotNullConvertInstance(), "", "error:Null value not allowed." },
     { &DateNotNullConvertInstance(), "12/31/3000", "date:12/31/3000" },
     { &DateNotNullConvertInstance(), "1/1/3001", "error:Date must be between 00/00/   0 and 12/31/3000." },
     { &TimeConvertInstance(), "12/25/2011 14:30", "time:12/25/2011 14:30:00" },
+    { &TimeConvertInstance(), "3/4/26 14:30", "time:03/04/1926 14:30:00" },
     { &TimeConvertInstance(), "12/25/2011 25:00", "error:Invalid time !" },
     { &TimeConvertInstance(), "", "time:null" },
     { &TimeNotNullConvertInstance(), "12/25/2011 14:30:05", "time:12/25/2011 14:30:05" },

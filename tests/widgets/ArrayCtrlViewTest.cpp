@@ -92,6 +92,16 @@ protected:
         return PixelAt(m, r.left + 1, r.top + 1);
     }
     Point ScreenOf(const Rect& r) const { return list.GetScreenView().TopLeft() + r.CenterPos(0, 0); }
+    // Opens the dialog, puts the cursor on the row, focuses the list and begins editing column col.
+    bool OpenAndEdit(int row, int col)
+    {
+        OpenDialog(320, 220);
+        list.SetCursor(row);
+        list.SetFocus();
+        bool begun = list.BeginEdit(col);
+        Settle();
+        return begun;
+    }
 };
 
 }
@@ -289,11 +299,7 @@ TEST_F(ArrayCtrlView, EditorsSitOnTheCursorCellFollowTheHeaderAndTakeRealKeys)
     list.OnRowStored = Fn([&] { log += "stored "; });
     list.OnUserChange = Fn([&] { log += "change "; });
     list.OnEditAccepted = Fn([&] { log += "accepted "; });
-    OpenDialog(320, 220);
-    list.SetCursor(2);
-    list.SetFocus();
-    ASSERT_TRUE(list.BeginEdit(1));
-    Settle();
+    ASSERT_TRUE(OpenAndEdit(2, 1));
     EXPECT_TRUE(edit.IsShown());
     EXPECT_TRUE(edit.HasFocus());
     EXPECT_EQ(edit.GetRect(), list.GetCellContentRect(2, 1));
@@ -342,6 +348,46 @@ TEST_F(ArrayCtrlView, TheGateRefusesACommitAndKeepsTheEditOpen)
     list.RowAcceptGate = Gate(true);
     EXPECT_TRUE(list.SetCursor(1));
     EXPECT_EQ(list.GetStored(0, 1), Value("x"));
+}
+
+// What a program that saves the rows while an edit is open meets: the cursor row reads the editor,
+// a refused text reads as its error (a Null), and only a commit that the field accepts ends the edit.
+TEST_F(ArrayCtrlView, ARefusedTextReadsAsNullUntilCommitEditSucceeds)
+{
+    Rows(3);
+    EditField edit;
+    ConvertInt small(0, 10);
+    edit.SetConvert(small);
+    list.ColumnAt(1).SetEditCtrl(edit);
+    ASSERT_TRUE(OpenAndEdit(0, 1));
+    ASSERT_TRUE(edit.HasFocus());
+    Tap(VK_END);
+    Tap('4');
+    Tap('2');
+    Settle();
+    ASSERT_EQ(edit.GetText(), WString("042"));
+
+    Value typed = list.Get(0, 1);
+    EXPECT_TRUE(typed.IsError());
+    EXPECT_TRUE(IsNull(typed));
+    EXPECT_TRUE(IsNull(list.GetLine(0)[1]));
+    EXPECT_EQ(list.GetOriginal(1), Value(0));
+    {
+        PromptScript script({ "OK" });
+        EXPECT_FALSE(list.CommitEdit());
+        EXPECT_EQ(script.Missed(), "");
+    }
+    EXPECT_TRUE(list.IsEditing());
+    EXPECT_EQ(edit.GetText(), WString("042"));
+    EXPECT_EQ(list.GetStored(0, 1), Value(0));
+
+    Tap(VK_BACK);
+    Tap(VK_BACK);
+    Tap('7');
+    Settle();
+    ASSERT_TRUE(list.CommitEdit());
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_EQ(list.GetStored(0, 1), Value(7));
 }
 
 TEST_F(ArrayCtrlView, SeveralReferencesEditAsOneValue)
