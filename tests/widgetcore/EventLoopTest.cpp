@@ -207,7 +207,7 @@ TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
     Ctrl::GuiSleep(WAIT_LIMIT_MS);
     SetTimer(UtilityWindow(), 1, 10, nullptr);
     EXPECT_LT(GetTickCount() - start, DWORD(WAIT_LIMIT_MS / 2));
-    WaitForSingleObject(thread, INFINITE);
+    AwaitThread(thread, "the thread waking the GUI thread");
     CloseHandle(thread);
 }
 
