@@ -27,6 +27,19 @@ jov_cache_has() {
     done
 }
 
+# A wine server keeps the desktop its first program made, with that program's display: one still
+# running from before (started without a display, or on one since stopped) would take in the
+# programs started next and give their windows nothing to draw on. Waiting for it to end lets the
+# next program start a server of its own on the current display; the registry files of a prefix are
+# also complete only once its server has ended. A server ends a few seconds after its last program:
+# one still running after two minutes serves a program that has not ended, which this names.
+jov_await_wineserver() {
+    timeout 120 /usr/lib/wine/wineserver -w && return 0
+    echo "the Wine server of $WINEPREFIX still runs after 120 s: a program started in that prefix has" \
+        "not ended (WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k ends them)" >&2
+    return 1
+}
+
 # Runs a build command, its output shown as it comes, and fails when that output holds a warning:
 # the compiler's own are errors already under JOV_WERROR; this also stops the linker's and those of a
 # program's own targets, whose flags are its own.

@@ -13,7 +13,7 @@ stamp="$off/.jov-themes-off-1"
 if [ ! -f "$stamp" ] || [ "$WINEPREFIX/.jov-ready-3" -nt "$stamp" ]; then
     echo "setup: creating the prefix without visual styles in $off"
     # The registry files are complete only once the prefix's server has written them and ended.
-    /usr/lib/wine/wineserver -w
+    jov_await_wineserver
     rm -rf "$off"
     cp -a "$WINEPREFIX" "$off"
     reg="$JOV_CACHE/jov-themes-off.reg"
@@ -24,12 +24,12 @@ REGEDIT4
 "ThemeActive"="0"
 REG
     WINEPREFIX="$off" "$WINE" regedit "Z:${reg//\//\\}" >/dev/null 2>&1
-    WINEPREFIX="$off" /usr/lib/wine/wineserver -w
+    WINEPREFIX="$off" jov_await_wineserver
     touch "$stamp"
 fi
 # A server of the copy still running from an earlier run would keep that run's display.
-WINEPREFIX="$off" /usr/lib/wine/wineserver -w
+WINEPREFIX="$off" jov_await_wineserver
 status=0
 JOV_THEMES_OFF=1 WINEPREFIX="$off" "$WINE" "$@" || status=$?
-WINEPREFIX="$off" /usr/lib/wine/wineserver -w
+WINEPREFIX="$off" jov_await_wineserver || status=1
 exit $status

@@ -19,7 +19,7 @@ for attempt in 1 2; do
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     status=0
-    { "$WINE" wineboot -i && /usr/lib/wine/wineserver -w; } >"$log" 2>&1 || status=$?
+    { "$WINE" wineboot -i && jov_await_wineserver; } >"$log" 2>&1 || status=$?
     [ "$status" = 0 ] && break
     echo "setup: Wine's first start ended with $status:" >&2
     cat "$log" >&2
@@ -49,5 +49,5 @@ REGEDIT4
 "Debugger"=""
 REG
 "$WINE" regedit "Z:${reg//\//\\}" >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
+jov_await_wineserver
 touch "$stamp"

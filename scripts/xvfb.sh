@@ -9,7 +9,7 @@ jov_start_xvfb() {
         JOV_XVFB_PID=$!
         export DISPLAY=":$n"
         if jov_set_x_resources "$n"; then
-            jov_await_wineserver
+            jov_await_wineserver || { jov_stop_xvfb; return 1; }
             return 0
         fi
         # Another run took the same number at the same moment: try the next one.
@@ -38,17 +38,15 @@ jov_set_x_resources() {
     return 1
 }
 
-# A wine server keeps the desktop its first program made, with that program's display: one still
-# running from before (started without a display, or on one since stopped) would take in the
-# programs started next and give their windows nothing to draw on. Waiting for it to end lets the
-# next program start a server of its own on the current display.
-jov_await_wineserver() {
-    /usr/lib/wine/wineserver -w
-}
-
+# Stops the Xvfb by its pid; one that has not ended ten seconds after being asked to is killed.
 jov_stop_xvfb() {
     if [ -n "${JOV_XVFB_PID:-}" ]; then
         kill "$JOV_XVFB_PID" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$JOV_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$JOV_XVFB_PID" 2>/dev/null || true
         wait "$JOV_XVFB_PID" 2>/dev/null || true
         JOV_XVFB_PID=
     fi

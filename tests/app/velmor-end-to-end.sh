@@ -205,6 +205,6 @@ xdotool key Return
 expect_code "$code2" "$code1" "$wrong" ""
 
 close_window
-wait_end "$program" || fail "velmor.exe did not end within 10 s of Alt+F4"
+wait_end "$program" || fail "velmor.exe did not end within $((limit / 10)) s of Alt+F4"
 [ "$status" = 0 ] || fail "velmor.exe ended with exit code $status"
 echo "velmor.exe ended with exit code 0; screenshots in $out"

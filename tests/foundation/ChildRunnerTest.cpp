@@ -1,14 +1,44 @@
 // The runner of child processes that the tests of fatal paths rest on: a start that the system
 // refuses for a while (as a busy machine may) is tried again, so that a test sees the child's own
-// end; a program that is not there is reported with the system's error, after one try; a limit is
-// one of processor time, which a busy machine does not stretch, with room on the clock for a child
-// that waits.
+// end; a program that is not there is reported with the system's error, after one try; every run has
+// a limit, one of processor time, which a busy machine does not stretch, with room on the clock for a
+// child that waits; a child past its limit is ended and fails the test with what was waited for; the
+// output is read while the child runs, however much it writes. Also the wait for a test's thread.
 #include "support/Child.h"
+#include "support/WaitLimit.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <windows.h>
+
+namespace {
+
+// The failures the runner reports while run runs, caught so that the test can read them.
+std::string RunnerFailures(const std::function<void()>& run)
+{
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter catcher(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        run();
+    }
+    std::string text;
+    for (int i = 0; i < failures.size(); i++)
+        text += failures.GetTestPartResult(i).message();
+    return text;
+}
+
+bool Holds(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+}
 
 TEST_CHILD(EndsWithSeven)
 {
@@ -36,10 +66,25 @@ TEST(ChildRunner, AMissingProgramIsReportedAfterOneTry)
     JovTest::RefuseNextStarts(0, 0);
 }
 
-TEST_CHILD(SpinsForEver)
+namespace {
+
+DWORD WINAPI Spin(void*)
 {
     for (volatile unsigned n = 0;; n++) {
     }
+}
+
+}
+
+// On four threads, so that a machine kept busy still gives the child its processor time well before
+// the clock runs out.
+TEST_CHILD(SpinsForEver)
+{
+    printf("spinning\n");
+    fflush(stdout);
+    for (int i = 0; i < 3; i++)
+        CreateThread(nullptr, 0, Spin, nullptr, 0, nullptr);
+    Spin(nullptr);
 }
 
 TEST_CHILD(SleepsFourSeconds)
@@ -47,12 +92,96 @@ TEST_CHILD(SleepsFourSeconds)
     Sleep(4000);
 }
 
+// The limits leave room for Wine's start of a process, which alone takes some hundred milliseconds
+// of processor time.
 TEST(ChildRunner, ALimitIsOneOfProcessorTime)
 {
-    JovTest::ChildResult spinning = JovTest::RunChild("SpinsForEver", 300);
+    JovTest::ChildResult spinning;
+    std::string failure = RunnerFailures([&] { spinning = JovTest::RunChild("SpinsForEver", 2000); });
     EXPECT_EQ(spinning.exitCode, ~1u);
-    EXPECT_NE(spinning.output.find("the child used more than 300 ms of processor time"), std::string::npos)
-        << spinning.output;
+    EXPECT_TRUE(Holds(failure, "the child SpinsForEver (limit 2000 ms of processor time, 12000 ms on the clock) "
+                               "used its processor time and was ended; its output:\nspinning\n")) << failure;
+    EXPECT_TRUE(Holds(failure, "the child used more than 2000 ms of processor time")) << failure;
     JovTest::ChildResult sleeping = JovTest::RunChild("SleepsFourSeconds", 2000);
     EXPECT_EQ(sleeping.exitCode, 0u) << sleeping.output;
+}
+
+// Hangs without working, so that only the clock ends it.
+TEST_CHILD(WaitsForEver)
+{
+    for (;;)
+        Sleep(1000);
+}
+
+// The same hang through RunChild's limit of processor time (six times as much on the clock) and
+// through RunProcess's limit on the clock.
+TEST(ChildRunner, AChildThatHangsIsEndedAtItsLimitAndTheTestFailsNamingIt)
+{
+    JovTest::ChildResult r;
+    std::string failure = RunnerFailures([&] { r = JovTest::RunChild("WaitsForEver", 2000); });
+    EXPECT_EQ(r.exitCode, ~1u);
+    EXPECT_TRUE(Holds(failure, "the child WaitsForEver (limit 2000 ms of processor time, 12000 ms on the clock) "
+                               "still ran after 12000 ms on the clock and was ended; its output:\n")) << failure;
+
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string line = std::string("\"") + exe + "\" --child WaitsForEver";
+    failure = RunnerFailures([&] { r = JovTest::RunProcess(line, nullptr, 1000); });
+    EXPECT_EQ(r.exitCode, ~1u);
+    EXPECT_TRUE(Holds(failure, line + " still ran after 1000 ms on the clock and was ended; its output:\n")) << failure;
+}
+
+TEST_CHILD(PrintsItsLimit)
+{
+    printf("%u", JovTest::ChildLimitMs());
+}
+
+TEST(ChildRunner, AChildRunWithoutALimitOfItsOwnHasTheDefaultOne)
+{
+    JovTest::ChildResult r = JovTest::RunChild("PrintsItsLimit");
+    EXPECT_EQ(r.output, std::to_string(JovTest::CHILD_LIMIT_MS));
+}
+
+// Four megabytes, far more than a pipe holds: the child can write them only while the runner reads.
+TEST_CHILD(WritesFourMegabytes)
+{
+    std::string chunk(1 << 16, 'x');
+    DWORD written;
+    for (int i = 0; i < 64; i++)
+        WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), chunk.data(), DWORD(chunk.size()), &written, nullptr);
+}
+
+TEST(ChildRunner, AChildWritingMoreThanAPipeHoldsIsReadWhileItRuns)
+{
+    JovTest::ChildResult r = JovTest::RunChild("WritesFourMegabytes", 10000);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(r.output.size(), 64u << 16);
+}
+
+namespace {
+
+DWORD WINAPI SleepLong(void*)
+{
+    Sleep(60000);
+    return 0;
+}
+
+}
+
+TEST_CHILD(AwaitsAThreadThatSleeps)
+{
+    printf("waiting for the thread\n");
+    fflush(stdout);
+    JovTest::AwaitThread(CreateThread(nullptr, 0, SleepLong, nullptr, 0, nullptr), "the sleeping thread", 100);
+    printf("the wait returned\n");
+}
+
+// The thread still uses what the test gave it: the test process ends, saying what it waited for.
+TEST(ThreadWait, AThreadThatOutlivesItsLimitFailsAndEndsTheTestProcess)
+{
+    JovTest::ChildResult r = JovTest::RunChild("AwaitsAThreadThatSleeps");
+    EXPECT_EQ(r.exitCode, 3u);
+    std::string text = JovTest::ChildText(r);
+    EXPECT_TRUE(Holds(text, "the sleeping thread did not end within 100 ms")) << text;
+    EXPECT_FALSE(Holds(text, "the wait returned")) << text;
 }

@@ -118,13 +118,17 @@ void PrintHex(FILE* f, const String& s)
     fputc('\n', f);
 }
 
+// How long a thread may take to see what the watchdog looks at every millisecond.
+const DWORD watchdogLimitMs = 10000;
+
 // The crashed thread may have no stack left (a stack overflow): the watchdog thread writes the report
-// and ends the process. Without a watchdog running, the report is written here.
+// and ends the process while this one waits. Without a watchdog running, or should it not end the
+// process in time, the report is written here.
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* info)
 {
     crashCode = LONG(info->ExceptionRecord->ExceptionCode);
     if (sequence & 1)
-        Sleep(INFINITE);
+        Sleep(watchdogLimitMs);
     fprintf(stderr, "CRASH: exception 0x%08lx\n", (unsigned long)crashCode);
     PrintCurrentInput();
     fflush(stderr);
@@ -303,13 +307,17 @@ Result RunHostile(const Options& options)
     }
 
     stopWatchdog = 1;
-    WaitForSingleObject(watchdog, INFINITE);
+    bool watchdogEnded = WaitForSingleObject(watchdog, watchdogLimitMs) == WAIT_OBJECT_0;
     CloseHandle(watchdog);
     CloseHandle(inputThread);
 
     RemoveFolderTree(HostileFolder());
 
     Result result;
+    if (!watchdogEnded) {
+        printf("FAIL the watchdog did not stop within %lu ms\n", (unsigned long)watchdogLimitMs);
+        result.failures++;
+    }
     for (ReaderRun* run : runs) {
         if (!options.quiet)
             printf("  %-16s %8d inputs %8d accepted %4d failures\n", run->reader->name, run->inputs, run->accepted,

@@ -10,9 +10,14 @@
 
 namespace JovHostile {
 
+// The longest short run (the widget library's readers) works 75 s of processor time on a quiet
+// machine and more than 120 s on one kept busy: the limit leaves room for several times that. A hang
+// within one input is caught earlier, by the run's own watchdog.
+const unsigned SHORT_RUN_LIMIT_MS = 600000;
+
 inline void ExpectShortRunClean(const char* child)
 {
-    JovTest::ChildResult r = JovTest::RunChild(child);
+    JovTest::ChildResult r = JovTest::RunChild(child, SHORT_RUN_LIMIT_MS);
     fputs(r.output.c_str(), stdout);
     // The closing line is written only when every input of every reader has run.
     EXPECT_NE(r.output.find(", 0 failures"), std::string::npos) << "a failing reader and input are named above";

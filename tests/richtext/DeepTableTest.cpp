@@ -8,6 +8,8 @@
 #include "BodyBuild.h"
 #include "LayoutSupport.h"
 
+#include "support/WaitLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -103,7 +105,7 @@ TEST(DeepTables, SixtyFourLevelsLayOutPaintAnswerAndGoAwayOnAQuarterOfAThreadSta
     Results r;
     HANDLE thread = CreateThread(nullptr, 1024 * 1024, Walk, &r, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     ASSERT_TRUE(thread);
-    WaitForSingleObject(thread, INFINITE);
+    JovTest::AwaitThread(thread, "the thread walking the nested tables");
     DWORD code = 1;
     GetExitCodeThread(thread, &code);
     CloseHandle(thread);

@@ -279,20 +279,23 @@ TEST(Time, FileTimeConversionFailuresGiveZeroOrNull)
     EXPECT_TRUE(IsNull(Time(beyond)));
 }
 
+// Bounded by the system's clock read before and after the calls, so that a pause of the machine
+// between the reads cannot fail it.
 TEST(Clock, LocalAndUtcClocksAgreeWithTheSystemFileTime)
 {
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    Time fromFileTime(now);
+    FILETIME before, after;
+    GetSystemTimeAsFileTime(&before);
     Time local = LocalTimeNow();
-    EXPECT_TRUE(local.IsValid());
-    EXPECT_LE(local - fromFileTime, 2);
-    EXPECT_GE(local - fromFileTime, 0);
-    SYSTEMTIME st;
-    ASSERT_TRUE(FileTimeToSystemTime(&now, &st));
     Time utc = UtcTimeNow();
-    EXPECT_GE(utc - Time(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond), 0);
-    EXPECT_LE(utc - Time(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond), 2);
+    GetSystemTimeAsFileTime(&after);
+    EXPECT_TRUE(local.IsValid());
+    EXPECT_GE(local - Time(before), 0);
+    EXPECT_LE(local - Time(after), 0);
+    SYSTEMTIME first, last;
+    ASSERT_TRUE(FileTimeToSystemTime(&before, &first));
+    ASSERT_TRUE(FileTimeToSystemTime(&after, &last));
+    EXPECT_GE(utc - Time(first.wYear, first.wMonth, first.wDay, first.wHour, first.wMinute, first.wSecond), 0);
+    EXPECT_LE(utc - Time(last.wYear, last.wMonth, last.wDay, last.wHour, last.wMinute, last.wSecond), 0);
     Date today = LocalDateNow();
     EXPECT_TRUE(today == (Date)local || today - (Date)local == 1);   // a midnight may pass between
 }

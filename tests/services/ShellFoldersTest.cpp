@@ -1,6 +1,7 @@
 #include "services/ShellFolders.h"
 
 #include "foundation/CharClass.h"
+#include "support/WaitLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ TEST_F(ShellLinkTest, ComIsLeftAsItWasFound)
         r.multithreaded = multithreaded;
         HANDLE thread = CreateThread(nullptr, 0, ComThread, &r, 0, nullptr);
         ASSERT_TRUE(thread);
-        WaitForSingleObject(thread, INFINITE);
+        JovTest::AwaitThread(thread, "the thread reading a shell link");
         CloseHandle(thread);
         EXPECT_EQ(r.before, multithreaded);
         EXPECT_EQ(r.after, multithreaded);

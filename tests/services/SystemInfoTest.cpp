@@ -2,6 +2,7 @@
 
 #include "services/SystemInfoInternal.h"
 #include "support/Child.h"
+#include "support/WaitLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -361,7 +362,7 @@ TEST(SignalEvent, WakesAnotherThread)
     ASSERT_NE(thread, nullptr);
     s.go.Set();
     EXPECT_FALSE(s.done.Wait(5000));
-    WaitForSingleObject(thread, INFINITE);
+    JovTest::AwaitThread(thread, "the thread waiting for the event");
     DWORD code = 1;
     GetExitCodeThread(thread, &code);
     EXPECT_EQ(code, 0u);

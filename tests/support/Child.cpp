@@ -1,6 +1,9 @@
 #include "Child.h"
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +52,13 @@ static DWORD WINAPI WatchProcessorTime(void* limitMs)
     return 0;
 }
 
+static unsigned childLimitMs;
+
+unsigned ChildLimitMs()
+{
+    return childLimitMs;
+}
+
 bool RunChildFromCommandLine(int argc, char** argv, int& exitCode)
 {
     if (argc < 3 || strcmp(argv[1], "--child") != 0)
@@ -64,7 +74,8 @@ bool RunChildFromCommandLine(int argc, char** argv, int& exitCode)
     DWORD length = GetEnvironmentVariableA(cpuLimitVariable, limit, sizeof(limit));
     if (length > 0 && length < sizeof(limit)) {
         SetEnvironmentVariableA(cpuLimitVariable, nullptr);
-        CloseHandle(CreateThread(nullptr, 0, WatchProcessorTime, reinterpret_cast<void*>(uintptr_t(atoi(limit))),
+        childLimitMs = unsigned(strtoul(limit, nullptr, 10));
+        CloseHandle(CreateThread(nullptr, 0, WatchProcessorTime, reinterpret_cast<void*>(uintptr_t(childLimitMs)),
                                  0, nullptr));
     }
     it->second();
@@ -79,19 +90,6 @@ std::string ChildText(const ChildResult& r)
         if (!(r.output[i] == '\r' && i + 1 < r.output.size() && r.output[i + 1] == '\n'))
             text += r.output[i];
     return text;
-}
-
-ChildResult RunChild(const char* name, unsigned timeoutMs)
-{
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string line = std::string("\"") + exe + "\" --child " + name;
-    if (timeoutMs == INFINITE)
-        return RunProcess(line, 0, nullptr, INFINITE);
-    SetEnvironmentVariableA(cpuLimitVariable, std::to_string(timeoutMs).c_str());
-    ChildResult r = RunProcess(line, 0, nullptr, CHILD_CLOCK_FACTOR * timeoutMs);
-    SetEnvironmentVariableA(cpuLimitVariable, nullptr);
-    return r;
 }
 
 static int   refusedStarts;
@@ -138,18 +136,118 @@ static BOOL StartChild(std::string& commandLine, const wchar_t* environment, STA
     }
 }
 
-ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t* environment,
-                       unsigned timeoutMs)
+// The pipe of the child's output. Its read end is read with overlapped calls, so that the runner
+// waits for output, for the child's end and for the limit at once: a child that writes more than a
+// pipe holds goes on writing while the runner waits. The write end is the child's, inherited.
+static bool MakeOutputPipe(HANDLE& readEnd, HANDLE& writeEnd)
 {
-    ChildResult result;
-    result.exitCode = ~0u;
+    static volatile LONG pipes;
+    char name[80];
+    snprintf(name, sizeof(name), "\\\\.\\pipe\\JovTestChild-%lu-%ld", (unsigned long)GetCurrentProcessId(),
+             (long)InterlockedIncrement(&pipes));
+    readEnd = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+                               PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 1 << 16, 0, nullptr);
+    if (readEnd == INVALID_HANDLE_VALUE)
+        return false;
     SECURITY_ATTRIBUTES sa = { sizeof(sa), nullptr, TRUE };
-    HANDLE readEnd, writeEnd;
-    if (!CreatePipe(&readEnd, &writeEnd, &sa, pipeSize)) {
-        result.output = "no pipe for the child: error " + std::to_string(GetLastError());
-        return result;
+    writeEnd = CreateFileA(name, GENERIC_WRITE, 0, &sa, OPEN_EXISTING, 0, nullptr);
+    if (writeEnd != INVALID_HANDLE_VALUE)
+        return true;
+    CloseHandle(readEnd);
+    return false;
+}
+
+// How long the output pipe may stay open once the child has ended: only a process the child started
+// and left running can hold it then.
+const DWORD pipeAfterEndMs = 10000;
+
+// One overlapped read of the output pipe: the system writes into it until the read completes, so a
+// read that would not complete, even cancelled, keeps it (it is then never freed).
+struct PipeRead {
+    OVERLAPPED overlapped = {};
+    char       buffer[4096];
+};
+
+static void AddProblem(std::string& problems, const std::string& problem)
+{
+    problems += (problems.empty() ? "" : "; ") + problem;
+}
+
+// The end of a long output is what tells where the child stopped.
+static std::string OutputEnd(const ChildResult& r)
+{
+    const size_t shown = 4000;
+    std::string text = ChildText(r);
+    if (text.size() <= shown)
+        return text;
+    return "(the last " + std::to_string(shown) + " of " + std::to_string(text.size()) + " characters)\n" +
+           text.substr(text.size() - shown);
+}
+
+// Reads the output until the pipe ends and waits for the child's end, ending the child once limitMs
+// passed on the clock. What went wrong is returned in words; empty when nothing did.
+static std::string AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, std::string& output)
+{
+    PipeRead* read = new PipeRead;
+    HANDLE done = read->overlapped.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::string problems;
+    ULONGLONG deadline = GetTickCount64() + limitMs;
+    auto left = [&deadline] { return DWORD(deadline - std::min(deadline, GetTickCount64())); };
+    auto endChild = [&] {
+        TerminateProcess(process, ~1u);
+        AddProblem(problems, "still ran after " + std::to_string(limitMs) + " ms on the clock and was ended");
+    };
+    bool running = true;
+    for (bool reading = true; reading;) {
+        if (!ReadFile(readEnd, read->buffer, sizeof(read->buffer), nullptr, &read->overlapped) &&
+            GetLastError() != ERROR_IO_PENDING)
+            break;  // every write end is closed
+        for (;;) {
+            HANDLE handles[2] = { done, process };
+            DWORD wait = WaitForMultipleObjects(running ? 2 : 1, handles, FALSE, left());
+            if (wait == WAIT_OBJECT_0)
+                break;
+            if (running) {
+                if (wait != WAIT_OBJECT_0 + 1)
+                    endChild();
+                running = false;
+                deadline = GetTickCount64() + pipeAfterEndMs;
+                continue;
+            }
+            CancelIo(readEnd);
+            if (WaitForSingleObject(done, pipeAfterEndMs) != WAIT_OBJECT_0) {
+                AddProblem(problems, "its output pipe could not be closed");
+                return problems;
+            }
+            AddProblem(problems, "ended, but a process it started still held its output " +
+                                 std::to_string(pipeAfterEndMs) + " ms later");
+            reading = false;
+            break;
+        }
+        DWORD got = 0;
+        if (!GetOverlappedResult(readEnd, &read->overlapped, &got, FALSE))
+            break;
+        output.append(read->buffer, got);
     }
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    CloseHandle(done);
+    delete read;
+    // A child may close its output before it ends.
+    if (running && WaitForSingleObject(process, left()) != WAIT_OBJECT_0)
+        endChild();
+    return problems;
+}
+
+// Runs commandLine as RunProcess describes; what went wrong with the limit in words, empty when
+// nothing did.
+static std::string Run(std::string commandLine, const wchar_t* environment, unsigned timeoutMs,
+                       ChildResult& result)
+{
+    result.exitCode = ~0u;
+    HANDLE readEnd, writeEnd;
+    if (!MakeOutputPipe(readEnd, writeEnd)) {
+        result.output = "no pipe for the child: error " + std::to_string(GetLastError());
+        return "";
+    }
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -163,27 +261,47 @@ ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t
     if (!started) {
         CloseHandle(readEnd);
         result.output = "the child did not start: error " + std::to_string(error);
-        return result;
+        return "";
     }
-    bool ranOut = timeoutMs != INFINITE && WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_TIMEOUT;
-    if (ranOut) {
-        TerminateProcess(pi.hProcess, ~1u);
-        WaitForSingleObject(pi.hProcess, INFINITE);
-    }
-    char buffer[4096];
-    DWORD got;
-    while (ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) && got > 0)
-        result.output.append(buffer, got);
-    if (ranOut)
-        result.output += "\nthe child still ran after " + std::to_string(timeoutMs) + " ms\n";
+    std::string problem = AwaitChild(readEnd, pi.hProcess, timeoutMs, result.output);
     CloseHandle(readEnd);
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    DWORD code = 0;
+    // Ending a process takes a moment.
+    if (WaitForSingleObject(pi.hProcess, pipeAfterEndMs) != WAIT_OBJECT_0)
+        AddProblem(problem, "did not end when it was ended");
+    DWORD code = ~1u;
     GetExitCodeProcess(pi.hProcess, &code);
     result.exitCode = code;
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
-    return result;
+    return problem;
+}
+
+ChildResult RunProcess(std::string commandLine, const wchar_t* environment, unsigned timeoutMs)
+{
+    ChildResult r;
+    std::string problem = Run(commandLine, environment, timeoutMs, r);
+    if (!problem.empty())
+        ADD_FAILURE() << commandLine << " " << problem << "; its output:\n" << OutputEnd(r);
+    return r;
+}
+
+ChildResult RunChild(const char* name, unsigned timeoutMs)
+{
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string line = std::string("\"") + exe + "\" --child " + name;
+    SetEnvironmentVariableA(cpuLimitVariable, std::to_string(timeoutMs).c_str());
+    ChildResult r;
+    std::string problem = Run(line, nullptr, CHILD_CLOCK_FACTOR * timeoutMs, r);
+    SetEnvironmentVariableA(cpuLimitVariable, nullptr);
+    // The child ends itself with ~1u once it has used its processor time, and says so in its output.
+    if (problem.empty() && r.exitCode == ~1u)
+        problem = "used its processor time and was ended";
+    if (!problem.empty())
+        ADD_FAILURE() << "the child " << name << " (limit " << timeoutMs << " ms of processor time, "
+                      << CHILD_CLOCK_FACTOR * timeoutMs << " ms on the clock) " << problem << "; its output:\n"
+                      << OutputEnd(r);
+    return r;
 }
 
 }

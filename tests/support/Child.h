@@ -1,5 +1,7 @@
 // Runs a named routine in a fresh copy of the test executable, for code paths that end the process
-// (panics, failed assertions, faults). The child's standard output and error are captured.
+// (panics, failed assertions, faults), and other programs a test starts. The child's standard output
+// and error are captured. Every run has a limit: a child that passes it is ended and fails the test
+// with what was waited for, so that a hang shows as a failure and never stops the test run.
 #pragma once
 
 #include <string>
@@ -11,24 +13,29 @@ struct ChildResult {
     std::string output;      // standard output and standard error, as the child wrote them
 };
 
-// How many times its limit of processor time a child with a limit may run on the clock, for a hang
-// that uses no processor time.
+// How many times its limit of processor time a child may run on the clock, for a hang that uses no
+// processor time.
 const unsigned CHILD_CLOCK_FACTOR = 6;
 
-// Starts this executable again as "--child NAME" and waits for it. With a time limit, the child is
-// ended with exit code ~1u once it has used timeoutMs of processor time (a busy machine stretches its
-// clock time, not its work), or once CHILD_CLOCK_FACTOR times that has passed on the clock; its
-// output must then fit the pipe.
-ChildResult RunChild(const char* name, unsigned timeoutMs = 0xFFFFFFFF);
+// The limit of processor time of a child run without one of its own: many times what a child works
+// (at most a second or two, even on a machine kept busy), so that only a child gone wrong reaches it.
+const unsigned CHILD_LIMIT_MS = 30000;
 
-// Starts commandLine with standard output and error on one pipe of pipeSize bytes (0: the system's
-// default) and waits for it. A start the system refuses is tried again a few times; exit code ~0u,
-// with the system's error in the output, when it could not start at all. environment, when given, is a
-// complete Win32 block of wide "name=value" entries. Without a time limit (timeoutMs 0xFFFFFFFF) the
-// output is read while the child runs; with one, the child still running after timeoutMs is ended
-// with exit code ~1u and the output is read afterwards, so the pipe must hold all of it.
-ChildResult RunProcess(std::string commandLine, unsigned pipeSize, const wchar_t* environment,
-                       unsigned timeoutMs);
+// Starts this executable again as "--child NAME" and waits for it, reading its output as it comes.
+// The child is ended with exit code ~1u once it has used timeoutMs of processor time (a busy machine
+// stretches its clock time, not its work), or once CHILD_CLOCK_FACTOR times that has passed on the
+// clock; the test then fails, naming the child, its limit and the output it wrote.
+ChildResult RunChild(const char* name, unsigned timeoutMs = CHILD_LIMIT_MS);
+
+// The processor time the runner gave this child, in milliseconds; 0 in a process that is no child.
+unsigned ChildLimitMs();
+
+// Starts commandLine with standard output and error on one pipe, which is read while it runs, and
+// waits for it. A start the system refuses is tried again a few times; exit code ~0u, with the
+// system's error in the output, when it could not start at all. environment, when given, is a
+// complete Win32 block of wide "name=value" entries. A command still running after timeoutMs on the
+// clock is ended with exit code ~1u, and the test fails, naming the command, its limit and its output.
+ChildResult RunProcess(std::string commandLine, const wchar_t* environment, unsigned timeoutMs);
 // The next count starts of a process are refused with the given system error, as a busy system
 // may refuse them: for a test of the runner itself.
 void RefuseNextStarts(int count, unsigned error);

@@ -32,15 +32,14 @@ public:
 
     // Starts the copy as "--child NAME ARGS". environment, when given, is a complete Win32 block of
     // "name=value" entries, each ended by a zero, the whole ended by another. A child still running
-    // after timeoutMs is ended and reported with the exit code ~1u.
+    // after timeoutMs is ended with the exit code ~1u, and the test fails.
     ChildResult Run(const char* child, const char* args = "", const wchar_t* environment = nullptr,
                     DWORD timeoutMs = 60000) const
     {
         std::string line = std::string("\"") + exe_.Begin() + "\" --child " + child;
         if (*args)
             line += std::string(" ") + args;
-        // Room for everything a child writes: the output is read only after the child ended.
-        return RunProcess(line, 1 << 20, environment, timeoutMs);
+        return RunProcess(line, environment, timeoutMs);
     }
 
 private:

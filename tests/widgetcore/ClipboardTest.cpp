@@ -251,16 +251,21 @@ struct Holder {
     HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
 };
 
+// Holds the clipboard until the other thread has made releaseAfter tries or the test releases it.
+// The test releases it once the retry has given up, so that a retry making fewer tries than waited
+// for fails the test instead of leaving the holder waiting.
 DWORD WINAPI HoldClipboard(void* p)
 {
     Holder& h = *static_cast<Holder*>(p);
-    while (!OpenClipboard(nullptr))
-        Sleep(5);
+    if (!OpenClipboardWhenFree(nullptr))
+        return 1;
     SetEvent(h.held);
+    HANDLE releaseOrTry[2] = {h.release, tryMade};
     for (int i = 0; i < h.releaseAfter; i++)
-        WaitForSingleObject(tryMade, INFINITE);
+        if (WaitForMultipleObjects(2, releaseOrTry, FALSE, WAIT_LIMIT_MS) != WAIT_OBJECT_0 + 1)
+            break;
     if (!h.releaseAfter)
-        WaitForSingleObject(h.release, INFINITE);
+        WaitForSingleObject(h.release, WAIT_LIMIT_MS);
     CloseClipboard();
     return 0;
 }
@@ -278,16 +283,20 @@ TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterS
         Holder h;
         h.releaseAfter = c.releaseAfter;
         HANDLE thread = CreateThread(nullptr, 0, HoldClipboard, &h, 0, nullptr);
-        WaitForSingleObject(h.held, INFINITE);
-        SetClipboardOpener(CountingOpener);
-        bool opened = OpenClipboardRetry();
-        SetClipboardOpener(nullptr);
-        if (opened)
-            CloseClipboard();
+        HANDLE heldOrGone[2] = {h.held, thread};
+        bool holding = WaitForMultipleObjects(2, heldOrGone, FALSE, WAIT_LIMIT_MS) == WAIT_OBJECT_0;
+        EXPECT_TRUE(holding) << "the holding thread did not get the clipboard within " << WAIT_LIMIT_MS << " ms";
+        if (holding) {
+            SetClipboardOpener(CountingOpener);
+            bool opened = OpenClipboardRetry();
+            SetClipboardOpener(nullptr);
+            if (opened)
+                CloseClipboard();
+            EXPECT_EQ(opened, c.opened) << c.releaseAfter;
+            EXPECT_EQ(tries, c.tries) << c.releaseAfter;
+        }
         SetEvent(h.release);
-        WaitForSingleObject(thread, INFINITE);
-        EXPECT_EQ(opened, c.opened) << c.releaseAfter;
-        EXPECT_EQ(tries, c.tries) << c.releaseAfter;
+        AwaitThread(thread, "the thread holding the clipboard");
         CloseHandle(thread);
         CloseHandle(h.held);
         CloseHandle(h.release);
@@ -352,10 +361,18 @@ public:
         if (CreateProcessA(nullptr, const_cast<char*>(line.Begin()), nullptr, nullptr, FALSE, 0,
                            nullptr, folder_.Begin(), &si, &pi)) {
             HANDLE both[2] = {announced, pi.hProcess};
-            if (WaitForMultipleObjects(2, both, FALSE, 30000) == WAIT_OBJECT_0)
+            bool ready = WaitForMultipleObjects(2, both, FALSE, 30000) == WAIT_OBJECT_0;
+            EXPECT_TRUE(ready) << "the clipboard program ended, or did not announce its formats within 30 s";
+            if (ready)
                 read();
             SetEvent(done);
-            WaitForSingleObject(pi.hProcess, 30000);
+            // It ends within 20 s of its start, told to or not.
+            bool ended = WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0;
+            EXPECT_TRUE(ended) << "the clipboard program did not end within 30 s of being told to";
+            if (!ended) {
+                TerminateProcess(pi.hProcess, 1);
+                WaitForSingleObject(pi.hProcess, WAIT_LIMIT_MS);
+            }
             after();
             CloseHandle(pi.hThread);
             CloseHandle(pi.hProcess);

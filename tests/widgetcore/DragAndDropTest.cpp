@@ -105,8 +105,8 @@ TEST(DragAndDrop, TextDraggedToAnotherWindowOfTheProgramIsMovedThereUnlessEscape
         Move move = {Point(200, 180), Point(600, 180), escape, GetCurrentThreadId(), started, target.hovered, ended};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
         EXPECT_TRUE(PumpUntil([&] { return result >= 0; }));
-        // Every wait of the mover is bounded.
-        WaitForSingleObject(mover, INFINITE);
+        // The mover's four waits are each bounded by the limit.
+        AwaitThread(mover, "the thread moving the mouse", 4 * WAIT_LIMIT_MS);
         CloseHandle(mover);
         CloseHandle(started);
         CloseHandle(ended);

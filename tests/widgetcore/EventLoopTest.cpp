@@ -60,13 +60,14 @@ TEST(EventLoop, LoopWithoutControlRunsUntilNoTopCtrlIsLeft)
     OpenWindow(b, Rect(220, 100, 320, 200));
     LoopGuard guard;
     bool bOpenWhenAClosed = false;
+    // Read before the callbacks start, which count their delays from a later tick.
+    DWORD start = GetTickCount();
     StartTimedCallback(10, Fn([&] { a.Close(); bOpenWhenAClosed = b.IsOpen(); }), &a);
     StartTimedCallback(40, Fn([&] { b.Close(); }), &b);
-    DWORD start = GetTickCount();
     Ctrl::EventLoop(nullptr);
     EXPECT_FALSE(guard.fired);
     EXPECT_TRUE(bOpenWhenAClosed);
-    EXPECT_GE(GetTickCount() - start, 35u) << "the loop outlived the first window";
+    EXPECT_GE(GetTickCount() - start, 40u) << "the loop outlived the first window";
     EXPECT_TRUE(Ctrl::GetTopCtrls().IsEmpty());
 }
 
@@ -170,12 +171,12 @@ TEST(EventLoop, QuitLeavesALoopWithoutControlRunningWhileWindowsExist)
     Ctrl c;
     OpenWindow(c, Rect(100, 100, 200, 200));
     LoopGuard guard;
+    DWORD start = GetTickCount();
     StartTimedCallback(10, Fn([&] { PostQuitMessage(0); }), &c);
     StartTimedCallback(50, Fn([&] { c.Close(); }), &guard);
-    DWORD start = GetTickCount();
     Ctrl::EventLoop(nullptr);
     EXPECT_FALSE(guard.fired);
-    EXPECT_GE(GetTickCount() - start, 45u);
+    EXPECT_GE(GetTickCount() - start, 50u);
 }
 
 namespace {
@@ -207,7 +208,7 @@ TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
     Ctrl::GuiSleep(WAIT_LIMIT_MS);
     SetTimer(UtilityWindow(), 1, 10, nullptr);
     EXPECT_LT(GetTickCount() - start, DWORD(WAIT_LIMIT_MS / 2));
-    WaitForSingleObject(thread, INFINITE);
+    AwaitThread(thread, "the thread waking the GUI thread");
     CloseHandle(thread);
 }
 

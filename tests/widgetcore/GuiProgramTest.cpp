@@ -33,7 +33,7 @@ public:
     unsigned Run(const char* args, std::string& log)
     {
         std::string line = std::string("\"") + exe_.Begin() + "\"" + (*args ? " " : "") + args;
-        unsigned code = RunProcess(line, 1 << 16, nullptr, 60000).exitCode;
+        unsigned code = RunProcess(line, nullptr, 60000).exitCode;
         log.clear();
         FileFinder ff(JoinPath(folder_, "*.usrlog").Begin());
         if (ff.IsOpen()) {

@@ -16,6 +16,20 @@
 using namespace Jov;
 using namespace JovTest;
 
+namespace {
+
+// The performance counter in milliseconds: under Wine the tick counter moves in steps of up to
+// 16 ms, too coarse to bound a timer tick's arrival.
+double NowMs()
+{
+    LARGE_INTEGER frequency, count;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&count);
+    return double(count.QuadPart) * 1000 / double(frequency.QuadPart);
+}
+
+}
+
 TEST(Win32Startup, ClassesAreRegisteredWithTheirStylesCursorAndBrush)
 {
     struct ClassCase { const char* name; UINT style; };
@@ -67,25 +81,41 @@ TEST(Win32Startup, UtilityWindowIsHiddenAndTicksEveryTenMilliseconds)
     EXPECT_FALSE(IsWindowVisible(utility));
     EXPECT_EQ(Ctrl::CtrlFromHWND(utility), nullptr);
 
-    // Twenty periods take at least 200 ms; a busy machine only makes some ticks late, so that one of
-    // twenty gaps still shows the period.
+    // A tick's arrival lies between the last look at the queue that found none and the look that found
+    // it. Where the looks went on without a pause from one tick's last empty look through the next
+    // tick, the gap between the two is bounded from both sides and no tick came unseen in between; a
+    // busy machine only makes such gaps rarer, so the test waits until it has seen twenty.
     MSG msg;
     while (PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE))
         ;
-    std::vector<DWORD> ticks;
-    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; ticks.size() < 21 && int(GetTickCount() - end) < 0;) {
-        if (PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-            EXPECT_EQ(msg.wParam, 1u);
-            ticks.push_back(GetTickCount());
+    const double pause = 2;
+    std::vector<double> gaps;                     // the middle of each gap bounded so
+    double lastEmpty = -1;                        // before the last empty look since the last tick
+    double tickEmpty = -1, tickFound = -1;        // the last tick's arrival lies between these
+    double steadySince = NowMs(), previous = steadySince;
+    for (double end = previous + WAIT_LIMIT_MS; gaps.size() < 20 && previous < end;) {
+        double before = NowMs();
+        bool found = PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE);
+        double after = NowMs();
+        if (after - previous > pause)
+            steadySince = after;
+        previous = after;
+        if (!found) {
+            lastEmpty = before;
+            continue;
         }
-        Sleep(1);
+        EXPECT_EQ(msg.wParam, 1u);
+        if (tickEmpty >= 0 && lastEmpty >= 0 && steadySince <= tickEmpty)
+            gaps.push_back((lastEmpty - tickFound + after - tickEmpty) / 2);
+        tickEmpty = lastEmpty;
+        tickFound = after;
+        lastEmpty = -1;
     }
-    ASSERT_EQ(ticks.size(), 21u);
-    DWORD shortest = ~0u;
-    for (size_t i = 1; i < ticks.size(); i++)
-        shortest = std::min(shortest, ticks[i] - ticks[i - 1]);
-    EXPECT_GE(ticks.back() - ticks.front(), 190u);
-    EXPECT_LE(shortest, 30u);
+    ASSERT_EQ(gaps.size(), 20u) << "gaps between ticks seen without a pause within " << WAIT_LIMIT_MS << " ms";
+    // A tick the system raises late makes one gap longer and the next shorter: the middle gap counts.
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_GT(gaps[10], 8.0);
+    EXPECT_LT(gaps[10], 12.0);
 
     SetWin32Timer(0);
     Sleep(30);

@@ -5,6 +5,7 @@
 
 #include "Probe.h"
 
+#include "support/WaitLimit.h"
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/Timer.h"
 
@@ -49,11 +50,6 @@ inline HWND OpenWindow(Jov::Ctrl& c, const Jov::Rect& r, HWND owner = nullptr)
     c.Create(owner, WS_OVERLAPPEDWINDOW, 0, false, SW_SHOWNOACTIVATE, false);
     return c.GetHWND();
 }
-
-// How long a test waits for something that should happen (a message, a paint, a timer, another
-// process) before it calls its absence a failure. The wait ends as soon as the thing happens, so the
-// limit costs nothing on a fast machine and leaves room on one kept busy.
-const int WAIT_LIMIT_MS = 20000;
 
 // Runs the messages of the thread for ms milliseconds.
 inline void Pump(int ms)

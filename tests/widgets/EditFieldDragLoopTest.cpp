@@ -84,6 +84,7 @@ struct DragWindows {
         Move move = {from, to, escape, over.hovered};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
         EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 2 * WAIT_LIMIT_MS));
+        AwaitThread(mover, "the thread moving the mouse");
         Settle();
         CloseHandle(mover);
     }

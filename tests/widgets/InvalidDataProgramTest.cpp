@@ -14,7 +14,7 @@ TEST(InvalidDataProgram, AcceptShowsTheFrameworkPromptNotTheSystemBox)
     String exe = JoinPath(ParentFolder(ExecutablePath().Begin()), "WidgetsInvalidDataProgram.exe");
     String out = TempFileName("jovinvalid");
     std::string line = std::string("\"") + exe.Begin() + "\" \"" + out.Begin() + "\"";
-    ChildResult r = RunProcess(line, 1 << 16, nullptr, 60000);
+    ChildResult r = RunProcess(line, nullptr, 60000);
     EXPECT_EQ(r.exitCode, 0u);
     EXPECT_EQ(std::string(LoadFileText(out.Begin()).Begin()), "framework prompt, refused");
     DeleteFileA(out.Begin());

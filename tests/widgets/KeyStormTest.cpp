@@ -45,6 +45,7 @@ void Press(const StormKey& k)
 // row's edit, a drop-down, the strip's focus, the dialog). The window's thread reports whether key
 // messages wait in its queue every 10 ms, from whatever loop it runs.
 struct Storm {
+    static const int  waits = 6;   // for the storm's keys, then after each of five Escapes
     unsigned          seed;
     int               keys;
     std::atomic<int>  looks{0};
@@ -58,11 +59,11 @@ struct Storm {
         looks++;
     }
 
-    // Until two looks after now found no key waiting, at most 10 s.
+    // Until two looks after now found no key waiting, at most the limit.
     void AwaitKeysTaken()
     {
         int from = looks;
-        DWORD end = GetTickCount() + 10000;
+        DWORD end = GetTickCount() + WAIT_LIMIT_MS;
         while ((looks < from + 2 || keysWaiting) && int(GetTickCount() - end) < 0)
             Sleep(5);
     }
@@ -77,7 +78,7 @@ struct Storm {
             Sleep(2);
         }
         s.AwaitKeysTaken();
-        for (int i = 0; i < 5; i++) {
+        for (int i = 1; i < waits; i++) {
             Press({VK_ESCAPE, 0});
             s.AwaitKeysTaken();
         }
@@ -189,8 +190,10 @@ protected:
         WatchQueue(storm);
         HANDLE thread = CreateThread(nullptr, 0, Storm::Run, &storm, 0, nullptr);
         ASSERT_TRUE(thread);
-        PumpUntil([&] { return storm.done.load(); }, 60000);
-        WaitForSingleObject(thread, INFINITE);
+        // The storm's waits each end within the limit, and one more limit covers its keys.
+        EXPECT_TRUE(PumpUntil([&] { return storm.done.load(); }, (Storm::waits + 1) * WAIT_LIMIT_MS))
+            << "the storm did not end, seed " << seed;
+        AwaitThread(thread, "the thread of the storm");
         CloseHandle(thread);
         StopTimedCallbacks(this);
     }

@@ -7,7 +7,8 @@
 //   soundexcode X Y WIDTH HEIGHT
 //   computebutton X Y WIDTH HEIGHT
 //   name X Y WIDTH HEIGHT
-// then "painted" once the window has nothing left to paint, and runs until the window is closed.
+// then "painted" once the window has nothing left to paint ("not painted within 60 s" when it still
+// has after that), and runs until the window is closed.
 #include "app/Soundex.h"
 
 #include <cstdio>
@@ -38,11 +39,13 @@ int main(int argc, char** argv)
         PrintRect("soundexcode", soundex.soundexcode.GetRect());
         PrintRect("computebutton", soundex.computebutton.GetRect());
         PrintRect("name", soundex.name.GetRect());
-        while (GetUpdateRect(soundex.GetHWND(), nullptr, FALSE)) {
+        // As long as the end-to-end test waits for it.
+        DWORD end = GetTickCount() + 60000;
+        while (GetUpdateRect(soundex.GetHWND(), nullptr, FALSE) && int(GetTickCount() - end) < 0) {
             Ctrl::ProcessEvents();
             Sleep(1);
         }
-        printf("painted\n");
+        printf(GetUpdateRect(soundex.GetHWND(), nullptr, FALSE) ? "not painted within 60 s\n" : "painted\n");
         fflush(stdout);
         soundex.Run();
     }
