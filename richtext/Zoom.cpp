@@ -1,6 +1,6 @@
 #include "Zoom.h"
 
-#include "foundation/Types.h"
+#include "foundation/NumericHelpers.h"
 
 namespace Jov {
 
@@ -14,14 +14,16 @@ ZoomRatio& ScreenZoom()
 
 }
 
+// A result past the int range stays at its end: a space near the range at a zoom above 1 would
+// otherwise wrap around to the other end, and with it a height or a band to paint.
 int ZoomRatio::Apply(int v) const
 {
-    return d ? int(int64(v) * m / d) : 0;
+    return d ? ClampToInt(double(int64(v) * m / d)) : 0;
 }
 
 int DivideByZoom(int v, ZoomRatio z)
 {
-    return z.m ? int(int64(v) * z.d / z.m) : 0;
+    return z.m ? ClampToInt(double(int64(v) * z.d / z.m)) : 0;
 }
 
 int ZoomLineWidth(ZoomRatio z, int width)

@@ -19,23 +19,30 @@ const ApplyCase applyCases[] = {
     { 1, 0, 12345, 0 },                           // a zero divisor gives 0
     { 0, 0, -5, 0 },
     { -1, 2, 9, -4 },
+    { 2, 1, INT_MAX / 2, INT_MAX - 1 },           // the largest doubled value that fits
+    { 2, 1, INT_MAX / 2 + 1, INT_MAX },           // past the range the result saturates
+    { 2, 1, -1500000000, INT_MIN },
+    { 2, 1, INT_MIN, INT_MIN },
+    { -1, 1, INT_MIN, INT_MAX },
 };
 
 }
 
-TEST(ZoomRatio, ApplyScalesThroughA64BitProductTruncatedTowardZero)
+TEST(ZoomRatio, ApplyScalesThroughA64BitProductTruncatedTowardZeroAndSaturates)
 {
     for (const ApplyCase& c : applyCases)
         EXPECT_EQ(ZoomRatio(c.m, c.d).Apply(c.v), c.result) << c.m << "/" << c.d << " of " << c.v;
     EXPECT_EQ(ZoomRatio().Apply(-31), -31);
 }
 
-TEST(ZoomRatio, DivideByZoomIsTheInverseScaleAndZeroForAZeroMultiplier)
+TEST(ZoomRatio, DivideByZoomIsTheInverseScaleSaturatedAndZeroForAZeroMultiplier)
 {
     EXPECT_EQ(DivideByZoom(96, ZoomRatio(96, 600)), 600);
     EXPECT_EQ(DivideByZoom(-97, ZoomRatio(96, 600)), -606);
     EXPECT_EQ(DivideByZoom(INT_MAX, ZoomRatio(600, 600)), INT_MAX);
     EXPECT_EQ(DivideByZoom(500, ZoomRatio(0, 600)), 0);
+    EXPECT_EQ(DivideByZoom(INT_MAX, ZoomRatio(96, 600)), INT_MAX);
+    EXPECT_EQ(DivideByZoom(-400000000, ZoomRatio(96, 600)), INT_MIN);
 }
 
 TEST(ZoomRatio, LineWidthIsZeroOnlyForNoLine)
