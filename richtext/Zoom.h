@@ -22,6 +22,10 @@ struct ZoomRatio {
 
 // The inverse scale, v * d / m, saturated to the int range; 0 when m is 0.
 int DivideByZoom(int v, ZoomRatio z);
+// For a positive ratio the least document place whose zoomed place is v or more, saturated: Apply
+// truncates, so a place less than a unit past DivideByZoom(v) still lands on v - 1. DivideByZoom
+// for any other ratio.
+int DivideByZoomUp(int v, ZoomRatio z);
 // The target width of a rule or border: 0 stays 0, any other width is at least 1, so a line that
 // exists never vanishes at small zooms.
 int ZoomLineWidth(ZoomRatio z, int width);

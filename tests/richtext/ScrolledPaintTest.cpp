@@ -290,7 +290,7 @@ Image RoadPixels(const RichText& text, Road road, ZoomRatio z, int cx, Size size
     RichPaintParams pi;
     pi.zoom = z;
     pi.top = PagePos(0, scroll);
-    pi.bottom = PagePos(0, scroll + DivideByZoom(size.cy, z));
+    pi.bottom = PagePos(0, DivideByZoomUp(z.Apply(scroll) + size.cy, z));
     pi.cache_objects = true;
     w.MoveOrigin(0, -z.Apply(scroll));
     SimplePageDraw pw(w);

@@ -45,6 +45,22 @@ TEST(ZoomRatio, DivideByZoomIsTheInverseScaleSaturatedAndZeroForAZeroMultiplier)
     EXPECT_EQ(DivideByZoom(-400000000, ZoomRatio(96, 600)), INT_MIN);
 }
 
+TEST(ZoomRatio, DivideByZoomUpGivesTheFirstPlaceThatZoomsToTheValue)
+{
+    // At 7/10 the places 457 and 458 zoom to 319 and 320: 320 is first reached from 458.
+    const ZoomRatio z(7, 10);
+    EXPECT_EQ(DivideByZoom(320, z), 457);
+    EXPECT_EQ(DivideByZoomUp(320, z), 458);
+    for (int v : { -301, -7, 0, 1, 6, 7, 96, 319, 320, 100000 })
+        for (ZoomRatio r : { z, ZoomRatio(96, 600), ZoomRatio(2, 1), ZoomRatio(1, 1) }) {
+            const int up = DivideByZoomUp(v, r);
+            EXPECT_GE(r.Apply(up), v) << v << " at " << r.m << "/" << r.d;
+            EXPECT_LT(r.Apply(up - 1), v) << v << " at " << r.m << "/" << r.d;
+        }
+    EXPECT_EQ(DivideByZoomUp(INT_MAX, ZoomRatio(96, 600)), INT_MAX);
+    EXPECT_EQ(DivideByZoomUp(5, ZoomRatio(0, 600)), DivideByZoom(5, ZoomRatio(0, 600)));
+}
+
 TEST(ZoomRatio, LineWidthIsZeroOnlyForNoLine)
 {
     const ZoomRatio screen(96, 600);

@@ -140,9 +140,9 @@ int PaintRoad(const RichText& text, Road road, ZoomRatio z, ImageDraw& w, Size s
     int top = scroll;
     if (road == VIEWER_ROAD) {
         const int pos = DivideByZoom(scroll, z);
-        pi.top = PagePos(0, pos);
-        pi.bottom = PagePos(0, pos + DivideByZoom(size.cy, z));
         top = z.Apply(pos);
+        pi.top = PagePos(0, pos);
+        pi.bottom = PagePos(0, DivideByZoomUp(top + size.cy, z));
     }
     w.MoveOrigin(0, -top);
     SimplePageDraw pw(w);
