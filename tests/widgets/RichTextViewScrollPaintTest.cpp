@@ -113,14 +113,17 @@ TEST(RichTextViewScrollPaint, CellTextThatANegativeSpacePutsBelowItsTableShowsIn
 
 TEST(RichTextViewScrollPaint, WhatBeginsInTheLastRowOfAViewerAtAnUnevenZoomShows)
 {
-    // At 7/10 a view 40 pixels high shows 57.1 document units: a paragraph beginning 57 units below
-    // the view's top shows in its last row. Short paragraphs with spaces of every size up to a pixel
-    // and more put a paragraph's top on every unit as the view scrolls.
+    // At 7/10 a view 40 pixels high shows 57.1 document units: the rule at the top of a paragraph
+    // beginning 57 units below the view's top shows in its last row. Short paragraphs with spaces of
+    // every size up to a pixel and more put a paragraph's top on every unit as the view scrolls.
     const ZoomRatio zoom(7, 10);
     const Size view(300, 40);
     RichText text;
-    for (int i = 0; i < 24; i++)
-        text.CatPara(Spaced(L"words", i % 7, 0), text.styles);
+    for (int i = 0; i < 24; i++) {
+        RichParagraph p = Spaced(L"words", i % 7, 0);
+        p.format.ruleThickness = 10;
+        text.CatPara(p, text.styles);
+    }
     const int height = zoom.Apply(text.GetHeight(Rect(0, 0, DivideByZoom(view.cx, zoom), INT_MAX)).y);
     Image whole = ViewPixels(text, Size(view.cx, height + view.cy), 0, zoom);
     for (int pos = 0; zoom.Apply(pos) + view.cy <= height; pos++) {
