@@ -20,7 +20,6 @@
 #include "services/Format.h"
 
 #include <climits>
-#include <cstring>
 #include <initializer_list>
 
 namespace JovHostile {
@@ -185,12 +184,7 @@ const int PAINT_BAND_TOPS[PAINT_BANDS] = { 0, 43, 86, 100, 125, 156, 200, 240, 2
 bool SameAsArea(const ImageDraw& window, Size size, const ImageDraw& whole, int top, ImageDraw& area)
 {
     BitBlt(area.GetHandle(), 0, 0, size.cx, size.cy, whole.GetHandle(), 0, top, SRCCOPY);
-    const Image a = window;
-    const Image b = area;
-    for (int y = 0; y < size.cy; y++)
-        if (memcmp(a[y], b[y], size.cx * sizeof(Pixel)) != 0)
-            return false;
-    return true;
+    return SameRows(window, area, 0);
 }
 
 void PaintBandSeeds(Vector<String>& seeds)
@@ -204,6 +198,8 @@ void PaintBandSeeds(Vector<String>& seeds)
         "[H165b-271 ",
         "[a-2147483648;+60 words]",
         "[a-1500000000;+60 words]",
+        // A framed table beginning in the last row of a viewer at 7/10.
+        "[2H360 words \xe2\x99\x94 %&{{1f20g8 [2nL; \xe2\x99\x94 words y ]&[2 \xe2\x99\x94 ]}}&[0 \xe2",
     };
     for (const char* f : found)
         seeds.Add(f);

@@ -26,8 +26,10 @@ void PaintBandSeeds(Jov::Vector<Jov::String>& seeds);
 // them those where the seeds' bands left something out.
 const int PAINT_BANDS = 16;
 extern const int PAINT_BAND_TOPS[PAINT_BANDS];
+// Whether the window's rows are the whole image's rows from row top down.
+bool SameRows(const Jov::Image& window, const Jov::Image& whole, int top);
 // Whether the window (of the size) shows what the whole target shows from row top down; the area is
-// copied into area, at least as large as the window, to be compared.
+// copied into area, of the window's size, to be compared.
 bool SameAsArea(const Jov::ImageDraw& window, Jov::Size size, const Jov::ImageDraw& whole, int top,
                 Jov::ImageDraw& area);
 // A QTF text holding an object of every standard kind and one of no registered kind.
