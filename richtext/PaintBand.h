@@ -28,6 +28,8 @@ public:
     // Whether what begins at y of page `page` and paints nothing above it lies past the band's foot,
     // and so does everything after it that paints nothing above its own start.
     bool Past(int page, int64 y) const;
+    // Whether the band reaches page `page` at all.
+    bool HoldsPage(int page) const   { return page >= top_.page && page <= bottom_.page; }
     // Whether the same span, zoomed and widened by PaintSlack, can show on the page's Draw.
     bool Shows(const Draw& w, int64 top, int64 bottom, int64 reach) const;
 

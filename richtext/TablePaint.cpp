@@ -8,7 +8,9 @@
 // its borders, margins or text may paint outside them, when its text's walk tests its own parts.
 // The rows stop past the band only where no later row may paint above its own top, and the frame of
 // each page goes around every cell there, painted or not, so that it stands where the whole paint
-// has it whatever band was asked.
+// has it whatever band was asked. Pieces on pages the band does not reach are not drawn: on one
+// endless page, a table that runs past the int range goes on on the next page, which the same
+// target would show over the first page's top.
 #include "RichTable.h"
 #include "PageDraw.h"
 #include "PaintBand.h"
@@ -115,16 +117,21 @@ void RichTableCell::PaintBorder(Draw& w, const Rect& r, ZoomRatio zoom) const
 void RichTableCell::Paint(PageDraw& pw, RichLayoutContext rc, PagePos end, const RichPaintParams& pi, int left,
                           int right, bool selected) const
 {
-    ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right,
-                 [&](int p, const Rect& r) { PaintBorder(pw.ForPage(p), r, pi.zoom); });
+    const PaintBand band(pi);
+    ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right, [&](int p, const Rect& r) {
+        if (band.HoldsPage(p))
+            PaintBorder(pw.ForPage(p), r, pi.zoom);
+    });
     RichLayoutContext tc = rc;
     if (ReduceRect(tc)) {
         tc.py = AlignTop(tc, end);
         text.Paint(pw, tc, pi);
     }
     if (selected)
-        ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right,
-                     [&](int p, const Rect& r) { pw.ForPage(p).FillRect(r, InvertColor()); });
+        ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right, [&](int p, const Rect& r) {
+            if (band.HoldsPage(p))
+                pw.ForPage(p).FillRect(r, InvertColor());
+        });
 }
 
 bool RichTableCell::ReachesOut(const RichStyles& styles) const
@@ -178,8 +185,10 @@ void RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
         ForEachPiece(z, cc.page, cc.py, end, left, right, [&](int p, const Rect& piece) { ps.Add(p, piece); });
         if (paint && ps.Meets(x, cc.page, cc.py, end, format.grid)) {
             if (c > 0 && g > 0)
-                ForEachPiece(z, cc.page, cc.py, end, lineLeft, left,
-                             [&](int p, const Rect& line) { ps.pw.ForPage(p).FillRect(line, ps.gridColor); });
+                ForEachPiece(z, cc.page, cc.py, end, lineLeft, left, [&](int p, const Rect& line) {
+                    if (ps.band.HoldsPage(p))
+                        ps.pw.ForPage(p).FillRect(line, ps.gridColor);
+                });
             if (!row.first && g > 0) {
                 int y = z.Apply(cc.py.y);
                 ps.pw.ForPage(cc.py.page).FillRect(Rect(lineLeft, Clamped(int64(y) - g), right, y), ps.gridColor);
@@ -265,9 +274,9 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
         // covered, so those are counted before them.
         const int pages = ps.painted.GetCount();
         for (int i = 0; i < pages; i++) {
-            if (IsNull(ps.painted[i]))
-                continue;
             int page = ps.firstPage + i;
+            if (IsNull(ps.painted[i]) || !band.HoldsPage(page))
+                continue;
             Draw& w = pw.ForPage(page);
             if (repeat_header && page > start_page) {
                 RichPaintParams hp = header;

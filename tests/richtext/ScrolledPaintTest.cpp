@@ -328,6 +328,9 @@ const AreaCase areaCases[] = {
     { "[+1200 &[b-206H211;0 ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 40), 1550 },
     { "[b-860H191 ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 100 },
     { "[H165b-271 ", STRAIGHT, ZoomRatio(1, 1), 1159, Size(160, 120), 156 },
+    // A number label in a large font beside a line an object keeps one dot high: the label stands
+    // far above its paragraph's place, which lies below the band.
+    { "[a1000 above&][+900nL; @@x:100&1`a`&]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 700 },
     // A space after of the int range's least value, doubled.
     { "[a-2147483648;+60 words]", STRAIGHT, ZoomRatio(2, 1), 300, Size(300, 40), 0 },
 };

@@ -86,7 +86,8 @@ private:
             case 7: codes << "+" << Format("%d", 20 + Below(300)); break;
             default: codes << ":a:"; break;
             }
-        return "[" + codes + " " + Words() + "]";
+        // The paragraph ends inside the brackets, so that it takes their format.
+        return "[" + codes + " " + Words() + "&]";
     }
 
     String Table(int depth)
@@ -110,11 +111,8 @@ private:
     String Body(int depth, int parts)
     {
         String qtf;
-        for (int i = 0; i < parts; i++) {
-            if (i)
-                qtf << "&";
-            qtf << (depth < 2 && Below(4) == 0 ? Table(depth) : Paragraph());
-        }
+        for (int i = 0; i < parts; i++)
+            qtf << (depth < 2 && Below(4) == 0 ? Table(depth) + "&" : Paragraph());
         return qtf;
     }
 };
