@@ -3,6 +3,7 @@
 // end mark, the page-break mark and the selection of its end.
 #include "ParaPaint.h"
 #include "PageDraw.h"
+#include "PaintBand.h"
 
 #include "draw/RichTextImg.h"
 #include "foundation/NumericHelpers.h"
@@ -37,16 +38,25 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
     RichLinePainter lp{ *this, lines, page, pi, counters, marks,
                         pi.highlight_pos >= 0 && pi.highlight_pos < lines.length };
 
-    int y0 = pos.y - f.spaceBefore - f.ruleThickness;
-    if (y0 >= 0 && f.ruleThickness && int64(y0) + f.ruleThickness < page.bottom)
-        pw.ForPage(pos.page).FillRect(lp.Z(int64(page.left) + f.leftMargin), lp.Z(y0),
-                                      lp.Z(page.right) - lp.Z(page.left) - lp.Z(f.rightMargin) - lp.Z(f.leftMargin),
-                                      Max(lp.Z(f.ruleThickness), 1), f.ruleColor);
+    const int64 y0 = int64(pos.y) - f.spaceBefore - f.ruleThickness;
+    if (y0 >= 0 && f.ruleThickness && y0 + f.ruleThickness < page.bottom) {
+        const int64 left = lp.Z(int64(page.left) + f.leftMargin);
+        const int64 width = int64(lp.Z(page.right)) - lp.Z(page.left) - lp.Z(f.rightMargin) - lp.Z(f.leftMargin);
+        const int64 top = lp.Z(y0);
+        FillShown(pw.ForPage(pos.page), Rect(ClampToInt(double(left)), ClampToInt(double(top)),
+                                             ClampToInt(double(left + width)),
+                                             ClampToInt(double(top + Max(lp.Z(f.ruleThickness), 1)))),
+                  f.ruleColor);
+    }
 
     if (pi.sel_start < 0 && 0 < pi.sel_end)
         for (int p = start.page; p <= pos.page; p++)
             InvertBand(pw.ForPage(p), lp, p == start.page ? start.y : page.top, p == pos.page ? pos.y : page.bottom);
 
+    // A line is left out when its band, the first line's widened by its number label, misses the
+    // paint's band; the lines after one past the band's foot begin lower still.
+    const PaintBand band(pi);
+    const int label = LabelReach(lines);
     int y = pos.y;
     int pg = pos.page;
     int lastTop = y;
@@ -60,14 +70,15 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
             y = page.top;
             pg++;
         }
-        if (PagePos(pg, y) > pi.bottom) {
+        const int reach = i == 0 ? label : 0;
+        if (band.Past(pg, int64(y) - reach)) {
             complete = false;
             break;
         }
         Draw& w = pw.ForPage(pg);
         if (i == 0 && !f.labelText.IsEmpty() && !IsNull(pi.codes_color) && pi.show_labels)
             w.PutImage(lp.Z(page.left) - 12, lp.Z(y + (line.ascent - 7) / 2), RichTextImg::Label(), pi.codes_color);
-        if (!(PagePos(pg, y + h) < pi.top) && lp.CanShow(w, i, y))
+        if (band.Meets(pg, y, int64(y) + h, reach) && lp.CanShow(w, i, y))
             lp.PaintLine(w, i, y);
         lastTop = y;
         y += h;
@@ -94,7 +105,7 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
             w.FillRect(x, lp.Z(start.y), step / 2, step / 8, pi.codes_color);
     }
 
-    if (pi.sel_start <= lines.length && lines.length < pi.sel_end && PagePos(pg, y) < pi.bottom) {
+    if (pi.sel_start <= lines.length && lines.length < pi.sel_end && !band.Past(pg, y)) {
         int64 after = int64(y) + f.spaceAfter;
         InvertBand(pw.ForPage(pg), lp, y, after < page.bottom ? int(after) : page.bottom);
     }

@@ -38,12 +38,21 @@ void PaintRunText(Draw& w, const RichTextPiece& piece, const RichPaintParams& pi
 // cell height and the font's widest advance.
 void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, Color ink, const int* dx);
 
+// Fills what of r the target can show (PartToPaint). A rectangle that a place near the int range's
+// end puts there (a zoomed place saturates) would reach past the range on the device once the
+// target's origin moves it, where the platform wraps it around into view.
+void FillShown(Draw& w, const Rect& r, Color color);
+
 // The part of [from, to) (target x) the target can show; marks repeated along a span are drawn only
 // there, so that a hostile span costs at most the visible width. On a recording too: it reports its
 // whole size as visible whatever the origin, so through an origin moved left it keeps only the marks
 // inside that size: keeping every mark would let a document's endless span make an endless
 // recording.
 void VisibleSpan(const Draw& w, int& from, int& to);
+
+// Whether the paint draws a number label beside the first line: the format numbers the paragraph or
+// gives it a prefix or suffix, and its bullet is none of those drawn as shapes.
+bool HasNumberLabel(const RichParaFormat& f);
 
 // What is painted for lines stays within their band but for glyphs of fonts whose zoomed cells round
 // up, which the lines' height covers, and a few pixels more of fonts zoomed to a pixel or two.

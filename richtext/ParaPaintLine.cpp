@@ -26,6 +26,13 @@ void VisibleSpan(const Draw& w, int& from, int& to)
         to = v.right;
 }
 
+void FillShown(Draw& w, const Rect& r, Color color)
+{
+    const Rect shown = PartToPaint(w, r);
+    if (!shown.IsEmpty())
+        w.FillRect(shown, color);
+}
+
 int RichLinePainter::Z(int64 v) const
 {
     return pi.zoom.Apply(ClampToInt(double(v)));
@@ -56,15 +63,20 @@ void PaintCachedObject(Draw& w, const RichEmbed& object, Size size, intptr_t con
 
 }
 
-int RichParagraph::LabelReach(const RichParagraphLines& lines) const
+bool HasNumberLabel(const RichParaFormat& f)
 {
-    const RichParaFormat& f = format;
     if (f.bulletKind >= 1 && f.bulletKind <= 4)
-        return 0;
+        return false;
     bool levels = false;
     for (byte style : f.levelStyle)
         levels = levels || style;
-    if (!levels && f.prefixText.IsEmpty() && f.suffixText.IsEmpty())
+    return levels || !f.prefixText.IsEmpty() || !f.suffixText.IsEmpty();
+}
+
+int RichParagraph::LabelReach(const RichParagraphLines& lines) const
+{
+    const RichParaFormat& f = format;
+    if (!HasNumberLabel(f))
         return 0;
     const RichParagraphLine& line = lines[0];
     const RichCharFormat& cf = line.charCount ? *lines.formats[line.firstChar] : f.CharFormat();

@@ -77,6 +77,10 @@ struct RichTableCell {
     PagePos GetTop(RichLayoutContext rc) const;
     // Where the cell ends: its text, borders and margins, at least its minimum height.
     PagePos GetHeight(RichLayoutContext rc) const;
+    // Whether what the cell paints may stand outside its pieces from its row's top to the end of its
+    // span: a negative border or margin, or text with a part that may paint above its own place
+    // (RichTxt::LastPartReachingBack).
+    bool    ReachesOut(const RichStyles& styles) const;
     // Borders, background and text on every page the cell covers, between the zoomed x left and
     // right; a selected cell is inverted.
     void    Paint(PageDraw& pw, RichLayoutContext rc, PagePos end, const RichPaintParams& pi, int left,
@@ -196,8 +200,8 @@ public:
     PagePos       GetHeight(const RichLayoutContext& rc) const;
     // Where the first row's content begins, less the frame; rc.py for a table without rows.
     PagePos       GetTop(const RichLayoutContext& rc) const;
-    // Grid, frame, cells and texts of the rows that reach from pi.top to pi.bottom; a header row is
-    // painted again at the top of every later page.
+    // Grid, frame, cells and texts of the cells whose extent meets the band from pi.top to pi.bottom
+    // (PaintBand.h); a header row is painted again at the top of every later page.
     void          Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaintParams& pi) const;
     // Positions are relative to the table's start.
     int           GetPos(int x, PagePos p, const RichLayoutContext& rc) const;
@@ -265,9 +269,12 @@ private:
     // its span ends. Pages are moved by o (a repeated header).
     RichLayoutContext CellContext(const RichTableLayout& l, const RichLayoutContext& rc, int row, int col,
                                   PagePos& end, int o = 0) const;
-    // Paints row `row` of l with its pages moved by o; pi's positions move past its cells. true when
-    // the row begins at or after pi.bottom.
-    bool PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int row, int o) const;
+    // Row `row` of l with its pages moved by o: its cells' pieces join the frame's, and with paint
+    // the cells whose extent meets the band are painted; pi's positions move past its cells.
+    void PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int row, int o, bool paint) const;
+    // The last row with a cell that may paint outside its pieces (RichTableCell::ReachesOut), every
+    // row with a negative grid; -1 none.
+    int  LastRowReachingBack(const RichStyles& styles) const;
 };
 
 }

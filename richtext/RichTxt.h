@@ -231,19 +231,20 @@ public:
         virtual void Span(int page, int64 top, int64 bottom, int reach) = 0;
         virtual ~PageSpans() {}
     };
-    // Advance of paragraph i that tells spans, page by page, the band the paragraph covers as its
-    // own placement lays it there: from where it begins (its rule and space before, which may be
-    // negative, then its lines, the first with its number label) down to where its lines end, a
-    // line higher than the page past the page's foot, and to the end of its space after on its
-    // last page (at most the page's foot) or the foot of every page it leaves. Where the next part
-    // begins does not tell it: a negative space puts lines above the paragraph's place, or the
-    // next part above its last lines.
+    // Advance of paragraph i that tells spans, page by page, the band the paragraph paints as its
+    // own placement lays it there: from where it begins (its rule, drawn from there as high as its
+    // thickness, and its space before, which may be negative, then its lines, the first with its
+    // number label) down to where its lines end, a line higher than the page past the page's foot,
+    // and to the end of its space after on its last page (at most the page's foot) or the foot of
+    // every page it leaves. Where the next part begins does not tell it: a negative space puts lines
+    // above the paragraph's place and its rule below them, or the next part above its last lines.
     PagePos Place(int i, const RichLayoutContext& rc, PageSpans* spans) const;
     // The last part that may put what it paints above the place where the body begins it, or the
     // parts after it above that place: a paragraph whose rule and space before or whose space after
-    // is negative, a table with a negative space, frame, grid, cell margin or cell border, or whose
-    // cells hold such a part (TableReachesBack); -1 none. Past it the body's places only grow. Kept
-    // until the text changes (InvalidateCaches).
+    // is negative, or with a number label, a table with a negative space, frame, grid, cell margin or
+    // cell border, or whose cells hold such a part (TableReachesBack); -1 none. Past it the body's
+    // places only grow and no part paints above its own. Kept until the text changes
+    // (InvalidateCaches).
     int     LastPartReachingBack(const RichStyles& styles) const;
     // rc.py advanced over the parts before part n.
     PagePos GetPartContext(int n, const RichLayoutContext& rc) const;
@@ -251,8 +252,8 @@ public:
     PagePos GetHeight(const RichLayoutContext& rc) const;
     // Where the body's first line lands.
     PagePos GetTop(const RichLayoutContext& rc) const;
-    // Paints the parts that reach from pi.top to pi.bottom, moving rc.py past each part painted;
-    // false when the walk stopped at pi.bottom.
+    // Paints the parts whose extent meets the band from pi.top to pi.bottom (PaintBand.h), moving
+    // rc.py past each part; false when the walk stopped at pi.bottom.
     bool    Paint(PageDraw& pw, RichLayoutContext& rc, const RichPaintParams& pi) const;
     // The text position nearest to the point; past the end the body's length (-1 for no parts).
     int     GetPos(int x, PagePos p, const RichLayoutContext& rc) const;

@@ -3,9 +3,17 @@
 // under it and the frame around what was painted there. Grid lines and cell edges are placed in
 // zoomed units from the cells' unadjusted extents, so that lines and cells meet without gaps at any
 // zoom; a line of width g at a column border takes g - g/2 from the cell on its left and g/2 from
-// the one on its right, as the layout splits the grid.
+// the one on its right, as the layout splits the grid. A cell is left out only when its extent misses
+// the band the paint shows (PaintBand): its pieces from its row's top to the end of its span, unless
+// its borders, margins or text may paint outside them, when its text's walk tests its own parts.
+// The rows stop past the band only where no later row may paint above its own top, and the frame of
+// each page goes around every cell there, painted or not, so that it stands where the whole paint
+// has it whatever band was asked. Pieces on pages the band does not reach are not drawn: on one
+// endless page, a table that runs past the int range goes on on the next page, which the same
+// target would show over the first page's top.
 #include "RichTable.h"
 #include "PageDraw.h"
+#include "PaintBand.h"
 #include "PaintParams.h"
 #include "TableWalk.h"
 
@@ -48,6 +56,8 @@ void ForEachPiece(ZoomRatio z, const Rect& page, PagePos from, PagePos to, int l
 struct RichTable::PaintState {
     PageDraw&                pw;
     const RichLayoutContext& rc;
+    const PaintBand&         band;
+    const RichStyles&        styles;
     ZoomRatio                zoom;
     int                      f, g;            // zoomed frame and grid widths
     Color                    frameColor, gridColor;
@@ -56,7 +66,25 @@ struct RichTable::PaintState {
     int                      firstPage;
     Vector<Rect>             painted;         // per page from firstPage: what the cells covered
 
-    PaintState(PageDraw& pw, const RichLayoutContext& rc) : pw(pw), rc(rc) {}
+    PaintState(PageDraw& pw, const RichLayoutContext& rc, const PaintBand& band, const RichStyles& styles)
+        : pw(pw), rc(rc), band(band), styles(styles) {}
+
+    // Whether the cell paints anything the band shows: what is in its pieces of the page rectangle
+    // from top to end, with the grid line in the grid's width above top, or what its borders,
+    // margins or text put outside them.
+    bool Meets(const RichTableCell& x, const Rect& page, PagePos top, PagePos end, int grid) const
+    {
+        if (x.ReachesOut(styles))
+            return true;
+        const int64 above = std::max(grid, 0);
+        for (int p = top.page; p <= end.page; p++) {
+            const int64 a = p == top.page ? top.y : page.top;
+            const int64 b = p == end.page ? end.y : page.bottom;
+            if (band.Meets(p, a, b, above) && band.Shows(pw.ForPage(p), a, b, above))
+                return true;
+        }
+        return false;
+    }
 
     void Add(int page, const Rect& r)
     {
@@ -89,23 +117,48 @@ void RichTableCell::PaintBorder(Draw& w, const Rect& r, ZoomRatio zoom) const
 void RichTableCell::Paint(PageDraw& pw, RichLayoutContext rc, PagePos end, const RichPaintParams& pi, int left,
                           int right, bool selected) const
 {
-    ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right,
-                 [&](int p, const Rect& r) { PaintBorder(pw.ForPage(p), r, pi.zoom); });
+    const PaintBand band(pi);
+    ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right, [&](int p, const Rect& r) {
+        if (band.HoldsPage(p))
+            PaintBorder(pw.ForPage(p), r, pi.zoom);
+    });
     RichLayoutContext tc = rc;
     if (ReduceRect(tc)) {
         tc.py = AlignTop(tc, end);
         text.Paint(pw, tc, pi);
     }
     if (selected)
-        ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right,
-                     [&](int p, const Rect& r) { pw.ForPage(p).FillRect(r, InvertColor()); });
+        ForEachPiece(pi.zoom, rc.page, rc.py, end, left, right, [&](int p, const Rect& r) {
+            if (band.HoldsPage(p))
+                pw.ForPage(p).FillRect(r, InvertColor());
+        });
 }
 
-bool RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int r, int o) const
+bool RichTableCell::ReachesOut(const RichStyles& styles) const
+{
+    const Rect& b = format.border;
+    const Rect& m = format.margin;
+    return b.left < 0 || b.top < 0 || b.right < 0 || b.bottom < 0 || m.left < 0 || m.top < 0 || m.right < 0 ||
+           m.bottom < 0 || text.LastPartReachingBack(styles) >= 0;
+}
+
+int RichTable::LastRowReachingBack(const RichStyles& styles) const
+{
+    // A negative grid puts every row's content above the row's top.
+    if (format.grid < 0)
+        return GetRows() - 1;
+    for (int r = GetRows() - 1; r >= 0; r--)
+        for (int c = 0; c < cell[r].GetCount(); c++)
+            if (IsMaster(r, c) && cell[r][c].ReachesOut(styles))
+                return r;
+    return -1;
+}
+
+void RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int r, int o, bool paint) const
 {
     const RichTableRowLayout& row = l.row[r];
     PagePos begin(row.py.page + o, row.py.y);
-    RichTextLayoutTracer* tracer = ps.pw.tracer;
+    RichTextLayoutTracer* tracer = paint ? ps.pw.tracer : nullptr;
     if (tracer)
         tracer->BeginRow(reduced_page, begin, r, *this);
     const ZoomRatio z = ps.zoom;
@@ -119,7 +172,6 @@ bool RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
         const RichTableCellLayout& cl = row.cell[c];
         PagePos end;
         RichLayoutContext cc = CellContext(l, ps.rc, r, c, end, o);
-        const bool reaches = !(end < pi.top);
         const int lastCol = std::min(c + std::max(x.hspan, 0), cols - 1);
         int left = z.Apply(cl.x0);
         int right = z.Apply(cl.x1);
@@ -127,13 +179,16 @@ bool RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
         if (c > 0) {
             lineLeft = Clamped(int64(left) - (g - g / 2));
             left = Clamped(int64(lineLeft) + g);
-            if (reaches && g > 0)
-                ForEachPiece(z, cc.page, cc.py, end, lineLeft, left,
-                             [&](int p, const Rect& line) { ps.pw.ForPage(p).FillRect(line, ps.gridColor); });
         }
         if (lastCol < cols - 1)
             right = Clamped(int64(right) - (g - g / 2));
-        if (reaches) {
+        ForEachPiece(z, cc.page, cc.py, end, left, right, [&](int p, const Rect& piece) { ps.Add(p, piece); });
+        if (paint && ps.Meets(x, cc.page, cc.py, end, format.grid)) {
+            if (c > 0 && g > 0)
+                ForEachPiece(z, cc.page, cc.py, end, lineLeft, left, [&](int p, const Rect& line) {
+                    if (ps.band.HoldsPage(p))
+                        ps.pw.ForPage(p).FillRect(line, ps.gridColor);
+                });
             if (!row.first && g > 0) {
                 int y = z.Apply(cc.py.y);
                 ps.pw.ForPage(cc.py.page).FillRect(Rect(lineLeft, Clamped(int64(y) - g), right, y), ps.gridColor);
@@ -143,7 +198,6 @@ bool RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
             bool selected = ps.selected && c >= ps.cellSel.left && lastCol <= ps.cellSel.right &&
                             r >= ps.cellSel.top && r + std::max(x.vspan, 0) <= ps.cellSel.bottom;
             x.Paint(ps.pw, cc, end, pi, left, right, selected);
-            ForEachPiece(z, cc.page, cc.py, end, left, right, [&](int p, const Rect& piece) { ps.Add(p, piece); });
             if (tracer)
                 tracer->EndCell(end);
         }
@@ -156,7 +210,6 @@ bool RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
     }
     if (tracer)
         tracer->EndRow(PagePos(row.pye.page + o, row.pye.y));
-    return !(begin < pi.bottom);
 }
 
 void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaintParams& pi) const
@@ -166,7 +219,9 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
     const RichTableLayout& l = Realize(rc);
     if (!reduced_page.IsEmpty()) {
         TableWalkLevel walk;
-        PaintState ps(pw, rc);
+        static const RichStyles none;
+        const PaintBand band(pi);
+        PaintState ps(pw, rc, band, rc.styles ? *rc.styles : none);
         ps.zoom = pi.zoom;
         // Wider lines than this mean nothing on any target, and keep the sums below in range.
         const int widest = 0x100000;
@@ -200,9 +255,18 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
         ps.cellSel = wp.cell_sel;
         ps.firstPage = rc.py.page;
         const RichPaintParams header = wp;
-        for (int r = 0; r < l.row.GetCount(); r++)
-            if (PaintRow(ps, wp, l, r, 0))
-                break;
+        // Every row is walked, for its cells' pieces of the frame and the positions of the cells after
+        // it; past the band only those up to the last that may paint above its own top are painted.
+        int reachingBack = -2;
+        bool past = false;
+        for (int r = 0; r < l.row.GetCount(); r++) {
+            if (!past && band.Past(l.row[r].py.page, l.row[r].py.y)) {
+                if (reachingBack == -2)
+                    reachingBack = LastRowReachingBack(ps.styles);
+                past = r > reachingBack;
+            }
+            PaintRow(ps, wp, l, r, 0, !past);
+        }
 
         // The header is laid out from page 0, but its rows may have moved on from there (a frame
         // higher than the page): its copies are shifted from the page the header ends on, which
@@ -210,15 +274,15 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
         // covered, so those are counted before them.
         const int pages = ps.painted.GetCount();
         for (int i = 0; i < pages; i++) {
-            if (IsNull(ps.painted[i]))
-                continue;
             int page = ps.firstPage + i;
+            if (IsNull(ps.painted[i]) || !band.HoldsPage(page))
+                continue;
             Draw& w = pw.ForPage(page);
             if (repeat_header && page > start_page) {
                 RichPaintParams hp = header;
                 const int shift = page - header_layout.end.page;
                 for (int r = 0; r < header_layout.row.GetCount(); r++)
-                    PaintRow(ps, hp, header_layout, r, shift);
+                    PaintRow(ps, hp, header_layout, r, shift, true);
                 if (ps.g > 0) {
                     int y = pi.zoom.Apply(header_layout.end.y);
                     w.FillRect(Rect(area.left, y, area.right, y + ps.g), ps.gridColor);

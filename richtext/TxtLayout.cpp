@@ -4,6 +4,7 @@
 // the body counts it. Sums run in 64 bits: heights and pages come from documents read from outside.
 #include "RichTable.h"
 #include "PageRule.h"
+#include "ParaPaint.h"
 #include "ParagraphLines.h"
 
 #include "foundation/NumericHelpers.h"
@@ -109,6 +110,12 @@ public:
         top_ = std::min(top_, y);
         bottom_ = std::max(bottom_, y);
     }
+    // The rule, drawn from the paragraph's top y as high as its thickness, below its lines when a
+    // negative space before puts them above it.
+    void AddRule(int64 y, const RichTxt::Para& p)
+    {
+        Add(y + std::max(p.ruler, 0));
+    }
     // The first line, whose top is y, with its number label.
     void AddFirstLine(int64 y, const RichTxt::Para& p)
     {
@@ -140,6 +147,7 @@ PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) con
     Cover cover(spans, p, py);
     if (!HasPageControl(page)) {
         int64 end = py.y + lead + p.lines_height;
+        cover.AddRule(py.y, p);
         cover.AddFirstLine(py.y + lead, p);
         cover.Add(end);
         cover.Add(std::min<int64>(end + p.after, page.bottom));
@@ -162,6 +170,7 @@ PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) con
         py.y = page.top;
         cover.Start(py.page, py.y);
     }
+    cover.AddRule(py.y, p);
     int64 y = py.y + lead;
     cover.Add(y);
     if (y + p.lines_height < page.bottom) {
@@ -194,14 +203,12 @@ PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) con
 
 namespace {
 
-bool AnyNegative(const Rect& r)
+// A negative lead puts the lines above the paragraph's place, a negative space after the next part
+// above its last lines, and a number label stands in its own font's height from the first line's
+// baseline, above the line when an object there keeps the line low.
+bool ReachesBack(int64 lead, int after, bool label)
 {
-    return r.left < 0 || r.top < 0 || r.right < 0 || r.bottom < 0;
-}
-
-bool ReachesBack(int64 lead, int after)
-{
-    return lead < 0 || after < 0;
+    return lead < 0 || after < 0 || label;
 }
 
 }
@@ -212,12 +219,9 @@ bool RichTxt::TableReachesBack(const RichTable& t, const RichStyles& styles)
     if (f.before < 0 || f.after < 0 || f.frame < 0 || f.grid < 0)
         return true;
     for (int r = 0; r < t.GetRows(); r++)
-        for (int c = 0; c < t.cell[r].GetCount(); c++) {
-            const RichTableCell& cell = t.cell[r][c];
-            if (AnyNegative(cell.format.border) || AnyNegative(cell.format.margin) ||
-                cell.text.LastPartReachingBack(styles) >= 0)
+        for (int c = 0; c < t.cell[r].GetCount(); c++)
+            if (t.cell[r][c].ReachesOut(styles))
                 return true;
-        }
     return false;
 }
 
@@ -230,10 +234,10 @@ int RichTxt::LastPartReachingBack(const RichStyles& styles) const
             return TableReachesBack(GetTable(i), styles);
         const Para& p = PartPara(i);
         if (p.cx >= 0 && !p.dirty)
-            return ReachesBack(int64(p.ruler) + p.before, p.after);
-        // A paragraph not laid out since it changed tells its spaces by its format.
+            return ReachesBack(int64(p.ruler) + p.before, p.after, p.label_reach > 0);
+        // A paragraph not laid out since it changed tells its spaces and label by its format.
         const RichParaFormat f = GetPara(i, styles).format;
-        return ReachesBack(int64(f.ruleThickness) + f.spaceBefore, f.spaceAfter);
+        return ReachesBack(int64(f.ruleThickness) + f.spaceBefore, f.spaceAfter, HasNumberLabel(f));
     };
     int last = GetPartCount() - 1;
     while (last >= 0 && !reachesBack(last))

@@ -1,68 +1,41 @@
 // Painting the body part by part on the pages of a PageDraw. Each part is placed where the body's
 // advance puts it, whatever the part decides while painting, so paint and measure never drift
-// apart. Only paragraphs that reach into the band from pi.top to pi.bottom are unpacked, and only
-// those of which the page draw can show something there are painted. What a paragraph covers is
-// taken from its own placement, not from where it and the next part begin: a negative space before
-// puts its lines above its place, a negative space after puts the next part above its last lines.
-// So the walk stops at the first part beginning at or after pi.bottom only when no part after it
-// may reach back above it.
+// apart. A part is left out only when the extent it paints misses the band the paint shows
+// (PaintBand): a paragraph's extent is the band its own placement covers (Place), which a negative
+// space before puts above its place and a rule may put below its lines; a table tests its rows and
+// cells itself. Only paragraphs whose extent meets the band are unpacked, and only those of which the
+// page draw can show something are painted. The walk stops at the first part beginning past the
+// band only when no part after it may paint above its own place.
 #include "ParaPaint.h"
+#include "PaintBand.h"
 #include "RichTable.h"
 #include "PageDraw.h"
 #include "PaintParams.h"
-
-#include "draw/RichTextImg.h"
-#include "foundation/NumericHelpers.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace Jov {
 
 namespace {
 
-// How far, in pixels, a paragraph's formatting marks reach past the band of its lines: the label
-// beside its first line stands from half of 7 dots above that line's top (a line without ascent)
-// and is as high as its image; the page-break dashes at its start are 50/8 high at most.
-int MarksReach(const RichPaintParams& pi)
-{
-    if (IsNull(pi.codes_color))
-        return 0;
-    return std::max(RichTextImg::Label().GetHeight(), 50 / 8) + std::abs(pi.zoom.Apply(7)) + 1;
-}
-
-// Told the band a paragraph covers on each page it reaches: where the first of it begins, where the
-// last of it ends, and whether any of it that reaches into the paint's band from pi.top to
-// pi.bottom can show there (only that is asked of the target).
+// Told the band a paragraph covers on each page it reaches: whether any of it meets the paint's band
+// (it is unpacked then) and whether any such span can show on its page's Draw (it is painted then).
 class ParaShows : public RichTxt::PageSpans {
 public:
-    bool    shows = false;
-    bool    first = true;
-    PagePos begin, end;
+    bool meets = false;
+    bool shows = false;
 
-    ParaShows(PageDraw& pw, const RichPaintParams& pi) : pw_(pw), pi_(pi), marks_(MarksReach(pi)) {}
+    ParaShows(PageDraw& pw, const PaintBand& band) : pw_(pw), band_(band) {}
 
     void Span(int page, int64 top, int64 bottom, int reach) override
     {
-        const PagePos from(page, ClampToInt(double(top)));
-        const PagePos to(page, ClampToInt(double(bottom)));
-        if (first)
-            begin = from;
-        first = false;
-        end = to;
-        if (shows || to < pi_.top || !(from < pi_.bottom))
+        if (shows || !band_.Meets(page, top, bottom, reach))
             return;
-        const Draw& w = pw_.ForPage(page);
-        const ZoomRatio z = pi_.zoom;
-        const int64 a = z.Apply(ClampToInt(double(top)));
-        const int64 b = z.Apply(ClampToInt(double(bottom)));
-        shows = w.IsVisible(BandAcross(w, a, b, std::abs(int64(z.Apply(reach))) + SMALLEST_TEXT_REACH + marks_));
+        meets = true;
+        shows = band_.Shows(pw_.ForPage(page), top, bottom, reach);
     }
 
 private:
-    PageDraw&              pw_;
-    const RichPaintParams& pi_;
-    int                    marks_;
+    PageDraw&        pw_;
+    const PaintBand& band_;
 };
 
 }
@@ -71,18 +44,19 @@ bool RichTxt::Paint(PageDraw& pw, RichLayoutContext& rc, const RichPaintParams& 
 {
     static const RichStyles none;
     const RichStyles& styles = rc.styles ? *rc.styles : none;
+    const PaintBand band(pi);
     // The copy's positions become relative to each part in turn.
     RichPaintParams wp = pi;
     int counters[8];
     ClearNumberCounters(counters);
     for (int i = 0; i < GetPartCount(); i++) {
-        const bool below = !(rc.py < pi.bottom);
-        if (below && i > LastPartReachingBack(styles))
+        const bool past = band.Past(rc.py.page, rc.py.y);
+        if (past && i > LastPartReachingBack(styles))
             break;
         if (IsTable(i)) {
             const RichTable& t = GetTable(i);
             wp.table_sel--;
-            if (!below || TableReachesBack(t, styles))
+            if (!past || TableReachesBack(t, styles))
                 t.Paint(pw, rc, wp);
             rc.py = t.GetHeight(rc);
             wp.table_sel -= t.GetTableCount();
@@ -94,9 +68,9 @@ bool RichTxt::Paint(PageDraw& pw, RichLayoutContext& rc, const RichPaintParams& 
                 RestartNumberCounters(counters, *p.number_format);
                 AdvanceNumberCounters(counters, *p.number_format);
             }
-            ParaShows shows(pw, wp);
+            ParaShows shows(pw, band);
             PagePos next = Place(i, rc, &shows);
-            if ((next >= pi.top || shows.end >= pi.top) && shows.begin < pi.bottom) {
+            if (shows.meets) {
                 int lead, first;
                 NextStart(i, rc, lead, first);
                 RichParagraph para = GetPara(i, styles, true);

@@ -1,6 +1,6 @@
 #include "Zoom.h"
 
-#include "foundation/Types.h"
+#include "foundation/NumericHelpers.h"
 
 namespace Jov {
 
@@ -14,14 +14,31 @@ ZoomRatio& ScreenZoom()
 
 }
 
+// A result past the int range stays at its end: a space near the range at a zoom above 1 would
+// otherwise wrap around to the other end, and with it a height or a band to paint.
 int ZoomRatio::Apply(int v) const
 {
-    return d ? int(int64(v) * m / d) : 0;
+    return d ? ClampToInt(double(int64(v) * m / d)) : 0;
 }
 
 int DivideByZoom(int v, ZoomRatio z)
 {
-    return z.m ? int(int64(v) * z.d / z.m) : 0;
+    return z.m ? ClampToInt(double(int64(v) * z.d / z.m)) : 0;
+}
+
+int DivideByZoomUp(int v, ZoomRatio z)
+{
+    if (z.m <= 0 || z.d <= 0)
+        return DivideByZoom(v, z);
+    // Apply truncates toward zero: above 0 a place zooms to v from v * d / m on, rounded up; at
+    // and below 0 from just past (v - 1) * d / m.
+    const int64 p = (v > 0 ? int64(v) : int64(v) - 1) * z.d;
+    int64 q = p / z.m;
+    if (v > 0)
+        q += p % z.m != 0;
+    else
+        q += 1 - (p % z.m != 0);
+    return ClampToInt(double(q));
 }
 
 int ZoomLineWidth(ZoomRatio z, int width)

@@ -4,6 +4,7 @@
 #include "widgets/Prompt.h"
 
 #include "draw/LookVars.h"
+#include "foundation/NumericHelpers.h"
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 #include "widgetcore/CtrlFrame.h"
@@ -224,12 +225,14 @@ void RichTextView::Paint(Draw& w)
         pi.link_color = Null;
     pi.highlight_pos = highlightPara_;
     int pos = scrollBar_.GetPos();
+    int y0 = zoom.Apply(pos);
+    // The band ends at the first place below the view: a part beginning less than a pixel past
+    // pos + DivideByZoom(height) still shows in the view's last row.
     pi.top = PagePos(0, pos);
-    pi.bottom = PagePos(0, pos + DivideByZoom(inner.GetHeight(), zoom));
+    pi.bottom = PagePos(0, DivideByZoomUp(ClampToInt(double(int64(y0) + inner.GetHeight())), zoom));
     pi.cache_objects = true;
     pi.objects_as_boxes = sizeTracking_;
     pi.clip_objects = fitObjects_;
-    int y0 = zoom.Apply(pos);
     // Whatever moved the document without the scroller (a new text, zoom or size) leaves it behind
     // the picture just painted; a scroller that has lost track repaints everything next time.
     if (scroller_.GetPos() != Point(0, y0))

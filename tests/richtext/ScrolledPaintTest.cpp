@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -266,5 +267,95 @@ TEST(ScrolledPaint, AnEditThatPullsAParagraphIntoViewShowsInTheNextPaintOfABand)
         EXPECT_EQ(WindowsAgainstTheWhole(whole, banded, SCREEN.Apply(2800), 9), "") << "before the edit";
         edit(text);
         EXPECT_EQ(WindowsAgainstTheWhole(whole, banded, SCREEN.Apply(2800), 9), "") << "after the edit";
+    }
+}
+
+namespace {
+
+// The two roads a paint of part of a document takes without a viewer: RichText::Paint into a target
+// whose origin is moved up by the scroll in pixels, and the road a viewer's paint takes, told the
+// band it shows and scrolled by a position in document units.
+enum Road { STRAIGHT, VIEWER_ROAD };
+
+// The area of the document a target of the size shows, painted by the road with the target's top at
+// the scroll (pixels for the straight road, document units for the viewer's road).
+Image RoadPixels(const RichText& text, Road road, ZoomRatio z, int cx, Size size, int scroll)
+{
+    ImageDraw w(size);
+    w.FillRect(0, 0, size.cx, size.cy, White());
+    if (road == STRAIGHT) {
+        text.Paint(z, w, 0, -scroll, cx);
+        return w;
+    }
+    RichPaintParams pi;
+    pi.zoom = z;
+    pi.top = PagePos(0, scroll);
+    pi.bottom = PagePos(0, DivideByZoomUp(z.Apply(scroll) + size.cy, z));
+    pi.cache_objects = true;
+    w.MoveOrigin(0, -z.Apply(scroll));
+    SimplePageDraw pw(w);
+    text.Paint(pw, Rect(0, 0, DivideByZoom(cx, z), INT_MAX), pi);
+    w.Restore();
+    return w;
+}
+
+// The same area cut from the road's paint into a target tall enough to need no scroll, and taller
+// than the area by far, so that neither target's foot cuts what the area shows.
+Image WholeArea(const RichText& text, Road road, ZoomRatio z, int cx, Size size, int scroll)
+{
+    const int top = road == STRAIGHT ? scroll : z.Apply(scroll);
+    return Crop(RoadPixels(text, road, z, cx, Size(size.cx, top + size.cy + 400), 0), 0, top, size.cx, size.cy);
+}
+
+struct AreaCase {
+    const char* qtf;
+    Road        road;
+    ZoomRatio   zoom;
+    int         cx;       // the page width in pixels
+    Size        size;
+    int         scroll;
+};
+
+// What a negative space or a rule puts outside the place the walk gives its part, and a space near
+// the int range at a zoom above 1.
+const AreaCase areaCases[] = {
+    // A cell's text that a negative space after puts below its table.
+    { "{{1 [a-239 x]}}&[ y]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 125 },
+    { "{{1 [a-239 x]}}&[ y]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 100 },
+    { "{{b860 [b-1000 x]}}&[b300 y]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 904 },
+    { "{{ [a-655ph ", VIEWER_ROAD, ZoomRatio(2, 1), 300, Size(300, 7), 43 },
+    // A rule that a negative space before puts below the paragraph's lines.
+    { "[+1200 &[b-206H211;0 ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 40), 1550 },
+    { "[b-860H191 ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 100 },
+    { "[H165b-271 ", STRAIGHT, ZoomRatio(1, 1), 1159, Size(160, 120), 156 },
+    // A number label in a large font beside a line an object keeps one dot high: the label stands
+    // far above its paragraph's place, which lies below the band.
+    { "[a1000 above&][+900nL; @@x:100&1`a`&]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 700 },
+    // A space after of the int range's least value, doubled.
+    { "[a-2147483648;+60 words]", STRAIGHT, ZoomRatio(2, 1), 300, Size(300, 40), 0 },
+};
+
+}
+
+TEST(ScrolledPaint, AnAreaPaintedAloneShowsWhatThatAreaOfTheWholePaintShows)
+{
+    for (const AreaCase& c : areaCases) {
+        RichText text = ParseQtf(c.qtf);
+        Image whole = WholeArea(text, c.road, c.zoom, c.cx, c.size, c.scroll);
+        EXPECT_FALSE(Blank(whole)) << c.qtf << " scrolled " << c.scroll;
+        EXPECT_EQ(PixelDifference(RoadPixels(text, c.road, c.zoom, c.cx, c.size, c.scroll), whole), "")
+            << c.qtf << (c.road == STRAIGHT ? " straight" : " viewer's road") << " zoom " << c.zoom.m << "/"
+            << c.zoom.d << " scrolled " << c.scroll;
+    }
+}
+
+TEST(ScrolledPaint, AZoomedHeightNearTheIntRangeStaysAtItsEnd)
+{
+    // A space after far below the int range's least value over two: doubled, the height must not
+    // wrap around to a small or a large positive one.
+    for (const char* qtf : { "[a-2147483648;+60 words]", "[a-1500000000;+60 words]" }) {
+        RichText text = ParseQtf(qtf);
+        EXPECT_LT(text.GetHeight(ZoomRatio(1, 1), 300), -INT_MAX / 2) << qtf;
+        EXPECT_EQ(text.GetHeight(ZoomRatio(2, 1), 300), INT_MIN) << qtf;
     }
 }

@@ -19,23 +19,46 @@ const ApplyCase applyCases[] = {
     { 1, 0, 12345, 0 },                           // a zero divisor gives 0
     { 0, 0, -5, 0 },
     { -1, 2, 9, -4 },
+    { 2, 1, INT_MAX / 2, INT_MAX - 1 },           // the largest doubled value that fits
+    { 2, 1, INT_MAX / 2 + 1, INT_MAX },           // past the range the result saturates
+    { 2, 1, -1500000000, INT_MIN },
+    { 2, 1, INT_MIN, INT_MIN },
+    { -1, 1, INT_MIN, INT_MAX },
 };
 
 }
 
-TEST(ZoomRatio, ApplyScalesThroughA64BitProductTruncatedTowardZero)
+TEST(ZoomRatio, ApplyScalesThroughA64BitProductTruncatedTowardZeroAndSaturates)
 {
     for (const ApplyCase& c : applyCases)
         EXPECT_EQ(ZoomRatio(c.m, c.d).Apply(c.v), c.result) << c.m << "/" << c.d << " of " << c.v;
     EXPECT_EQ(ZoomRatio().Apply(-31), -31);
 }
 
-TEST(ZoomRatio, DivideByZoomIsTheInverseScaleAndZeroForAZeroMultiplier)
+TEST(ZoomRatio, DivideByZoomIsTheInverseScaleSaturatedAndZeroForAZeroMultiplier)
 {
     EXPECT_EQ(DivideByZoom(96, ZoomRatio(96, 600)), 600);
     EXPECT_EQ(DivideByZoom(-97, ZoomRatio(96, 600)), -606);
     EXPECT_EQ(DivideByZoom(INT_MAX, ZoomRatio(600, 600)), INT_MAX);
     EXPECT_EQ(DivideByZoom(500, ZoomRatio(0, 600)), 0);
+    EXPECT_EQ(DivideByZoom(INT_MAX, ZoomRatio(96, 600)), INT_MAX);
+    EXPECT_EQ(DivideByZoom(-400000000, ZoomRatio(96, 600)), INT_MIN);
+}
+
+TEST(ZoomRatio, DivideByZoomUpGivesTheFirstPlaceThatZoomsToTheValue)
+{
+    // At 7/10 the places 457 and 458 zoom to 319 and 320: 320 is first reached from 458.
+    const ZoomRatio z(7, 10);
+    EXPECT_EQ(DivideByZoom(320, z), 457);
+    EXPECT_EQ(DivideByZoomUp(320, z), 458);
+    for (int v : { -301, -7, 0, 1, 6, 7, 96, 319, 320, 100000 })
+        for (ZoomRatio r : { z, ZoomRatio(96, 600), ZoomRatio(2, 1), ZoomRatio(1, 1) }) {
+            const int up = DivideByZoomUp(v, r);
+            EXPECT_GE(r.Apply(up), v) << v << " at " << r.m << "/" << r.d;
+            EXPECT_LT(r.Apply(up - 1), v) << v << " at " << r.m << "/" << r.d;
+        }
+    EXPECT_EQ(DivideByZoomUp(INT_MAX, ZoomRatio(96, 600)), INT_MAX);
+    EXPECT_EQ(DivideByZoomUp(5, ZoomRatio(0, 600)), DivideByZoom(5, ZoomRatio(0, 600)));
 }
 
 TEST(ZoomRatio, LineWidthIsZeroOnlyForNoLine)

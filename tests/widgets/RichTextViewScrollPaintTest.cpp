@@ -7,6 +7,7 @@
 #include "draw/GdiTestSupport.h"
 #include "draw/ImageCompose.h"
 #include "richtext/Document.h"
+#include "richtext/QtfParser.h"
 #include "widgets/RichTextView.h"
 #include "widgets/ScrollBarStyle.h"
 
@@ -32,15 +33,18 @@ RichParagraph Spaced(const wchar_t* text, int before, int after)
     return p;
 }
 
-// The document in a viewer of the size at the screen zoom, scrolled to pos (document units).
-Image ViewPixels(const RichText& text, Size size, int pos)
+// The document in a viewer of the size at the zoom, scrolled to pos (document units); the position
+// the viewer took (at most its scroll bar's end) in taken.
+Image ViewPixels(const RichText& text, Size size, int pos, ZoomRatio zoom = SCREEN, int* taken = nullptr)
 {
     RichTextView v;
     v.SetFrame(NullFrame());
-    v.SetZoom(SCREEN);
+    v.SetZoom(zoom);
     v.SetText(text);
     v.SetRect(0, 0, size.cx + ScrollBarThickness(), size.cy);
     v.GetScrollBar().Set(pos);
+    if (taken)
+        *taken = v.GetScrollBar().GetPos();
     EXPECT_EQ(v.GetSize(), size);
     return PaintImage(size, [&](Draw& w) { v.Paint(w); });
 }
@@ -69,5 +73,63 @@ TEST(RichTextViewScrollPaint, NegativeSpacesLeaveNoLineOutOfAScrolledViewer)
             EXPECT_EQ(PixelDifference(ViewPixels(text, VIEW, pos), Crop(whole, 0, shown, VIEW.cx, VIEW.cy)), "")
                 << "before " << c.before << " after " << c.after << " scrolled to " << pos;
         }
+    }
+}
+
+namespace {
+
+struct ViewCase {
+    const char* qtf;
+    ZoomRatio   zoom;
+    int         pos;
+};
+
+}
+
+TEST(RichTextViewScrollPaint, CellTextThatANegativeSpacePutsBelowItsTableShowsInAScrolledViewer)
+{
+    // The cell's space after puts the end of the table above the foot of the cell's line, and the text
+    // after the table begins there: the viewer scrolled below the table still shows the cell's line.
+    // A negative space before a cell's text and a space before the table put the table's end below
+    // its cell's line.
+    const ViewCase cases[] = {
+        { "{{1 [a-239 x]}}&[ y]", ZoomRatio(1, 1), 125 },
+        { "{{1 [a-239 x]}}&[ y]", ZoomRatio(1, 1), 100 },
+        { "{{1 [a-239 x]}}&[ y]", ZoomRatio(7, 10), 200 },
+        { "{{b860 [b-1000 x]}}&[b300 y]", ZoomRatio(1, 1), 904 },
+    };
+    const Size view(300, 40);
+    for (const ViewCase& c : cases) {
+        RichText text = ParseQtf(c.qtf);
+        int pos = 0;
+        Image scrolled = ViewPixels(text, view, c.pos, c.zoom, &pos);
+        EXPECT_GT(pos, 0) << c.qtf;
+        const int shown = c.zoom.Apply(pos);
+        Image whole = ViewPixels(text, Size(view.cx, shown + view.cy + 400), 0, c.zoom);
+        EXPECT_EQ(PixelDifference(scrolled, Crop(whole, 0, shown, view.cx, view.cy)), "")
+            << c.qtf << " zoom " << c.zoom.m << "/" << c.zoom.d << " scrolled to " << pos;
+    }
+}
+
+TEST(RichTextViewScrollPaint, WhatBeginsInTheLastRowOfAViewerAtAnUnevenZoomShows)
+{
+    // At 7/10 a view 40 pixels high shows 57.1 document units: the rule at the top of a paragraph
+    // beginning 57 units below the view's top shows in its last row. Short paragraphs with spaces of
+    // every size up to a pixel and more put a paragraph's top on every unit as the view scrolls.
+    const ZoomRatio zoom(7, 10);
+    const Size view(300, 40);
+    RichText text;
+    for (int i = 0; i < 24; i++) {
+        RichParagraph p = Spaced(L"words", i % 7, 0);
+        p.format.ruleThickness = 10;
+        text.CatPara(p, text.styles);
+    }
+    const int height = zoom.Apply(text.GetHeight(Rect(0, 0, DivideByZoom(view.cx, zoom), INT_MAX)).y);
+    Image whole = ViewPixels(text, Size(view.cx, height + view.cy), 0, zoom);
+    for (int pos = 0; zoom.Apply(pos) + view.cy <= height; pos++) {
+        int taken = 0;
+        Image scrolled = ViewPixels(text, view, pos, zoom, &taken);
+        const int shown = zoom.Apply(taken);
+        ASSERT_EQ(PixelDifference(scrolled, Crop(whole, 0, shown, view.cx, view.cy)), "") << "scrolled to " << taken;
     }
 }

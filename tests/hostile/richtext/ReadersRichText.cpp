@@ -133,6 +133,7 @@ void AddRichTextReaders(Vector<Reader>& readers)
     AddQtfReaders(readers);
     AddRichObjectReaders(readers);
     AddScrolledPaintReaders(readers);
+    AddPaintBandReaders(readers);
 }
 
 }

@@ -47,14 +47,6 @@ Image Painted(const RichText& text, const Layout& l, ImageDraw& w, Size size, in
     return w;
 }
 
-bool SameAsWhole(const Image& window, const Image& whole, int scroll)
-{
-    for (int y = 0; y < window.GetHeight(); y++)
-        if (memcmp(window[y], whole[y + scroll], window.GetWidth() * sizeof(Pixel)) != 0)
-            return false;
-    return true;
-}
-
 void ScrolledSeeds(Vector<String>& seeds)
 {
     const char* const made[] = {
@@ -82,7 +74,7 @@ bool RunQtfScrolled(const String& input)
     for (const Layout& l : layouts) {
         Image all = Painted(text, l, whole, WHOLE, 0);
         for (int scroll : SCROLLS)
-            if (!SameAsWhole(Painted(text, l, window, WINDOW, scroll), all, scroll)) {
+            if (!SameRows(Painted(text, l, window, WINDOW, scroll), all, scroll)) {
                 HostileFail("a paint scrolled over the document differs from that area of the whole paint");
                 return true;
             }
@@ -97,6 +89,14 @@ const char* const scrolledTokens[] = {
     "{{1:1 ", "::", "}}", "[s", nullptr,
 };
 
+}
+
+bool SameRows(const Image& window, const Image& whole, int top)
+{
+    for (int y = 0; y < window.GetHeight(); y++)
+        if (memcmp(window[y], whole[y + top], window.GetWidth() * sizeof(Pixel)) != 0)
+            return false;
+    return true;
 }
 
 void AddScrolledPaintReaders(Vector<Reader>& readers)

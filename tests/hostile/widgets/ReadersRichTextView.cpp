@@ -6,7 +6,9 @@
 // mail schemes pass. "prompt-layout" measures a prompt for a message and button labels: the window
 // keeps its caps and every part inside it. "error-prompt" escapes an error message: the escaped
 // text reads back as the message. Seeds are documents the rich-text library writes, with tables,
-// links, labels and objects.
+// links, labels and objects. "view-bands" shows the document in viewers 300 pixels wide at zooms
+// 1/1, 7/10 and 2/1, scrolled to bands over it: each must show that area of a viewer tall enough to
+// show it unscrolled (the seeds of "qtf-bands": documents whose parts paint outside their places).
 #include "ReadersWidgets.h"
 
 #include "hostile/richtext/QtfGenerator.h"
@@ -16,9 +18,11 @@
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 #include "services/ErrorValue.h"
+#include "services/Format.h"
 #include "widgets/Prompt.h"
 #include "widgets/PromptLayout.h"
 #include "widgets/RichTextView.h"
+#include "widgets/ScrollBarStyle.h"
 
 #include <algorithm>
 
@@ -218,6 +222,46 @@ bool RunErrorText(const String& input)
     return true;
 }
 
+const int       BAND_WIDTH = 300;
+const Size      BAND(BAND_WIDTH, 40);
+const Size      WHOLE_VIEW(BAND_WIDTH, 1600);
+const ZoomRatio BAND_ZOOMS[] = { ZoomRatio(1, 1), ZoomRatio(7, 10), ZoomRatio(2, 1) };
+
+// The viewer of the size (its scroll bar beside it) showing the text at the zoom, scrolled to pos
+// (document units) and painted into w; the position it took.
+int PaintView(RichTextView& v, Size size, int pos, ImageDraw& w)
+{
+    v.SetRect(0, 0, size.cx + ScrollBarThickness(), size.cy);
+    v.GetScrollBar().Set(pos);
+    v.Paint(w);
+    return v.GetScrollBar().GetPos();
+}
+
+bool RunViewBands(const String& input)
+{
+    RichText text = ParseQtf(input);
+    ImageDraw whole(WHOLE_VIEW);
+    ImageDraw band(BAND);
+    ImageDraw area(BAND);
+    for (ZoomRatio z : BAND_ZOOMS) {
+        RichTextView v;
+        v.SetFrame(NullFrame());
+        v.SetZoom(z);
+        v.SetText(text);
+        PaintView(v, WHOLE_VIEW, 0, whole);
+        for (int scroll : PAINT_BAND_TOPS) {
+            const int top = z.Apply(PaintView(v, BAND, DivideByZoom(scroll, z), band));
+            if (top + BAND.cy > WHOLE_VIEW.cy || SameAsArea(band, BAND, whole, top, area))
+                continue;
+            String what = Format("a viewer scrolled to %d at zoom %d/%d differs from that area of a tall viewer",
+                                 top, z.m, z.d);
+            HostileFail(what.Begin());
+            return true;
+        }
+    }
+    return true;
+}
+
 const char* const viewTokens[] = {
     "[", "]", "{{", "}}", "::", "||", "^", "^http://x^", "[:a:", "@@", "`", "&", "\x01", nullptr,
 };
@@ -227,6 +271,7 @@ const char* const viewTokens[] = {
 void AddRichTextViewReaders(Vector<Reader>& readers)
 {
     readers.Add({ "richtext-view", DocumentSeeds, RunView, viewTokens, 2048 });
+    readers.Add({ "view-bands", PaintBandSeeds, RunViewBands, viewTokens, 2048 });
     readers.Add({ "browser-link", LinkSeeds, RunLink, nullptr, 16 });
     readers.Add({ "prompt-layout", PromptSeeds, RunPromptLayout, viewTokens, 2048 });
     readers.Add({ "error-prompt", ErrorSeeds, RunErrorText, viewTokens, 1024 });

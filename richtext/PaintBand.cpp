@@ -1,0 +1,53 @@
+#include "PaintBand.h"
+#include "ParaPaint.h"
+
+#include "draw/PartToPaint.h"
+#include "draw/RichTextImg.h"
+#include "foundation/NumericHelpers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Jov {
+
+namespace {
+
+bool Before(int pageA, int64 a, int pageB, int64 b)
+{
+    return pageA < pageB || (pageA == pageB && a < b);
+}
+
+}
+
+int PaintSlack(const RichPaintParams& pi)
+{
+    if (IsNull(pi.codes_color))
+        return SMALLEST_TEXT_REACH;
+    const int marks = std::max(RichTextImg::Label().GetHeight(), 50 / 8) + std::abs(pi.zoom.Apply(7)) + 1;
+    return SMALLEST_TEXT_REACH + marks;
+}
+
+PaintBand::PaintBand(const RichPaintParams& pi)
+    : zoom_(pi.zoom), top_(pi.top), bottom_(pi.bottom), slack_(PaintSlack(pi))
+{
+}
+
+bool PaintBand::Meets(int page, int64 top, int64 bottom, int64 reach) const
+{
+    return !Before(page, bottom + reach, top_.page, top_.y) && Before(page, top - reach, bottom_.page, bottom_.y);
+}
+
+bool PaintBand::Past(int page, int64 y) const
+{
+    return !Before(page, y, bottom_.page, bottom_.y);
+}
+
+bool PaintBand::Shows(const Draw& w, int64 top, int64 bottom, int64 reach) const
+{
+    const int64 a = zoom_.Apply(ClampToInt(double(top)));
+    const int64 b = zoom_.Apply(ClampToInt(double(bottom)));
+    const int64 wide = std::abs(int64(zoom_.Apply(ClampToInt(double(reach))))) + slack_;
+    return !PartToPaint(w, BandAcross(w, a, b, wide)).IsEmpty();
+}
+
+}

@@ -1,0 +1,42 @@
+// PaintBand: the one test by which the paint of rich text leaves a part out. A paint shows the band
+// from pi.top to pi.bottom (document units) of what each page's Draw can show; a part that paints
+// tells the extent it paints as spans in document units (RichTxt::PageSpans), each with the reach its
+// glyphs and number label may stand past it, and the body, the table rows and cells and the lines of
+// a paragraph are left out only when those spans miss the band. On the target a paint may put a few
+// pixels more past any span (PaintSlack): the spans are widened by them there.
+#pragma once
+
+#include "richtext/PagePos.h"
+#include "richtext/PaintParams.h"
+
+namespace Jov {
+
+class Draw;
+
+// Pixels that what a part paints may stand past its spans: glyphs of fonts whose zoomed cells round
+// up and zoomed lines at least a pixel wide; with formatting marks shown, the label mark standing
+// half of 7 dots above its first line and the page-break dashes below the paragraph's top.
+int PaintSlack(const RichPaintParams& pi);
+
+class PaintBand {
+public:
+    explicit PaintBand(const RichPaintParams& pi);
+
+    // Whether the span from top to bottom of page `page` (document units, top <= bottom), widened
+    // by reach, meets the band from pi.top to pi.bottom.
+    bool Meets(int page, int64 top, int64 bottom, int64 reach) const;
+    // Whether what begins at y of page `page` and paints nothing above it lies past the band's foot,
+    // and so does everything after it that paints nothing above its own start.
+    bool Past(int page, int64 y) const;
+    // Whether the band reaches page `page` at all.
+    bool HoldsPage(int page) const   { return page >= top_.page && page <= bottom_.page; }
+    // Whether the same span, zoomed and widened by PaintSlack, can show on the page's Draw.
+    bool Shows(const Draw& w, int64 top, int64 bottom, int64 reach) const;
+
+private:
+    ZoomRatio zoom_;
+    PagePos   top_, bottom_;
+    int       slack_;        // pixels
+};
+
+}
