@@ -23,6 +23,16 @@ Rect Inflated(const Rect& r, int d)
                 Clamped(int64(r.bottom) + d));
 }
 
+// Points whose places lie within 2^23 dots of the target's origin, seen through a visible rectangle
+// that lies there too (so the origin itself lies within 2^24 dots of the device's), are placed
+// exactly: single precision holds every integer up to 2^24.
+const int EXACT_REACH = 1 << 23;
+
+bool PlacedExactly(const Rect& r)
+{
+    return r.left >= -EXACT_REACH && r.top >= -EXACT_REACH && r.right <= EXACT_REACH && r.bottom <= EXACT_REACH;
+}
+
 bool MayShow(const Draw& w, const Rect& part, const Rect& asked)
 {
     Rect cut = part & asked;
@@ -49,6 +59,18 @@ Rect PartToPaint(const Draw& w, const Rect& r)
         if (MayShow(w, part, asked))
             return r;
     return near;
+}
+
+bool AnyPartToPaint(const Draw& w, const Rect& r)
+{
+    Rect visible = w.GetVisibleRect();
+    if (r.IsEmpty() || visible.IsEmpty())
+        return false;
+    Rect near = r & Inflated(visible, PAINT_SLACK);
+    if (near.IsEmpty())
+        return MayShow(w, r, Inflated(visible, ASKED_REACH));
+    // Near its origin the target places every point exactly, and its own test tells.
+    return !PlacedExactly(Inflated(visible, PAINT_SLACK)) || w.IsVisible(near);
 }
 
 }

@@ -18,6 +18,10 @@ const int PAINT_SLACK = 64;
 // whole size visible whatever the origin, and every rectangle visible, so it gets r whole.
 Rect PartToPaint(const Draw& w, const Rect& r);
 
+// Whether anything of r can show on w: what PartToPaint(w, r) leaves is not empty, or, where the
+// target places every point exactly (near its origin), the target shows some of r.
+bool AnyPartToPaint(const Draw& w, const Rect& r);
+
 // The place of the first piece, of those laid from start in steps of step, that reaches past lo.
 inline int64 FirstPieceReaching(int64 start, int step, int64 lo)
 {

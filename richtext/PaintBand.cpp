@@ -47,7 +47,7 @@ bool PaintBand::Shows(const Draw& w, int64 top, int64 bottom, int64 reach) const
     const int64 a = zoom_.Apply(ClampToInt(double(top)));
     const int64 b = zoom_.Apply(ClampToInt(double(bottom)));
     const int64 wide = std::abs(int64(zoom_.Apply(ClampToInt(double(reach))))) + slack_;
-    return !PartToPaint(w, BandAcross(w, a, b, wide)).IsEmpty();
+    return AnyPartToPaint(w, BandAcross(w, a, b, wide));
 }
 
 }
