@@ -28,8 +28,10 @@ public:
 // The default Format of v as a String: how values are shown throughout the system.
 String FormatValue(const Value& v);
 
-// Integers in [minval, maxval] typed as decimal text. An accepted number comes back as an int Value
-// when it fits in 32 bits (and is not the int Null), else as an int64 Value.
+// Integers in [minval, maxval] typed as decimal text. Parse takes the number at the start of the
+// text and ignores what follows it, without a word: "5-" is 5 and "12abc" is 12, while a text that
+// starts with no number (after white space and one sign) is "Invalid number !". An accepted number
+// comes back as an int Value when it fits in 32 bits (and is not the int Null), else as an int64.
 class ConvertInt : public Convert {
 public:
     ConvertInt(int minval = -2147483647, int maxval = 2147483647, bool notnull = false)
@@ -65,6 +67,8 @@ public:
 };
 
 // Doubles in [minval, maxval]; shown through a Format pattern of one argument, initially "%.10g".
+// Parse takes the number at the start of the text and ignores what follows it, without a word:
+// "1.2.3" is 1.2 and "5-" is 5.
 class ConvertDouble : public Convert {
 public:
     ConvertDouble(double minval = -1e307, double maxval = 1e307, bool notnull = false);
@@ -121,7 +125,9 @@ private:
 // Dates in [minval, maxval] in the current date format; fields the text leaves out come from the
 // base date (Null: today). The text is read by ParseDate, so a year below 100 is a two-digit year:
 // 0-19 are 2000-2019 and 20-99 are 1920-1999 ("3/4/26" is 4 March 1926 in the scan order "mdy"),
-// and the range is checked on that year.
+// and the range is checked on that year. The date ends with the last field of the scan order; after
+// it the text may hold anything but a digit, which would be a number dropped unread: with the scan
+// order "ymd", "2026-12-04x" is 4 December 2026 and "2026-12-04 7" is "Invalid date !".
 class ConvertDate : public Convert {
 public:
     ConvertDate(Date minval = Date(-4000, 1, 1), Date maxval = Date(4000, 1, 1), bool notnull = false)

@@ -1,7 +1,13 @@
 // Objects stored in a checked block: a start marker, an optional version, what the object's
-// Serialize writes, an end marker and the block size, so that a damaged or foreign block is found when
-// it is read back. Unlike plain serialization, a failed Load leaves the object as it was before the call.
-// The object is reached through a Callback1<Stream&>; the forms for an object T bind its Serialize.
+// Serialize writes, an end marker and the block size. Unlike plain serialization, a failed Load leaves
+// the object as it was before the call. The object is reached through a Callback1<Stream&>; the forms
+// for an object T bind its Serialize.
+//
+// What reading back finds is what changes the block's shape: a foreign file (no start marker), another
+// version, a block cut short anywhere, and a changed length (of a text or a container), which makes the
+// object read more or fewer bytes than were written, so that the end marker or the size does not match.
+// The block holds no checksum: a changed byte that keeps every length (one letter of a text, a byte of
+// a number, a flag) loads without error as what it now says, and bytes after the block are not read.
 #pragma once
 
 #include "services/Callback.h"

@@ -26,9 +26,21 @@ public:
     EditMinMax(T minval, T maxval) { Conv::SetMinMax(minval, maxval); }
 };
 
+// Both bases have a maximum length: EditField's refuses, with a beep, an insertion that would make
+// the text longer, while ConvertString's takes any text and makes GetData an error beyond it (the
+// prompt "Please enter no more than n characters." when a dialog is accepted). The plain call is the
+// first, the limit a dialog's text field keeps while the user types, as the edit-text dialog sets it;
+// ConvertString::SetMaxLength, called by that name, sets the second.
 class EditString : public EditValue<WString, ConvertString> {
 public:
     EditString() {}
+
+    EditString& SetMaxLength(int n)
+    {
+        EditField::SetMaxLength(n);
+        return *this;
+    }
+    int GetMaxLength() const { return EditField::GetMaxLength(); }
 
     EditString& operator=(const WString& text)
     {

@@ -1,6 +1,9 @@
 // LRUList: the recent-files list of an application: paths newest first, at most a limit of them,
-// stored with the program's settings and shown as numbered entries of a menu whose choice hands the
-// full path to the application. A plain value member of its owner, unlike the menus it fills.
+// shown as numbered entries of a menu whose choice hands the full path to the application. A plain
+// value member of its owner, unlike the menus it fills. Nothing stores the list for the program: it
+// serializes the list as any other data, for example with
+// StoreToFile(SerializeCallback(recent), ConfigFile("recent.cfg")) when it ends and LoadFromFile of
+// the same when it starts.
 #pragma once
 
 #include "widgets/Bar.h"

@@ -56,6 +56,7 @@ const ConvertTime    workday(Time(2011, 12, 25, 9, 0, 0), Time(2011, 12, 25, 17,
 const ParseCase numberParseCases[] = {
     { &IntConvertInstance(), "42", "int:42" },
     { &IntConvertInstance(), " -12abc", "int:-12" },                 // what follows is ignored
+    { &IntConvertInstance(), "5-", "int:5" },
     { &IntConvertInstance(), WString(L"17"), "int:17" },              // a WString is taken as text
     { &IntConvertInstance(), "", "int:null" },
     { &IntConvertInstance(), 5, "int:null" },                         // not a text: no text, Null
@@ -76,6 +77,8 @@ const ParseCase numberParseCases[] = {
     { &int64FromMin, "6", "error:Number must be between -9223372036854775808 and 5." },   // no empty limit
     { &DoubleConvertInstance(), "1.5", "double:1.5" },
     { &DoubleConvertInstance(), "-2.5e3x", "double:-2500" },
+    { &DoubleConvertInstance(), "1.2.3", "double:1.2" },
+    { &DoubleConvertInstance(), "5-", "double:5" },
     { &DoubleConvertInstance(), "", "int:null" },
     { &DoubleConvertInstance(), "x", "error:Invalid number !" },
     { &DoubleConvertInstance(), "2e307", "error:Number must be between -1e+307 and 1e+307." },

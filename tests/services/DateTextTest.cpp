@@ -489,19 +489,23 @@ TEST_F(DateTextTest, ParseTimeReadsHourMinuteSecondAfterTheDate)
 
 TEST_F(DateTextTest, ScanValueOfDates)
 {
-    struct Case { const char* text; Value base; const char* date; };
+    struct Case { const char* scan; const char* text; Value base; const char* date; };
     const Case cases[] = {
-        { "12/25/2011",       Value(),                "2011-12-25" },
-        { "12/25/2011 abc",   Value(),                "2011-12-25" },   // letters after the date pass
-        { "12 25",            Value(Date(2005, 1, 1)), "2005-12-25" },
-        { "3",                Value(Time(2005, 1, 9, 8, 0, 0)), "2005-3-9" },
-        { "12/25/2011 5",     Value(),                nullptr },        // a digit after the date
-        { "12/25/2011 abc 5", Value(),                nullptr },
-        { "13/1/2011",        Value(),                nullptr },
-        { "12/25/67547",      Value(),                nullptr },
-        { "Month 1",          Value(),                nullptr },
+        { "mdy", "12/25/2011",       Value(),                "2011-12-25" },
+        { "mdy", "12/25/2011 abc",   Value(),                "2011-12-25" },   // letters after the date pass
+        { "mdy", "12 25",            Value(Date(2005, 1, 1)), "2005-12-25" },
+        { "mdy", "3",                Value(Time(2005, 1, 9, 8, 0, 0)), "2005-3-9" },
+        { "mdy", "12/25/2011 5",     Value(),                nullptr },        // a digit after the date
+        { "mdy", "12/25/2011 abc 5", Value(),                nullptr },
+        { "mdy", "13/1/2011",        Value(),                nullptr },
+        { "mdy", "12/25/67547",      Value(),                nullptr },
+        { "mdy", "Month 1",          Value(),                nullptr },
+        { "ymd", "2026-12-04x",      Value(),                "2026-12-4" },
+        { "ymd", "2026-12-04 7",     Value(),                nullptr },
+        { "ymd", "2026-12x",         Value(),                nullptr },        // a word where the day stands
     };
     for (const Case& c : cases) {
+        SetDateScan(c.scan);
         Value v = ScanValue(DATE_VALUE, c.text, c.base);
         if (!c.date) {
             ASSERT_TRUE(v.IsError()) << c.text;

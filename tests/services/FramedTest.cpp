@@ -145,6 +145,35 @@ TEST(Framed, DamagedAndTruncatedBlocksLeaveTheObjectUnchanged)
     EXPECT_GT(failed, 200);
 }
 
+// A changed length changes how many bytes the object reads, which the end marker and the size catch;
+// a changed letter keeps every length, and the block has no checksum to catch it.
+TEST(Framed, ReadingBackFindsWhatChangesTheBlocksShapeButNoChangedLetter)
+{
+    Sample stored = MakeSample(7, "Transport", 2.5);
+    const std::string block = JovTest::StdString(StoreToString(stored));
+    const size_t text = block.find("Transport");
+    ASSERT_NE(text, std::string::npos);
+    struct DamageCase { const char* what; std::string data; bool loads; const char* text; };
+    std::string letter = block, longer = block, shorter = block;
+    letter[text + 5] = 'P';
+    longer[text - 1]++;
+    shorter[text - 1]--;
+    const DamageCase cases[] = {
+        { "cut short",           block.substr(0, block.size() - 1),  false, nullptr },
+        { "foreign",             "PK\3\4" + block.substr(4),         false, nullptr },
+        { "a longer length",     longer,                              false, nullptr },
+        { "a shorter length",    shorter,                             false, nullptr },
+        { "a changed letter",    letter,                              true,  "TransPort" },
+        { "bytes after it",      block + "more",                      true,  "Transport" },
+    };
+    for (const DamageCase& c : cases) {
+        Sample x = MakeSample(1, "before", 0);
+        bool loaded = LoadFromString(x, JovTest::JovString(c.data));
+        EXPECT_EQ(loaded, c.loads) << c.what;
+        EXPECT_EQ(x.text, String(c.loads ? c.text : "before")) << c.what;
+    }
+}
+
 namespace {
 
 // Loads its first field, then a tagged version header that fails without throwing when the tag

@@ -241,6 +241,55 @@ TEST_F(ArrayCtrlInput, ClickOnTheCursorCellOfAFocusedListBeginsItsEdit)
     EXPECT_EQ(list.GetCursor(), 1);
 }
 
+// The whole round of an in-place edit as a user gives it, with real clicks and keys.
+TEST_F(ArrayCtrlInput, AUserOpensMovesThroughCommitsAndCancelsAnInPlaceEdit)
+{
+    Rows(3);
+    EditField key, value;
+    list.ColumnAt(0).SetEditCtrl(key);
+    list.ColumnAt(1).SetEditCtrl(value);
+    OpenDialog(320, 220);
+    // A click on a cell of the cursor row opens the edit in that column.
+    Click(1, 1);
+    Click(1, 1);
+    ASSERT_TRUE(list.IsEditing());
+    EXPECT_TRUE(value.HasFocus());
+    // Shift+Tab and Tab go through the row's fields.
+    PressInOneInput(VK_TAB, VK_SHIFT);
+    Settle();
+    EXPECT_TRUE(key.HasFocus());
+    Tap(VK_TAB);
+    Settle();
+    EXPECT_TRUE(value.HasFocus());
+    // Enter stores what was typed.
+    Tap('Z');
+    Tap(VK_RETURN);
+    Settle();
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_EQ(list.GetStored(1, 1).ToString(), "z");
+    // Ctrl+Enter opens the edit at the first field; Escape puts the row back.
+    PressInOneInput(VK_RETURN, VK_CONTROL);
+    Settle();
+    ASSERT_TRUE(list.IsEditing());
+    EXPECT_TRUE(key.HasFocus());
+    Tap('Q');
+    Tap(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_EQ(list.GetStored(1, 0), Value(1));
+    EXPECT_EQ(list.GetCursor(), 1);
+    // Down commits the row and edits the same column of the next one.
+    Click(1, 1);
+    ASSERT_TRUE(list.IsEditing());
+    Tap('Y');
+    Tap(VK_DOWN);
+    Settle();
+    EXPECT_EQ(list.GetStored(1, 1).ToString(), "y");
+    EXPECT_EQ(list.GetCursor(), 2);
+    EXPECT_TRUE(list.IsEditing());
+    EXPECT_TRUE(value.HasFocus());
+}
+
 TEST_F(ArrayCtrlInput, DoubleClickFiresAndOnTheAppendLineAppends)
 {
     Rows(3);

@@ -183,6 +183,23 @@ TEST(EditValue, AssigningTextToAnEditStringWithTheFocusSelectsIt)
     EXPECT_EQ(s.GetCursor(), 8);
 }
 
+// EditField and ConvertString both keep a maximum length; the plain call sets the one that stops
+// typing, and the convert's, called by its name, lets the text in and makes the value an error.
+TEST(EditValue, AnEditStringsMaxLengthStopsTypingWhileTheConvertsMakesAnError)
+{
+    EditString s;
+    s.SetRect(0, 0, 100, 20);
+    EXPECT_EQ(&s.SetMaxLength(3), &s);
+    EXPECT_EQ(s.GetMaxLength(), 3);
+    for (const char* p = "abcd"; *p; p++)
+        s.Key(byte(*p), 1);
+    EXPECT_EQ(s.GetNarrowText(), "abc");
+    EXPECT_EQ(s.GetData(), Value(String("abc")));
+    s.ConvertString::SetMaxLength(2);
+    EXPECT_EQ(s.GetNarrowText(), "abc");
+    EXPECT_TRUE(s.GetData().IsError());
+}
+
 TEST(EditValue, AcceptStopsAtTheFieldThatDoesNotParseAndFocusesIt)
 {
     DisplayErrorFn old = DisplayErrorHookSlot();
