@@ -35,7 +35,7 @@ enum : dword {
 };
 
 // Run codes. Code 1 (never a format change) carries one 16-bit character that would otherwise read
-// back as a code: a control character or the raw-byte escape of one.
+// back as a code or as another character: a control character, or a raw-byte escape (NeedsCharacterCode).
 enum {
     NOTHING          = 0,
     CHARACTER        = 1,
@@ -85,12 +85,17 @@ inline int GetShortValue(Stream& in)
     return int16_t(v);
 }
 
-// A character that a text run cannot hold as UTF-8: the control characters other than the tab, and
-// the raw-byte escapes that UTF-8 writing turns back into those bytes.
+// A character that a text run cannot hold as UTF-8: a control character other than the tab, which
+// would read back as a code, and a raw-byte escape whose byte, written alone, would not read back as
+// it: a byte below 0x80 is a character (or a code) of its own, and a lead byte (0xC2 to 0xEF) takes
+// the bytes after it into its sequence, also across the code of a character between them. FromUtf8
+// takes the bytes 0x80 to 0xC1 and 0xF0 up alone wherever they stand, so their escapes stay bytes.
 inline bool NeedsCharacterCode(int c)
 {
-    int low = c < 0x20 ? c : c >= 0xEE00 && c < 0xEE20 ? c - 0xEE00 : -1;
-    return low >= 0 && low != TAB;
+    if (c < 0x20)
+        return c != TAB;
+    int b = c - 0xEE00;
+    return b >= 0 && b <= 0xFF && (b < 0x80 || (b >= 0xC2 && b <= 0xEF));
 }
 
 }

@@ -115,7 +115,8 @@ void PutHeader(Stream& out, const RichParaFormat& f, dword mask)
         out.Put32LE(int(f.ruleColor.GetRaw()));
 }
 
-// UTF-8, except the characters that would read back as codes: code 1 and the 16-bit character.
+// UTF-8, except the characters that would read back as codes or as other characters: code 1 and the
+// 16-bit character.
 void PutText(Stream& out, const WString& text)
 {
     const wchar* s = text.Begin();

@@ -25,6 +25,11 @@ inline void AppendQtfNumber(String& out, int value)
 // written as 0, which the reader takes, instead of a minus sign, which it does not.
 void WriteQtfUnsignedChange(String& out, int code, int oldValue, int newValue);
 
+// Whether two operands are written differently by QtfEscapeOperand, which leaves out a byte 0: the
+// writer decides by this whether an operand is written, so that what it wrote, read back, decides
+// the same way again.
+bool QtfOperandsDiffer(const String& a, const String& b);
+
 // English-US, the language of "%%".
 constexpr int QTF_ENGLISH_US = MakeLanguageCode('E', 'N', 'U', 'S');
 

@@ -59,7 +59,7 @@ void WriteStyles(String& out, const RichStyles& styles, const HashIndex<Uuid>& i
         WriteQtfParaFormat(out, style.format, *against);
         WriteQtfCharFormat(out, against->CharFormat(), style.format.CharFormat());
         out << " $$" << k << "," << std::max(index.Find(style.next), 0) << "#" << FormatUuidHex(index[k]) << ":"
-            << QtfEscape(style.name) << "]";
+            << QtfEscapeOperand(style.name) << "]";
         if (lineBreaks)
             out << "\r\n";
         if (index[k] == Uuid())

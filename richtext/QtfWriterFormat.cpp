@@ -6,6 +6,7 @@
 #include "foundation/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Jov {
 
@@ -62,10 +63,10 @@ bool SameTabStops(const Vector<RichTabStop>& a, const Vector<RichTabStop>& b)
 void WriteNumbering(String& out, const RichParaFormat& format, const RichParaFormat& base)
 {
     static const char kinds[] = "-10aAiI";
-    if (format.prefixText != base.prefixText)
-        out << "n" << QtfEscape(format.prefixText) << ";";
-    if (format.suffixText != base.suffixText)
-        out << "m" << QtfEscape(format.suffixText) << ";";
+    if (QtfOperandsDiffer(format.prefixText, base.prefixText))
+        out << "n" << QtfEscapeOperand(format.prefixText) << ";";
+    if (QtfOperandsDiffer(format.suffixText, base.suffixText))
+        out << "m" << QtfEscapeOperand(format.suffixText) << ";";
     out << "N";
     int last = RichNumberFormat::LEVELS - 1;
     while (last >= 0 && format.levelStyle[last] == 0)
@@ -73,6 +74,14 @@ void WriteNumbering(String& out, const RichParaFormat& format, const RichParaFor
     for (int i = 0; i <= last; i++)
         out.AppendChar(format.levelStyle[i] < 7 ? kinds[format.levelStyle[i]] : '-');
     out << (format.restartNumbering ? "!" : ";");
+}
+
+// The numbering as it is written: texts without a byte 0.
+bool NumberingDiffers(const RichNumberFormat& a, const RichNumberFormat& b)
+{
+    return QtfOperandsDiffer(a.prefixText, b.prefixText) || QtfOperandsDiffer(a.suffixText, b.suffixText) ||
+           a.restartNumbering != b.restartNumbering ||
+           memcmp(a.levelStyle, b.levelStyle, sizeof(a.levelStyle)) != 0;
 }
 
 void WriteTabStops(String& out, const Vector<RichTabStop>& stops)
@@ -170,9 +179,9 @@ void WriteQtfParaFormat(String& out, const RichParaFormat& format, const RichPar
         out.AppendChar(code ? code : '0');
         out << ";";
     }
-    if (!format.labelText.IsEmpty())
-        out << ":" << QtfEscape(format.labelText) << ":";
-    if (format != static_cast<const RichNumberFormat&>(base))
+    if (QtfOperandsDiffer(format.labelText, String()))
+        out << ":" << QtfEscapeOperand(format.labelText) << ":";
+    if (NumberingDiffers(format, base))
         WriteNumbering(out, format, base);
     WriteQtfUnsignedChange(out, 't', base.tabWidth, format.tabWidth);
     if (!SameTabStops(format.tabStops, base.tabStops))
@@ -202,10 +211,12 @@ void WriteQtfCharFormat(String& out, const RichCharFormat& base, const RichCharF
         else
             out << "!" << format.font.FaceName() << "!";
     }
-    if (format.linkTarget != base.linkTarget)
-        out << "^" << QtfEscape(format.linkTarget) << "^";
-    if (format.indexEntry != base.indexEntry)
-        out << "I" << QtfEscape(ToUtf8(format.indexEntry)) << ";";
+    if (QtfOperandsDiffer(format.linkTarget, base.linkTarget))
+        out << "^" << QtfEscapeOperand(format.linkTarget) << "^";
+    // The reader decodes the entry from UTF-8, in which a character 0 is a byte 0.
+    if (format.indexEntry != base.indexEntry &&
+        QtfOperandsDiffer(ToUtf8(format.indexEntry), ToUtf8(base.indexEntry)))
+        out << "I" << QtfEscapeOperand(ToUtf8(format.indexEntry)) << ";";
     if (format.inkColor != base.inkColor)
         out << "@" << WriteQtfColor(format.inkColor);
     if (format.paperColor != base.paperColor)

@@ -198,7 +198,8 @@ struct ContentWriter {
     void Field(const RichRun& run)
     {
         LineBreak();
-        out << "{:" << QtfEscape(InternedId::TextOf(run.fieldId)) << ":" << QtfEscape(run.fieldParam) << ":}";
+        out << "{:" << QtfEscapeOperand(InternedId::TextOf(run.fieldId)) << ":" << QtfEscapeOperand(run.fieldParam)
+            << ":}";
         LineBreak();
         after = TEXT;
     }

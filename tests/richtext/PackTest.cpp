@@ -94,8 +94,10 @@ TEST(RichPack, WritesTheHeaderFieldsAndFormatCodesItDiffersIn)
           [] { return Text(WString(L"a\x01\n\x1F\xEE1F\xEE00" L"b", 7)); },
           Bytes({ 0, 0, 0, 0, 'a', 1, 1, 0, 1, 10, 0, 1, 0x1F, 0, 1, 0x1F, 0xEE, 1, 0, 0xEE, 'b' }), 0 },
         { "the NUL character", [] { return Text(WString(L"\0", 1)); }, Bytes({ 0, 0, 0, 0, 1, 0, 0 }), 0 },
-        { "the tab's escape is the tab's byte", [] { return Text(WString(L"\xEE09")); },
-          Bytes({ 0, 0, 0, 0, 9 }), 0 },
+        // The tab's escape as its byte read back as a tab; C3 then A9 as one character.
+        { "a raw-byte escape whose byte alone would read back otherwise takes code 1",
+          [] { return Text(WString(L"\xEE09\xEE41\xEEC3\xEEA9\xEEE4")); },
+          Bytes({ 0, 0, 0, 0, 1, 9, 0xEE, 1, 'A', 0xEE, 1, 0xC3, 0xEE, 0xA9, 1, 0xE4, 0xEE }), 0 },
         { "an empty paragraph stores its own format", [] {
               RichParagraph p;
               p.format.font.flags = Font::BOLD;

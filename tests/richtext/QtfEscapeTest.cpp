@@ -1,56 +1,89 @@
 // Plain text made literal by QtfEscape and QtfEscapeLines reads back as itself in the codes around
-// it: a prompt's bold name of any bytes from 1 to 127, lines as paragraphs, and the byte 1 in every
-// operand the writer escapes (style names, numbering texts, labels, links, index entries, fields).
+// it: a prompt's bold name of any bytes (UTF-8 or not), in a paragraph and in a table cell, and lines
+// as paragraphs. Every operand the writer writes keeps its bytes, a byte 0 left out, and what was read
+// back from the writer's text writes the same text again.
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
+#include "richtext/RichTable.h"
 
 #include "hostile/richtext/QtfGenerator.h"
 
 #include "foundation/Utf8.h"
+#include "services/Format.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace Jov;
 
 namespace {
 
-// What a reader sees: the paragraphs' text joined by "\n", and beside each character "*" where it
+// What a reader sees: the characters of the paragraphs joined by "\n", and beside each "*" where it
 // is bold and "." where not ("\n" for a paragraph end).
 struct Shown {
-    std::string text;
+    WString     text;
     std::string bold;
 };
 
-Shown Show(const RichText& doc)
+Shown Show(const RichTxt& body, const RichStyles& styles)
 {
     Shown s;
-    for (int i = 0; i < doc.GetPartCount(); i++) {
+    for (int i = 0; i < body.GetPartCount(); i++) {
         if (i) {
-            s.text += "\n";
+            s.text.AppendChar('\n');
             s.bold += "\n";
         }
-        if (!doc.IsPara(i)) {
-            s.text += "<table>";
+        if (!body.IsPara(i)) {
+            s.text += WString(L"<table>");
             continue;
         }
-        for (const RichRun& r : doc.GetPara(i, doc.styles).runs) {
-            String utf8 = ToUtf8(r.text);
-            s.text.append(utf8.Begin(), utf8.GetLength());
+        for (const RichRun& r : body.GetPara(i, styles).runs) {
+            s.text += r.text;
             s.bold.append(r.text.GetLength(), r.format.font.flags & Font::BOLD ? '*' : '.');
         }
     }
     return s;
 }
 
-// The bytes the reader keeps as text: all but those below 32.
-std::string Kept(const String& name)
+// The units in hex, for a message that shows raw-byte escapes apart from the characters.
+std::string Hex(const WString& w)
 {
-    std::string kept;
-    for (const char* p = name.Begin(); p < name.End(); p++)
-        if (byte(*p) >= 32)
-            kept += *p;
+    String out;
+    for (const wchar* c = w.Begin(); c < w.End(); c++)
+        out << Format("%04X ", int(*c));
+    return std::string(out.Begin(), out.GetLength());
+}
+
+// Where two texts part: the index of the first unit that differs and the units around it in both.
+std::string Parting(const WString& got, const WString& want)
+{
+    int i = 0;
+    while (i < got.GetLength() && i < want.GetLength() && got[i] == want[i])
+        i++;
+    int from = std::max(i - 8, 0);
+    return "at " + std::to_string(i) + " of " + std::to_string(want.GetLength()) + ": read " +
+           Hex(got.Mid(from, 16)) + "want " + Hex(want.Mid(from, 16));
+}
+
+std::string Hex(const String& s)
+{
+    String out;
+    for (const char* c = s.Begin(); c < s.End(); c++)
+        out << Format("%02X ", int(byte(*c)));
+    return std::string(out.Begin(), out.GetLength());
+}
+
+// What the reader is to give for escaped text: the characters FromUtf8 gives, less those below 32,
+// which text ignores.
+WString Decoded(const String& s)
+{
+    WString all = FromUtf8(s.Begin());
+    WString kept;
+    for (const wchar* c = all.Begin(); c < all.End(); c++)
+        if (*c >= 32)
+            kept.AppendChar(*c);
     return kept;
 }
 
@@ -59,85 +92,254 @@ String Byte(int b)
     return String(char(b), 1);
 }
 
+String Repeat(const char* s, int n)
+{
+    String out;
+    for (int i = 0; i < n; i++)
+        out << s;
+    return out;
+}
+
+// Names of any bytes from 1 up: each byte alone (so a lead is cut short by the "]" after the escape)
+// and inside a name, UTF-8 of one to four bytes, leads cut short by what follows, overlong forms,
+// the UTF-8 of a raw-byte escape, long runs and a fixed-seed jumble.
+const Vector<String>& Names()
+{
+    static Vector<String> names = [] {
+        Vector<String> v;
+        String every, reversed;
+        for (int b = 1; b < 256; b++) {
+            v.Add(Byte(b));
+            v.Add("Ann" + Byte(b) + "e [x]");
+            every.AppendChar(b);
+            reversed.AppendChar(256 - b);
+        }
+        v.Add(every);
+        v.Add(reversed);
+        const char* const cases[] = {
+            "Ann \xF0\x9F\x98\x80 [x]", "Ann \xFF [x]", "\xC3\xA9", "\xE4\xB8\xAD", "\xE2\x82\xAC", "\xED\xA0\x80",
+            "\xEF\xBF\xBF", "\xF0\x9F\x98", "\xE4\xB8", "\xC3" "A", "\xE4" "AB", "\xE4\xB8" "A", "\xC3\xC3\xA9",
+            "\xE4\xC3\xA9", "\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xE0\x9F\xBF", "\xEE\xB8\x80", "\xEE\xBB\xBF",
+            "\xC3\x01[* x]\x01", "\xE4\x01\x01", "\x01\x01[* x]\x01", "\xC3`", "\xE4`]", "\xF4\x8F\xBF\xBF",
+        };
+        for (const char* c : cases)
+            v.Add(c);
+        v.Add(Repeat("\xF0\x9F\x98\x80", 500));
+        v.Add(Repeat("\xFF", 2000));
+        v.Add(Repeat("\xC3", 999));
+        v.Add(Repeat("\xE4]", 700));
+        v.Add(Repeat("a\xE4\xB8\xAD\xC3\xA9\x80", 400));
+        unsigned state = 20261212;
+        String jumble;
+        for (int i = 0; i < 6000; i++) {
+            state = state * 1103515245 + 12345;
+            jumble.AppendChar(1 + (state >> 16) % 255);
+        }
+        v.Add(jumble);
+        return v;
+    }();
+    return names;
+}
+
+void ExpectBoldName(const Shown& shown, const String& name)
+{
+    WString kept = Decoded(name);
+    WString want = WString(L"Delete ") + kept + WString(L"?");
+    std::string wantBold = std::string(7, '.') + std::string(kept.GetLength(), '*') + ".";
+    EXPECT_TRUE(shown.text == want) << "name " << Hex(name.Left(64)) << "\n" << Parting(shown.text, want);
+    EXPECT_TRUE(shown.bold == wantBold) << "name " << Hex(name.Left(64));
+}
+
 }
 
 TEST(QtfEscape, APromptShowsTheNameInBoldWhateverBytesItHolds)
 {
-    // The byte 1 started a verbatim block: the rest of the prompt, "]?" and the backticks of the
-    // escapes, was shown as text, and "?" in bold.
-    Vector<String> names;
-    String every;
-    for (int b = 1; b < 128; b++) {
-        names.Add("Ann" + Byte(b) + "e [x]");
-        names.Add(Byte(b));
-        every.AppendChar(b);
-    }
-    names.Add(every);
-    names.Add("\x01\x01[* x]\x01");
-    for (const String& name : names) {
+    // A four-byte sequence, a stray byte from 128 up or a lead cut short stopped the reader with an
+    // error that showed the rest of the prompt raw; the byte 1 started a verbatim block that showed
+    // "]?" and the backticks of the escapes as text.
+    for (const String& name : Names()) {
         String qtf = "Delete [* " + QtfEscape(name) + "]?";
-        Shown shown = Show(ParseQtf(qtf));
-        std::string kept = Kept(name);
-        EXPECT_EQ(shown.text, "Delete " + kept + "?") << qtf.Begin();
-        EXPECT_EQ(shown.bold, std::string(7, '.') + std::string(kept.size(), '*') + ".") << qtf.Begin();
+        RichText doc = ParseQtf(qtf);
+        ExpectBoldName(Show(doc, doc.styles), name);
+    }
+}
+
+TEST(QtfEscape, ATableCellShowsTheNameInBoldWhateverBytesItHolds)
+{
+    // An error inside a table dropped the table and every part after it.
+    for (const String& name : Names()) {
+        String qtf = "{{1:1 Delete [* " + QtfEscape(name) + "]?:: after}}&next";
+        RichText doc = ParseQtf(qtf);
+        ASSERT_EQ(doc.GetPartCount(), 2) << Hex(name);
+        ASSERT_TRUE(doc.IsTable(0)) << Hex(name);
+        const RichTable& table = doc.GetTable(0);
+        ASSERT_EQ(table.GetRows(), 1) << Hex(name);
+        ExpectBoldName(Show(table.GetCell(0, 0).text, doc.styles), name);
+        EXPECT_TRUE(Show(table.GetCell(0, 1).text, doc.styles).text == WString(L"after")) << Hex(name);
+        EXPECT_TRUE(doc.GetPara(1, doc.styles).runs[0].text == WString(L"next")) << Hex(name);
     }
 }
 
 TEST(QtfEscape, LinesBecomeParagraphsInTheFormatAroundThem)
 {
-    String text;
+    // A line feed ends its line even where it follows a lead byte, which FromUtf8 alone would take
+    // into the lead's window.
+    Vector<String> texts;
+    String ascii;
     for (int b = 1; b < 128; b++)
-        text.AppendChar(b);
-    text << "\n\x01[x]\x01\n";
-    Shown shown = Show(ParseQtf("Note: [* " + QtfEscapeLines(text) + "]!"));
-    std::string lines, bold;
-    for (const char* p = text.Begin(); p < text.End(); p++)
-        if (*p == '\n' || byte(*p) >= 32) {
-            lines += *p;
-            bold += *p == '\n' ? '\n' : '*';
+        ascii.AppendChar(b);
+    texts.Add(ascii + "\n\x01[x]\x01\n");
+    for (const String& name : Names())
+        texts.Add(name + "\n" + name);
+    texts.Add("\xC3\n\xA9");
+    texts.Add("\xE4\xB8\n\xAD\r\n\xF0\x9F\x98\x80\r\n");
+    texts.Add("\n\n\xC3\r\n");
+    for (const String& text : texts) {
+        RichText doc = ParseQtf("Note: [* " + QtfEscapeLines(text) + "]!");
+        Shown shown = Show(doc, doc.styles);
+        WString lines;
+        std::string bold;
+        for (int start = 0;;) {
+            int end = text.Find('\n', start);
+            WString line = Decoded(text.Mid(start, (end < 0 ? text.GetLength() : end) - start));
+            lines += line;
+            bold.append(line.GetLength(), '*');
+            if (end < 0)
+                break;
+            lines.AppendChar('\n');
+            bold += "\n";
+            start = end + 1;
         }
-    EXPECT_EQ(shown.text, "Note: " + lines + "!");
-    EXPECT_EQ(shown.bold, std::string(6, '.') + bold + ".");
+        WString want = WString(L"Note: ") + lines + WString(L"!");
+        EXPECT_TRUE(shown.text == want) << "text " << Hex(text.Left(64)) << "\n" << Parting(shown.text, want);
+        EXPECT_TRUE(shown.bold == std::string(6, '.') + bold + ".") << Hex(text.Left(64));
+    }
 }
 
-TEST(QtfEscape, EveryOperandTheWriterEscapesKeepsAByteOne)
-{
-    const String held = "a\x01]b`\x01";
-    // A kind whose name holds a byte 1 too.
-    int fieldId = JovHostile::QtfFieldKindId();
-    const Uuid id(0x01010101, 0x02020202, 0x03030303, 0x04040404);
+namespace {
 
+// The operands the writer writes, each set in one document: a style's name, the numbering texts, a
+// label, a link and an index entry (as its UTF-8), and a field's parameter.
+struct Operands {
+    String styleName, prefix, suffix, label, link, index, param;
+};
+
+const Uuid STYLE_ID(0x01010101, 0x02020202, 0x03030303, 0x04040404);
+
+// The paragraph of style STYLE_ID holds a linked run, a field and a plain run. With inStyle, the
+// style's own format holds the numbering texts, the link and the index entry as the paragraph's
+// are written: a paragraph then writes none of them.
+RichText Build(const Operands& o, bool inStyle, const Operands& styleOperands)
+{
     RichText text;
     RichParaStyle style;
-    style.name = held;
-    text.SetStyle(id, style);
+    style.name = o.styleName;
+    if (inStyle) {
+        style.format.prefixText = styleOperands.prefix;
+        style.format.suffixText = styleOperands.suffix;
+        style.format.linkTarget = styleOperands.link;
+        style.format.indexEntry = FromUtf8(styleOperands.index);
+    }
+    text.SetStyle(STYLE_ID, style);
     RichParagraph p;
-    p.format = GetStyle(text.styles, id);
-    p.format.prefixText = held;
-    p.format.suffixText = held;
-    p.format.labelText = held;
-    p.format.levelStyle[0] = 1;
-    RichCharFormat f;
-    f.linkTarget = held;
-    f.indexEntry = FromUtf8(held);
+    p.format = GetStyle(text.styles, STYLE_ID);
+    p.format.prefixText = o.prefix;
+    p.format.suffixText = o.suffix;
+    p.format.labelText = o.label;
+    RichCharFormat f = p.format;
+    f.linkTarget = o.link;
+    f.indexEntry = FromUtf8(o.index);
     p.AddText(WString(L"linked"), f);
-    p.AddField(fieldId, held, RichCharFormat());
+    p.AddField(JovHostile::QtfFieldKindId(), o.param, RichCharFormat());
     p.AddText(WString(L"after"), RichCharFormat());
     text.CatPara(p, text.styles);
+    return text;
+}
 
-    String written = WriteQtf(text);
+// The operands as read back; the field's parameter empty when the paragraph lost its field.
+Operands Read(const RichText& text)
+{
+    Operands o;
+    o.styleName = text.GetStyle(STYLE_ID).name;
+    if (text.GetPartCount() != 1 || !text.IsPara(0))
+        return o;
+    RichParagraph p = text.GetPara(0, text.styles);
+    o.prefix = p.format.prefixText;
+    o.suffix = p.format.suffixText;
+    o.label = p.format.labelText;
+    if (p.runs.GetCount() == 3) {
+        o.link = p.runs[0].format.linkTarget;
+        o.index = ToUtf8(p.runs[0].format.indexEntry);
+        o.param = p.runs[1].fieldParam;
+    }
+    return o;
+}
+
+String WithoutZeros(const String& s)
+{
+    String out;
+    for (const char* p = s.Begin(); p < s.End(); p++)
+        if (*p)
+            out.AppendChar(*p);
+    return out;
+}
+
+struct OperandCase {
+    const char*     name;
+    String Operands::* field;
+    bool            mayBeInStyle;   // a code written only where the paragraph differs from its style
+};
+
+const OperandCase operandCases[] = {
+    { "style name", &Operands::styleName, false }, { "number prefix", &Operands::prefix, true },
+    { "number suffix", &Operands::suffix, true },  { "label", &Operands::label, false },
+    { "link", &Operands::link, true },             { "index entry", &Operands::index, true },
+    { "field parameter", &Operands::param, false },
+};
+
+void ExpectSameOperands(const Operands& got, const Operands& want, const char* what)
+{
+    for (const OperandCase& c : operandCases)
+        EXPECT_EQ(Hex(got.*c.field), Hex(want.*c.field)) << what << ": " << c.name;
+}
+
+}
+
+TEST(QtfEscape, EveryOperandTheWriterWritesKeepsItsBytes)
+{
+    // Escaped for text, the bytes that are no UTF-8 of one to three bytes would become "@$" codes,
+    // which an operand takes as characters; the byte 1, which text must escape, an operand keeps.
+    const String held = "a\x01]b`\x01\xF0\x9F\x98\x80\xFF\xC3:^;!}\xE4\xB8\xAD";
+    Operands o;
+    for (const OperandCase& c : operandCases)
+        o.*c.field = held;
+    String written = WriteQtf(Build(o, false, Operands()));
     RichText back = ParseQtf(written);
     ASSERT_EQ(back.GetPartCount(), 1) << written.Begin();
-    RichParagraph q = back.GetPara(0, back.styles);
-    EXPECT_EQ(back.GetStyle(id).name, held);
-    EXPECT_EQ(q.format.prefixText, held);
-    EXPECT_EQ(q.format.suffixText, held);
-    EXPECT_EQ(q.format.labelText, held);
-    ASSERT_EQ(q.runs.GetCount(), 3) << written.Begin();
-    EXPECT_EQ(q.runs[0].format.linkTarget, held);
-    EXPECT_EQ(ToUtf8(q.runs[0].format.indexEntry), held);
-    EXPECT_EQ(q.runs[1].fieldId, fieldId);
-    EXPECT_EQ(q.runs[1].fieldParam, held);
-    EXPECT_TRUE(q.runs[2].text == WString(L"after"));
+    ExpectSameOperands(Read(back), o, written.Begin());
     EXPECT_EQ(WriteQtf(back), written);
+}
+
+TEST(QtfEscape, AByteZeroInAnOperandIsLeftOutAndTheRestKept)
+{
+    // QTF text ends at a byte 0, so no operand can hold one. It cut the operand, and an operand empty
+    // after the cut was written as a code that, read back, was no change and was not written again.
+    const String values[] = { String("\0", 1), String("\0ab", 3), String("a\0b", 3), String("ab\0", 3),
+                              String("\0\0", 2) };
+    for (const OperandCase& c : operandCases)
+        for (bool inStyle : { false, true }) {
+            if (inStyle && !c.mayBeInStyle)
+                continue;
+            for (const String& value : values) {
+                Operands o, want;
+                o.*c.field = value;
+                want.*c.field = WithoutZeros(value);
+                String written = WriteQtf(Build(o, inStyle, want));
+                RichText back = ParseQtf(written);
+                std::string what = std::string(c.name) + (inStyle ? " as in its style " : " ") + Hex(value);
+                ASSERT_EQ(back.GetPartCount(), 1) << what << "\n" << written.Begin();
+                ExpectSameOperands(Read(back), want, what.c_str());
+                EXPECT_EQ(Hex(WriteQtf(back)), Hex(written)) << what;
+            }
+        }
 }

@@ -427,8 +427,12 @@ TEST(QtfWriter, WritesTheHeaderCharsetAndTheDominantLanguage)
 
 TEST(QtfWriter, EscapesPlainText)
 {
-    EXPECT_EQ(Str(QtfEscape("a b&c`[\x7F\x80\x01\x02")), "a b`&c```[`\x7F\x80`\x01\x02");
-    EXPECT_EQ(Str(QtfEscapeLines("a\nb&\r\t\x01" "c d")), "a&b`&c d");
+    // A byte that is no UTF-8 of one to three bytes as its raw-byte escape; valid UTF-8 copied.
+    EXPECT_EQ(Str(QtfEscape("a b&c`[\x7F\x80\x01\x02\xC3\xA9\xC3]")),
+              "a b`&c```[`\x7F@$EE80;`\x01\x02\xC3\xA9@$EEC3;@$EE5D;");
+    EXPECT_EQ(Str(QtfEscapeLines("a\nb&\r\t\x01" "c d\xC3\n\xE4")), "a&b`&c d@$EEC3;&@$EEE4;");
+    // An operand reads no "@$": every byte but 0 is kept as it is.
+    EXPECT_EQ(Str(QtfEscapeOperand(String("a:b\x01\0\xC3]", 7))), "a`:b\x01\xC3`]");
     EXPECT_EQ(Str(EscapeAmpersands("a&b&&")), "a&&b&&&&");
     String s = "x1";
     AppendSemicolonAfterDigit(s);

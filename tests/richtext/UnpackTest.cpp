@@ -160,6 +160,13 @@ TEST(RichUnpack, ParagraphsInTheUnpackedFormComeBackAsTheyWere)
               RichParagraph p;
               p.AddText(FromUtf8(String("a\xC3\x1F" "b\xFF\xE2\x82", 7)), RichCharFormat());
               return p; } },
+        // A control character between a lead and the byte its sequence took in left that byte to
+        // read back as a character; the raw bytes of a character read back as it.
+        { "raw-byte escapes whose bytes would read back otherwise", [] {
+              RichParagraph p;
+              p.AddText(FromUtf8("\xE8\x1E\x5C!\xE4\x01\xB8\xAD\xC3\x05\xA9"), RichCharFormat());
+              p.AddText(WString(L"\xEE09\xEE41\xEEC3\xEEA9"), Bold());
+              return p; } },
         { "control characters", [] {
               RichParagraph p;
               p.AddText(WString(L"\x01\x02\x1E\n\r\xEE0A\xEE1F\tz", 9), Bold());

@@ -1,24 +1,24 @@
 // "qtf-escape": any bytes made literal by QtfEscape, and by QtfEscapeLines, put between codes as a
-// program puts a name into a prompt: "Delete [*{windows-1252} " escaped "]?". Read back, the text
-// must be the bytes up to the first NUL less those below 32 (the line feeds paragraph ends for
-// QtfEscapeLines; bytes from 128 through the charset), all bold, between "Delete " and "?" not bold,
-// with no error. Seeds are names that broke this (a byte 1 started a verbatim block that showed the
-// rest of the prompt as text) and bytes that begin codes.
+// program puts a name into a prompt: "Delete [* " escaped "]?", read in the default charset (UTF-8).
+// Read back, the text must be the characters FromUtf8 gives for the bytes up to the first NUL, less
+// those below 32 (for QtfEscapeLines line by line, the line feeds paragraph ends), all bold, between
+// "Delete " and "?" not bold, with no error. Seeds are names that broke this (a byte 1 started a
+// verbatim block that showed the rest of the prompt as text; an emoji, a stray byte from 128 up or a
+// lead cut short by the "]" after it stopped the reader with an error), and bytes that begin codes.
 #include "ReadersRichText.h"
 
 #include "richtext/QtfParser.h"
 #include "richtext/QtfText.h"
 
-#include "foundation/Charset8.h"
+#include "foundation/Utf8.h"
+
+#include <cstring>
 
 namespace JovHostile {
 
 using namespace Jov;
 
 namespace {
-
-// A charset in which every byte from 128 is one character.
-const char* const CHARSET = "windows-1252";
 
 // The characters of the paragraphs joined by "\n", and beside each "*" where it is bold, "." not.
 void Shown(const RichText& doc, WString& text, String& bold)
@@ -41,22 +41,35 @@ void Shown(const RichText& doc, WString& text, String& bold)
     }
 }
 
+// What the reader is to give for the bytes escaped as one piece: the characters of FromUtf8 from
+// 32 up, bold.
+void AddDecoded(WString& want, String& wantBold, const char* s, int n)
+{
+    WString units = FromUtf8(s, n);
+    for (const wchar* c = units.Begin(); c < units.End(); c++)
+        if (*c >= 32) {
+            want.AppendChar(*c);
+            wantBold.AppendChar('*');
+        }
+}
+
 void ExpectRead(const String& escaped, const char* plain, bool lines)
 {
-    const byte charset = byte(CharsetByName(CHARSET));
     WString want = WString(L"Delete ");
     String wantBold = ".......";
-    for (const char* p = plain; *p; p++) {
-        int c = byte(*p);
-        if (c < 32 && !(lines && c == '\n'))
-            continue;
-        want.AppendChar(c < 128 ? c : ToUnicode(c, charset));
-        wantBold.AppendChar(c == '\n' ? '\n' : '*');
+    for (;;) {
+        const char* end = lines ? strchr(plain, '\n') : nullptr;
+        AddDecoded(want, wantBold, plain, end ? int(end - plain) : int(strlen(plain)));
+        if (!end)
+            break;
+        want.AppendChar('\n');
+        wantBold.AppendChar('\n');
+        plain = end + 1;
     }
     want.AppendChar('?');
     wantBold.AppendChar('.');
 
-    String qtf = String("Delete [*{") + CHARSET + "} " + escaped + "]?";
+    String qtf = "Delete [* " + escaped + "]?";
     RichQtfParser parser(0);
     try {
         parser.Parse(qtf, 0);
@@ -69,9 +82,17 @@ void ExpectRead(const String& escaped, const char* plain, bool lines)
     String bold;
     Shown(parser.target, text, bold);
     if (!(text == want))
-        HostileFail("escaped text does not read back as the text");
+        HostileFail("escaped text does not read back as the characters FromUtf8 gives");
     else if (!(bold == wantBold))
         HostileFail("escaped text does not read back in the format around it");
+}
+
+String Repeat(const char* s, int n)
+{
+    String out;
+    for (int i = 0; i < n; i++)
+        out << s;
+    return out;
 }
 
 void QtfEscapeSeeds(Vector<String>& seeds)
@@ -84,6 +105,14 @@ void QtfEscapeSeeds(Vector<String>& seeds)
     seeds.Add("\x01\x01[* x]\x01");
     seeds.Add("a\nb\x01\nc\r\n");
     seeds.Add("``\\\\]]&&__{{1 a}}::||--++^^-|@$41;@@x:1*1`a`$$1{:x:y:}");
+    seeds.Add("Ann \xF0\x9F\x98\x80 [x]");
+    seeds.Add("Ann \xFF [x]");
+    seeds.Add("\xC3");
+    seeds.Add("\xE4\xB8");
+    seeds.Add("\xC3\n\xE4\xB8\n\xAD\r\n");
+    seeds.Add("\xC0\x80\xE0\x80\x80\xEE\xB8\x80\xED\xA0\x80\xC3\xA9\xE4\xB8\xAD");
+    seeds.Add(Repeat("\xF0\x9F\x98\x80", 300));
+    seeds.Add(Repeat("\xE4]\xC3\x01", 200));
 }
 
 bool RunQtfEscape(const String& input)
@@ -95,7 +124,8 @@ bool RunQtfEscape(const String& input)
 
 const char* const escapeTokens[] = {
     "\x01", "\n", "\r", "[", "]", "`", "\\", "&", "_", "{{", "}}", "::", "||", "--", "++", "-|", "@@", "@$",
-    "$$", "{:", "^^", "\x80", nullptr,
+    "$$", "{:", "^^", "\x80", "\xF0\x9F\x98\x80", "\xC3", "\xE4\xB8", "\xFF", "\xC0\x80", "\xEE\xB8\x80",
+    "\xC3\xA9", "\xE4\xB8\xAD", nullptr,
 };
 
 }

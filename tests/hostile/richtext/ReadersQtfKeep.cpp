@@ -2,12 +2,15 @@
 // character and object it held, and write the same text again. Seeds are the texts that broke this
 // (a ']' after raw bytes and a control byte came back as a raw byte; a wholly transparent PNG object
 // was written without its data and lost; a run of height -1 came back joined to the run before it),
-// a byte 1 in every operand the writer escapes, and generated texts of the same ingredients.
+// a byte 1 in every operand the writer escapes, and generated texts of the same ingredients. The
+// document of each text is written once more with a byte 0 put into every operand, which the writer
+// must leave out so that the text it writes, read back, writes the same text again.
 #include "QtfGenerator.h"
 #include "QtfKeep.h"
 
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
+#include "richtext/RichTable.h"
 
 #include "services/Format.h"
 
@@ -91,6 +94,86 @@ const char* QtfKeepFault(const String& qtf, bool& complete)
 
 namespace {
 
+// A byte 0 before the operand and one in its middle: an empty operand becomes two byte 0s.
+void PutZeros(String& s)
+{
+    int middle = s.GetLength() / 2;
+    s = String("\0", 1) + s.Left(middle) + String("\0", 1) + s.Mid(middle);
+}
+
+// A character 0, which the writer writes as a byte 0 of the entry's UTF-8.
+void PutZeros(WString& s)
+{
+    int middle = s.GetLength() / 2;
+    WString zero;
+    zero.AppendChar(0);
+    s = zero + s.Left(middle) + zero + s.Mid(middle);
+}
+
+void PutZeros(RichCharFormat& f)
+{
+    PutZeros(f.linkTarget);
+    PutZeros(f.indexEntry);
+}
+
+void PutZeros(RichParaFormat& f)
+{
+    PutZeros(f.labelText);
+    PutZeros(f.prefixText);
+    PutZeros(f.suffixText);
+    PutZeros(static_cast<RichCharFormat&>(f));
+}
+
+void PutZeros(RichTxt& body, const RichStyles& styles)
+{
+    for (int i = 0; i < body.GetPartCount(); i++) {
+        if (body.IsTable(i)) {
+            RichTable t(body.GetTable(i), 0);
+            for (int row = 0; row < t.GetRows(); row++)
+                for (int c = 0; c < t.cell[row].GetCount(); c++)
+                    PutZeros(t.GetCell(row, c).text, styles);
+            body.SetTable(i, t);
+            continue;
+        }
+        RichParagraph p = body.GetPara(i, styles);
+        PutZeros(p.format);
+        for (RichRun& r : p.runs) {
+            PutZeros(r.format);
+            if (r.fieldId)
+                PutZeros(r.fieldParam);
+        }
+        body.SetPara(i, p, styles);
+    }
+}
+
+// A QTF text cannot hold a byte 0, and the writer leaves it out of every operand: what the writer
+// wrote for a document with a byte 0 in each operand (style names and formats, paragraph formats,
+// runs and fields, in tables too), read back, must write the same text again.
+const char* ZeroOperandsFault(RichText& doc)
+{
+    Vector<Uuid> ids;
+    for (int i = 0; i < doc.styles.GetCount(); i++)
+        ids.Add(doc.styles.GetKey(i));
+    for (const Uuid& id : ids) {
+        RichParaStyle style = doc.GetStyle(id);
+        PutZeros(style.name);
+        PutZeros(style.format);
+        doc.SetStyle(id, style);
+    }
+    PutZeros(doc, doc.styles);
+    String written = WriteQtf(doc);
+    RichQtfParser back(0);
+    try {
+        back.Parse(written, 0);
+    }
+    catch (RichQtfParser::Exc) {
+        return "the writer's text for operands with a byte 0 stops the reader at an error";
+    }
+    if (WriteQtf(back.target) != written)
+        return "what was read from the writer's text for operands with a byte 0 writes another text";
+    return nullptr;
+}
+
 void QtfKeepSeeds(Vector<String>& seeds)
 {
     seeds.Add(String("``\x01\xE4\x17\xE4\x15]", 8));
@@ -116,6 +199,9 @@ bool RunQtfKeeps(const String& input)
 {
     bool complete;
     if (const char* fault = QtfKeepFault(input, complete))
+        HostileFail(fault);
+    RichText doc = ParseQtf(input);
+    if (const char* fault = ZeroOperandsFault(doc))
         HostileFail(fault);
     return complete;
 }
