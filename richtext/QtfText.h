@@ -21,7 +21,7 @@ void InitQtfWordChars();
 // and a byte that a bad lead's window takes in) is written as that escape's "@$" code. Read in UTF-8
 // (the default charset, or "{_}"), the result gives exactly the characters FromUtf8 gives, less those
 // below 32, in the format around it. Under another charset the copied bytes read through that
-// charset, as they did before, and the "@$" codes as the raw-byte escapes. For text only: an operand
+// charset and the "@$" codes as the raw-byte escapes. For text only: an operand
 // reads no "@$" code; QtfEscapeOperand is its escape.
 String QtfEscape(const char* s);
 // The lines of s, each escaped as by QtfEscape with its bytes below 32 left out, joined by "&" (a
