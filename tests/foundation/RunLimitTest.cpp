@@ -16,9 +16,9 @@
 
 namespace {
 
-// The run of each case: its waits end at 6000 ms (a quarter of the limit kept back), the watchdog
-// comes at 7000 ms.
-const unsigned caseRunLimitMs = 8000;
+// The run of each case: its waits end at 9000 ms (a quarter of the limit kept back), which leaves a
+// busy machine room to start the child that hangs and let it write; the watchdog comes at 10500 ms.
+const unsigned caseRunLimitMs = 12000;
 const unsigned longLimitMs = 600000;
 
 DWORD WINAPI SleepLong(void*)
@@ -59,12 +59,12 @@ TEST_CHILD(RunLimitEndsAHangOutsideTheWaits)
     printf("the sleep returned\n");
 }
 
-// The waits end within the margin, a little less than 6000 ms after the run began: the texts around
-// the number are checked, in their order.
+// The waits end a little less than 9000 ms after the run began: the texts around the number are
+// checked, in their order.
 TEST(RunLimit, AWaitThatWouldOutlastTheRunFailsBeforeItsEndNamingWhatItWaitedFor)
 {
-    const std::string cause = "the test run's waits end 2000 ms before its limit of 8000 ms, at which ctest "
-                              "ends the program";
+    const std::string cause = "the test run's waits end 3000 ms before its limit of 12000 ms, at which "
+                              "ctest ends the program";
     struct Case {
         const char*              child;
         std::vector<std::string> says;
@@ -78,8 +78,8 @@ TEST(RunLimit, AWaitThatWouldOutlastTheRunFailsBeforeItsEndNamingWhatItWaitedFor
         { "RunLimitCutsAThreadsWait",
           { "the sleeping thread did not end within ", " ms, where " + cause + " (its own limit: 600000 ms)" } },
         { "RunLimitEndsAHangOutsideTheWaits",
-          { "the program, with no test running, still ran 1000 ms before the test run's limit of 8000 ms, at which "
-            "ctest ends the program: the program ends here, and every process it started with it" } },
+          { "the program, with no test running, still ran 1500 ms before the test run's limit of 12000 ms, at "
+            "which ctest ends the program: the program ends here, and every process it started with it" } },
     };
     for (const Case& c : cases) {
         JovTest::ChildResult r = JovTest::RunChild(c.child);
