@@ -4,7 +4,8 @@
 // curve to flatten it): a curve whose points lie above or left of the device's origin comes out a
 // pixel different from the same curve drawn further down or right, so a large glyph painted partly
 // above a small target differed from that area of a taller target's paint. The path is therefore
-// built and flattened where every point is at least 0, and moved back as straight lines.
+// built and flattened where every point is at least 1 (ROUNDING_MARGIN), and moved back as straight
+// lines.
 #include "GdiInternal.h"
 
 #include <algorithm>

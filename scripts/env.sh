@@ -40,6 +40,66 @@ jov_await_wineserver() {
     return 1
 }
 
+# A run of the test command marks every process it starts with JOV_TEST_RUN (its script's pid and start
+# time) in the environment. A run that was killed can leave processes running in the checkout's prefix
+# (test programs, the Wine server and desktop they keep, its ctest and Xvfb), and the next run would wait
+# for that server in vain: jov_end_killed_runs ends every process of the prefix (or of its copy without
+# visual styles) that carries the mark of a run no longer running, naming each. Processes of a run still
+# running, and programs started otherwise (velmor.sh, a test run by hand), are left alone; so are the
+# server and Wine's own programs (C:\windows\...), which end once no other program is left.
+jov_start_time() {
+    sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f20 || true
+}
+
+jov_mark_test_run() {
+    JOV_TEST_RUN="$$:$(jov_start_time $$)"
+    export JOV_TEST_RUN
+}
+
+# Process $1's command line, its arguments joined by spaces; empty once it has ended. A process may
+# end while it is looked at: every read here tolerates that.
+jov_command_line() {
+    tr '\0' ' ' 2>/dev/null <"/proc/$1/cmdline" || true
+}
+
+jov_end_killed_runs() {
+    local file pid mark left=() running
+    for file in $(grep -lzFx -e "WINEPREFIX=$WINEPREFIX" -e "WINEPREFIX=$WINEPREFIX-themes-off" \
+                      /proc/[0-9]*/environ 2>/dev/null || true); do
+        pid=${file#/proc/}
+        pid=${pid%/environ}
+        mark=$(sed -zn 's/^JOV_TEST_RUN=//p' "$file" 2>/dev/null | tr -d '\0' || true)
+        [ -n "$mark" ] || continue
+        [ "$(jov_start_time "${mark%%:*}")" = "${mark#*:}" ] && continue
+        case $(readlink "/proc/$pid/exe" 2>/dev/null || true) in */wineserver*) continue ;; esac
+        case $(jov_command_line "$pid") in 'C:\windows\'*) continue ;; esac
+        left+=("$pid")
+    done
+    [ ${#left[@]} -gt 0 ] || return 0
+    echo "test: a killed test run of this checkout left these processes running in $WINEPREFIX; ending them:"
+    for pid in "${left[@]}"; do
+        echo "  $pid $(jov_command_line "$pid")"
+    done
+    kill -KILL "${left[@]}" 2>/dev/null || true
+    for _ in $(seq 100); do
+        running=()
+        for pid in "${left[@]}"; do
+            jov_process_runs "$pid" && running+=("$pid")
+        done
+        [ ${#running[@]} -gt 0 ] || return 0
+        sleep 0.1
+    done
+    echo "test: processes of the killed run still run after 10 s: ${running[*]}" >&2
+    return 1
+}
+
+# Whether process $1 runs: one that has ended but whose parent has not yet collected it does not.
+jov_process_runs() {
+    local state
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1 || true)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
 # Runs a build command, its output shown as it comes, and fails when that output holds a warning:
 # the compiler's own are errors already under JOV_WERROR; this also stops the linker's and those of a
 # program's own targets, whose flags are its own.

@@ -4,8 +4,12 @@
 # Extra arguments go to ctest (for example -R CoreTests).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/setup.sh"
 source "$here/env.sh"
+# What a killed run of this checkout left running would keep its prefix's Wine server, which this
+# run waits for: it ends first. Then every process of this run carries its mark.
+jov_end_killed_runs
+jov_mark_test_run
+"$here/setup.sh"
 source "$here/xvfb.sh"
 
 "$here/build.sh" i686

@@ -29,6 +29,11 @@ REG
 fi
 # A server of the copy still running from an earlier run would keep that run's display.
 WINEPREFIX="$off" jov_await_wineserver
+# The test's limit (JOV_TEST_LIMIT_SECONDS, from ctest) counts this script's time too: the program
+# gets what is left of it, so that its waits still end before ctest ends the test.
+if [ -n "${JOV_TEST_LIMIT_SECONDS:-}" ]; then
+    export JOV_TEST_LIMIT_SECONDS=$((JOV_TEST_LIMIT_SECONDS - SECONDS))
+fi
 status=0
 JOV_THEMES_OFF=1 WINEPREFIX="$off" "$WINE" "$@" || status=$?
 WINEPREFIX="$off" jov_await_wineserver || status=1

@@ -3,7 +3,8 @@
 // end; a program that is not there is reported with the system's error, after one try; every run has
 // a limit, one of processor time, which a busy machine does not stretch, with room on the clock for a
 // child that waits; a child past its limit is ended and fails the test with what was waited for; the
-// output is read while the child runs, however much it writes. Also the wait for a test's thread.
+// output is read while the child runs, however much it writes; what a child starts ends with it. Also
+// the wait for a test's thread.
 #include "support/Child.h"
 #include "support/WaitLimit.h"
 
@@ -129,6 +130,38 @@ TEST(ChildRunner, AChildThatHangsIsEndedAtItsLimitAndTheTestFailsNamingIt)
     failure = RunnerFailures([&] { r = JovTest::RunProcess(line, nullptr, 1000); });
     EXPECT_EQ(r.exitCode, ~1u);
     EXPECT_TRUE(Holds(failure, line + " still ran after 1000 ms on the clock and was ended; its output:\n")) << failure;
+}
+
+// Starts a process that hangs, prints its id and is killed, as ctest kills a test program.
+TEST_CHILD(StartsAProcessAndIsKilled)
+{
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string line = std::string("\"") + exe + "\" --child WaitsForEver";
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        exit(2);
+    printf("%lu\n", (unsigned long)pi.dwProcessId);
+    fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), 9);
+}
+
+// The job that holds what a test program starts: a child's own child ends with it, whatever ends it.
+TEST(ChildRunner, AProcessThatAChildStartedEndsWithTheChild)
+{
+    JovTest::ChildResult r = JovTest::RunChild("StartsAProcessAndIsKilled");
+    ASSERT_EQ(r.exitCode, 9u) << r.output;
+    DWORD id = DWORD(strtoul(r.output.c_str(), nullptr, 10));
+    HANDLE started = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+    if (!started)
+        return;  // it has ended already
+    bool ended = WaitForSingleObject(started, JovTest::WAIT_LIMIT_MS) == WAIT_OBJECT_0;
+    EXPECT_TRUE(ended) << "the process " << id << " outlived the child that started it";
+    if (!ended)
+        TerminateProcess(started, 1);
+    CloseHandle(started);
 }
 
 TEST_CHILD(PrintsItsLimit)

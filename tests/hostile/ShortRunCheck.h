@@ -11,8 +11,10 @@
 namespace JovHostile {
 
 // The longest short run (the widget library's readers) works 75 s of processor time on a quiet
-// machine and more than 120 s on one kept busy: the limit leaves room for several times that. A hang
-// within one input is caught earlier, by the run's own watchdog.
+// machine and more than 120 s on one kept busy: the limit leaves room for several times that. On the
+// clock the test run's own limit comes first (support/RunLimit.h): a run that hangs is ended before
+// ctest would end the test program, and its test fails naming the child and the output it wrote. A
+// hang within one input is caught earlier, by the run's own watchdog.
 const unsigned SHORT_RUN_LIMIT_MS = 600000;
 
 inline void ExpectShortRunClean(const char* child)

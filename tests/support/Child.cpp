@@ -1,4 +1,5 @@
 #include "Child.h"
+#include "RunLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -184,18 +185,32 @@ static std::string OutputEnd(const ChildResult& r)
            text.substr(text.size() - shown);
 }
 
+// What went wrong with a child's wait, in words (empty when nothing did), and whether the test run's
+// limit ended it before the child's own.
+struct WaitProblems {
+    std::string text;
+    bool        runLimit = false;
+};
+
 // Reads the output until the pipe ends and waits for the child's end, ending the child once limitMs
-// passed on the clock. What went wrong is returned in words; empty when nothing did.
-static std::string AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, std::string& output)
+// passed on the clock, or sooner where the test run's waits must end.
+static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, std::string& output)
 {
     PipeRead* read = new PipeRead;
     HANDLE done = read->overlapped.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    std::string problems;
-    ULONGLONG deadline = GetTickCount64() + limitMs;
+    WaitProblems result;
+    std::string& problems = result.text;
+    DWORD allowedMs = WaitWithinRun(limitMs);
+    ULONGLONG deadline = GetTickCount64() + allowedMs;
     auto left = [&deadline] { return DWORD(deadline - std::min(deadline, GetTickCount64())); };
     auto endChild = [&] {
         TerminateProcess(process, ~1u);
-        AddProblem(problems, "still ran after " + std::to_string(limitMs) + " ms on the clock and was ended");
+        result.runLimit = allowedMs < limitMs;
+        if (result.runLimit)
+            AddProblem(problems, "still ran after " + std::to_string(allowedMs) + " ms on the clock, where " +
+                                 RunLimitCause() + ", and was ended");
+        else
+            AddProblem(problems, "still ran after " + std::to_string(limitMs) + " ms on the clock and was ended");
     };
     bool running = true;
     for (bool reading = true; reading;) {
@@ -217,7 +232,7 @@ static std::string AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, std
             CancelIo(readEnd);
             if (WaitForSingleObject(done, pipeAfterEndMs) != WAIT_OBJECT_0) {
                 AddProblem(problems, "its output pipe could not be closed");
-                return problems;
+                return result;
             }
             AddProblem(problems, "ended, but a process it started still held its output " +
                                  std::to_string(pipeAfterEndMs) + " ms later");
@@ -234,19 +249,18 @@ static std::string AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, std
     // A child may close its output before it ends.
     if (running && WaitForSingleObject(process, left()) != WAIT_OBJECT_0)
         endChild();
-    return problems;
+    return result;
 }
 
-// Runs commandLine as RunProcess describes; what went wrong with the limit in words, empty when
-// nothing did.
-static std::string Run(std::string commandLine, const wchar_t* environment, unsigned timeoutMs,
-                       ChildResult& result)
+// Runs commandLine as RunProcess describes; what went wrong with the limit.
+static WaitProblems Run(std::string commandLine, const wchar_t* environment, unsigned timeoutMs,
+                        ChildResult& result)
 {
     result.exitCode = ~0u;
     HANDLE readEnd, writeEnd;
     if (!MakeOutputPipe(readEnd, writeEnd)) {
         result.output = "no pipe for the child: error " + std::to_string(GetLastError());
-        return "";
+        return {};
     }
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
@@ -261,13 +275,13 @@ static std::string Run(std::string commandLine, const wchar_t* environment, unsi
     if (!started) {
         CloseHandle(readEnd);
         result.output = "the child did not start: error " + std::to_string(error);
-        return "";
+        return {};
     }
-    std::string problem = AwaitChild(readEnd, pi.hProcess, timeoutMs, result.output);
+    WaitProblems problem = AwaitChild(readEnd, pi.hProcess, timeoutMs, result.output);
     CloseHandle(readEnd);
     // Ending a process takes a moment.
     if (WaitForSingleObject(pi.hProcess, pipeAfterEndMs) != WAIT_OBJECT_0)
-        AddProblem(problem, "did not end when it was ended");
+        AddProblem(problem.text, "did not end when it was ended");
     DWORD code = ~1u;
     GetExitCodeProcess(pi.hProcess, &code);
     result.exitCode = code;
@@ -276,12 +290,22 @@ static std::string Run(std::string commandLine, const wchar_t* environment, unsi
     return problem;
 }
 
+// A wait that the test run's limit ended leaves the run no time for the tests after this one.
+static void EndProgramAfterRunLimit(const WaitProblems& problem)
+{
+    if (!problem.runLimit)
+        return;
+    printf("the test program ends here: its run has no time left for the tests after this one\n");
+    EndTestProgram(RUN_LIMIT_EXIT_CODE);
+}
+
 ChildResult RunProcess(std::string commandLine, const wchar_t* environment, unsigned timeoutMs)
 {
     ChildResult r;
-    std::string problem = Run(commandLine, environment, timeoutMs, r);
-    if (!problem.empty())
-        ADD_FAILURE() << commandLine << " " << problem << "; its output:\n" << OutputEnd(r);
+    WaitProblems problem = Run(commandLine, environment, timeoutMs, r);
+    if (!problem.text.empty())
+        ADD_FAILURE() << commandLine << " " << problem.text << "; its output:\n" << OutputEnd(r);
+    EndProgramAfterRunLimit(problem);
     return r;
 }
 
@@ -292,15 +316,16 @@ ChildResult RunChild(const char* name, unsigned timeoutMs)
     std::string line = std::string("\"") + exe + "\" --child " + name;
     SetEnvironmentVariableA(cpuLimitVariable, std::to_string(timeoutMs).c_str());
     ChildResult r;
-    std::string problem = Run(line, nullptr, CHILD_CLOCK_FACTOR * timeoutMs, r);
+    WaitProblems problem = Run(line, nullptr, CHILD_CLOCK_FACTOR * timeoutMs, r);
     SetEnvironmentVariableA(cpuLimitVariable, nullptr);
     // The child ends itself with ~1u once it has used its processor time, and says so in its output.
-    if (problem.empty() && r.exitCode == ~1u)
-        problem = "used its processor time and was ended";
-    if (!problem.empty())
+    if (problem.text.empty() && r.exitCode == ~1u)
+        problem.text = "used its processor time and was ended";
+    if (!problem.text.empty())
         ADD_FAILURE() << "the child " << name << " (limit " << timeoutMs << " ms of processor time, "
-                      << CHILD_CLOCK_FACTOR * timeoutMs << " ms on the clock) " << problem << "; its output:\n"
-                      << OutputEnd(r);
+                      << CHILD_CLOCK_FACTOR * timeoutMs << " ms on the clock) " << problem.text
+                      << "; its output:\n" << OutputEnd(r);
+    EndProgramAfterRunLimit(problem);
     return r;
 }
 

@@ -1,7 +1,8 @@
 // Runs a named routine in a fresh copy of the test executable, for code paths that end the process
 // (panics, failed assertions, faults), and other programs a test starts. The child's standard output
-// and error are captured. Every run has a limit: a child that passes it is ended and fails the test
-// with what was waited for, so that a hang shows as a failure and never stops the test run.
+// and error are captured. Every run has a limit, which the test run's own limit (RunLimit.h) may
+// shorten: a child that passes it is ended and fails the test with what was waited for, so that a
+// hang shows as a failure and never stops the test run. No child outlives the program that started it.
 #pragma once
 
 #include <string>
@@ -24,8 +25,14 @@ const unsigned CHILD_LIMIT_MS = 30000;
 // Starts this executable again as "--child NAME" and waits for it, reading its output as it comes.
 // The child is ended with exit code ~1u once it has used timeoutMs of processor time (a busy machine
 // stretches its clock time, not its work), or once CHILD_CLOCK_FACTOR times that has passed on the
-// clock; the test then fails, naming the child, its limit and the output it wrote.
+// clock; the test then fails, naming the child, its limit and the output it wrote. Where the test
+// run's waits must end sooner, the child is ended there, and after the failure the test program
+// ends too (RUN_LIMIT_EXIT_CODE): the run has no time left for the tests after it.
 ChildResult RunChild(const char* name, unsigned timeoutMs = CHILD_LIMIT_MS);
+
+// Makes every process that this one starts from now on, and every process those start, end with this
+// one, however it ends (ctest's kill included). The test main calls it first, in a child too.
+void EndChildrenWithThisProcess();
 
 // The processor time the runner gave this child, in milliseconds; 0 in a process that is no child.
 unsigned ChildLimitMs();
@@ -34,7 +41,8 @@ unsigned ChildLimitMs();
 // waits for it. A start the system refuses is tried again a few times; exit code ~0u, with the
 // system's error in the output, when it could not start at all. environment, when given, is a
 // complete Win32 block of wide "name=value" entries. A command still running after timeoutMs on the
-// clock is ended with exit code ~1u, and the test fails, naming the command, its limit and its output.
+// clock is ended with exit code ~1u, and the test fails, naming the command, its limit and its output;
+// the test run's limit shortens the wait as for RunChild.
 ChildResult RunProcess(std::string commandLine, const wchar_t* environment, unsigned timeoutMs);
 // The next count starts of a process are refused with the given system error, as a busy system
 // may refuse them: for a test of the runner itself.

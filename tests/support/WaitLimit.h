@@ -11,9 +11,13 @@ namespace JovTest {
 // thread or process) before it calls its absence a failure.
 const int WAIT_LIMIT_MS = 20000;
 
-// Waits up to ms for a thread the test started to end. A thread still running then fails the test,
-// naming what, and ends the test process with exit code 3: the thread still works on the test's
-// data, which would go away under it.
+// The exit code of a test program that AwaitThread ended.
+const unsigned THREAD_LIMIT_EXIT_CODE = 3;
+
+// Waits up to ms for a thread the test started to end, or less where the test run's waits must end
+// sooner (RunLimit.h). A thread still running then fails the test, naming what and the limit, and
+// ends the test program with THREAD_LIMIT_EXIT_CODE (RUN_LIMIT_EXIT_CODE when the run's limit
+// came first): the thread still works on the test's data, which would go away under it.
 void AwaitThread(HANDLE thread, const char* what, int ms = WAIT_LIMIT_MS);
 
 }

@@ -361,14 +361,16 @@ public:
         if (CreateProcessA(nullptr, const_cast<char*>(line.Begin()), nullptr, nullptr, FALSE, 0,
                            nullptr, folder_.Begin(), &si, &pi)) {
             HANDLE both[2] = {announced, pi.hProcess};
-            bool ready = WaitForMultipleObjects(2, both, FALSE, 30000) == WAIT_OBJECT_0;
-            EXPECT_TRUE(ready) << "the clipboard program ended, or did not announce its formats within 30 s";
+            bool ready = WaitForMultipleObjects(2, both, FALSE, WAIT_LIMIT_MS) == WAIT_OBJECT_0;
+            EXPECT_TRUE(ready) << "the clipboard program ended, or did not announce its formats within "
+                               << WAIT_LIMIT_MS << " ms";
             if (ready)
                 read();
             SetEvent(done);
             // It ends within 20 s of its start, told to or not.
-            bool ended = WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0;
-            EXPECT_TRUE(ended) << "the clipboard program did not end within 30 s of being told to";
+            bool ended = WaitForSingleObject(pi.hProcess, WAIT_LIMIT_MS) == WAIT_OBJECT_0;
+            EXPECT_TRUE(ended) << "the clipboard program did not end within " << WAIT_LIMIT_MS
+                               << " ms of being told to";
             if (!ended) {
                 TerminateProcess(pi.hProcess, 1);
                 WaitForSingleObject(pi.hProcess, WAIT_LIMIT_MS);
