@@ -190,7 +190,52 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     // starts on, unless its rows moved on from there: a frame higher than the page pushes the first
     // row over, in the header's layout as well as here.
     start_page = repeat_header ? layout.row[h - 1].pye.page : rc.py.page;
+    IndexRows(layout);
+    IndexRows(header_layout);
     return layout;
+}
+
+void RichTable::IndexRows(RichTableLayout& l) const
+{
+    const int cols = GetColumns();
+    const int rows = l.row.GetCount();
+    l.cover.Clear();
+    l.cover_page = rows ? l.row[0].pyy.page : 0;
+    int pos = 0;
+    int tables = 0;
+    PagePos furthest(INT_MIN, INT_MIN);
+    for (int r = 0; r < rows; r++) {
+        RichTableRowLayout& row = l.row[r];
+        row.pos = pos;
+        row.tables = tables;
+        const int entries = std::min(cols, cell[r].GetCount());
+        for (int c = 0; c < entries; c += std::max(cell[r][c].hspan, 0) + 1) {
+            if (!IsMaster(r, c))
+                continue;
+            const RichTableCell& x = cell[r][c];
+            pos += x.text.GetLength() + 1;
+            tables += x.text.GetTableCount();
+            // The pieces the paint lays out for the cell (CellContext): from the row's content top to
+            // where its span ends, on the cell's column rectangle.
+            const RichTableCellLayout& cl = row.cell[c];
+            const PagePos from = row.pyy;
+            const PagePos to = l.row[std::min(r + std::max(x.vspan, 0), rows - 1)].pye;
+            const bool lastCol = std::min(c + std::max(x.hspan, 0), cols - 1) == cols - 1;
+            if (to > furthest)
+                furthest = to;
+            for (int p = from.page; p <= to.page; p++) {
+                const int i = p - l.cover_page;
+                if (i >= l.cover.GetCount())
+                    l.cover.ResizeGrowing(i + 1);
+                RichTablePageCover& k = l.cover[i];
+                k.top.Add(p == from.page ? from.y : cl.rect.top);
+                k.bottom.Add(p == to.page ? to.y : cl.rect.bottom);
+                (c == 0 ? k.outer_left : k.inner_left).Add(cl.x0);
+                (lastCol ? k.outer_right : k.inner_right).Add(cl.x1);
+            }
+        }
+        row.furthest = furthest;
+    }
 }
 
 PagePos RichTable::GetHeight(const RichLayoutContext& rc) const
