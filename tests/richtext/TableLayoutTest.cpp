@@ -495,6 +495,46 @@ TEST(TablePaint, ASelectionFromBeforeTheTableInvertsItWholeAndNoTextInside)
     EXPECT_EQ(whole, 1);
 }
 
+TEST(TablePaint, TheFrameOnEveryPageGoesAroundTheCellsThere)
+{
+    // Rows of one to three lines over several pages, a header repeated at the top of each later
+    // page, a cell spanning rows across a page break and one spanning two columns: on every page
+    // the frame stands around every cell piece painted there (the white backgrounds), header
+    // included, closing under the last row.
+    const int h = LineHeight();
+    const Rect page(0, 0, 1000, 7 * h);
+    RichTable t = LinesTable(16, 3, { 1, 1, 1, 2, 1, 3, 1, 1, 2, 3, 1, 1, 2, 2, 1, 1, 3, 1, 1, 1, 2, 1, 1, 1 });
+    t.format.header = 1;
+    t.format.frame = 30;
+    t.format.grid = 4;
+    t.SetSpan(4, 1, 3, 0);
+    t.SetSpan(9, 0, 0, 1);
+    RichText doc = WithTable(t);
+    const int lastPage = doc.GetHeight(page).page;
+    ASSERT_GE(lastPage, 3);
+    for (ZoomRatio z : { ZoomRatio(1, 1), ZoomRatio(96, 600) }) {
+        RecordingPages pages;
+        RichPaintParams pi;
+        pi.zoom = z;
+        doc.Paint(pages, page, pi);
+        const int f = ZoomLineWidth(z, 30);
+        for (int p = 0; p <= lastPage; p++) {
+            Rect cells(Null, Null, Null, Null);
+            for (const Rect& r : Rects(pages.Commands(p), Color(255, 255, 255)))
+                cells.Union(r);
+            Rect frame(Null, Null, Null, Null);
+            for (const Rect& r : Rects(pages.Commands(p), FRAME))
+                frame.Union(r);
+            if (IsNull(cells)) {
+                EXPECT_TRUE(IsNull(frame)) << "page " << p << " zoom " << z.m << "/" << z.d;
+                continue;
+            }
+            cells.Inflate(f);
+            EXPECT_EQ(Text(frame), Text(cells)) << "page " << p << " zoom " << z.m << "/" << z.d;
+        }
+    }
+}
+
 TEST(TableLayout, RowsKeepRoomForTheirTextUnderALargeHeaderAndBetweenLargeMargins)
 {
     const int h = LineHeight();
