@@ -2,8 +2,11 @@
 // the grid between them, a row moved whole to the next page when a cell's text would not begin (or,
 // for a kept row, not end) on the page the row begins on, a header repeated below the top of every
 // later page, and a kept table moved once to the next page when it does not fit on one. The layout
-// is cached per page rectangle and start, so every paint pass and query reuses it.
+// is cached per page rectangle and start, so every paint pass and query reuses it. On a page without
+// page control (one endless page: viewers, measuring) a table never moves to a next page, as no
+// paragraph does: it goes on down, its places saturating at the end of the int range.
 #include "RichTable.h"
+#include "PageRule.h"
 #include "TableWalk.h"
 
 #include "foundation/NumericHelpers.h"
@@ -149,7 +152,7 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     // A table moved to the next page starts where any part would: at the top of the body's page.
     auto nextPage = [&] { rc.py = PagePos(rc.py.page + 1, rc0.page.top); };
     rc.py.y = ClampY(int64(rc.py.y) + format.before);
-    if (rc.py.y > rc0.page.bottom)
+    if (rc.py.y > rc0.page.bottom && HasPageControl(rc0.page))
         nextPage();
     rc.page = ReducePage(rc0.page);
     reduced_page = rc.page;
@@ -242,7 +245,7 @@ PagePos RichTable::GetHeight(const RichLayoutContext& rc) const
 {
     const RichTableLayout& l = Realize(rc);
     int64 y = int64(l.end.y) + format.frame + format.after;
-    if (y > rc.page.bottom)
+    if (y > rc.page.bottom && HasPageControl(rc.page))
         return PagePos(l.end.page + 1, rc.page.top);
     return PagePos(l.end.page, ClampY(y));
 }

@@ -6,9 +6,13 @@
 
 #include "BodyBuild.h"
 
+#include "foundation/NumberFormat.h"
+#include "richtext/QtfParser.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 using namespace Jov;
@@ -279,6 +283,36 @@ TEST(TablePaint, AHeaderPushedOffItsFirstPageRepeatsOnceOnEveryLaterPage)
         std::vector<std::wstring> texts = pages.Texts(p);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), L"H"), p < 2 ? 0 : 1) << "the header on page " << p;
     }
+}
+
+TEST(TableLayout, OnAnEndlessPageATableFarDownStaysOnItsPage)
+{
+    // One endless page has no page control: a table below its foot, as a paragraph placed 2^28 dots
+    // down puts it on the page a document is measured on, goes on down as a paragraph would, and
+    // a viewer measures it where it paints it. At the end of the int range its places saturate.
+    struct FarCase {
+        const char* what;
+        const char* table;
+    } cases[] = {
+        { "a table", "{{1 x}}" },
+        { "a cell without room for its text", "{{1l0/3000r0/3000 x}}" },
+        { "a table in a cell", "{{1 {{1 x}}}}" },
+        { "a kept table", "{{1K x:: y}}" },
+        { "a header row", "{{1h1 x:: y}}" },
+    };
+    for (const FarCase& c : cases)
+        for (int far : { 268435456, 1500000000, INT_MAX }) {
+            const String before = "[b" + FormatInt(far) + " far&]";
+            RichText text = ParseQtf(before + c.table + "&[ after]");
+            const int alone = ParseQtf(before + "[ after]").GetHeight(ZoomRatio(1, 1), 300);
+            const int height = text.GetHeight(ZoomRatio(1, 1), 300);
+            if (far == INT_MAX)
+                EXPECT_EQ(height, INT_MAX) << c.what;
+            else
+                EXPECT_GT(height, alone) << c.what << " " << far;
+            const PagePos painted = text.GetHeight(Rect(0, 0, 300, INT_MAX));
+            EXPECT_EQ(Text(painted), Text(PagePos(0, height))) << c.what << " " << far;
+        }
 }
 
 TEST(TableLayout, AKeptTableMovesOnceToTheNextPage)
