@@ -250,7 +250,7 @@ void RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
                     if (ps.band.HoldsPage(p))
                         ps.pw.ForPage(p).FillRect(line, ps.gridColor);
                 });
-            if (!row.first && g > 0) {
+            if (!row.first && g > 0 && ps.band.HoldsPage(cc.py.page)) {
                 int y = z.Apply(cc.py.y);
                 ps.pw.ForPage(cc.py.page).FillRect(Rect(lineLeft, Clamped(int64(y) - g), right, y), ps.gridColor);
             }

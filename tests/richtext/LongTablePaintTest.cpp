@@ -34,8 +34,8 @@ const int STEP = 23;                  // pixels between the bands swept
 const int PRINTED_PAGE_CY = 5000;     // document units
 
 // A table of three columns and ROWS rows of short cells ("0", "cell", "x" and so on) in the table's
-// format; special gives the format codes and text of a cell, or "" for the plain one. Text after
-// it follows.
+// format codes; special gives a cell's own format codes and its text after a space, or "" for the
+// plain cell. Text after the table follows.
 String LongTable(const char* format, std::function<String(int r, int c)> special, const char* after)
 {
     String qtf = "{{1:1:1";
@@ -46,8 +46,9 @@ String LongTable(const char* format, std::function<String(int r, int c)> special
             if (cell.IsEmpty())
                 cell = String(" ") + (c == 0 ? FormatInt(r) : c == 1 ? String("cell") : String("x"));
             if (r || c)
-                qtf << "::!";
-            qtf << cell;
+                qtf << "::";
+            // Each cell's format begins from the default one.
+            qtf << "!" << cell;
         }
     return qtf << "}}" << after;
 }
@@ -146,50 +147,50 @@ struct LongTableCase {
 TEST(LongTablePaint, ABandOfALongTableShowsWhatThatAreaOfTheWholePaintShows)
 {
     const LongTableCase cases[] = {
-        { "a table ending in a paragraph", LongTable(" ", nullptr, "&[ after the table]"), nullptr },
+        { "a table ending in a paragraph", LongTable("", nullptr, "&[ after the table]"), nullptr },
         // The frame, 60 dots wide, and a grid of 20 stand out beside the cells.
-        { "a wide frame and grid", LongTable("f60g20 ", nullptr, "&[ after]"), nullptr },
+        { "a wide frame and grid", LongTable("f60g20", nullptr, "&[ after]"), nullptr },
         // Row 20's middle cell spans 50 rows, row 75's first cell two columns; both coloured.
         { "cells spanning rows and columns",
-          LongTable(" ", [](int r, int c) { return r == 20 && c == 1 ? String("|50@3 spanned")
+          LongTable("", [](int r, int c) { return r == 20 && c == 1 ? String("|50@3 spanned")
                                                   : r == 75 && c == 0 ? String("-1@4 wide")
                                                                       : String(); },
                     "&[ after]"),
           nullptr },
         // The last row's text ends far above its line, which stands below the table's end.
         { "a cell's text hanging below the table",
-          LongTable(" ", [](int r, int c) { return r == ROWS - 1 && c == 2 ? String(" [a-1500 hanging]") : String(); },
+          LongTable("", [](int r, int c) { return r == ROWS - 1 && c == 2 ? String(" [a-1500 hanging]") : String(); },
                     "&[ after]"),
           nullptr },
         // The last row's rule, drawn from its paragraph's top as high as its thickness, stands below
         // its line and the table's end when a negative space before puts the line above it.
         { "a cell's rule hanging below the table",
-          LongTable(" ", [](int r, int c) { return r == ROWS - 1 && c == 0 ? String(" [b-206H211 ruled]") : String(); },
+          LongTable("", [](int r, int c) { return r == ROWS - 1 && c == 0 ? String(" [b-206H211 ruled]") : String(); },
                     "&[ after]"),
           nullptr },
         { "a selection in the middle of the table and a highlighted cell further down",
-          LongTable(" ", nullptr, "&[ after]"),
+          LongTable("", nullptr, "&[ after]"),
           [](const RichText& text, RichPaintParams& pi) {
               pi.sel_start = CellPos(text, 40, 1) + 1;
               pi.sel_end = CellPos(text, 47, 2);
               pi.highlight_pos = CellPos(text, 70, 1);
           } },
         { "a selection reaching into the table from before it",
-          String("[ before&]") + LongTable(" ", nullptr, "&[ after]"),
+          String("[ before&]") + LongTable("", nullptr, "&[ after]"),
           [](const RichText& text, RichPaintParams& pi) {
               pi.sel_start = 0;
               pi.sel_end = CellPos(text, 3, 0);
           } },
         // Every seventh row holds a nested table; the block of the one in row 63 is selected.
         { "a selected block of a nested table",
-          LongTable(" ", [](int r, int c) { return r % 7 == 0 && c == 1 ? String(" {{1:1 a:: b:: c:: d}}") : String(); },
+          LongTable("", [](int r, int c) { return r % 7 == 0 && c == 1 ? String(" {{1:1 a:: b:: c:: d}}") : String(); },
                     "&[ after]"),
           [](const RichText&, RichPaintParams& pi) {
               pi.table_sel = 2 + 63 / 7;
               pi.cell_sel = Rect(0, 0, 1, 0);
           } },
         // A header row repeated at the top of every printed page after the first.
-        { "a repeated header", LongTable("h1 ", [](int r, int c) { return r == 0 && c == 0 ? String("@3 header") : String(); }, "&[ after]"),
+        { "a repeated header", LongTable("h1", [](int r, int c) { return r == 0 && c == 0 ? String("@3 header") : String(); }, "&[ after]"),
           nullptr },
     };
     const ZoomRatio zooms[] = { ZoomRatio(96, 600), ZoomRatio(11, 70) };
@@ -213,14 +214,42 @@ TEST(LongTablePaint, AFrameThinnerThanAPixelShowsInTheLastRowOfABandEndingAboveT
     // A frame of a few dots is drawn a pixel wide at a small zoom, above the place where the table
     // begins: a band that ends just above that place shows it in its last row. Bands one pixel apart
     // over the table's top on every road.
-    for (const char* format : { "f4 ", "f1g1 " }) {
+    for (const char* format : { "f4", "f1g1" }) {
         const RichText text = ParseQtf(String("[a1000 before&]") + LongTable(format, nullptr, "&[ after]"));
         for (ZoomRatio z : { ZoomRatio(96, 600), ZoomRatio(11, 70), ZoomRatio(1, 7) }) {
             Look look;
             look.zoom = z;
             for (Road road : { VIEWER_ROAD, STRAIGHT, PRINTED })
                 EXPECT_EQ(BandsAgainstTheWhole(text, road, look, 1, 300), "")
-                    << format << RoadName(road) << ", zoom " << z.m << "/" << z.d;
+                    << format << ", " << RoadName(road) << ", zoom " << z.m << "/" << z.d;
         }
     }
+}
+
+TEST(LongTablePaint, ABandOnOnePageShowsNothingOfThePagesDrawnOnTheSameTarget)
+{
+    // Told a band on the first page, a paint whose pages all draw on one target must show what that
+    // page alone shows. Every cell's margin reaches outside it, so the cells on later pages are
+    // painted too: none of their pieces, the grid line above each included, may land on the target.
+    // The paragraph before the table puts its rows on the first page lower than on the others.
+    const RichText text = ParseQtf(String("[a50 before&]") +
+                                   LongTable("g40", [](int r, int c) { return "l0/-10 " + FormatInt(r * 3 + c); },
+                                             "&[ after]"));
+    const ZoomRatio z(96, 600);
+    const Rect page(0, 0, DivideByZoom(PAGE_CX, z), PRINTED_PAGE_CY);
+    ASSERT_GE(text.GetHeight(page).page, 2);
+    const Size size(PAGE_CX, z.Apply(PRINTED_PAGE_CY));
+    RichPaintParams pi;
+    pi.zoom = z;
+    pi.top = PagePos(0, 0);
+    pi.bottom = PagePos(0, PRINTED_PAGE_CY);
+    ImageDraw onePage(size);
+    onePage.FillRect(0, 0, size.cx, size.cy, White());
+    PrintPageDraw first(onePage);
+    text.Paint(first, page, pi);
+    ImageDraw allPages(size);
+    allPages.FillRect(0, 0, size.cx, size.cy, White());
+    SimplePageDraw every(allPages);
+    text.Paint(every, page, pi);
+    EXPECT_EQ(PixelDifference(allPages, onePage), "");
 }
