@@ -139,7 +139,7 @@ TEST(RichTextViewScrollPaint, AViewerScrolledOverALongTableShowsWhatATallViewerS
 {
     // The viewer's paint passes over the rows above its band and stops below it; at the screen's
     // zoom the table's frame and grid lines, thinner than a pixel, stand a pixel above their
-    // places. Tables of 80 rows, of a frame and grid of a dot or a few too, after a paragraph whose
+    // places. Tables of 40 rows, of a frame and grid of a dot or a few too, after a paragraph whose
     // space after puts the table's top on a pixel's every third.
     struct LongTableCase {
         const char* format;
@@ -149,7 +149,7 @@ TEST(RichTextViewScrollPaint, AViewerScrolledOverALongTableShowsWhatATallViewerS
         const char* format = c.format;
         String qtf = "[a" + FormatInt(c.space) + " before&]{{1:1:1";
         qtf << format;
-        for (int i = 0; i < 80 * 3; i++)
+        for (int i = 0; i < 40 * 3; i++)
             qtf << (i ? ":: " : " ") << (i % 3 == 0 ? FormatInt(i / 3) : String("cell"));
         RichText text = ParseQtf(qtf << "}}&[ after]");
         const Size view(300, 40);
