@@ -10,9 +10,8 @@
 // layout says that all their cells end above it, and the rows stop past the band where no later row
 // may paint above its own top. The frame of each page goes around every cell there, painted or not,
 // as the layout covers the page, so that it stands where the whole paint has it whatever band was
-// asked. Pieces on pages the band does not reach are not drawn: on one endless page, a table that
-// runs past the int range goes on on the next page, which the same target would show over the first
-// page's top.
+// asked. Pieces on pages the band does not reach are not drawn: a page draw may give every page the
+// same target, which would show them over the band's page.
 #include "RichTable.h"
 #include "PageDraw.h"
 #include "PaintBand.h"
@@ -352,9 +351,9 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
         // The header is laid out from page 0, but its rows may have moved on from there (a frame
         // higher than the page): its copies are shifted from the page the header ends on, which
         // holds it whole, to each page they repeat on. They paint only over pages the rows cover.
-        const int header_page = header_layout.end.page - header_layout.cover_page;
-        const bool header_covers = header_page >= 0 && header_page < header_layout.cover.GetCount() &&
-                                   !header_layout.cover[header_page].IsEmpty();
+        const int headerPage = header_layout.end.page - header_layout.cover_page;
+        const bool headerCovers = headerPage >= 0 && headerPage < header_layout.cover.GetCount() &&
+                                   !header_layout.cover[headerPage].IsEmpty();
         const int from = int(std::max<int64>(int64(pi.top.page) - l.cover_page, 0));
         const int to = int(std::min<int64>(int64(pi.bottom.page) - l.cover_page, l.cover.GetCount() - 1));
         for (int i = from; i <= to; i++) {
@@ -372,8 +371,8 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
                     int y = pi.zoom.Apply(header_layout.end.y);
                     w.FillRect(Rect(area.left, y, area.right, y + ps.g), ps.gridColor);
                 }
-                if (header_covers)
-                    covered.Union(Covered(header_layout.cover[header_page], ps.zoom, ps.g));
+                if (headerCovers)
+                    covered.Union(Covered(header_layout.cover[headerPage], ps.zoom, ps.g));
             }
             Rect around = Inflated(covered, ps.f);
             if (ps.f > 0)

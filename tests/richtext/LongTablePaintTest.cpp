@@ -190,7 +190,8 @@ TEST(LongTablePaint, ABandOfALongTableShowsWhatThatAreaOfTheWholePaintShows)
               pi.cell_sel = Rect(0, 0, 1, 0);
           } },
         // A header row repeated at the top of every printed page after the first.
-        { "a repeated header", LongTable("h1", [](int r, int c) { return r == 0 && c == 0 ? String("@3 header") : String(); }, "&[ after]"),
+        { "a repeated header",
+          LongTable("h1", [](int r, int c) { return r == 0 && c == 0 ? String("@3 header") : String(); }, "&[ after]"),
           nullptr },
     };
     const ZoomRatio zooms[] = { ZoomRatio(96, 600), ZoomRatio(11, 70) };
