@@ -37,6 +37,11 @@ bool PaintBand::Meets(int page, int64 top, int64 bottom, int64 reach) const
     return !Before(page, bottom + reach, top_.page, top_.y) && Before(page, top - reach, bottom_.page, bottom_.y);
 }
 
+bool PaintBand::Above(int page, int64 bottom, int64 reach) const
+{
+    return Before(page, bottom + reach, top_.page, top_.y);
+}
+
 bool PaintBand::Past(int page, int64 y) const
 {
     return !Before(page, y, bottom_.page, bottom_.y);

@@ -28,6 +28,9 @@ public:
     // Whether what begins at y of page `page` and paints nothing above it lies past the band's foot,
     // and so does everything after it that paints nothing above its own start.
     bool Past(int page, int64 y) const;
+    // Whether what ends at bottom of page `page`, widened by reach, ends above the band's top, and so
+    // does everything that ends before it.
+    bool Above(int page, int64 bottom, int64 reach) const;
     // Whether the band reaches page `page` at all.
     bool HoldsPage(int page) const   { return page >= top_.page && page <= bottom_.page; }
     // Whether the same span, zoomed and widened by PaintSlack, can show on the page's Draw.

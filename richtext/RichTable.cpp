@@ -11,7 +11,7 @@ namespace Jov {
 
 RichTable::RichTable()
     : repeat_header(false), start_page(0), layout_columns(0), layout_rows(0), layout_py(-1, 0),
-      changed_row(-1), changed_col(-1), length(-1), table_count(-1)
+      changed_row(-1), changed_col(-1), length(-1), table_count(-1), reaching_first(-2), reaching_last(-2)
 {
 }
 
@@ -63,6 +63,8 @@ void RichTable::TakeFrom(RichTable& src)
     saved_end = src.saved_end;
     length = src.length;
     table_count = src.table_count;
+    reaching_first = src.reaching_first;
+    reaching_last = src.reaching_last;
 }
 
 void RichTable::AddColumn(int width)
@@ -194,6 +196,7 @@ Point RichTable::FindCell(int& pos) const
 void RichTable::InvalidateLayout()
 {
     layout_py = PagePos(-1, 0);
+    reaching_first = reaching_last = -2;
 }
 
 void RichTable::InvalidateCell(int row, int col)

@@ -203,6 +203,10 @@ public:
     // Grid, frame, cells and texts of the cells whose extent meets the band from pi.top to pi.bottom
     // (PaintBand.h); a header row is painted again at the top of every later page.
     void          Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaintParams& pi) const;
+    // How far above the place where the body begins it the table's paint may stand, in document
+    // units: a frame is at least a pixel wide on the target, wider than its own width where that is
+    // less than a pixel.
+    int           FrameReach(const RichPaintParams& pi) const;
     // Positions are relative to the table's start.
     int           GetPos(int x, PagePos p, const RichLayoutContext& rc) const;
     RichCaretRect GetCaret(int pos, const RichLayoutContext& rc) const;
@@ -214,6 +218,11 @@ public:
     // What a viewer repaints after the change of one cell: -1 nothing, 0 the band from top to
     // bottom (the changed row's content to where its span ends), 1 everything from the table on.
     int           GetInvalid(PagePos& top, PagePos& bottom, const RichLayoutContext& rc) const;
+    // The first and the last row with a cell that may paint outside its pieces
+    // (RichTableCell::ReachesOut), every row with a negative grid; -1 none. Kept until the table
+    // changes.
+    int           FirstRowReachingOut(const RichStyles& styles) const;
+    int           LastRowReachingBack(const RichStyles& styles) const;
 
     // The record that layout, painting and the QTF writer read. Change it through the members above:
     // they keep the grid, the caches and the change record right.
@@ -236,6 +245,8 @@ public:
     PagePos                                    saved_end;
     mutable int                                length;          // -1 unknown
     mutable int                                table_count;     // -1 unknown
+    mutable int                                reaching_first;  // rows reaching out; -2 unknown
+    mutable int                                reaching_last;
 
 private:
     template <class F> void ForEachMaster(F fn) const;
@@ -265,16 +276,22 @@ private:
     // The first n rows laid out from rc.py on rc.page (the reduced page); with moveRows a row moves
     // whole to the next page when a cell would not begin (a kept row: not end) on its page.
     void LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool moveRows) const;
+    // What the paint reads of a finished layout besides its rows: each row's text position, table
+    // count and furthest end, and what the cells cover on each page.
+    void IndexRows(RichTableLayout& l) const;
     // The context of a master cell: its column rectangle from its row's content top; end is where
     // its span ends. Pages are moved by o (a repeated header).
     RichLayoutContext CellContext(const RichTableLayout& l, const RichLayoutContext& rc, int row, int col,
                                   PagePos& end, int o = 0) const;
-    // Row `row` of l with its pages moved by o: its cells' pieces join the frame's, and with paint
-    // the cells whose extent meets the band are painted; pi's positions move past its cells.
-    void PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int row, int o, bool paint) const;
-    // The last row with a cell that may paint outside its pieces (RichTableCell::ReachesOut), every
-    // row with a negative grid; -1 none.
-    int  LastRowReachingBack(const RichStyles& styles) const;
+    // The zoomed widths of the frame and the grid lines the paint draws.
+    void LineWidths(const RichPaintParams& pi, int& f, int& g) const;
+    // Row `row` of l with its pages moved by o: the cells whose extent meets the band are painted;
+    // pi's positions move past its cells.
+    void PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int row, int o) const;
+    // The row the paint begins at: every cell of the rows before it ends above the band, and none
+    // of them may paint outside its pieces.
+    int  FirstRowToPaint(const PaintState& ps, const RichTableLayout& l) const;
+    void FindRowsReachingOut(const RichStyles& styles) const;
 };
 
 }

@@ -241,9 +241,10 @@ public:
     PagePos Place(int i, const RichLayoutContext& rc, PageSpans* spans) const;
     // The last part that may put what it paints above the place where the body begins it, or the
     // parts after it above that place: a paragraph whose rule and space before or whose space after
-    // is negative, or with a number label, a table with a negative space, frame, grid, cell margin or
-    // cell border, or whose cells hold such a part (TableReachesBack); -1 none. Past it the body's
-    // places only grow and no part paints above its own. Kept until the text changes
+    // is negative, whose rule a negative space before puts below its lines (below the end of a table
+    // cell's text), or with a number label, a table with a negative space, frame, grid, cell margin
+    // or cell border, or whose cells hold such a part (TableReachesBack); -1 none. Past it the
+    // body's places only grow and no part paints above its own. Kept until the text changes
     // (InvalidateCaches).
     int     LastPartReachingBack(const RichStyles& styles) const;
     // rc.py advanced over the parts before part n.

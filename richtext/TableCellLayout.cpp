@@ -5,6 +5,7 @@
 // lays no text out.
 #include "RichTable.h"
 #include "CaretRect.h"
+#include "PageRule.h"
 #include "HotPos.h"
 
 #include "foundation/NumericHelpers.h"
@@ -84,7 +85,7 @@ PagePos RichTableCell::GetHeight(RichLayoutContext rc) const
     int64 frame = int64(b.top) + m.top + b.bottom + m.bottom;
     if (!ReduceRect(rc)) {
         int64 y = start.y + frame + 80;
-        if (y >= page.bottom)
+        if (y >= page.bottom && HasPageControl(page))
             return PagePos(start.page + 1, ClampY(int64(page.top) + 80));
         return PagePos(start.page, ClampY(y));
     }

@@ -2,8 +2,11 @@
 // the grid between them, a row moved whole to the next page when a cell's text would not begin (or,
 // for a kept row, not end) on the page the row begins on, a header repeated below the top of every
 // later page, and a kept table moved once to the next page when it does not fit on one. The layout
-// is cached per page rectangle and start, so every paint pass and query reuses it.
+// is cached per page rectangle and start, so every paint pass and query reuses it. On a page without
+// page control (one endless page: viewers, measuring) a table never moves to a next page, as no
+// paragraph does: it goes on down, its places saturating at the end of the int range.
 #include "RichTable.h"
+#include "PageRule.h"
 #include "TableWalk.h"
 
 #include "foundation/NumericHelpers.h"
@@ -149,7 +152,7 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     // A table moved to the next page starts where any part would: at the top of the body's page.
     auto nextPage = [&] { rc.py = PagePos(rc.py.page + 1, rc0.page.top); };
     rc.py.y = ClampY(int64(rc.py.y) + format.before);
-    if (rc.py.y > rc0.page.bottom)
+    if (rc.py.y > rc0.page.bottom && HasPageControl(rc0.page))
         nextPage();
     rc.page = ReducePage(rc0.page);
     reduced_page = rc.page;
@@ -190,14 +193,59 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     // starts on, unless its rows moved on from there: a frame higher than the page pushes the first
     // row over, in the header's layout as well as here.
     start_page = repeat_header ? layout.row[h - 1].pye.page : rc.py.page;
+    IndexRows(layout);
+    IndexRows(header_layout);
     return layout;
+}
+
+void RichTable::IndexRows(RichTableLayout& l) const
+{
+    const int cols = GetColumns();
+    const int rows = l.row.GetCount();
+    l.cover.Clear();
+    l.cover_page = rows ? l.row[0].pyy.page : 0;
+    int pos = 0;
+    int tables = 0;
+    PagePos furthest(INT_MIN, INT_MIN);
+    for (int r = 0; r < rows; r++) {
+        RichTableRowLayout& row = l.row[r];
+        row.pos = pos;
+        row.tables = tables;
+        const int entries = std::min(cols, cell[r].GetCount());
+        for (int c = 0; c < entries; c += std::max(cell[r][c].hspan, 0) + 1) {
+            if (!IsMaster(r, c))
+                continue;
+            const RichTableCell& x = cell[r][c];
+            pos += x.text.GetLength() + 1;
+            tables += x.text.GetTableCount();
+            // The pieces the paint lays out for the cell (CellContext): from the row's content top to
+            // where its span ends, on the cell's column rectangle.
+            const RichTableCellLayout& cl = row.cell[c];
+            const PagePos from = row.pyy;
+            const PagePos to = l.row[std::min(r + std::max(x.vspan, 0), rows - 1)].pye;
+            const bool lastCol = std::min(c + std::max(x.hspan, 0), cols - 1) == cols - 1;
+            if (to > furthest)
+                furthest = to;
+            for (int p = from.page; p <= to.page; p++) {
+                const int i = p - l.cover_page;
+                if (i >= l.cover.GetCount())
+                    l.cover.ResizeGrowing(i + 1);
+                RichTablePageCover& k = l.cover[i];
+                k.top.Add(p == from.page ? from.y : cl.rect.top);
+                k.bottom.Add(p == to.page ? to.y : cl.rect.bottom);
+                (c == 0 ? k.outer_left : k.inner_left).Add(cl.x0);
+                (lastCol ? k.outer_right : k.inner_right).Add(cl.x1);
+            }
+        }
+        row.furthest = furthest;
+    }
 }
 
 PagePos RichTable::GetHeight(const RichLayoutContext& rc) const
 {
     const RichTableLayout& l = Realize(rc);
     int64 y = int64(l.end.y) + format.frame + format.after;
-    if (y > rc.page.bottom)
+    if (y > rc.page.bottom && HasPageControl(rc.page))
         return PagePos(l.end.page + 1, rc.page.top);
     return PagePos(l.end.page, ClampY(y));
 }

@@ -1,16 +1,17 @@
 // Painting a laid-out table: per row the grid lines, then each cell's borders, background, text and
 // selection on every page it covers; afterwards, per page, the repeated header with the grid line
-// under it and the frame around what was painted there. Grid lines and cell edges are placed in
-// zoomed units from the cells' unadjusted extents, so that lines and cells meet without gaps at any
-// zoom; a line of width g at a column border takes g - g/2 from the cell on its left and g/2 from
-// the one on its right, as the layout splits the grid. A cell is left out only when its extent misses
-// the band the paint shows (PaintBand): its pieces from its row's top to the end of its span, unless
-// its borders, margins or text may paint outside them, when its text's walk tests its own parts.
-// The rows stop past the band only where no later row may paint above its own top, and the frame of
-// each page goes around every cell there, painted or not, so that it stands where the whole paint
-// has it whatever band was asked. Pieces on pages the band does not reach are not drawn: on one
-// endless page, a table that runs past the int range goes on on the next page, which the same
-// target would show over the first page's top.
+// under it and the frame around the cells there. Grid lines and cell edges are placed in zoomed
+// units from the cells' unadjusted extents, so that lines and cells meet without gaps at any zoom; a
+// line of width g at a column border takes g - g/2 from the cell on its left and g/2 from the one on
+// its right, as the layout splits the grid. A cell is left out only when its extent misses the band
+// the paint shows (PaintBand): its pieces from its row's top to the end of its span, unless its
+// borders, margins or text may paint outside them, when its text's walk tests its own parts.
+// What a paint costs follows what it shows: the rows before the band are passed over where the
+// layout says that all their cells end above it, and the rows stop past the band where no later row
+// may paint above its own top. The frame of each page goes around every cell there, painted or not,
+// as the layout covers the page, so that it stands where the whole paint has it whatever band was
+// asked. Pieces on pages the band does not reach are not drawn: a page draw may give every page the
+// same target, which would show them over the band's page.
 #include "RichTable.h"
 #include "PageDraw.h"
 #include "PaintBand.h"
@@ -21,6 +22,7 @@
 #include "foundation/NumericHelpers.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Jov {
 
@@ -51,6 +53,44 @@ void ForEachPiece(ZoomRatio z, const Rect& page, PagePos from, PagePos to, int l
     }
 }
 
+// The zoomed left of the grid line g wide before a cell whose extent begins at x0.
+int GridLineLeft(ZoomRatio z, int g, int x0)
+{
+    return Clamped(int64(z.Apply(x0)) - (g - g / 2));
+}
+
+// The zoomed left of a cell beginning at x0, right of the grid line unless it is in the first column.
+int CellLeft(ZoomRatio z, int g, int x0, bool first)
+{
+    return first ? z.Apply(x0) : Clamped(int64(GridLineLeft(z, g, x0)) + g);
+}
+
+// The zoomed right of a cell ending at x1, left of the grid line unless its span reaches the last
+// column.
+int CellRight(ZoomRatio z, int g, int x1, bool last)
+{
+    return last ? z.Apply(x1) : Clamped(int64(z.Apply(x1)) - (g - g / 2));
+}
+
+// The union of the zoomed pieces of the cells that cover a page. Each side of a piece is monotone in
+// the document value it comes from, so the union's sides lie at the ends of the covered ranges.
+Rect Covered(const RichTablePageCover& k, ZoomRatio z, int g)
+{
+    auto least = [](int a, int b, int now) { return std::min(now, std::min(a, b)); };
+    auto most = [](int a, int b, int now) { return std::max(now, std::max(a, b)); };
+    Rect r(INT_MAX, least(z.Apply(k.top.lo), z.Apply(k.top.hi), INT_MAX), INT_MIN,
+           most(z.Apply(k.bottom.lo), z.Apply(k.bottom.hi), INT_MIN));
+    if (!k.outer_left.IsEmpty())
+        r.left = least(CellLeft(z, g, k.outer_left.lo, true), CellLeft(z, g, k.outer_left.hi, true), r.left);
+    if (!k.inner_left.IsEmpty())
+        r.left = least(CellLeft(z, g, k.inner_left.lo, false), CellLeft(z, g, k.inner_left.hi, false), r.left);
+    if (!k.outer_right.IsEmpty())
+        r.right = most(CellRight(z, g, k.outer_right.lo, true), CellRight(z, g, k.outer_right.hi, true), r.right);
+    if (!k.inner_right.IsEmpty())
+        r.right = most(CellRight(z, g, k.inner_right.lo, false), CellRight(z, g, k.inner_right.hi, false), r.right);
+    return r;
+}
+
 }
 
 struct RichTable::PaintState {
@@ -60,23 +100,21 @@ struct RichTable::PaintState {
     const RichStyles&        styles;
     ZoomRatio                zoom;
     int                      f, g;            // zoomed frame and grid widths
+    int64                    above;           // how far above a row's content its grid line may stand
     Color                    frameColor, gridColor;
     bool                     selected;        // the selected block of cells lies in this table
     Rect                     cellSel;
-    int                      firstPage;
-    Vector<Rect>             painted;         // per page from firstPage: what the cells covered
 
     PaintState(PageDraw& pw, const RichLayoutContext& rc, const PaintBand& band, const RichStyles& styles)
         : pw(pw), rc(rc), band(band), styles(styles) {}
 
     // Whether the cell paints anything the band shows: what is in its pieces of the page rectangle
-    // from top to end, with the grid line in the grid's width above top, or what its borders,
-    // margins or text put outside them.
-    bool Meets(const RichTableCell& x, const Rect& page, PagePos top, PagePos end, int grid) const
+    // from top to end, with the grid line above top, or what its borders, margins or text put
+    // outside them.
+    bool Meets(const RichTableCell& x, const Rect& page, PagePos top, PagePos end) const
     {
         if (x.ReachesOut(styles))
             return true;
-        const int64 above = std::max(grid, 0);
         for (int p = top.page; p <= end.page; p++) {
             const int64 a = p == top.page ? top.y : page.top;
             const int64 b = p == end.page ? end.y : page.bottom;
@@ -84,16 +122,6 @@ struct RichTable::PaintState {
                 return true;
         }
         return false;
-    }
-
-    void Add(int page, const Rect& r)
-    {
-        int i = page - firstPage;
-        if (i < 0)
-            return;
-        if (i >= painted.GetCount())
-            painted.Resize(i + 1, Rect(Null, Null, Null, Null));
-        painted[i].Union(r);
     }
 };
 
@@ -142,23 +170,62 @@ bool RichTableCell::ReachesOut(const RichStyles& styles) const
            m.bottom < 0 || text.LastPartReachingBack(styles) >= 0;
 }
 
-int RichTable::LastRowReachingBack(const RichStyles& styles) const
+void RichTable::FindRowsReachingOut(const RichStyles& styles) const
 {
+    reaching_first = reaching_last = -1;
     // A negative grid puts every row's content above the row's top.
-    if (format.grid < 0)
-        return GetRows() - 1;
-    for (int r = GetRows() - 1; r >= 0; r--)
+    if (format.grid < 0 && GetRows() > 0) {
+        reaching_first = 0;
+        reaching_last = GetRows() - 1;
+        return;
+    }
+    for (int r = 0; r < GetRows(); r++)
         for (int c = 0; c < cell[r].GetCount(); c++)
-            if (IsMaster(r, c) && cell[r][c].ReachesOut(styles))
-                return r;
-    return -1;
+            if (IsMaster(r, c) && cell[r][c].ReachesOut(styles)) {
+                if (reaching_first < 0)
+                    reaching_first = r;
+                reaching_last = r;
+                break;
+            }
 }
 
-void RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int r, int o, bool paint) const
+int RichTable::FirstRowReachingOut(const RichStyles& styles) const
+{
+    if (reaching_first == -2)
+        FindRowsReachingOut(styles);
+    return reaching_first;
+}
+
+int RichTable::LastRowReachingBack(const RichStyles& styles) const
+{
+    if (reaching_last == -2)
+        FindRowsReachingOut(styles);
+    return reaching_last;
+}
+
+int RichTable::FirstRowToPaint(const PaintState& ps, const RichTableLayout& l) const
+{
+    // The furthest end of the cells so far only grows from row to row: the first row where it
+    // meets the band is found by halving.
+    int lo = 0;
+    int hi = l.row.GetCount();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const PagePos end = l.row[mid].furthest;
+        if (ps.band.Above(end.page, end.y, ps.above))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int reaching = FirstRowReachingOut(ps.styles);
+    return reaching >= 0 && reaching < lo ? reaching : lo;
+}
+
+void RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLayout& l, int r, int o) const
 {
     const RichTableRowLayout& row = l.row[r];
     PagePos begin(row.py.page + o, row.py.y);
-    RichTextLayoutTracer* tracer = paint ? ps.pw.tracer : nullptr;
+    RichTextLayoutTracer* tracer = ps.pw.tracer;
     if (tracer)
         tracer->BeginRow(reduced_page, begin, r, *this);
     const ZoomRatio z = ps.zoom;
@@ -173,23 +240,16 @@ void RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
         PagePos end;
         RichLayoutContext cc = CellContext(l, ps.rc, r, c, end, o);
         const int lastCol = std::min(c + std::max(x.hspan, 0), cols - 1);
-        int left = z.Apply(cl.x0);
-        int right = z.Apply(cl.x1);
-        int lineLeft = left;
-        if (c > 0) {
-            lineLeft = Clamped(int64(left) - (g - g / 2));
-            left = Clamped(int64(lineLeft) + g);
-        }
-        if (lastCol < cols - 1)
-            right = Clamped(int64(right) - (g - g / 2));
-        ForEachPiece(z, cc.page, cc.py, end, left, right, [&](int p, const Rect& piece) { ps.Add(p, piece); });
-        if (paint && ps.Meets(x, cc.page, cc.py, end, format.grid)) {
+        const int lineLeft = c > 0 ? GridLineLeft(z, g, cl.x0) : z.Apply(cl.x0);
+        const int left = CellLeft(z, g, cl.x0, c == 0);
+        const int right = CellRight(z, g, cl.x1, lastCol == cols - 1);
+        if (ps.Meets(x, cc.page, cc.py, end)) {
             if (c > 0 && g > 0)
                 ForEachPiece(z, cc.page, cc.py, end, lineLeft, left, [&](int p, const Rect& line) {
                     if (ps.band.HoldsPage(p))
                         ps.pw.ForPage(p).FillRect(line, ps.gridColor);
                 });
-            if (!row.first && g > 0) {
+            if (!row.first && g > 0 && ps.band.HoldsPage(cc.py.page)) {
                 int y = z.Apply(cc.py.y);
                 ps.pw.ForPage(cc.py.page).FillRect(Rect(lineLeft, Clamped(int64(y) - g), right, y), ps.gridColor);
             }
@@ -212,6 +272,27 @@ void RichTable::PaintRow(PaintState& ps, RichPaintParams& pi, const RichTableLay
         tracer->EndRow(PagePos(row.pye.page + o, row.pye.y));
 }
 
+// The zoomed widths of the frame and the grid: with formatting marks shown, lines of width 0 show
+// as hairlines in the marks' colour.
+void RichTable::LineWidths(const RichPaintParams& pi, int& f, int& g) const
+{
+    // Wider lines than this mean nothing on any target, and keep the sums below in range.
+    const int widest = 0x100000;
+    f = std::min(ZoomLineWidth(pi.zoom, format.frame), widest);
+    g = std::min(ZoomLineWidth(pi.zoom, format.grid), widest);
+    if (!IsNull(pi.codes_color)) {
+        f = std::max(f, 1);
+        g = std::max(g, 1);
+    }
+}
+
+int RichTable::FrameReach(const RichPaintParams& pi) const
+{
+    int f, g;
+    LineWidths(pi, f, g);
+    return f > 0 ? DivideByZoomUp(f + 1, pi.zoom) : 0;
+}
+
 void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaintParams& pi) const
 {
     if (pw.tracer)
@@ -223,23 +304,14 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
         const PaintBand band(pi);
         PaintState ps(pw, rc, band, rc.styles ? *rc.styles : none);
         ps.zoom = pi.zoom;
-        // Wider lines than this mean nothing on any target, and keep the sums below in range.
-        const int widest = 0x100000;
-        ps.f = std::min(ZoomLineWidth(pi.zoom, format.frame), widest);
-        ps.g = std::min(ZoomLineWidth(pi.zoom, format.grid), widest);
-        ps.frameColor = format.frame_color;
-        ps.gridColor = format.grid_color;
-        // With formatting marks shown, lines of width 0 show as hairlines in the marks' colour.
-        if (!IsNull(pi.codes_color)) {
-            if (ps.f == 0) {
-                ps.f = 1;
-                ps.frameColor = pi.codes_color;
-            }
-            if (ps.g == 0) {
-                ps.g = 1;
-                ps.gridColor = pi.codes_color;
-            }
-        }
+        LineWidths(pi, ps.f, ps.g);
+        ps.frameColor = format.frame == 0 ? pi.codes_color : format.frame_color;
+        ps.gridColor = format.grid == 0 ? pi.codes_color : format.grid_color;
+        // A grid line is at least a pixel high: where the grid is thinner than that on the target,
+        // the line above a row stands higher than the grid's width in document units.
+        ps.above = std::max(format.grid, 0);
+        if (ps.g > 0)
+            ps.above = std::max<int64>(ps.above, DivideByZoomUp(ps.g + 1, pi.zoom));
         Rect area = rc.page;
         area.left += format.left_margin;
         area.right -= format.right_margin;
@@ -253,42 +325,56 @@ void RichTable::Paint(PageDraw& pw, const RichLayoutContext& rc, const RichPaint
             wp.sel_start = wp.sel_end = 0;
         ps.selected = wp.table_sel == 0;
         ps.cellSel = wp.cell_sel;
-        ps.firstPage = rc.py.page;
         const RichPaintParams header = wp;
-        // Every row is walked, for its cells' pieces of the frame and the positions of the cells after
-        // it; past the band only those up to the last that may paint above its own top are painted.
-        int reachingBack = -2;
-        bool past = false;
-        for (int r = 0; r < l.row.GetCount(); r++) {
-            if (!past && band.Past(l.row[r].py.page, l.row[r].py.y)) {
+        // A tracer is told of every row; otherwise the rows whose cells all end above the band are
+        // passed over, their cells' positions at once.
+        const int rows = l.row.GetCount();
+        int r = pw.tracer ? 0 : FirstRowToPaint(ps, l);
+        if (r > 0 && r < rows) {
+            wp.sel_start -= l.row[r].pos;
+            wp.sel_end -= l.row[r].pos;
+            wp.highlight_pos -= l.row[r].pos;
+            wp.table_sel -= l.row[r].tables;
+        }
+        // Past the band only the rows up to the last that may paint above its own top are painted.
+        for (int reachingBack = -2; r < rows; r++) {
+            const PagePos& top = l.row[r].pyy;
+            if (band.Past(top.page, top.y - ps.above)) {
                 if (reachingBack == -2)
                     reachingBack = LastRowReachingBack(ps.styles);
-                past = r > reachingBack;
+                if (r > reachingBack)
+                    break;
             }
-            PaintRow(ps, wp, l, r, 0, !past);
+            PaintRow(ps, wp, l, r, 0);
         }
 
         // The header is laid out from page 0, but its rows may have moved on from there (a frame
         // higher than the page): its copies are shifted from the page the header ends on, which
-        // holds it whole, to each page they repeat on. They paint only over pages the rows
-        // covered, so those are counted before them.
-        const int pages = ps.painted.GetCount();
-        for (int i = 0; i < pages; i++) {
-            int page = ps.firstPage + i;
-            if (IsNull(ps.painted[i]) || !band.HoldsPage(page))
+        // holds it whole, to each page they repeat on. They paint only over pages the rows cover.
+        const int headerPage = header_layout.end.page - header_layout.cover_page;
+        const bool headerCovers = headerPage >= 0 && headerPage < header_layout.cover.GetCount() &&
+                                   !header_layout.cover[headerPage].IsEmpty();
+        const int from = int(std::max<int64>(int64(pi.top.page) - l.cover_page, 0));
+        const int to = int(std::min<int64>(int64(pi.bottom.page) - l.cover_page, l.cover.GetCount() - 1));
+        for (int i = from; i <= to; i++) {
+            const int page = l.cover_page + i;
+            if (l.cover[i].IsEmpty() || !band.HoldsPage(page))
                 continue;
             Draw& w = pw.ForPage(page);
+            Rect covered = Covered(l.cover[i], ps.zoom, ps.g);
             if (repeat_header && page > start_page) {
                 RichPaintParams hp = header;
                 const int shift = page - header_layout.end.page;
-                for (int r = 0; r < header_layout.row.GetCount(); r++)
-                    PaintRow(ps, hp, header_layout, r, shift, true);
+                for (int hr = 0; hr < header_layout.row.GetCount(); hr++)
+                    PaintRow(ps, hp, header_layout, hr, shift);
                 if (ps.g > 0) {
                     int y = pi.zoom.Apply(header_layout.end.y);
                     w.FillRect(Rect(area.left, y, area.right, y + ps.g), ps.gridColor);
                 }
+                if (headerCovers)
+                    covered.Union(Covered(header_layout.cover[headerPage], ps.zoom, ps.g));
             }
-            Rect around = Inflated(ps.painted[i], ps.f);
+            Rect around = Inflated(covered, ps.f);
             if (ps.f > 0)
                 DrawThickFrame(w, around, ps.frameColor, ps.f);
             if (overlay)

@@ -205,10 +205,12 @@ namespace {
 
 // A negative lead puts the lines above the paragraph's place, a negative space after the next part
 // above its last lines, and a number label stands in its own font's height from the first line's
-// baseline, above the line when an object there keeps the line low.
-bool ReachesBack(int64 lead, int after, bool label)
+// baseline, above the line when an object there keeps the line low. A rule that a negative space
+// before puts below the lines may stand below where the paragraph ends: the text of a table cell
+// then paints below the cell.
+bool ReachesBack(int ruler, int before, int after, bool label)
 {
-    return lead < 0 || after < 0 || label;
+    return int64(ruler) + before < 0 || after < 0 || label || (ruler > 0 && before < 0);
 }
 
 }
@@ -216,13 +218,7 @@ bool ReachesBack(int64 lead, int after, bool label)
 bool RichTxt::TableReachesBack(const RichTable& t, const RichStyles& styles)
 {
     const RichTableFormat& f = t.format;
-    if (f.before < 0 || f.after < 0 || f.frame < 0 || f.grid < 0)
-        return true;
-    for (int r = 0; r < t.GetRows(); r++)
-        for (int c = 0; c < t.cell[r].GetCount(); c++)
-            if (t.cell[r][c].ReachesOut(styles))
-                return true;
-    return false;
+    return f.before < 0 || f.after < 0 || f.frame < 0 || f.grid < 0 || t.LastRowReachingBack(styles) >= 0;
 }
 
 int RichTxt::LastPartReachingBack(const RichStyles& styles) const
@@ -234,10 +230,10 @@ int RichTxt::LastPartReachingBack(const RichStyles& styles) const
             return TableReachesBack(GetTable(i), styles);
         const Para& p = PartPara(i);
         if (p.cx >= 0 && !p.dirty)
-            return ReachesBack(int64(p.ruler) + p.before, p.after, p.label_reach > 0);
+            return ReachesBack(p.ruler, p.before, p.after, p.label_reach > 0);
         // A paragraph not laid out since it changed tells its spaces and label by its format.
         const RichParaFormat f = GetPara(i, styles).format;
-        return ReachesBack(int64(f.ruleThickness) + f.spaceBefore, f.spaceAfter, HasNumberLabel(f));
+        return ReachesBack(f.ruleThickness, f.spaceBefore, f.spaceAfter, HasNumberLabel(f));
     };
     int last = GetPartCount() - 1;
     while (last >= 0 && !reachesBack(last))

@@ -50,7 +50,8 @@ bool RichTxt::Paint(PageDraw& pw, RichLayoutContext& rc, const RichPaintParams& 
     int counters[8];
     ClearNumberCounters(counters);
     for (int i = 0; i < GetPartCount(); i++) {
-        const bool past = band.Past(rc.py.page, rc.py.y);
+        // A table's frame, at least a pixel wide, may stand above the table's place.
+        const bool past = band.Past(rc.py.page, int64(rc.py.y) - (IsTable(i) ? GetTable(i).FrameReach(wp) : 0));
         if (past && i > LastPartReachingBack(styles))
             break;
         if (IsTable(i)) {

@@ -6,9 +6,13 @@
 
 #include "BodyBuild.h"
 
+#include "foundation/NumberFormat.h"
+#include "richtext/QtfParser.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 using namespace Jov;
@@ -281,6 +285,36 @@ TEST(TablePaint, AHeaderPushedOffItsFirstPageRepeatsOnceOnEveryLaterPage)
     }
 }
 
+TEST(TableLayout, OnAnEndlessPageATableFarDownStaysOnItsPage)
+{
+    // One endless page has no page control: a table below its foot, as a paragraph placed 2^28 dots
+    // down puts it on the page a document is measured on, goes on down as a paragraph would, and
+    // a viewer measures it where it paints it. At the end of the int range its places saturate.
+    struct FarCase {
+        const char* what;
+        const char* table;
+    } cases[] = {
+        { "a table", "{{1 x}}" },
+        { "a cell without room for its text", "{{1l0/3000r0/3000 x}}" },
+        { "a table in a cell", "{{1 {{1 x}}}}" },
+        { "a kept table", "{{1K x:: y}}" },
+        { "a header row", "{{1h1 x:: y}}" },
+    };
+    for (const FarCase& c : cases)
+        for (int far : { 268435456, 1500000000, INT_MAX }) {
+            const String before = "[b" + FormatInt(far) + " far&]";
+            RichText text = ParseQtf(before + c.table + "&[ after]");
+            const int alone = ParseQtf(before + "[ after]").GetHeight(ZoomRatio(1, 1), 300);
+            const int height = text.GetHeight(ZoomRatio(1, 1), 300);
+            if (far == INT_MAX)
+                EXPECT_EQ(height, INT_MAX) << c.what;
+            else
+                EXPECT_GT(height, alone) << c.what << " " << far;
+            const PagePos painted = text.GetHeight(Rect(0, 0, 300, INT_MAX));
+            EXPECT_EQ(Text(painted), Text(PagePos(0, height))) << c.what << " " << far;
+        }
+}
+
 TEST(TableLayout, AKeptTableMovesOnceToTheNextPage)
 {
     const int h = LineHeight();
@@ -493,6 +527,46 @@ TEST(TablePaint, ASelectionFromBeforeTheTableInvertsItWholeAndNoTextInside)
         EXPECT_FALSE(r.top > table.top && r.bottom < table.bottom) << "a piece inside: " << Text(r);
     }
     EXPECT_EQ(whole, 1);
+}
+
+TEST(TablePaint, TheFrameOnEveryPageGoesAroundTheCellsThere)
+{
+    // Rows of one to three lines over several pages, a header repeated at the top of each later
+    // page, a cell spanning rows across a page break and one spanning two columns: on every page
+    // the frame stands around every cell piece painted there (the white backgrounds), header
+    // included, closing under the last row.
+    const int h = LineHeight();
+    const Rect page(0, 0, 1000, 7 * h);
+    RichTable t = LinesTable(16, 3, { 1, 1, 1, 2, 1, 3, 1, 1, 2, 3, 1, 1, 2, 2, 1, 1, 3, 1, 1, 1, 2, 1, 1, 1 });
+    t.format.header = 1;
+    t.format.frame = 30;
+    t.format.grid = 4;
+    t.SetSpan(4, 1, 3, 0);
+    t.SetSpan(9, 0, 0, 1);
+    RichText doc = WithTable(t);
+    const int lastPage = doc.GetHeight(page).page;
+    ASSERT_GE(lastPage, 3);
+    for (ZoomRatio z : { ZoomRatio(1, 1), ZoomRatio(96, 600) }) {
+        RecordingPages pages;
+        RichPaintParams pi;
+        pi.zoom = z;
+        doc.Paint(pages, page, pi);
+        const int f = ZoomLineWidth(z, 30);
+        for (int p = 0; p <= lastPage; p++) {
+            Rect cells(Null, Null, Null, Null);
+            for (const Rect& r : Rects(pages.Commands(p), Color(255, 255, 255)))
+                cells.Union(r);
+            Rect frame(Null, Null, Null, Null);
+            for (const Rect& r : Rects(pages.Commands(p), FRAME))
+                frame.Union(r);
+            if (IsNull(cells)) {
+                EXPECT_TRUE(IsNull(frame)) << "page " << p << " zoom " << z.m << "/" << z.d;
+                continue;
+            }
+            cells.Inflate(f);
+            EXPECT_EQ(Text(frame), Text(cells)) << "page " << p << " zoom " << z.m << "/" << z.d;
+        }
+    }
 }
 
 TEST(TableLayout, RowsKeepRoomForTheirTextUnderALargeHeaderAndBetweenLargeMargins)

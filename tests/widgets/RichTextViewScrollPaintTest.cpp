@@ -6,6 +6,7 @@
 
 #include "draw/GdiTestSupport.h"
 #include "draw/ImageCompose.h"
+#include "foundation/NumberFormat.h"
 #include "richtext/Document.h"
 #include "richtext/QtfParser.h"
 #include "widgets/RichTextView.h"
@@ -131,5 +132,36 @@ TEST(RichTextViewScrollPaint, WhatBeginsInTheLastRowOfAViewerAtAnUnevenZoomShows
         Image scrolled = ViewPixels(text, view, pos, zoom, &taken);
         const int shown = zoom.Apply(taken);
         ASSERT_EQ(PixelDifference(scrolled, Crop(whole, 0, shown, view.cx, view.cy)), "") << "scrolled to " << taken;
+    }
+}
+
+TEST(RichTextViewScrollPaint, AViewerScrolledOverALongTableShowsWhatATallViewerShows)
+{
+    // The viewer's paint passes over the rows above its band and stops below it; at the screen's
+    // zoom the table's frame and grid lines, thinner than a pixel, stand a pixel above their
+    // places. Tables of 40 rows, of a frame and grid of a dot or a few too, after a paragraph whose
+    // space after puts the table's top on a pixel's every third.
+    struct LongTableCase {
+        const char* format;
+        int         space;
+    } cases[] = { { "", 300 }, { "f1g1", 300 }, { "f1g1", 302 }, { "f1g1", 304 } };
+    for (const LongTableCase& c : cases) {
+        const char* format = c.format;
+        String qtf = "[a" + FormatInt(c.space) + " before&]{{1:1:1";
+        qtf << format;
+        for (int i = 0; i < 40 * 3; i++)
+            qtf << (i ? ":: " : " ") << (i % 3 == 0 ? FormatInt(i / 3) : String("cell"));
+        RichText text = ParseQtf(qtf << "}}&[ after]");
+        const Size view(300, 40);
+        const int height = SCREEN.Apply(text.GetHeight(Rect(0, 0, DivideByZoom(view.cx, SCREEN), INT_MAX)).y);
+        Image whole = ViewPixels(text, Size(view.cx, height + view.cy), 0);
+        // Every pixel over the table's top, every third below.
+        for (int y = 0; y + view.cy <= height; y += y < 120 ? 1 : 3) {
+            int taken = 0;
+            Image scrolled = ViewPixels(text, view, DivideByZoom(y, SCREEN), SCREEN, &taken);
+            const int shown = SCREEN.Apply(taken);
+            ASSERT_EQ(PixelDifference(scrolled, Crop(whole, 0, shown, view.cx, view.cy)), "")
+                << "table format \"" << format << "\" after " << c.space << ", scrolled to " << taken;
+        }
     }
 }

@@ -9,6 +9,7 @@
 // cells too), rules, characters of a fallback face and characters no face has, number labels,
 // objects with offsets and nested tables.
 #include "ReadersRichText.h"
+#include "LongTableGenerator.h"
 
 #include "hostile/Mutate.h"
 
@@ -203,6 +204,8 @@ void PaintBandSeeds(Vector<String>& seeds)
         seeds.Add(f);
     for (uint64 seed = 1; seed <= 24; seed++)
         seeds.Add(PaintBandGenerator(seed).Document());
+    for (uint64 seed = 1; seed <= 8; seed++)
+        seeds.Add(LongTableDocument(seed));
 }
 
 void AddPaintBandReaders(Vector<Reader>& readers)
