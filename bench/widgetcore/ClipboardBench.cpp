@@ -4,6 +4,7 @@
 // 1000 x 1000 32-bit "dib" against StretchDIBits into a DIB section made by hand. The clipboard is the
 // session's: another process that empties it meanwhile makes a read come back short, and the run stops
 // rather than time a round trip that did not happen.
+#include "bench/widgetcore/WindowLayer.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
 
@@ -18,12 +19,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    static bool ready = (Ctrl::InitWin32(GetModuleHandleA(nullptr)), true);
-    Keep(ready);
-}
 
 WString MegabyteOfText()
 {

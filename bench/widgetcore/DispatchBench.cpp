@@ -2,6 +2,7 @@
 // Ctrl::ProcessEvents into a control's window against a raw window whose procedure finds its object
 // through GetWindowLongPtrW, drained with PeekMessageW and DispatchMessageW; timed callbacks against
 // Win32 timers of a raw window.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 
@@ -21,12 +22,6 @@ namespace {
 const int BATCH = 5000;
 
 long long received;
-
-void EnsureWindowLayer()
-{
-    static bool ready = (Ctrl::InitWin32(GetModuleHandleA(nullptr)), true);
-    Keep(ready);
-}
 
 class CountingCtrl : public Ctrl {
 public:

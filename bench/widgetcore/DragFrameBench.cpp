@@ -4,6 +4,7 @@
 // one device context held for the run, and with the context taken for each call as a tracker on a
 // master control does; the raw side makes its pattern brush once. Each side must change pixels of the
 // window, or the benchmark stops.
+#include "bench/widgetcore/WindowLayer.h"
 #include "Bench.h"
 
 #include "widgetcore/Ctrl.h"
@@ -21,12 +22,6 @@ namespace {
 
 const int CALLS = 10000;
 const uint64 CHECKER = 0x55AA55AA55AA55AAull;
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 // Back and forth along the diagonal, one pixel per call.
 Rect FrameAt(int i)

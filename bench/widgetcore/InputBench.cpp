@@ -5,6 +5,7 @@
 // alone) and posted (taken from the queue by the framework's loop, as the system's moves are, against
 // a PeekMessageW/DispatchMessageW loop); the keys are sent. The mouse moves must reach the same cells
 // on both sides, or the benchmark stops.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 
@@ -18,12 +19,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 struct HitTarget {
     std::vector<RECT> rects;

@@ -3,6 +3,7 @@
 // window whose WM_PAINT fills the same rectangles in the same colours with FillRect (straight to the
 // window, or through a memory DC); and 1,000 one-line view scrolls, each painted, against
 // ScrollWindowEx by hand. Each group stops unless the windows show what they were to paint.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 
@@ -18,12 +19,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 const int windowCx = 800;
 const int windowCy = 500;

@@ -3,6 +3,7 @@
 // ShowWindow and UpdateWindow to its first WM_PAINT. The framework's classes are registered once at
 // start-up; the raw window registers its class in every round, as a program showing one window does.
 // Closing the windows is not timed.
+#include "bench/widgetcore/WindowLayer.h"
 #include "Bench.h"
 
 #include "widgetcore/TopWindow.h"
@@ -16,12 +17,6 @@ namespace {
 const int ROUNDS = 200;
 
 bool painted;
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 class EmptyDialog : public TopWindow {
 public:

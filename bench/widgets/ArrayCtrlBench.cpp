@@ -10,6 +10,7 @@
 // measured against std::vector's erase of std::remove_if. The growth from 10^4 to 10^5 rows is
 // printed for these and for own heights given from the last row up and a Find that fails: a factor
 // near 100 is a quadratic path.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
@@ -38,10 +39,9 @@ const int viewCx = 400, viewCy = 300;
 const int runs = 5;
 const int viewRuns = 3;
 
-void EnsureWindowLayer()
+void EnsureWindowLayerAndCommonControls()
 {
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    EnsureWindowLayer();
     InitCommonControlClasses(ICC_LISTVIEW_CLASSES);
 }
 
@@ -419,7 +419,7 @@ void Growth(const char* what, double small, double large)
 
 JOV_BENCH(ArrayCtrl)
 {
-    EnsureWindowLayer();
+    EnsureWindowLayerAndCommonControls();
     Times list[2], view[2], raw[2];
     const int rowCy = ArrayCtrl().GetLineCy();
     StdTimes bare[2];

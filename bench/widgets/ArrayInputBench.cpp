@@ -5,6 +5,7 @@
 // that moves its cursor row on the same keys; a key bound only by
 // the standard menu (found by scanning the menu) against calling the bound action directly; a
 // letter that matches no row against std::find_if over the same formatted texts.
+#include "bench/widgetcore/WindowLayer.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
 #include "RawList.h"
@@ -29,10 +30,9 @@ const int rows = 100000;
 // Down keys sent per run: every key moves the cursor and repaints its rows.
 const int downKeys = 1000;
 
-void EnsureWindowLayer()
+void EnsureWindowLayerAndCommonControls()
 {
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    EnsureWindowLayer();
     INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_LISTVIEW_CLASSES };
     InitCommonControlsEx(&icc);
 }
@@ -106,7 +106,7 @@ struct CountAction : CallbackAction {
 
 JOV_BENCH(ArrayCtrlKeys)
 {
-    EnsureWindowLayer();
+    EnsureWindowLayerAndCommonControls();
     TopWindow win;
     ArrayCtrl list;
     list.AddColumn("Text", 1).Accel(CountingIdentity);

@@ -6,6 +6,7 @@
 // buffer against DrawFrameControl and ExtTextOutW of the same labels on the buffer's device context.
 // Both dialogs stay hidden, so neither side paints a pressed look; a native button also takes the focus
 // on its press, as it does on Windows.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
@@ -25,12 +26,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 long long rawClicks = 0;
 

@@ -6,6 +6,7 @@
 // pasting 1 MB of text (against EM_REPLACESEL), and a key the field's key table leaves to its menu,
 // which the key scanner rebuilds for it, against a direct call of the bound action; and a repaint of
 // a long text scrolled to its end.
+#include "bench/widgetcore/WindowLayer.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
 
@@ -23,12 +24,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 struct FieldHost {
     Ctrl      host;

@@ -7,6 +7,7 @@
 // and showing 1,000 cell values in turn in a display pop-up against a raw pop-up moved by SetWindowPos
 // and painted by ExtTextOutW. Each side counts its paints (the native header's through the custom-draw
 // notice it sends its parent before each paint).
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
@@ -34,12 +35,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 // comctl32 registers its header class once initialised.
 bool LoadCommonControls()

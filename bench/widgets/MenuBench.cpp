@@ -5,6 +5,7 @@
 // building the same native menu bar, setting it and updating the window the same way, and against a
 // strip laid out and painted by hand with GDI (the entries measured and placed in lines, each text
 // painted on the strip's paper). Each side counts its strip's paints.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
@@ -25,12 +26,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 double Median(std::vector<double> v)
 {

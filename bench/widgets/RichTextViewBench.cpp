@@ -5,6 +5,7 @@
 // (WM_VSCROLL SB_LINEDOWN) and against a bare window that scrolls with ScrollWindowEx and paints the
 // exposed band; and MessageOk to its first paint against MessageBoxW, both marked the same way, median
 // of 100 each.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
@@ -26,12 +27,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 const int paragraphs = 2000;
 const int viewCx = 600, viewCy = 400;

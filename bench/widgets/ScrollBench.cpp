@@ -5,6 +5,7 @@
 // each step; a thumb drag in track mode fed by WM_MOUSEMOVE against Wine's SCROLLBAR given the same
 // positions by SetScrollInfo; and status texts set and painted against Wine's common-controls status
 // bar (SB_SETTEXTW) and against a status strip painted by hand with GDI (a sunken field and its text).
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
@@ -34,12 +35,6 @@ const int ROW = 16;
 const int N = 10000;
 // One timed run each: under Wine on a virtual display every flushed paint takes milliseconds.
 const int RUNS = 1;
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 Color RowColor(int r)
 {

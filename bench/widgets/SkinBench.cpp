@@ -3,6 +3,7 @@
 // DrawThemeBackground calls into DIBs that the native skin's renderings amount to; and one full
 // repaint of a dialog of widgets into a back buffer in each skin against a dialog of Wine's common
 // controls of the same kinds and count, each painted at its place into a memory DC with WM_PRINT.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
@@ -32,12 +33,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 void EnsureCommonControls()
 {

@@ -3,6 +3,7 @@
 // painting 1,000 MultiButtons with a value and
 // two side buttons into a back buffer against DrawFrameControl of a combo-box button for each side
 // button plus ExtTextOutW of the value on the buffer's device context.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
@@ -24,12 +25,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 // The up-down class comes with the common controls, registered by their own initializer.
 bool LoadUpDownClass()

@@ -5,6 +5,7 @@
 // 300 x 40 pixels at the same three places. Each row prints the long table's time against the short
 // one's: a ratio near 1 is a paint whose cost follows what it shows. The scrolled pixels must equal
 // a full repaint of the view there, and each band the same area painted whole.
+#include "bench/widgetcore/WindowLayer.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
 
@@ -25,12 +26,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 const int longRows = 100000;
 const int shortRows = 100;

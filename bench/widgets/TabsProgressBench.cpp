@@ -5,6 +5,7 @@
 // with pages in turn against Wine's tab control (TCM_SETCURSEL and showing the page window) and
 // against a tab strip painted by hand with GDI, hidden (as the dialog is) and shown with every
 // selection painted.
+#include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
 #include "PaintCounting.h"
@@ -29,12 +30,6 @@ using namespace Jov;
 using namespace JovBench;
 
 namespace {
-
-void EnsureWindowLayer()
-{
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
-}
 
 // The common controls' classes of the native progress bar and tabs.
 void EnsureCommonControls()

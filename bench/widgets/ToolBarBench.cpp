@@ -3,6 +3,7 @@
 // repainting the bar (InvalidateRect and UpdateWindow on both, the same 16 x 16 image on every button),
 // and showing and closing the tip over two controls in tip mode (against a tracking TOOLTIPS_CLASSW tip
 // moved with TTM_TRACKPOSITION and shown with TTM_TRACKACTIVATE).
+#include "bench/widgetcore/WindowLayer.h"
 #include "Bench.h"
 #include "PaintedPixels.h"
 
@@ -23,10 +24,9 @@ namespace {
 
 const int buttons = 30;
 
-void EnsureWindowLayer()
+void EnsureWindowLayerAndCommonControls()
 {
-    if (!UtilityWindow())
-        Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    EnsureWindowLayer();
     static bool common = [] {
         INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
         return InitCommonControlsEx(&icc) != FALSE;
@@ -124,7 +124,7 @@ struct FrameworkBar {
 
 JOV_BENCH(toolbar)
 {
-    EnsureWindowLayer();
+    EnsureWindowLayerAndCommonControls();
     const int n = 1000;
     FrameworkBar ours;
     NativeBar native;
@@ -169,7 +169,7 @@ JOV_BENCH(toolbar)
 
 JOV_BENCH(tooltip)
 {
-    EnsureWindowLayer();
+    EnsureWindowLayerAndCommonControls();
     const int n = 1000;
     TopWindow window;
     Ctrl a, b;
