@@ -333,6 +333,12 @@ const AreaCase areaCases[] = {
     { "[a1000 above&][+900nL; @@x:100&1`a`&]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 700 },
     // A space after of the int range's least value, doubled.
     { "[a-2147483648;+60 words]", STRAIGHT, ZoomRatio(2, 1), 300, Size(300, 40), 0 },
+    // A tab struck through or underlined in a large font, on a line that a small run after it keeps
+    // low: the tab takes the line's metrics from the paragraph's own font, small here, but is drawn
+    // in its run's font, whose line stands far above the line.
+    { "[-+1203 a-|[0  ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
+    { "[-+1203 a-|[0  ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
+    { "[2 m[_+900 [ ]gjpqy-|]t&", VIEWER_ROAD, ZoomRatio(7, 10), 300, Size(300, 40), 5380 },
 };
 
 }
@@ -346,6 +352,35 @@ TEST(ScrolledPaint, AnAreaPaintedAloneShowsWhatThatAreaOfTheWholePaintShows)
         EXPECT_EQ(PixelDifference(RoadPixels(text, c.road, c.zoom, c.cx, c.size, c.scroll), whole), "")
             << c.qtf << (c.road == STRAIGHT ? " straight" : " viewer's road") << " zoom " << c.zoom.m << "/"
             << c.zoom.d << " scrolled " << c.scroll;
+    }
+}
+
+TEST(ScrolledPaint, ATabDrawnInAFontTallerThanItsLineShowsInEveryScrolledPaint)
+{
+    // Tabs in a large font that their lines' metrics do not hold (a tab takes them from the
+    // paragraph's own font, here the small one of the text after it): struck through or underlined,
+    // with fill characters, after a wrap or first on its paragraph's first line, which puts the tab's
+    // glyph above the place where the paragraph begins. Each window scrolled over the text, painted
+    // straight and as a viewer paints, must show that area of the whole paint.
+    const char* const texts[] = {
+        "[-+1203 a-|[0  ",
+        "[2 m[_+900 [ ]gjpqy-|]t&",
+        "[0a400 above&][~.80~-160~_240 [0 x[-_+900 -|-|-|][0 y&][0b400 below",
+        "[0a600 above&][-+1000 -|][0 x&][0 below",
+        "[0 above&][_/+600 a-|[0 b-|[+300 c-|[0 d]]]",
+    };
+    const ZoomRatio zooms[] = { ZoomRatio(1, 1), SCREEN };
+    for (const char* qtf : texts) {
+        RichText text = ParseQtf(qtf);
+        for (ZoomRatio z : zooms) {
+            const int cx = z.Apply(300);
+            const int height = text.GetHeight(z, cx) + WINDOW.cy;
+            const int step = z.m == z.d ? 17 : 5;
+            EXPECT_EQ(WindowsAgainstTheWhole(Endless(text, z, cx), height, step), "")
+                << qtf << " straight, zoom " << z.m << "/" << z.d;
+            EXPECT_EQ(WindowsAgainstTheWhole(Endless(text, z, cx), Banded(text, z, cx), height, step), "")
+                << qtf << " told the band, zoom " << z.m << "/" << z.d;
+        }
     }
 }
 
