@@ -43,7 +43,8 @@ int TextReach(const RichParagraphLines& lines, const RichParagraphLine& line);
 // The characters of the text that can put ink where the target shows (PartToPaint), drawn where the
 // whole text would draw them: with advances dx, those that reach it; without, the text from its start
 // up to the last character that can. A glyph's ink is taken to reach no further from its cell than a
-// cell height and the font's widest advance.
+// cell height and the font's widest advance. A text whose cells would pass the int range's end is not
+// drawn: the platform wraps such a glyph's box around the range.
 void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, Color ink, const int* dx);
 
 // Fills what of r the target can show (PartToPaint). A rectangle that a place near the int range's

@@ -13,6 +13,7 @@
 #include "foundation/NumericHelpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace Jov {
@@ -134,9 +135,15 @@ bool RichParagraph::MayPaintPastLines() const
 
 bool RichLinePainter::CanShow(const Draw& w, int i, int64 y, int reach) const
 {
-    // The band's own height covers what its glyphs may paint past it.
-    const int64 top = Z(y - reach);
-    const int64 bottom = Z(y + lines[i].Height() + reach);
+    // The band's own height covers what its glyphs may paint past it. Text, objects and the label
+    // stand on the zoomed baseline: where places saturate at the int range's end, the line's top and
+    // foot pile up there while its glyphs keep their height above it, so the band is taken around
+    // both.
+    const RichParagraphLine& line = lines[i];
+    const int64 baseline = Z(y + line.ascent);
+    const int64 top = std::min<int64>(Z(y - reach), baseline - Z(int64(line.ascent) + reach));
+    const int64 bottom = std::max<int64>(Z(y + line.Height() + reach),
+                                         baseline + Z(int64(line.Height()) - line.ascent + reach));
     return !PartToPaint(w, BandAcross(w, top, bottom, std::abs(bottom - top) + SMALLEST_TEXT_REACH)).IsEmpty();
 }
 

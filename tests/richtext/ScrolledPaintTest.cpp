@@ -384,6 +384,42 @@ TEST(ScrolledPaint, ATabDrawnInAFontTallerThanItsLineShowsInEveryScrolledPaint)
     }
 }
 
+TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
+{
+    // Paragraphs placed near the int range's end, whose places saturate there while their glyphs keep
+    // their height above the saturated baseline, painted on a page draw with the default band (every
+    // page whole): a band must show what a paint 1600 rows tall from a row above it shows. Both
+    // targets' tops stand at multiples of 256, where the platform places a far origin exactly.
+    struct FarCase {
+        const char* qtf;
+        ZoomRatio   zoom;
+        int         top;       // of the tall paint
+        int         offset;    // of the band below it
+        int         rows;
+        bool        shows;     // anything in the band
+    };
+    const FarCase cases[] = {
+        // Glyphs whose cells would pass the range's end: handed to the platform, they filled the tall
+        // target.
+        { "[b2147483001 [", ZoomRatio(2, 1), 2147481856, 0, 40, false },
+        // Lines past the range's end pile up on its last place, glyphs standing above it.
+        { "[0b2147483600 [-/*+900 m][-/+600 axx]&]", ZoomRatio(7, 10), 1503237120, 1280, 40, true },
+    };
+    for (const FarCase& c : cases) {
+        RichText text = ParseQtf(c.qtf);
+        const DocumentPaint paint = [&](Draw& w) {
+            RichPaintParams pi;
+            pi.zoom = c.zoom;
+            SimplePageDraw pw(w);
+            text.Paint(pw, Rect(0, 0, DivideByZoom(300, c.zoom), INT_MAX), pi);
+        };
+        Image area = Crop(Painted(paint, Size(300, 1600), c.top), 0, c.offset, 300, c.rows);
+        EXPECT_EQ(Blank(area), !c.shows) << c.qtf;
+        EXPECT_EQ(PixelDifference(Painted(paint, Size(300, c.rows), c.top + c.offset), area), "")
+            << c.qtf << " zoom " << c.zoom.m << "/" << c.zoom.d << " at " << c.top + c.offset;
+    }
+}
+
 TEST(ScrolledPaint, AZoomedHeightNearTheIntRangeStaysAtItsEnd)
 {
     // A space after far below the int range's least value over two: doubled, the height must not

@@ -7,8 +7,11 @@
 // keeps its caps and every part inside it. "error-prompt" escapes an error message: the escaped
 // text reads back as the message. Seeds are documents the rich-text library writes, with tables,
 // links, labels and objects. "view-bands" shows the document in viewers 300 pixels wide at zooms
-// 1/1, 7/10 and 2/1, scrolled to bands over it: each must show that area of a viewer tall enough to
-// show it unscrolled (the seeds of "qtf-bands": documents whose parts paint outside their places).
+// 1/1, 7/10 and 2/1 and one more the input chooses (3/2, 1/3, 5/7 or 11/10), 40 rows high and of 1, 7
+// and 300 rows, scrolled to bands over it: each must show that area of a viewer tall enough to show
+// it unscrolled, and over the last rows of a document that ends below that viewer, that area of the
+// tall viewer scrolled there (the seeds of "qtf-bands": documents whose parts paint outside their
+// places, lines of tabs and changing font sizes, documents that begin far down).
 #include "ReadersWidgets.h"
 
 #include "hostile/richtext/QtfGenerator.h"
@@ -17,6 +20,7 @@
 #include "draw/ImageDraw.h"
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
+#include "foundation/NumericHelpers.h"
 #include "services/ErrorValue.h"
 #include "services/Format.h"
 #include "widgets/Prompt.h"
@@ -237,27 +241,77 @@ int PaintView(RichTextView& v, Size size, int pos, ImageDraw& w)
     return v.GetScrollBar().GetPos();
 }
 
+// The tall viewer's target and the bands' of every height, made once for the run: the first touch of
+// a fresh target's memory costs more than the paints on it.
+struct ViewTargets {
+    ImageDraw whole;
+    BandPair  pairs[1 + VARIED_BANDS];
+
+    ViewTargets()
+        : whole(WHOLE_VIEW),
+          pairs{ BandPair(BAND), BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[0])),
+                 BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[1])), BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[2])) }
+    {
+    }
+};
+
+// The viewer at the zoom scrolled to bands over a tall viewer scrolled to the row anchor (far down a
+// multiple of FAR_STEP, where the position is the least whose zoomed place is the row): bands 40 rows
+// high at tops (from the tall viewer's top) and the first varied ones at the input's tops. "" when
+// each shows that area of the tall viewer, else which differs.
+String ViewDiffers(RichTextView& v, ZoomRatio z, int anchor, const int* tops, int count, int varied,
+                   const BandVariety& variety, ViewTargets& t)
+{
+    const bool farDown = anchor > 0;
+    auto position = [&](int64 row) {
+        const int scroll = ClampToInt(double(row));
+        return farDown ? DivideByZoomUp(scroll, z) : DivideByZoom(scroll, z);
+    };
+    const int wholeTop = z.Apply(PaintView(v, WHOLE_VIEW, position(anchor), t.whole));
+    if (farDown && wholeTop % FAR_STEP)
+        return String();
+    int top = 0;
+    auto differs = [&](BandPair& b, int offset) {
+        top = z.Apply(PaintView(v, b.size, position(int64(anchor) + offset), b.band));
+        const int64 row = int64(top) - wholeTop;
+        return (!farDown || top % FAR_STEP == 0) && row >= 0 && row + b.size.cy <= WHOLE_VIEW.cy &&
+               !SameAsArea(b.band, b.size, t.whole, int(row), b.area);
+    };
+    for (int i = 0; i < count; i++)
+        if (differs(t.pairs[0], tops[i]))
+            return Format("a viewer 40 rows high scrolled to %d", top);
+    for (int i = 0; i < varied; i++)
+        if (differs(t.pairs[i + 1], farDown ? variety.tops[i] / FAR_STEP * FAR_STEP : variety.tops[i]))
+            return Format("a viewer %d rows high scrolled to %d", VARIED_BAND_HEIGHTS[i], top);
+    return String();
+}
+
+// At each of the three zooms every band 40 rows high and bands of 1 and 7 rows; at the input's own
+// zoom those and one of 300 rows. A document whose end lies below the tall viewer gets bands over its
+// last rows too.
 bool RunViewBands(const String& input)
 {
     RichText text = ParseQtf(input);
-    ImageDraw whole(WHOLE_VIEW);
-    ImageDraw band(BAND);
-    ImageDraw area(BAND);
-    for (ZoomRatio z : BAND_ZOOMS) {
+    const BandVariety variety = VaryBands(input, WHOLE_VIEW.cy);
+    static ViewTargets targets;
+    for (int k = 0; k < 4; k++) {
+        const bool extra = k == 3;
+        const ZoomRatio z = extra ? variety.extraZoom : BAND_ZOOMS[k];
         RichTextView v;
         v.SetFrame(NullFrame());
         v.SetZoom(z);
         v.SetText(text);
-        PaintView(v, WHOLE_VIEW, 0, whole);
-        for (int scroll : PAINT_BAND_TOPS) {
-            const int top = z.Apply(PaintView(v, BAND, DivideByZoom(scroll, z), band));
-            if (top + BAND.cy > WHOLE_VIEW.cy || SameAsArea(band, BAND, whole, top, area))
-                continue;
-            String what = Format("a viewer scrolled to %d at zoom %d/%d differs from that area of a tall viewer",
-                                 top, z.m, z.d);
-            HostileFail(what.Begin());
-            return true;
-        }
+        const int height = z.Apply(v.GetScrollBar().GetTotal());
+        const int anchor = FarWholeTop(height, WHOLE_VIEW.cy, 0);
+        String band = ViewDiffers(v, z, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1,
+                                  variety, targets);
+        if (band.IsEmpty() && anchor > 0)
+            band = ViewDiffers(v, z, anchor, FAR_BAND_TOPS, FAR_BANDS, VARIED_BANDS - 1, variety, targets);
+        if (band.IsEmpty())
+            continue;
+        String what = Format("%s at zoom %d/%d differs from that area of a tall viewer", band, z.m, z.d);
+        HostileFail(what.Begin());
+        return true;
     }
     return true;
 }
@@ -271,7 +325,7 @@ const char* const viewTokens[] = {
 void AddRichTextViewReaders(Vector<Reader>& readers)
 {
     readers.Add({ "richtext-view", DocumentSeeds, RunView, viewTokens, 2048 });
-    readers.Add({ "view-bands", PaintBandSeeds, RunViewBands, viewTokens, 2048 });
+    readers.Add({ "view-bands", PaintBandSeeds, RunViewBands, PAINT_BAND_TOKENS, 2048 });
     readers.Add({ "browser-link", LinkSeeds, RunLink, nullptr, 16 });
     readers.Add({ "prompt-layout", PromptSeeds, RunPromptLayout, viewTokens, 2048 });
     readers.Add({ "error-prompt", ErrorSeeds, RunErrorText, viewTokens, 1024 });
