@@ -12,7 +12,6 @@
 #include "foundation/NumericHelpers.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 namespace Jov {
@@ -27,20 +26,12 @@ namespace {
 
 const wchar TAB_FILLS[] = { '.', '-', '_' };
 
-// Whether glyphs of the font drawn with their cells' top at y keep their cells inside the int range:
-// the platform forms a glyph's box from its place and size, and one that passes the range's end
-// wraps around it and fills the target.
-bool CellsFit(int64 y, const Font& font)
-{
-    return y + std::abs(font.Metrics().cellHeight) <= INT_MAX;
-}
-
 // The fill character c repeated at the multiples of its width m inside [x, x + dx), never reaching
 // past it. A character without width (a tiny font, a face without it) fills nothing.
 void PaintTabFill(Draw& w, int x, int dx, int y, wchar c, Font font, Color ink)
 {
     int m = font.CharWidth(c);
-    if (m <= 0 || !CellsFit(y, font))
+    if (m <= 0)
         return;
     int64 end = int64(x) + dx;
     int64 r = ((int64(x) % m) + m) % m;
@@ -155,8 +146,6 @@ void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, 
     const FontMetrics& m = font.Metrics();
     const int64 cell = std::abs(m.cellHeight);
     const int64 reach = cell + std::abs(m.maxWidth);
-    if (!CellsFit(y, font))
-        return;
     // The pen's span over the whole text; without advances the target may place each character a
     // pixel off the font's whole advance (below), which a pixel more per character takes in.
     int64 low = x;

@@ -41,7 +41,9 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
     RichLinePainter lp{ *this, lines, page, pi, counters, marks,
                         pi.highlight_pos >= 0 && pi.highlight_pos < lines.length };
 
-    const int64 y0 = int64(pos.y) - f.spaceBefore - f.ruleThickness;
+    // The paragraph's top after the page decision: Begin saturates the place below its space before
+    // and rule, from which this top cannot be taken back near the int range's ends.
+    const int64 y0 = pos.page != start.page ? page.top : start.y;
     if (y0 >= 0 && f.ruleThickness && y0 + f.ruleThickness < page.bottom) {
         const int64 left = lp.Z(int64(page.left) + f.leftMargin);
         const int64 width = int64(lp.Z(page.right)) - lp.Z(page.left) - lp.Z(f.rightMargin) - lp.Z(f.leftMargin);
@@ -59,12 +61,14 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
     // A line is left out when its band, widened by how far what it paints reaches past it (its
     // glyphs, the first line's number label), misses the paint's band. The walk ends at the first
     // line that lies past the band's foot by more than any line reaches: the lines after it begin
-    // lower still. Places run in 64 bits: a paragraph near the int range's end would wrap around it.
+    // lower still. Places run in 64 bits: a paragraph near the int range's end would wrap around it;
+    // a line whose places pass the range is not painted (RichLinePainter::Placed).
     const PaintBand band(pi);
     const int farthest = PaintReach(lines);
     int64 y = pos.y;
     int pg = pos.page;
     int64 lastTop = y;
+    bool lastPlaced = true;
     bool complete = true;
     for (int i = 0; i < lines.GetCount(); i++) {
         const RichParagraphLine& line = lines[i];
@@ -80,17 +84,18 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
             break;
         }
         Draw& w = pw.ForPage(pg);
-        if (i == 0 && !f.labelText.IsEmpty() && pi.show_labels)
+        const int reach = LineReach(lines, i);
+        lastPlaced = lp.Placed(y - reach, y + h + reach);
+        if (i == 0 && !f.labelText.IsEmpty() && pi.show_labels && lastPlaced)
             PutShown(w, int64(lp.Z(page.left)) - 12, lp.Z(y + (line.ascent - 7) / 2), RichTextImg::Label(),
                      pi.codes_color);
-        const int reach = LineReach(lines, i);
-        if (band.Meets(pg, y, y + h, reach) && lp.CanShow(w, i, y, reach))
+        if (lastPlaced && band.Meets(pg, y, y + h, reach) && lp.CanShow(w, i, y, reach))
             lp.PaintLine(w, i, y);
         lastTop = y;
         y += h;
     }
 
-    if (complete && !IsNull(pi.codes_color)) {
+    if (complete && lastPlaced && !IsNull(pi.codes_color)) {
         const RichParagraphLine& last = lines[lines.GetCount() - 1];
         Image mark = RichTextImg::EndParaChar();
         if (mark.GetHeight() < lp.Z(last.ascent))

@@ -43,8 +43,7 @@ int TextReach(const RichParagraphLines& lines, const RichParagraphLine& line);
 // The characters of the text that can put ink where the target shows (PartToPaint), drawn where the
 // whole text would draw them: with advances dx, those that reach it; without, the text from its start
 // up to the last character that can. A glyph's ink is taken to reach no further from its cell than a
-// cell height and the font's widest advance. A text whose cells would pass the int range's end is not
-// drawn: the platform wraps such a glyph's box around the range.
+// cell height and the font's widest advance.
 void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, Color ink, const int* dx);
 
 // Fills what of r the target can show (PartToPaint). A rectangle that a place near the int range's
@@ -89,6 +88,10 @@ struct RichLinePainter {
     bool                      highlighted;
 
     int  Z(int64 v) const;
+    // Whether what lies from top to bottom (document units) keeps its places, zoomed too, inside the
+    // int range. Past its end places saturate: the lines there would all be drawn on its last place,
+    // their glyphs piled up above it, where no band test can find them.
+    bool Placed(int64 top, int64 bottom) const;
     // Whether line i, whose top is y (document units), can put anything where w shows, what it
     // paints reaching up to reach past its band (RichParagraph::LineReach).
     bool CanShow(const Draw& w, int i, int64 y, int reach) const;

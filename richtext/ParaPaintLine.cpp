@@ -133,17 +133,20 @@ bool RichParagraph::MayPaintPastLines() const
     return HasNumberLabel(format) || HoldsTab(runs);
 }
 
+bool RichLinePainter::Placed(int64 top, int64 bottom) const
+{
+    auto inRange = [&](int64 v) {
+        const int64 zoomed = pi.zoom.d ? v * pi.zoom.m / pi.zoom.d : 0;
+        return v >= INT_MIN && v <= INT_MAX && zoomed >= INT_MIN && zoomed <= INT_MAX;
+    };
+    return inRange(top) && inRange(bottom);
+}
+
 bool RichLinePainter::CanShow(const Draw& w, int i, int64 y, int reach) const
 {
-    // The band's own height covers what its glyphs may paint past it. Text, objects and the label
-    // stand on the zoomed baseline: where places saturate at the int range's end, the line's top and
-    // foot pile up there while its glyphs keep their height above it, so the band is taken around
-    // both.
-    const RichParagraphLine& line = lines[i];
-    const int64 baseline = Z(y + line.ascent);
-    const int64 top = std::min<int64>(Z(y - reach), baseline - Z(int64(line.ascent) + reach));
-    const int64 bottom = std::max<int64>(Z(y + line.Height() + reach),
-                                         baseline + Z(int64(line.Height()) - line.ascent + reach));
+    // The band's own height covers what its glyphs may paint past it.
+    const int64 top = Z(y - reach);
+    const int64 bottom = Z(y + lines[i].Height() + reach);
     return !PartToPaint(w, BandAcross(w, top, bottom, std::abs(bottom - top) + SMALLEST_TEXT_REACH)).IsEmpty();
 }
 

@@ -328,6 +328,9 @@ const AreaCase areaCases[] = {
     { "[+1200 &[b-206H211;0 ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 40), 1550 },
     { "[b-860H191 ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 100 },
     { "[H165b-271 ", STRAIGHT, ZoomRatio(1, 1), 1159, Size(160, 120), 156 },
+    // A rule whose negative thickness, with the space before, puts the lines past the int range's
+    // start: the rule stands at the paragraph's top all the same.
+    { "[+1200 &[b-206H-2147483648211;0 ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 40), 1360 },
     // A number label in a large font beside a line an object keeps one dot high: the label stands
     // far above its paragraph's place, which lies below the band.
     { "[a1000 above&][+900nL; @@x:100&1`a`&]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 700 },
@@ -386,10 +389,10 @@ TEST(ScrolledPaint, ATabDrawnInAFontTallerThanItsLineShowsInEveryScrolledPaint)
 
 TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
 {
-    // Paragraphs placed near the int range's end, whose places saturate there while their glyphs keep
-    // their height above the saturated baseline, painted on a page draw with the default band (every
-    // page whole): a band must show what a paint 1600 rows tall from a row above it shows. Both
-    // targets' tops stand at multiples of 256, where the platform places a far origin exactly.
+    // Paragraphs placed near the int range's end, whose later lines' places would saturate there,
+    // painted on a page draw with the default band (every page whole): a band must show what a paint
+    // 1600 rows tall from a row above it shows. Both targets' tops stand at multiples of 256, where
+    // the platform places a far origin exactly.
     struct FarCase {
         const char* qtf;
         ZoomRatio   zoom;
@@ -399,11 +402,14 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         bool        shows;     // anything in the band
     };
     const FarCase cases[] = {
-        // Glyphs whose cells would pass the range's end: handed to the platform, they filled the tall
-        // target.
+        // Lines whose zoomed places pass the range's end, drawn on its last place: glyphs whose cells
+        // passed it too, handed to the platform, filled the tall target.
         { "[b2147483001 [", ZoomRatio(2, 1), 2147481856, 0, 40, false },
-        // Lines past the range's end pile up on its last place, glyphs standing above it.
-        { "[0b2147483600 [-/*+900 m][-/+600 axx]&]", ZoomRatio(7, 10), 1503237120, 1280, 40, true },
+        // Lines past the range's end, drawn on its last place: their glyphs stood above it, in a band
+        // that took them for lines below its foot.
+        { "[0b2147483600 [-/*+900 m][-/+600 axx]&]", ZoomRatio(7, 10), 1503237120, 1280, 40, false },
+        // The first line's place lies inside the range, where it is drawn.
+        { "[0b2147482000 [-/*+300 m]&]", ZoomRatio(1, 1), 2147481856, 0, 300, true },
     };
     for (const FarCase& c : cases) {
         RichText text = ParseQtf(c.qtf);

@@ -17,6 +17,7 @@
 #include "hostile/richtext/QtfGenerator.h"
 #include "hostile/richtext/ReadersRichText.h"
 
+#include "draw/ImageCache.h"
 #include "draw/ImageDraw.h"
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
@@ -288,7 +289,8 @@ String ViewDiffers(RichTextView& v, ZoomRatio z, int anchor, const int* tops, in
 
 // At each of the three zooms every band 40 rows high and bands of 1 and 7 rows; at the input's own
 // zoom those and one of 300 rows. A document whose end lies below the tall viewer gets bands over its
-// last rows too.
+// last rows too. A viewer paints objects through the image cache: the images made at one zoom are let
+// go before the next, so that the input's memory stays that of one zoom's.
 bool RunViewBands(const String& input)
 {
     RichText text = ParseQtf(input);
@@ -307,6 +309,7 @@ bool RunViewBands(const String& input)
                                   variety, targets);
         if (band.IsEmpty() && anchor > 0)
             band = ViewDiffers(v, z, anchor, FAR_BAND_TOPS, FAR_BANDS, VARIED_BANDS - 1, variety, targets);
+        ClearImageCache();
         if (band.IsEmpty())
             continue;
         String what = Format("%s at zoom %d/%d differs from that area of a tall viewer", band, z.m, z.d);
@@ -325,7 +328,9 @@ const char* const viewTokens[] = {
 void AddRichTextViewReaders(Vector<Reader>& readers)
 {
     readers.Add({ "richtext-view", DocumentSeeds, RunView, viewTokens, 2048 });
-    readers.Add({ "view-bands", PaintBandSeeds, RunViewBands, PAINT_BAND_TOKENS, 2048 });
+    // A viewer caches an image of each object it shows, as large as the object's zoomed size, which
+    // the input gives in a few digits: at 11/10 and 3/2 an object a thousand dots high takes megabytes.
+    readers.Add({ "view-bands", PaintBandSeeds, RunViewBands, PAINT_BAND_TOKENS, 16384 });
     readers.Add({ "browser-link", LinkSeeds, RunLink, nullptr, 16 });
     readers.Add({ "prompt-layout", PromptSeeds, RunPromptLayout, viewTokens, 2048 });
     readers.Add({ "error-prompt", ErrorSeeds, RunErrorText, viewTokens, 1024 });
