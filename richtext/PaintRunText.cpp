@@ -62,13 +62,18 @@ int TextReach(const RichParagraphLines& lines, const RichParagraphLine& line)
 {
     // The cell of a piece as PaintRunText places it unzoomed: from the baseline up by its font's
     // ascent, down by its descent (superscript and subscript keep the full font's, inside which
-    // their smaller glyphs stand). Objects stand where their metrics say.
+    // their smaller glyphs stand). Every other character took its metrics from the font it is drawn
+    // in (or a taller one: a height given as the characters' is drawn as the cell's), so only the
+    // tabs' fonts are looked up, on the lines that hold a tab.
+    if (!line.hasTab)
+        return 0;
     int64 reach = 0;
     const RichCharFormat* last = nullptr;
     const int end = line.firstChar + line.charCount;
     for (int k = line.firstChar; k < end; k++) {
         const RichCharFormat* f = lines.formats[k];
-        if (f == last || lines.metrics[k].object)
+        const int c = lines.chars[k];
+        if (f == last || c < RichParagraphLines::TAB_CHAR || c > RichParagraphLines::TAB_CHAR + 3)
             continue;
         last = f;
         const FontMetrics& m = ZoomedFont(f->font, ZoomRatio(1, 1)).Metrics();
