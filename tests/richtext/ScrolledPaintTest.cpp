@@ -390,9 +390,9 @@ TEST(ScrolledPaint, ATabDrawnInAFontTallerThanItsLineShowsInEveryScrolledPaint)
 TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
 {
     // Paragraphs placed near the int range's end, whose later lines' places would saturate there,
-    // painted on a page draw with the default band (every page whole): a band must show what a paint
-    // 1600 rows tall from a row above it shows. Both targets' tops stand at multiples of 256, where
-    // the platform places a far origin exactly.
+    // painted on a page draw with the default band (every page whole) or told the band the target
+    // shows, as a viewer paints: a band must show what a paint 1600 rows tall from the same row or one
+    // above it shows.
     struct FarCase {
         const char* qtf;
         ZoomRatio   zoom;
@@ -400,25 +400,30 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         int         offset;    // of the band below it
         int         rows;
         bool        shows;     // anything in the band
+        bool        banded;
     };
     const FarCase cases[] = {
         // Lines whose zoomed places pass the range's end, drawn on its last place: glyphs whose cells
         // passed it too, handed to the platform, filled the tall target.
-        { "[b2147483001 [", ZoomRatio(2, 1), 2147481856, 0, 40, false },
+        { "[b2147483001 [", ZoomRatio(2, 1), 2147481856, 0, 40, false, false },
         // Lines past the range's end, drawn on its last place: their glyphs stood above it, in a band
         // that took them for lines below its foot.
-        { "[0b2147483600 [-/*+900 m][-/+600 axx]&]", ZoomRatio(7, 10), 1503237120, 1280, 40, false },
+        { "[0b2147483600 [-/*+900 m][-/+600 axx]&]", ZoomRatio(7, 10), 1503237120, 1280, 40, false, false },
         // The first line's place lies inside the range, where it is drawn.
-        { "[0b2147482000 [-/*+300 m]&]", ZoomRatio(1, 1), 2147481856, 0, 300, true },
+        { "[0b2147482000 [-/*+300 m]&]", ZoomRatio(1, 1), 2147481856, 0, 300, true, false },
+        // A line 26 rows below a band at 2^30, which the platform, holding the target's origin in
+        // single precision, draws 66 rows higher, inside the band.
+        { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, true, true },
     };
     for (const FarCase& c : cases) {
         RichText text = ParseQtf(c.qtf);
-        const DocumentPaint paint = [&](Draw& w) {
+        const DocumentPaint whole = [&](Draw& w) {
             RichPaintParams pi;
             pi.zoom = c.zoom;
             SimplePageDraw pw(w);
             text.Paint(pw, Rect(0, 0, DivideByZoom(300, c.zoom), INT_MAX), pi);
         };
+        const DocumentPaint paint = c.banded ? Banded(text, c.zoom, 300) : whole;
         Image area = Crop(Painted(paint, Size(300, 1600), c.top), 0, c.offset, 300, c.rows);
         EXPECT_EQ(Blank(area), !c.shows) << c.qtf;
         EXPECT_EQ(PixelDifference(Painted(paint, Size(300, c.rows), c.top + c.offset), area), "")

@@ -132,13 +132,11 @@ const ZoomRatio ZOOMS[] = { ZoomRatio(1, 1), ZoomRatio(7, 10), ZoomRatio(2, 1) }
 enum Road { STRAIGHT, VIEWER_ROAD };
 
 // The document on w from the top of its size: on the straight road scrolled by scroll pixels, on the
-// viewer's road from the position scroll pixels make in document units (far down the least position
-// whose zoomed place is scroll or more, which stands at scroll where one does), told the band it
-// shows; with marks, its formatting marks shown. Objects paint themselves: images made of them would
-// stay in the image cache, past the input's bound. The row of the document at which the target's top
-// stands is returned.
-int PaintRoad(const RichText& text, Road road, ZoomRatio z, bool marks, bool farDown, ImageDraw& w, Size size,
-              int scroll)
+// viewer's road from the position scroll pixels make in document units, told the band it shows; with
+// marks, its formatting marks shown. Objects paint themselves: images made of them would stay in the
+// image cache, past the input's bound. The row of the document at which the target's top stands is
+// returned.
+int PaintRoad(const RichText& text, Road road, ZoomRatio z, bool marks, ImageDraw& w, Size size, int scroll)
 {
     w.FillRect(0, 0, size.cx, size.cy, White());
     RichPaintParams pi;
@@ -150,7 +148,7 @@ int PaintRoad(const RichText& text, Road road, ZoomRatio z, bool marks, bool far
     }
     int top = scroll;
     if (road == VIEWER_ROAD) {
-        const int pos = farDown ? DivideByZoomUp(scroll, z) : DivideByZoom(scroll, z);
+        const int pos = DivideByZoom(scroll, z);
         top = z.Apply(pos);
         pi.top = PagePos(0, pos);
         pi.bottom = PagePos(0, DivideByZoomUp(ClampToInt(double(int64(top) + size.cy)), z));
@@ -176,8 +174,9 @@ struct BandTargets {
 };
 
 // One pass of bands over a whole paint: zoom, road and marks, the row of the document where the whole
-// paint starts (far down a multiple of FAR_STEP), the tops of the bands 40 rows high (from the whole
-// paint's top) and how many of the varied bands of VARIED_BAND_HEIGHTS it paints at the input's tops.
+// paint starts (far down where the stretch of the bands starts, each with a whole paint of its own:
+// FAR_BAND_TOPS), the tops of the bands 40 rows high (from that row) and how many of the varied bands
+// of VARIED_BAND_HEIGHTS it paints at the input's tops.
 struct BandPass {
     ZoomRatio  zoom;
     Road       road;
@@ -193,22 +192,21 @@ String PassDiffers(const RichText& text, const BandPass& pass, const BandVariety
                    BandPair* pairs)
 {
     const bool farDown = pass.anchor > 0;
-    const int wholeTop = PaintRoad(text, pass.road, pass.zoom, pass.marks, farDown, whole, WHOLE, pass.anchor);
-    if (farDown && wholeTop % FAR_STEP)
-        return String();
+    int wholeTop = farDown ? 0 : PaintRoad(text, pass.road, pass.zoom, pass.marks, whole, WHOLE, 0);
     int top = 0;
     auto differs = [&](BandPair& b, int offset) {
         const int scroll = ClampToInt(double(int64(pass.anchor) + offset));
-        top = PaintRoad(text, pass.road, pass.zoom, pass.marks, farDown, b.band, b.size, scroll);
+        if (farDown)
+            wholeTop = PaintRoad(text, pass.road, pass.zoom, pass.marks, whole, WHOLE, scroll);
+        top = PaintRoad(text, pass.road, pass.zoom, pass.marks, b.band, b.size, scroll);
         const int64 row = int64(top) - wholeTop;
-        return (!farDown || top % FAR_STEP == 0) && row >= 0 && row + b.size.cy <= WHOLE.cy &&
-               !SameAsArea(b.band, b.size, whole, int(row), b.area);
+        return row >= 0 && row + b.size.cy <= WHOLE.cy && !SameAsArea(b.band, b.size, whole, int(row), b.area);
     };
     for (int i = 0; i < pass.count; i++)
         if (differs(pairs[0], pass.tops[i]))
             return Format("a band 40 rows high at %d", top);
     for (int i = 0; i < pass.varied; i++)
-        if (differs(pairs[i + 1], farDown ? variety.tops[i] / FAR_STEP * FAR_STEP : variety.tops[i]))
+        if (differs(pairs[i + 1], variety.tops[i]))
             return Format("a band %d rows high at %d", VARIED_BAND_HEIGHTS[i], top);
     return String();
 }
@@ -224,7 +222,9 @@ Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
         const bool extra = k == 3;
         const ZoomRatio z = extra ? variety.extraZoom : ZOOMS[k];
         const int height = z.Apply(text.GetHeight(Rect(0, 0, DivideByZoom(PAGE, z), INT_MAX)).y);
-        const int anchor = FarWholeTop(height, WHOLE.cy, 400);
+        // The far bands from 1400 rows above the document's end, their whole paints inside the int
+        // range: a target whose rows pass its end has no visible rectangle.
+        const int anchor = height > WHOLE.cy ? std::min(height - 1400, INT_MAX - 2 * WHOLE.cy) : 0;
         for (Road road : { STRAIGHT, VIEWER_ROAD }) {
             passes.Add({ z, road, extra, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1 });
             if (anchor > 0)
@@ -276,15 +276,7 @@ BandVariety VaryBands(const String& input, int wholeHeight)
     return v;
 }
 
-int FarWholeTop(int height, int wholeHeight, int below)
-{
-    // A target whose rows pass the int range's end has no visible rectangle the platform can tell.
-    if (height <= wholeHeight)
-        return 0;
-    return std::min(height - (wholeHeight - below), INT_MAX - wholeHeight) / FAR_STEP * FAR_STEP;
-}
-
-const int FAR_BAND_TOPS[FAR_BANDS] = { 0, FAR_STEP, 2 * FAR_STEP, 3 * FAR_STEP, 4 * FAR_STEP, 5 * FAR_STEP };
+const int FAR_BAND_TOPS[FAR_BANDS] = { 0, 512, 1024 };
 
 const int PAINT_BAND_TOPS[PAINT_BANDS] = { 0, 43, 86, 100, 125, 156, 200, 240, 280, 311, 360, 400, 440, 480, 904, 1550 };
 

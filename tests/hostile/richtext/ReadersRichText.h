@@ -44,16 +44,13 @@ struct BandVariety {
     int            tops[VARIED_BANDS];
 };
 BandVariety VaryBands(const Jov::String& input, int wholeHeight);
-// Where the whole paint of a document height pixels high starts besides 0: a document whose end
-// lies below the whole paint (one that begins far down) is painted whole and in bands over its last
-// rows, with below rows of room under them; 0 when the whole paint holds its end. Far from the origin the platform
-// places a target's origin exactly only at multiples of FAR_STEP (it holds the origin in single
-// precision), and a target a few rows off draws a text's lines a few rows off: there the whole paint
-// and the bands stand at such multiples (FAR_BAND_TOPS from the whole paint's top), so that what
-// differs is the paint's doing and not the platform's rounding.
-int FarWholeTop(int height, int wholeHeight, int below);
-const int FAR_STEP = 256;
-const int FAR_BANDS = 6;
+// A document whose end lies below the whole paint (one that begins far down) is painted in bands over
+// its last rows too, at these rows from where that stretch begins. Far from the origin the platform
+// places text a row or two off between targets whose tops differ (it holds a target's origin in
+// single precision, and lays the outlines of glyphs too large for bitmaps out through it), so each
+// of those bands is compared with a taller paint from its own top: what lies below it and reaches up
+// into it must show in it.
+const int FAR_BANDS = 3;
 extern const int FAR_BAND_TOPS[FAR_BANDS];
 // A band target and the area of a whole paint it is compared with, both of one size.
 struct BandPair {

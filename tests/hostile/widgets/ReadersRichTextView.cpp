@@ -256,33 +256,31 @@ struct ViewTargets {
     }
 };
 
-// The viewer at the zoom scrolled to bands over a tall viewer scrolled to the row anchor (far down a
-// multiple of FAR_STEP, where the position is the least whose zoomed place is the row): bands 40 rows
-// high at tops (from the tall viewer's top) and the first varied ones at the input's tops. "" when
-// each shows that area of the tall viewer, else which differs.
+// The viewer at the zoom scrolled to bands over a tall viewer: from the document's top, bands 40 rows
+// high at tops and the first varied ones at the input's tops, against the tall viewer unscrolled; far
+// down (anchor > 0) at those rows from anchor, each against the tall viewer scrolled to the same
+// position. "" when each shows that area of the tall viewer, else which differs.
 String ViewDiffers(RichTextView& v, ZoomRatio z, int anchor, const int* tops, int count, int varied,
                    const BandVariety& variety, ViewTargets& t)
 {
     const bool farDown = anchor > 0;
-    auto position = [&](int64 row) {
-        const int scroll = ClampToInt(double(row));
-        return farDown ? DivideByZoomUp(scroll, z) : DivideByZoom(scroll, z);
-    };
-    const int wholeTop = z.Apply(PaintView(v, WHOLE_VIEW, position(anchor), t.whole));
-    if (farDown && wholeTop % FAR_STEP)
-        return String();
+    int wholeTop = farDown ? 0 : z.Apply(PaintView(v, WHOLE_VIEW, 0, t.whole));
     int top = 0;
     auto differs = [&](BandPair& b, int offset) {
-        top = z.Apply(PaintView(v, b.size, position(int64(anchor) + offset), b.band));
+        const int pos = DivideByZoom(ClampToInt(double(int64(anchor) + offset)), z);
+        if (farDown && PaintView(v, WHOLE_VIEW, pos, t.whole) != pos)
+            return false;
+        if (farDown)
+            wholeTop = z.Apply(pos);
+        top = z.Apply(PaintView(v, b.size, pos, b.band));
         const int64 row = int64(top) - wholeTop;
-        return (!farDown || top % FAR_STEP == 0) && row >= 0 && row + b.size.cy <= WHOLE_VIEW.cy &&
-               !SameAsArea(b.band, b.size, t.whole, int(row), b.area);
+        return row >= 0 && row + b.size.cy <= WHOLE_VIEW.cy && !SameAsArea(b.band, b.size, t.whole, int(row), b.area);
     };
     for (int i = 0; i < count; i++)
         if (differs(t.pairs[0], tops[i]))
             return Format("a viewer 40 rows high scrolled to %d", top);
     for (int i = 0; i < varied; i++)
-        if (differs(t.pairs[i + 1], farDown ? variety.tops[i] / FAR_STEP * FAR_STEP : variety.tops[i]))
+        if (differs(t.pairs[i + 1], variety.tops[i]))
             return Format("a viewer %d rows high scrolled to %d", VARIED_BAND_HEIGHTS[i], top);
     return String();
 }
@@ -303,8 +301,10 @@ bool RunViewBands(const String& input)
         v.SetFrame(NullFrame());
         v.SetZoom(z);
         v.SetText(text);
-        const int height = z.Apply(v.GetScrollBar().GetTotal());
-        const int anchor = FarWholeTop(height, WHOLE_VIEW.cy, 0);
+        // The far bands end where the tall viewer scrolls no further.
+        const int lastTop = z.Apply(PaintView(v, WHOLE_VIEW, INT_MAX, targets.whole));
+        const int last = std::max(FAR_BAND_TOPS[FAR_BANDS - 1], WHOLE_VIEW.cy);
+        const int anchor = lastTop > WHOLE_VIEW.cy + last ? lastTop - last : 0;
         String band = ViewDiffers(v, z, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1,
                                   variety, targets);
         if (band.IsEmpty() && anchor > 0)
