@@ -28,12 +28,18 @@ int PaintSlack(const RichPaintParams& pi)
 }
 
 PaintBand::PaintBand(const RichPaintParams& pi)
-    : zoom_(pi.zoom), top_(pi.top), bottom_(pi.bottom), slack_(PaintSlack(pi))
+    : zoom_(pi.zoom), top_(pi.top), bottom_(pi.bottom), slack_(PaintSlack(pi)), spare_(0)
 {
+    // Single precision holds every integer up to 2^24: a band whose zoomed places lie within 2^23
+    // of the origin is placed exactly.
+    const int64 exact = 1 << 23;
+    if (std::abs(int64(zoom_.Apply(top_.y))) > exact || std::abs(int64(zoom_.Apply(bottom_.y))) > exact)
+        spare_ = std::abs(int64(DivideByZoomUp(PAINT_SLACK + slack_, zoom_)));
 }
 
 bool PaintBand::Meets(int page, int64 top, int64 bottom, int64 reach) const
 {
+    reach += spare_;
     return !Before(page, bottom + reach, top_.page, top_.y) && Before(page, top - reach, bottom_.page, bottom_.y);
 }
 
@@ -44,7 +50,7 @@ bool PaintBand::Above(int page, int64 bottom, int64 reach) const
 
 bool PaintBand::Past(int page, int64 y) const
 {
-    return !Before(page, y, bottom_.page, bottom_.y);
+    return !Before(page, y - spare_, bottom_.page, bottom_.y);
 }
 
 bool PaintBand::Shows(const Draw& w, int64 top, int64 bottom, int64 reach) const

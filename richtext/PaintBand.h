@@ -3,7 +3,9 @@
 // tells the extent it paints as spans in document units (RichTxt::PageSpans), each with the reach its
 // glyphs and number label may stand past it, and the body, the table rows and cells and the lines of
 // a paragraph are left out only when those spans miss the band. On the target a paint may put a few
-// pixels more past any span (PaintSlack): the spans are widened by them there.
+// pixels more past any span (PaintSlack): the spans are widened by them there. Far from the origin the
+// platform places what a target is handed up to PAINT_SLACK pixels off, so a part that lies that close
+// past a band far down may show in it: there the band is widened by those pixels in document units.
 #pragma once
 
 #include "richtext/PagePos.h"
@@ -40,6 +42,7 @@ private:
     ZoomRatio zoom_;
     PagePos   top_, bottom_;
     int       slack_;        // pixels
+    int64     spare_;        // document units the band is widened by far from the origin
 };
 
 }

@@ -58,13 +58,43 @@ Image MarkImage(int c)
 
 }
 
+int TextReach(const RichParagraphLines& lines, const RichParagraphLine& line)
+{
+    // The cell of a piece as PaintRunText places it unzoomed: from the baseline up by its font's
+    // ascent, down by its descent (superscript and subscript keep the full font's, inside which
+    // their smaller glyphs stand). Every other character took its metrics from the font it is drawn
+    // in (or a taller one: a height given as the characters' is drawn as the cell's), so only the
+    // tabs' fonts are looked up, on the lines that hold a tab.
+    if (!line.hasTab)
+        return 0;
+    int64 reach = 0;
+    const RichCharFormat* last = nullptr;
+    const int end = line.firstChar + line.charCount;
+    for (int k = line.firstChar; k < end; k++) {
+        const RichCharFormat* f = lines.formats[k];
+        const int c = lines.chars[k];
+        if (f == last || c < RichParagraphLines::TAB_CHAR || c > RichParagraphLines::TAB_CHAR + 3)
+            continue;
+        last = f;
+        const FontMetrics& m = ZoomedFont(f->font, ZoomRatio(1, 1)).Metrics();
+        if (m.ascent > line.ascent || int64(m.descent) > int64(line.descent) + line.externalLeading)
+            reach = std::max(reach, int64(m.ascent) + m.descent);
+    }
+    return ClampToInt(double(reach));
+}
+
 void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bool highlighted)
 {
     const RichCharFormat& f = *p.format;
+    // A line near the int range's end puts its baseline and top there: every rectangle is formed in
+    // 64 bits and filled where the target shows it.
+    const int64 x0 = p.x;
+    const int64 right = x0 + p.width;
     if (!IsNull(f.paperColor) && !highlighted)
-        w.FillRect(p.x, p.lineTop, p.width, p.lineHeight, pi.look_colors ? LookPaper() : f.paperColor);
-    if (!f.indexEntry.IsEmpty() && !IsNull(pi.index_entry_color))
-        w.FillRect(p.x, p.baseline, p.width, 2, pi.index_entry_color);
+        FillShown(w, x0, p.lineTop, right, int64(p.lineTop) + p.lineHeight,
+                  pi.look_colors ? LookPaper() : f.paperColor);
+    if (!f.indexEntry.IsEmpty())
+        FillShown(w, x0, p.baseline, right, int64(p.baseline) + 2, pi.index_entry_color);
 
     // Superscript and subscript keep the full font's ascent and descent for their placement.
     Font font = ZoomedFont(f.font, pi.zoom);
@@ -80,8 +110,9 @@ void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bo
         int to = p.x + p.width;
         VisibleSpan(w, from, to);
         int d = from > p.x ? (from - p.x) / step * step : 0;
-        for (; d < p.width && p.x + d < to; d += step)
-            w.FillRect(p.x + d, p.baseline + descent / 2, step / 2, Max(descent / 3, 1), ink);
+        const int64 top = int64(p.baseline) + descent / 2;
+        for (; d < p.width && x0 + d < to; d += step)
+            FillShown(w, x0 + d, top, x0 + d + step / 2, top + Max(descent / 3, 1), ink);
     }
     if (!f.linkTarget.IsEmpty() && !IsNull(pi.link_color) && !(font.flags & Font::UNDERLINE) &&
         !f.dashedUnderline) {
@@ -104,7 +135,8 @@ void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bo
         }
         Image mark = MarkImage(c);
         if (!mark.IsEmpty() && !IsNull(pi.codes_color) && mark.GetHeight() < p.lineAscent)
-            w.PutImage(x + (dx - mark.GetWidth()) / 2, p.baseline - mark.GetHeight(), mark, pi.codes_color);
+            PutShown(w, x + (int64(dx) - mark.GetWidth()) / 2, int64(p.baseline) - mark.GetHeight(), mark,
+                     pi.codes_color);
         x += dx;
     }
 

@@ -24,7 +24,8 @@ RichParagraphLines RichParagraph::Begin(const Rect& page, PagePos& pos, int next
         pos.page++;
         pos.y = page.top;
     }
-    pos.y += s.lead;
+    // Saturated: a paragraph placed near the int range's end stays there.
+    pos.y = ClampToInt(double(int64(pos.y) + s.lead));
     lines.Justify(format);
     return lines;
 }

@@ -2,6 +2,7 @@
 // breaks a line, and a line keeps the spaces before an overflowing word), a word longer than the line
 // is broken inside, tabs are resolved against the paragraph's stops as they are met, and each line is
 // finished with its metrics, line spacing and alignment. The layout cache is looked into first.
+#include "ParaPaint.h"
 #include "Paragraph.h"
 #include "ParagraphLines.h"
 
@@ -98,6 +99,7 @@ void RichParagraph::LineMetrics(RichParagraphLines& lines, RichParagraphLine& li
         line.ascent = ClampInt(int64(line.ascent) * 2);
         line.descent = ClampInt(int64(line.descent) * 2);
     }
+    line.reach = TextReach(lines, line);
     int indent = first ? lines.firstIndent : lines.nextIndent;
     int64 x = int64(indent) + format.leftMargin;
     if (!line.hasTab) {

@@ -5,16 +5,19 @@
 #include "PageDraw.h"
 #include "PaintBand.h"
 
+#include "draw/PartToPaint.h"
 #include "draw/RichTextImg.h"
 #include "foundation/NumericHelpers.h"
+
+#include <algorithm>
 
 namespace Jov {
 
 namespace {
 
-void InvertBand(Draw& w, const RichLinePainter& lp, int top, int bottom)
+void InvertBand(Draw& w, const RichLinePainter& lp, int64 top, int64 bottom)
 {
-    w.FillRect(Rect(lp.Z(lp.page.left), lp.Z(top), lp.Z(lp.page.right), lp.Z(bottom)), InvertColor());
+    FillShown(w, Rect(lp.Z(lp.page.left), lp.Z(top), lp.Z(lp.page.right), lp.Z(bottom)), InvertColor());
 }
 
 int EndOfText(const RichParagraphLines& lines, const RichParagraphLine& line, const Rect& page)
@@ -38,7 +41,9 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
     RichLinePainter lp{ *this, lines, page, pi, counters, marks,
                         pi.highlight_pos >= 0 && pi.highlight_pos < lines.length };
 
-    const int64 y0 = int64(pos.y) - f.spaceBefore - f.ruleThickness;
+    // The paragraph's top after the page decision: Begin saturates the place below its space before
+    // and rule, from which this top cannot be taken back near the int range's ends.
+    const int64 y0 = pos.page != start.page ? page.top : start.y;
     if (y0 >= 0 && f.ruleThickness && y0 + f.ruleThickness < page.bottom) {
         const int64 left = lp.Z(int64(page.left) + f.leftMargin);
         const int64 width = int64(lp.Z(page.right)) - lp.Z(page.left) - lp.Z(f.rightMargin) - lp.Z(f.leftMargin);
@@ -53,65 +58,75 @@ void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const Ric
         for (int p = start.page; p <= pos.page; p++)
             InvertBand(pw.ForPage(p), lp, p == start.page ? start.y : page.top, p == pos.page ? pos.y : page.bottom);
 
-    // A line is left out when its band, the first line's widened by its number label, misses the
-    // paint's band; the lines after one past the band's foot begin lower still.
+    // A line is left out when its band, widened by how far what it paints reaches past it (its
+    // glyphs, the first line's number label), misses the paint's band. The walk ends at the first
+    // line that lies past the band's foot by more than any line reaches: the lines after it begin
+    // lower still. Places run in 64 bits: a paragraph near the int range's end would wrap around it;
+    // a line whose places pass the range is not painted (RichLinePainter::Placed).
     const PaintBand band(pi);
-    const int label = LabelReach(lines);
-    int y = pos.y;
+    const int farthest = PaintReach(lines);
+    int64 y = pos.y;
     int pg = pos.page;
-    int lastTop = y;
+    int64 lastTop = y;
+    bool lastPlaced = true;
     bool complete = true;
     for (int i = 0; i < lines.GetCount(); i++) {
         const RichParagraphLine& line = lines[i];
         int h = line.Height();
-        if (BreaksPage(y, lines, i, page)) {
+        if (BreaksPage(ClampToInt(double(y)), lines, i, page)) {
             if (pi.sel_start < line.firstPos && line.firstPos < pi.sel_end)
                 InvertBand(pw.ForPage(pg), lp, y, page.bottom);
             y = page.top;
             pg++;
         }
-        const int reach = i == 0 ? label : 0;
-        if (band.Past(pg, int64(y) - reach)) {
+        if (band.Past(pg, y - farthest)) {
             complete = false;
             break;
         }
         Draw& w = pw.ForPage(pg);
-        if (i == 0 && !f.labelText.IsEmpty() && !IsNull(pi.codes_color) && pi.show_labels)
-            w.PutImage(lp.Z(page.left) - 12, lp.Z(y + (line.ascent - 7) / 2), RichTextImg::Label(), pi.codes_color);
-        if (band.Meets(pg, y, int64(y) + h, reach) && lp.CanShow(w, i, y))
+        const int reach = LineReach(lines, i);
+        lastPlaced = lp.Placed(y - reach, y + h + reach);
+        if (i == 0 && !f.labelText.IsEmpty() && pi.show_labels && lastPlaced)
+            PutShown(w, int64(lp.Z(page.left)) - 12, lp.Z(y + (line.ascent - 7) / 2), RichTextImg::Label(),
+                     pi.codes_color);
+        if (lastPlaced && band.Meets(pg, y, y + h, reach) && lp.CanShow(w, i, y, reach))
             lp.PaintLine(w, i, y);
         lastTop = y;
         y += h;
     }
 
-    if (complete && !IsNull(pi.codes_color)) {
+    if (complete && lastPlaced && !IsNull(pi.codes_color)) {
         const RichParagraphLine& last = lines[lines.GetCount() - 1];
         Image mark = RichTextImg::EndParaChar();
         if (mark.GetHeight() < lp.Z(last.ascent))
-            pw.ForPage(pg).PutImage(lp.Z(EndOfText(lines, last, page)), lp.Z(lastTop + last.ascent) - mark.GetHeight(),
-                                    mark, f.indexEntry.IsEmpty() ? pi.codes_color : pi.index_entry_color);
+            PutShown(pw.ForPage(pg), lp.Z(EndOfText(lines, last, page)),
+                     int64(lp.Z(lastTop + last.ascent)) - mark.GetHeight(), mark,
+                     f.indexEntry.IsEmpty() ? pi.codes_color : pi.index_entry_color);
     }
 
     if (f.pageBreakBefore && !IsNull(pi.codes_color)) {
+        // Dashes only where the target shows their row: the row spans the page however far it is.
         Draw& w = pw.ForPage(start.page);
         int step = w.IsPixelTarget() ? 8 : 50;
         int from = lp.Z(page.left);
         int to = lp.Z(page.right);
         int x = from;
+        const int64 top = lp.Z(start.y);
         VisibleSpan(w, from, to);
         if (from > x)
             x += (from - x) / step * step;
-        for (; x < to; x += step)
-            w.FillRect(x, lp.Z(start.y), step / 2, step / 8, pi.codes_color);
+        if (!PartToPaint(w, BandAcross(w, top, top + step / 8, 0)).IsEmpty())
+            for (; x < to; x += step)
+                FillShown(w, x, top, int64(x) + step / 2, top + step / 8, pi.codes_color);
     }
 
     if (pi.sel_start <= lines.length && lines.length < pi.sel_end && !band.Past(pg, y)) {
-        int64 after = int64(y) + f.spaceAfter;
-        InvertBand(pw.ForPage(pg), lp, y, after < page.bottom ? int(after) : page.bottom);
+        int64 after = y + f.spaceAfter;
+        InvertBand(pw.ForPage(pg), lp, y, std::min<int64>(after, page.bottom));
     }
 
     if (pw.tracer)
-        pw.tracer->EndPara(PagePos(pg, y));
+        pw.tracer->EndPara(PagePos(pg, ClampToInt(double(y))));
 }
 
 }

@@ -32,6 +32,14 @@ Font ZoomedFont(const Font& font, ZoomRatio zoom);
 // Paper, index-entry bar, dashed underline, link, tab fills, formatting marks and the text of a piece.
 void PaintRunText(Draw& w, const RichTextPiece& piece, const RichPaintParams& pi, bool highlighted);
 
+// How far the text PaintRunText draws for the line's characters stands past the line's height, in
+// document units: each piece is drawn in its own font's cell around the baseline, which the line's
+// metrics hold for every character but a tab, which takes the paragraph's own font's metrics and is
+// drawn in its run's font (its blank, its underline or strikeout and its fill characters). The cell
+// height of the tallest tab font whose cell stands above the line's ascent or below its descent, 0
+// when none does.
+int TextReach(const RichParagraphLines& lines, const RichParagraphLine& line);
+
 // The characters of the text that can put ink where the target shows (PartToPaint), drawn where the
 // whole text would draw them: with advances dx, those that reach it; without, the text from its start
 // up to the last character that can. A glyph's ink is taken to reach no further from its cell than a
@@ -42,6 +50,14 @@ void PutVisibleText(Draw& w, int x, int y, const wchar* text, int n, Font font, 
 // end puts there (a zoomed place saturates) would reach past the range on the device once the
 // target's origin moves it, where the platform wraps it around into view.
 void FillShown(Draw& w, const Rect& r, Color color);
+// The same for the rectangle from (left, top) to (right, bottom), whose sides are cut to the int
+// range: what a place near its end adds a height to would wrap around it.
+void FillShown(Draw& w, int64 left, int64 top, int64 right, int64 bottom, Color color);
+
+// Puts the image (a mark, in the color) with its top left at (x, y) when the target can show some of
+// it and all of it lies in the int range. The platform's blit reads and writes the target area
+// around an image whole: one whose foot passes the range's end wraps around it and takes minutes.
+void PutShown(Draw& w, int64 x, int64 y, const Image& img, Color color);
 
 // The part of [from, to) (target x) the target can show; marks repeated along a span are drawn only
 // there, so that a hostile span costs at most the visible width. On a recording too: it reports its
@@ -72,15 +88,19 @@ struct RichLinePainter {
     bool                      highlighted;
 
     int  Z(int64 v) const;
-    // Whether line i, whose top is y (document units), can put anything where w shows, the first
-    // line's number label included.
-    bool CanShow(const Draw& w, int i, int y) const;
+    // Whether what lies from top to bottom (document units) keeps its places, zoomed too, inside the
+    // int range. Past its end places saturate: the lines there would all be drawn on its last place,
+    // their glyphs piled up above it, where no band test can find them.
+    bool Placed(int64 top, int64 bottom) const;
+    // Whether line i, whose top is y (document units), can put anything where w shows, what it
+    // paints reaching up to reach past its band (RichParagraph::LineReach).
+    bool CanShow(const Draw& w, int i, int64 y, int reach) const;
     // Paints line i, whose top is y (document units), on w.
-    void PaintLine(Draw& w, int i, int y) const;
+    void PaintLine(Draw& w, int i, int64 y) const;
 
 private:
-    void PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const;
-    void PaintBullet(Draw& w, const RichParagraphLine& line, int y) const;
+    void PaintObject(Draw& w, int k, int x, int64 lineTop, int lineHeight, int64 baseline) const;
+    void PaintBullet(Draw& w, const RichParagraphLine& line, int64 y) const;
 };
 
 }

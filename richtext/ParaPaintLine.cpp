@@ -13,6 +13,7 @@
 #include "foundation/NumericHelpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace Jov {
@@ -28,9 +29,27 @@ void VisibleSpan(const Draw& w, int& from, int& to)
 
 void FillShown(Draw& w, const Rect& r, Color color)
 {
+    if (IsNull(color))
+        return;
     const Rect shown = PartToPaint(w, r);
     if (!shown.IsEmpty())
         w.FillRect(shown, color);
+}
+
+void FillShown(Draw& w, int64 left, int64 top, int64 right, int64 bottom, Color color)
+{
+    FillShown(w, Rect(ClampToInt(double(left)), ClampToInt(double(top)), ClampToInt(double(right)),
+                      ClampToInt(double(bottom))), color);
+}
+
+void PutShown(Draw& w, int64 x, int64 y, const Image& img, Color color)
+{
+    const int64 right = x + img.GetWidth();
+    const int64 bottom = y + img.GetHeight();
+    if (IsNull(color) || x < INT_MIN || y < INT_MIN || right > INT_MAX || bottom > INT_MAX)
+        return;
+    if (!PartToPaint(w, Rect(int(x), int(y), int(right), int(bottom))).IsEmpty())
+        w.PutImage(int(x), int(y), img, color);
 }
 
 int RichLinePainter::Z(int64 v) const
@@ -83,16 +102,55 @@ int RichParagraph::LabelReach(const RichParagraphLines& lines) const
     return std::abs(cf.font.Metrics().cellHeight);
 }
 
-bool RichLinePainter::CanShow(const Draw& w, int i, int y) const
+int RichParagraph::LineReach(const RichParagraphLines& lines, int i) const
 {
-    // The band's own height covers what its line and its label may paint past it.
-    const int label = i == 0 ? para.LabelReach(lines) : 0;
-    const int64 top = Z(int64(y) - label);
-    const int64 bottom = Z(int64(y) + lines[i].Height() + label);
+    return std::max(lines[i].reach, i == 0 ? LabelReach(lines) : 0);
+}
+
+int RichParagraph::PaintReach(const RichParagraphLines& lines) const
+{
+    int reach = LabelReach(lines);
+    for (const RichParagraphLine& line : lines.lines)
+        reach = std::max(reach, line.reach);
+    return reach;
+}
+
+namespace {
+
+bool HoldsTab(const OwningVector<RichRun>& runs)
+{
+    for (const RichRun& r : runs) {
+        if (r.IsField() ? HoldsTab(r.fieldRuns) : r.IsText() && r.text.Find(RichParagraphLines::TAB_CHAR) >= 0)
+            return true;
+    }
+    return false;
+}
+
+}
+
+bool RichParagraph::MayPaintPastLines() const
+{
+    return HasNumberLabel(format) || HoldsTab(runs);
+}
+
+bool RichLinePainter::Placed(int64 top, int64 bottom) const
+{
+    auto inRange = [&](int64 v) {
+        const int64 zoomed = pi.zoom.d ? v * pi.zoom.m / pi.zoom.d : 0;
+        return v >= INT_MIN && v <= INT_MAX && zoomed >= INT_MIN && zoomed <= INT_MAX;
+    };
+    return inRange(top) && inRange(bottom);
+}
+
+bool RichLinePainter::CanShow(const Draw& w, int i, int64 y, int reach) const
+{
+    // The band's own height covers what its glyphs may paint past it.
+    const int64 top = Z(y - reach);
+    const int64 bottom = Z(y + lines[i].Height() + reach);
     return !PartToPaint(w, BandAcross(w, top, bottom, std::abs(bottom - top) + SMALLEST_TEXT_REACH)).IsEmpty();
 }
 
-void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHeight, int baseline) const
+void RichLinePainter::PaintObject(Draw& w, int k, int x, int64 lineTop, int lineHeight, int64 baseline) const
 {
     const RichCharMetrics& m = lines.metrics[k];
     const RichEmbed& object = *m.object;
@@ -103,8 +161,11 @@ void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHe
     int right = Z(page.right);
     if (pi.clip_objects && int64(x) + width > right)
         width = right - x;
-    w.FillRect(x, Z(lineTop), width, Z(lineHeight), lines.formats[k]->paperColor);
-    const int top = Z(int64(baseline) - m.ascent);
+    const int64 paperTop = Z(lineTop);
+    FillShown(w, x, paperTop, int64(x) + width, paperTop + Z(lineHeight), lines.formats[k]->paperColor);
+    const int top = Z(baseline - m.ascent);
+    if (int64(top) + size.cy > INT_MAX || int64(x) + width > INT_MAX)
+        return;
     const Rect box(x, top, x + width, top + size.cy);
     const Rect shown = PartToPaint(w, box);
     if (shown.IsEmpty())
@@ -123,7 +184,7 @@ void RichLinePainter::PaintObject(Draw& w, int k, int x, int lineTop, int lineHe
     w.Restore();
 }
 
-void RichLinePainter::PaintBullet(Draw& w, const RichParagraphLine& line, int y) const
+void RichLinePainter::PaintBullet(Draw& w, const RichParagraphLine& line, int64 y) const
 {
     const RichParaFormat& f = para.format;
     int64 x0 = int64(page.left) + f.leftMargin;
@@ -157,17 +218,17 @@ void RichLinePainter::PaintBullet(Draw& w, const RichParagraphLine& line, int y)
     const RichCharFormat& cf = line.charCount ? *lines.formats[line.firstChar] : f.CharFormat();
     Font font = ZoomedFont(cf.font, pi.zoom);
     WString text = ToUnicodeForFont(label.Begin(), label.GetLength(), CHARSET_DEFAULT, font.face);
-    PutVisibleText(w, Z(x0), Z(int64(y) + line.ascent) - font.Ascent(), text.Begin(), text.GetLength(), font,
+    PutVisibleText(w, Z(x0), Z(y + line.ascent) - font.Ascent(), text.Begin(), text.GetLength(), font,
                    pi.look_colors ? LookText() : cf.inkColor, nullptr);
 }
 
-void RichLinePainter::PaintLine(Draw& w, int i, int y) const
+void RichLinePainter::PaintLine(Draw& w, int i, int64 y) const
 {
     const RichParagraphLine& line = lines[i];
     const int h = line.Height();
     const int first = line.firstChar;
     const int n = line.charCount;
-    const int baseline = y + line.ascent;
+    const int64 baseline = y + line.ascent;
 
     // Zoomed x of every character and of the line's end, from document x, so pieces add up exactly.
     Vector<int> zx;
@@ -183,8 +244,11 @@ void RichLinePainter::PaintLine(Draw& w, int i, int y) const
     }
     const int64 endX = x;
 
-    if (highlighted)
-        w.FillRect(Z(page.left), Z(y), Z(int64(page.right) - page.left), Z(h), pi.highlight_color);
+    if (highlighted) {
+        const int64 left = Z(page.left);
+        const int64 top = Z(y);
+        FillShown(w, left, top, left + Z(int64(page.right) - page.left), top + Z(h), pi.highlight_color);
+    }
 
     RichTextPiece piece;
     piece.baseline = Z(baseline);
@@ -235,7 +299,7 @@ void RichLinePainter::PaintLine(Draw& w, int i, int y) const
     if (i == 0)
         PaintBullet(w, line, y);
 
-    int bottom = Z(int64(y) + h);
+    int bottom = Z(y + h);
     if (Z(h) > 3 && pi.marker_hook)
         for (int k = 0; k < n; k++)
             if (marks.Get(lines.positions[first + k])) {

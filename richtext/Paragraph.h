@@ -157,6 +157,14 @@ public:
     // line's height. The height of that font when the paragraph has a label (not a drawn bullet), 0
     // otherwise.
     int  LabelReach(const RichParagraphLines& lines) const;
+    // How far past the band of line i what the paint draws for it may reach, up or down: its text
+    // (RichParagraphLine::reach) and, on the first line, its number label.
+    int  LineReach(const RichParagraphLines& lines, int i) const;
+    // The farthest LineReach of the lines.
+    int  PaintReach(const RichParagraphLines& lines) const;
+    // Whether a line may paint past its band, told without laying the paragraph out: it has a number
+    // label, or a tab, which takes the metrics of the paragraph's own font but is drawn in its run's.
+    bool MayPaintPastLines() const;
     // The caret of text position pos; past the last character it reaches to page.right.
     RichCaretRect GetCaret(int pos, const Rect& page, PagePos start, int nextBefore, int nextHeight) const;
     // The text position at x in the line that reaches below target (the last line when none does).

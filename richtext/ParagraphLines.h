@@ -39,10 +39,11 @@ struct RichParagraphLine {
     int  x;              // from the left edge of the layout width, left margin and indent included
     int  width;          // of the shown characters, indent excluded
     bool hasTab;         // such a line is neither aligned nor justified
+    int  reach;          // how far the text the paint draws stands past the line's height (TextReach)
 
     RichParagraphLine()
         : ascent(0), descent(0), externalLeading(0), firstChar(0), charCount(0), firstPos(0), posCount(0),
-          x(0), width(0), hasTab(false) {}
+          x(0), width(0), hasTab(false), reach(0) {}
 
     int Height() const   { return ascent + descent + externalLeading; }
 };

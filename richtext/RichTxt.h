@@ -53,7 +53,7 @@ public:
         mutable int             before;
         mutable Vector<int>     line_heights;
         mutable int             after;
-        mutable int             label_reach;     // RichParagraph::LabelReach
+        mutable int             paint_reach;     // RichParagraph::PaintReach
         mutable int             tallest_line;
         mutable byte            new_page;
         mutable byte            keep;
@@ -227,7 +227,8 @@ public:
     public:
         // From top to bottom (top <= bottom) of page `page`, in document units; what the
         // paragraph paints there may stand up to reach further (its glyphs up to its tallest
-        // line's height or its number label's font height past their bands).
+        // line's height, or as far as its number label and tabs drawn in a taller font than their
+        // lines' stand past their bands: RichParagraph::PaintReach).
         virtual void Span(int page, int64 top, int64 bottom, int reach) = 0;
         virtual ~PageSpans() {}
     };
@@ -242,8 +243,9 @@ public:
     // The last part that may put what it paints above the place where the body begins it, or the
     // parts after it above that place: a paragraph whose rule and space before or whose space after
     // is negative, whose rule a negative space before puts below its lines (below the end of a table
-    // cell's text), or with a number label, a table with a negative space, frame, grid, cell margin
-    // or cell border, or whose cells hold such a part (TableReachesBack); -1 none. Past it the
+    // cell's text), or whose lines paint past their bands (a number label, a tab drawn in a taller font
+    // than its line's: RichParagraph::PaintReach), a table with a negative space, frame, grid, cell
+    // margin or cell border, or whose cells hold such a part (TableReachesBack); -1 none. Past it the
     // body's places only grow and no part paints above its own. Kept until the text changes
     // (InvalidateCaches).
     int     LastPartReachingBack(const RichStyles& styles) const;

@@ -4,7 +4,7 @@
 namespace Jov {
 
 RichTxt::Para::Para()
-    : length(0), dirty(1), serial(0), cx(-1), lines_height(0), ruler(0), before(0), after(0), label_reach(0),
+    : length(0), dirty(1), serial(0), cx(-1), lines_height(0), ruler(0), before(0), after(0), paint_reach(0),
       tallest_line(0), new_page(0), keep(0), keep_next(0), orphan(0), number_level(-1), marks_valid(0),
       has_values(0)
 {
@@ -12,7 +12,7 @@ RichTxt::Para::Para()
 
 RichTxt::Para::Para(const Para& src, int)
     : style(src.style), length(src.length), content(src.content), objects(src.objects, 0), dirty(1),
-      serial(0), cx(-1), lines_height(0), ruler(0), before(0), after(0), label_reach(0), tallest_line(0),
+      serial(0), cx(-1), lines_height(0), ruler(0), before(0), after(0), paint_reach(0), tallest_line(0),
       new_page(0), keep(0), keep_next(0), orphan(0), number_level(src.number_level), marks_valid(0),
       has_values(src.has_values)
 {

@@ -57,7 +57,7 @@ void RichTxt::Sync0(const Para& p, int i, const RichLayoutContext& rc) const
     }
     p.lines_height = ClampToInt(double(sum));
     p.after = f.spaceAfter;
-    p.label_reach = para.LabelReach(lines);
+    p.paint_reach = para.PaintReach(lines);
     p.new_page = f.pageBreakBefore;
     p.keep = f.keepTogether;
     p.keep_next = f.keepWithNext;
@@ -95,7 +95,7 @@ namespace {
 class Cover {
 public:
     Cover(RichTxt::PageSpans* spans, const RichTxt::Para& p, PagePos start)
-        : spans_(spans), reach_(std::max(p.tallest_line, p.label_reach))
+        : spans_(spans), reach_(std::max(p.tallest_line, p.paint_reach))
     {
         Start(start.page, start.y);
     }
@@ -116,11 +116,11 @@ public:
     {
         Add(y + std::max(p.ruler, 0));
     }
-    // The first line, whose top is y, with its number label.
+    // The first line, whose top is y, with its number label and what else its paint reaches.
     void AddFirstLine(int64 y, const RichTxt::Para& p)
     {
-        Add(y - p.label_reach);
-        Add(y + p.line_heights[0] + p.label_reach);
+        Add(y - p.paint_reach);
+        Add(y + p.line_heights[0] + p.paint_reach);
     }
     void Leave()
     {
@@ -204,13 +204,14 @@ PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) con
 namespace {
 
 // A negative lead puts the lines above the paragraph's place, a negative space after the next part
-// above its last lines, and a number label stands in its own font's height from the first line's
-// baseline, above the line when an object there keeps the line low. A rule that a negative space
-// before puts below the lines may stand below where the paragraph ends: the text of a table cell
-// then paints below the cell.
-bool ReachesBack(int ruler, int before, int after, bool label)
+// above its last lines; a number label stands in its own font's height from the first line's
+// baseline, above the line when an object there keeps the line low, and a tab drawn in a font
+// taller than its line's stands above the line (RichParagraph::PaintReach). A rule that a negative
+// space before puts below the lines may stand below where the paragraph ends: the text of a table
+// cell then paints below the cell.
+bool ReachesBack(int ruler, int before, int after, bool pastLines)
 {
-    return int64(ruler) + before < 0 || after < 0 || label || (ruler > 0 && before < 0);
+    return int64(ruler) + before < 0 || after < 0 || pastLines || (ruler > 0 && before < 0);
 }
 
 }
@@ -230,10 +231,11 @@ int RichTxt::LastPartReachingBack(const RichStyles& styles) const
             return TableReachesBack(GetTable(i), styles);
         const Para& p = PartPara(i);
         if (p.cx >= 0 && !p.dirty)
-            return ReachesBack(p.ruler, p.before, p.after, p.label_reach > 0);
-        // A paragraph not laid out since it changed tells its spaces and label by its format.
-        const RichParaFormat f = GetPara(i, styles).format;
-        return ReachesBack(f.ruleThickness, f.spaceBefore, f.spaceAfter, HasNumberLabel(f));
+            return ReachesBack(p.ruler, p.before, p.after, p.paint_reach > 0);
+        // A paragraph not laid out since it changed tells its spaces, label and tabs by its content.
+        const RichParagraph para = GetPara(i, styles);
+        const RichParaFormat& f = para.format;
+        return ReachesBack(f.ruleThickness, f.spaceBefore, f.spaceAfter, para.MayPaintPastLines());
     };
     int last = GetPartCount() - 1;
     while (last >= 0 && !reachesBack(last))

@@ -328,11 +328,20 @@ const AreaCase areaCases[] = {
     { "[+1200 &[b-206H211;0 ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 40), 1550 },
     { "[b-860H191 ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 100 },
     { "[H165b-271 ", STRAIGHT, ZoomRatio(1, 1), 1159, Size(160, 120), 156 },
+    // A rule whose negative thickness, with the space before, puts the lines past the int range's
+    // start: the rule stands at the paragraph's top all the same.
+    { "[+1200 &[b-206H-2147483648211;0 ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 40), 1360 },
     // A number label in a large font beside a line an object keeps one dot high: the label stands
     // far above its paragraph's place, which lies below the band.
     { "[a1000 above&][+900nL; @@x:100&1`a`&]", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 700 },
     // A space after of the int range's least value, doubled.
     { "[a-2147483648;+60 words]", STRAIGHT, ZoomRatio(2, 1), 300, Size(300, 40), 0 },
+    // A tab struck through or underlined in a large font, on a line that a small run after it keeps
+    // low: the tab takes the line's metrics from the paragraph's own font, small here, but is drawn
+    // in its run's font, whose line stands far above the line.
+    { "[-+1203 a-|[0  ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
+    { "[-+1203 a-|[0  ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
+    { "[2 m[_+900 [ ]gjpqy-|]t&", VIEWER_ROAD, ZoomRatio(7, 10), 300, Size(300, 40), 5380 },
 };
 
 }
@@ -346,6 +355,79 @@ TEST(ScrolledPaint, AnAreaPaintedAloneShowsWhatThatAreaOfTheWholePaintShows)
         EXPECT_EQ(PixelDifference(RoadPixels(text, c.road, c.zoom, c.cx, c.size, c.scroll), whole), "")
             << c.qtf << (c.road == STRAIGHT ? " straight" : " viewer's road") << " zoom " << c.zoom.m << "/"
             << c.zoom.d << " scrolled " << c.scroll;
+    }
+}
+
+TEST(ScrolledPaint, ATabDrawnInAFontTallerThanItsLineShowsInEveryScrolledPaint)
+{
+    // Tabs in a large font that their lines' metrics do not hold (a tab takes them from the
+    // paragraph's own font, here the small one of the text after it): struck through or underlined,
+    // with fill characters, after a wrap or first on its paragraph's first line, which puts the tab's
+    // glyph above the place where the paragraph begins. Each window scrolled over the text, painted
+    // straight and as a viewer paints, must show that area of the whole paint.
+    const char* const texts[] = {
+        "[-+1203 a-|[0  ",
+        "[2 m[_+900 [ ]gjpqy-|]t&",
+        "[0a400 above&][~.80~-160~_240 [0 x[-_+900 -|-|-|][0 y&][0b400 below",
+        "[0a600 above&][-+1000 -|][0 x&][0 below",
+        "[0 above&][_/+600 a-|[0 b-|[+300 c-|[0 d]]]",
+    };
+    const ZoomRatio zooms[] = { ZoomRatio(1, 1), SCREEN };
+    for (const char* qtf : texts) {
+        RichText text = ParseQtf(qtf);
+        for (ZoomRatio z : zooms) {
+            const int cx = z.Apply(300);
+            const int height = text.GetHeight(z, cx) + WINDOW.cy;
+            const int step = z.m == z.d ? 17 : 5;
+            EXPECT_EQ(WindowsAgainstTheWhole(Endless(text, z, cx), height, step), "")
+                << qtf << " straight, zoom " << z.m << "/" << z.d;
+            EXPECT_EQ(WindowsAgainstTheWhole(Endless(text, z, cx), Banded(text, z, cx), height, step), "")
+                << qtf << " told the band, zoom " << z.m << "/" << z.d;
+        }
+    }
+}
+
+TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
+{
+    // Paragraphs placed near the int range's end, whose later lines' places would saturate there,
+    // painted on a page draw with the default band (every page whole) or told the band the target
+    // shows, as a viewer paints: a band must show what a paint 1600 rows tall from the same row or one
+    // above it shows.
+    struct FarCase {
+        const char* qtf;
+        ZoomRatio   zoom;
+        int         top;       // of the tall paint
+        int         offset;    // of the band below it
+        int         rows;
+        bool        shows;     // anything in the band
+        bool        banded;
+    };
+    const FarCase cases[] = {
+        // Lines whose zoomed places pass the range's end, drawn on its last place: glyphs whose cells
+        // passed it too, handed to the platform, filled the tall target.
+        { "[b2147483001 [", ZoomRatio(2, 1), 2147481856, 0, 40, false, false },
+        // Lines past the range's end, drawn on its last place: their glyphs stood above it, in a band
+        // that took them for lines below its foot.
+        { "[0b2147483600 [-/*+900 m][-/+600 axx]&]", ZoomRatio(7, 10), 1503237120, 1280, 40, false, false },
+        // The first line's place lies inside the range, where it is drawn.
+        { "[0b2147482000 [-/*+300 m]&]", ZoomRatio(1, 1), 2147481856, 0, 300, true, false },
+        // A line 26 rows below a band at 2^30, which the platform, holding the target's origin in
+        // single precision, draws 66 rows higher, inside the band.
+        { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, true, true },
+    };
+    for (const FarCase& c : cases) {
+        RichText text = ParseQtf(c.qtf);
+        const DocumentPaint whole = [&](Draw& w) {
+            RichPaintParams pi;
+            pi.zoom = c.zoom;
+            SimplePageDraw pw(w);
+            text.Paint(pw, Rect(0, 0, DivideByZoom(300, c.zoom), INT_MAX), pi);
+        };
+        const DocumentPaint paint = c.banded ? Banded(text, c.zoom, 300) : whole;
+        Image area = Crop(Painted(paint, Size(300, 1600), c.top), 0, c.offset, 300, c.rows);
+        EXPECT_EQ(Blank(area), !c.shows) << c.qtf;
+        EXPECT_EQ(PixelDifference(Painted(paint, Size(300, c.rows), c.top + c.offset), area), "")
+            << c.qtf << " zoom " << c.zoom.m << "/" << c.zoom.d << " at " << c.top + c.offset;
     }
 }
 

@@ -29,6 +29,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace Jov;
 using namespace RichTest;
@@ -291,12 +292,33 @@ TEST_CHILD(PaintALineOfALargeFontFromFarLeft)
     text.Paint(w, 0, 0, WINDOW.cx);
 }
 
+// A paragraph whose space before puts it a few hundred dots above the int range's end, painted
+// with its formatting marks at 3/2 (its places saturate at the range's end) into a target moved
+// down to where they stand: the end mark stands across the range's end.
+const char* const FAR_DOWN_QTF = "[b2147483001 [";
+
+TEST_CHILD(PaintFarDownWithFormattingMarks)
+{
+    RichText text = ParseQtf(FAR_DOWN_QTF);
+    RichPaintParams pi;
+    pi.zoom = ZoomRatio(3, 2);
+    pi.codes_color = Color(0, 0, 255);
+    ImageDraw w(300, 300);
+    text.Paint(w, 0, -2147483219, 300, pi);
+}
+
 TEST(VisiblePaint, TextsReachingFarPastASmallTargetPaintAtOnce)
 {
-    for (const char* child : { "PaintFarReachingQtf", "PaintFortyLargeObjects", "PaintALineOfALargeFontFromFarLeft" }) {
-        JovTest::ChildResult r = JovTest::RunChild(child, PAINT_LIMIT_MS);
-        EXPECT_EQ(r.exitCode, 0u) << child << " failed or used more than " << PAINT_LIMIT_MS << " ms:\n"
-                                  << r.output;
+    const std::pair<const char*, std::string> children[] = {
+        { "PaintFarReachingQtf", "the far-reaching QTF text" },
+        { "PaintFortyLargeObjects", "forty objects 1999 dots square" },
+        { "PaintALineOfALargeFontFromFarLeft", "a line of a font 32767 dots high from far left" },
+        { "PaintFarDownWithFormattingMarks", std::string(FAR_DOWN_QTF) + " with formatting marks at 3/2" },
+    };
+    for (const auto& child : children) {
+        JovTest::ChildResult r = JovTest::RunChild(child.first, PAINT_LIMIT_MS);
+        EXPECT_EQ(r.exitCode, 0u) << child.first << " (" << child.second << ") failed or used more than "
+                                  << PAINT_LIMIT_MS << " ms:\n" << r.output;
     }
 }
 

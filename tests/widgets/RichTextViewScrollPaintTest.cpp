@@ -165,3 +165,30 @@ TEST(RichTextViewScrollPaint, AViewerScrolledOverALongTableShowsWhatATallViewerS
         }
     }
 }
+
+TEST(RichTextViewScrollPaint, ATabDrawnInAFontTallerThanItsLineShowsInAScrolledViewer)
+{
+    // A tab struck through or underlined in a large font, on a line that the small run after it
+    // keeps low: drawn in its run's font, the tab's line stands far above the line's own height,
+    // where the viewer scrolled below the line's top still shows it.
+    struct TabCase {
+        const char* qtf;
+        ZoomRatio   zoom;
+        Size        view;
+        int         pos;
+    };
+    const TabCase cases[] = {
+        { "[-+1203 a-|[0  ", ZoomRatio(1, 1), Size(300, 300), 850 },
+        { "[2 m[_+900 [ ]gjpqy-|]t&", ZoomRatio(7, 10), Size(300, 40), 5380 },
+    };
+    for (const TabCase& c : cases) {
+        RichText text = ParseQtf(c.qtf);
+        int pos = 0;
+        Image scrolled = ViewPixels(text, c.view, c.pos, c.zoom, &pos);
+        EXPECT_EQ(pos, c.pos) << c.qtf;
+        const int shown = c.zoom.Apply(pos);
+        Image whole = ViewPixels(text, Size(c.view.cx, shown + c.view.cy + 400), 0, c.zoom);
+        EXPECT_EQ(PixelDifference(scrolled, Crop(whole, 0, shown, c.view.cx, c.view.cy)), "")
+            << c.qtf << " zoom " << c.zoom.m << "/" << c.zoom.d << " scrolled to " << pos;
+    }
+}

@@ -1,15 +1,20 @@
-// "qtf-bands": the document ParseQtf reads, painted at zooms 1/1, 7/10 and 2/1 on a page 300 pixels
-// wide, whole into a tall image and into small targets scrolled over it on two roads: the document
-// painted on one endless page into a target whose origin is moved up (as RichText::Paint(w, 0, -y,
-// cx) paints), and the road a viewer's paint takes, told the band of the document it shows. Every
-// small target must show that area of the whole paint, whatever band it asked for. Seeds: the texts
-// where a band left out what the whole paint shows (a cell's text that a negative space puts below
-// its table, a rule that a negative space before puts below its paragraph's lines, a space near the
-// int range at a zoom above 1) and documents generated from negative spaces before and after (in
-// cells too), rules, characters of a fallback face and characters no face has, number labels,
-// objects with offsets and nested tables.
+// "qtf-bands": the document ParseQtf reads, painted at zooms 1/1, 7/10 and 2/1 and one more the input
+// chooses (3/2, 1/3, 5/7 or 11/10, with formatting marks shown) on a page 300 pixels wide, whole into
+// a tall image and into bands 40 rows high and of 1, 7 and 300 rows scrolled over it on two roads:
+// the document painted on one endless page into a target whose origin is moved up (as
+// RichText::Paint(w, 0, -y, cx) paints), and the road a viewer's paint takes, told the band of the
+// document it shows. Every band must show that area of the whole paint, whatever band it asked for;
+// a document whose end lies below the whole paint is painted whole and in bands over its last rows
+// too. Seeds: the texts where a band left out what the whole paint shows (a cell's text that a
+// negative space puts below its table, a rule that a negative space before puts below its
+// paragraph's lines, a space near the int range at a zoom above 1, a struck or underlined tab in a
+// large font on a low line) or whose paint never ended (formatting marks far down), documents
+// generated from negative spaces before and after (in cells too), rules, characters of a fallback
+// face and characters no face has, number labels, objects with offsets and nested tables, long tables,
+// and lines of tabs and font sizes that change inside them, some far down.
 #include "ReadersRichText.h"
 #include "LongTableGenerator.h"
+#include "TabLineGenerator.h"
 
 #include "hostile/Mutate.h"
 
@@ -18,8 +23,10 @@
 #include "richtext/QtfParser.h"
 
 #include "draw/ImageDraw.h"
+#include "foundation/NumericHelpers.h"
 #include "services/Format.h"
 
+#include <algorithm>
 #include <climits>
 #include <initializer_list>
 
@@ -126,21 +133,26 @@ const ZoomRatio ZOOMS[] = { ZoomRatio(1, 1), ZoomRatio(7, 10), ZoomRatio(2, 1) }
 enum Road { STRAIGHT, VIEWER_ROAD };
 
 // The document on w from the top of its size: on the straight road scrolled by scroll pixels, on the
-// viewer's road from the position scroll pixels make in document units, told the band it shows.
-// Objects paint themselves: images made of them would stay in the image cache, past the input's
-// bound. The row of the whole paint at which the target's top stands is returned.
-int PaintRoad(const RichText& text, Road road, ZoomRatio z, ImageDraw& w, Size size, int scroll)
+// viewer's road from the position scroll pixels make in document units, told the band it shows; with
+// marks, its formatting marks shown. Objects paint themselves: images made of them would stay in the
+// image cache, past the input's bound. The row of the document at which the target's top stands is
+// returned.
+int PaintRoad(const RichText& text, Road road, ZoomRatio z, bool marks, ImageDraw& w, Size size, int scroll)
 {
     w.FillRect(0, 0, size.cx, size.cy, White());
     RichPaintParams pi;
     pi.zoom = z;
     pi.cache_objects = false;
+    if (marks) {
+        pi.codes_color = Color(0, 0, 255);
+        pi.show_labels = true;
+    }
     int top = scroll;
     if (road == VIEWER_ROAD) {
         const int pos = DivideByZoom(scroll, z);
         top = z.Apply(pos);
         pi.top = PagePos(0, pos);
-        pi.bottom = PagePos(0, DivideByZoomUp(top + size.cy, z));
+        pi.bottom = PagePos(0, DivideByZoomUp(ClampToInt(double(int64(top) + size.cy)), z));
     }
     w.MoveOrigin(0, -top);
     SimplePageDraw pw(w);
@@ -149,34 +161,123 @@ int PaintRoad(const RichText& text, Road road, ZoomRatio z, ImageDraw& w, Size s
     return top;
 }
 
+// The whole paint's target and the bands' of every height, made once for the run: the first touch of
+// a fresh target's memory costs more than the paints on it.
+struct BandTargets {
+    ImageDraw whole;
+    BandPair  pairs[1 + VARIED_BANDS];
+
+    BandTargets()
+        : whole(WHOLE), pairs{ BandPair(BAND), BandPair(Size(PAGE, VARIED_BAND_HEIGHTS[0])),
+                               BandPair(Size(PAGE, VARIED_BAND_HEIGHTS[1])), BandPair(Size(PAGE, VARIED_BAND_HEIGHTS[2])) }
+    {
+    }
+};
+
+// One pass of bands over a whole paint: zoom, road and marks, the row of the document where the whole
+// paint starts (far down where the stretch of the bands starts, each with a whole paint of its own:
+// FAR_BAND_TOPS), the tops of the bands 40 rows high (from that row) and how many of the varied bands
+// of VARIED_BAND_HEIGHTS it paints at the input's tops.
+struct BandPass {
+    ZoomRatio  zoom;
+    Road       road;
+    bool       marks;
+    int        anchor;
+    const int* tops;
+    int        count;
+    int        varied;
+};
+
+// "" when each band of the pass shows that area of its whole paint, else which band differs.
+String PassDiffers(const RichText& text, const BandPass& pass, const BandVariety& variety, ImageDraw& whole,
+                   BandPair* pairs)
+{
+    const bool farDown = pass.anchor > 0;
+    int wholeTop = farDown ? 0 : PaintRoad(text, pass.road, pass.zoom, pass.marks, whole, WHOLE, 0);
+    int top = 0;
+    auto differs = [&](BandPair& b, int offset) {
+        const int scroll = ClampToInt(double(int64(pass.anchor) + offset));
+        if (farDown)
+            wholeTop = PaintRoad(text, pass.road, pass.zoom, pass.marks, whole, WHOLE, scroll);
+        top = PaintRoad(text, pass.road, pass.zoom, pass.marks, b.band, b.size, scroll);
+        const int64 row = int64(top) - wholeTop;
+        return row >= 0 && row + b.size.cy <= WHOLE.cy && !SameAsArea(b.band, b.size, whole, int(row), b.area);
+    };
+    for (int i = 0; i < pass.count; i++)
+        if (differs(pairs[0], pass.tops[i]))
+            return Format("a band 40 rows high at %d", top);
+    for (int i = 0; i < pass.varied; i++)
+        if (differs(pairs[i + 1], variety.tops[i]))
+            return Format("a band %d rows high at %d", VARIED_BAND_HEIGHTS[i], top);
+    return String();
+}
+
+// The passes of an input, each on both roads: at each of the three zooms every band 40 rows high and
+// bands of 1 and 7 rows; at the input's own zoom, with formatting marks, those and one of 300 rows,
+// which costs what several of 40 do. A document whose end lies below the whole paint gets passes over
+// its last rows too.
+Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
+{
+    Vector<BandPass> passes;
+    for (int k = 0; k < 4; k++) {
+        const bool extra = k == 3;
+        const ZoomRatio z = extra ? variety.extraZoom : ZOOMS[k];
+        const int height = z.Apply(text.GetHeight(Rect(0, 0, DivideByZoom(PAGE, z), INT_MAX)).y);
+        // The far bands from 1400 rows above the document's end, their whole paints inside the int
+        // range: a target whose rows pass its end has no visible rectangle.
+        const int anchor = height > WHOLE.cy ? std::min(height - 1400, INT_MAX - 2 * WHOLE.cy) : 0;
+        for (Road road : { STRAIGHT, VIEWER_ROAD }) {
+            passes.Add({ z, road, extra, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1 });
+            if (anchor > 0)
+                passes.Add({ z, road, extra, anchor, FAR_BAND_TOPS, FAR_BANDS, VARIED_BANDS - 1 });
+        }
+    }
+    return passes;
+}
+
 bool RunQtfBands(const String& input)
 {
     RichText text = ParseQtf(input);
-    ImageDraw whole(WHOLE);
-    ImageDraw band(BAND);
-    ImageDraw area(BAND);
-    for (ZoomRatio z : ZOOMS)
-        for (Road road : { STRAIGHT, VIEWER_ROAD }) {
-            PaintRoad(text, road, z, whole, WHOLE, 0);
-            for (int scroll : PAINT_BAND_TOPS) {
-                const int top = PaintRoad(text, road, z, band, BAND, scroll);
-                if (top + BAND.cy > WHOLE.cy || SameAsArea(band, BAND, whole, top, area))
-                    continue;
-                String what = Format("a band at %d of the %s at zoom %d/%d differs from that area of the whole paint",
-                                     top, road == STRAIGHT ? "straight road" : "viewer's road", z.m, z.d);
-                HostileFail(what.Begin());
-                return true;
-            }
-        }
+    const BandVariety variety = VaryBands(input, WHOLE.cy);
+    static BandTargets targets;
+    for (const BandPass& pass : BandPasses(text, variety)) {
+        const String band = PassDiffers(text, pass, variety, targets.whole, targets.pairs);
+        if (band.IsEmpty())
+            continue;
+        String what = Format("%s of the %s at zoom %d/%d%s differs from that area of the whole paint", band,
+                             pass.road == STRAIGHT ? "straight road" : "viewer's road", pass.zoom.m, pass.zoom.d,
+                             pass.marks ? " with formatting marks" : "");
+        HostileFail(what.Begin());
+        return true;
+    }
     return true;
 }
 
-const char* const bandTokens[] = {
+}
+
+const char* const PAINT_BAND_TOKENS[] = {
     "[b-", "[a-", "[H211 ", "b-860", "a-239", "-2147483648", "{{1:1 ", "::", "::l0/-200 ", "}}", "&", "]", "[N1 ",
-    "[nL;", "\xe2\x99\x94", "\xee\xba\x91", "\x91", "@@x:100&40/-30`a`", "[+1200 ", "[0 ", nullptr,
+    "[nL;", "\xe2\x99\x94", "\xee\xba\x91", "\x91", "@@x:100&40/-30`a`", "[+1200 ", "[0 ", "-|", "[-", "[_",
+    "[+900 ", "[~.80", "[~_150", "[b2147483001 ", "[b268435456 ", nullptr,
 };
 
+const int VARIED_BAND_HEIGHTS[VARIED_BANDS] = { 1, 7, 300 };
+
+BandVariety VaryBands(const String& input, int wholeHeight)
+{
+    static const ZoomRatio zooms[] = { ZoomRatio(3, 2), ZoomRatio(1, 3), ZoomRatio(5, 7), ZoomRatio(11, 10) };
+    uint64 hash = 14695981039346656037ull;
+    for (int i = 0; i < input.GetLength(); i++)
+        hash = (hash ^ byte(input[i])) * 1099511628211ull;
+    Random random(hash);
+    BandVariety v;
+    v.extraZoom = zooms[random.Below(4)];
+    for (int i = 0; i < VARIED_BANDS; i++)
+        v.tops[i] = random.Below(wholeHeight - VARIED_BAND_HEIGHTS[i] + 1);
+    return v;
 }
+
+const int FAR_BAND_TOPS[FAR_BANDS] = { 0, 512, 1024 };
 
 const int PAINT_BAND_TOPS[PAINT_BANDS] = { 0, 43, 86, 100, 125, 156, 200, 240, 280, 311, 360, 400, 440, 480, 904, 1550 };
 
@@ -206,11 +307,12 @@ void PaintBandSeeds(Vector<String>& seeds)
         seeds.Add(PaintBandGenerator(seed).Document());
     for (uint64 seed = 1; seed <= 8; seed++)
         seeds.Add(LongTableDocument(seed));
+    TabLineSeeds(seeds);
 }
 
 void AddPaintBandReaders(Vector<Reader>& readers)
 {
-    readers.Add({ "qtf-bands", PaintBandSeeds, RunQtfBands, bandTokens, 1024 });
+    readers.Add({ "qtf-bands", PaintBandSeeds, RunQtfBands, PAINT_BAND_TOKENS, 1024 });
 }
 
 }

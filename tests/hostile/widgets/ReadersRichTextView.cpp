@@ -7,16 +7,21 @@
 // keeps its caps and every part inside it. "error-prompt" escapes an error message: the escaped
 // text reads back as the message. Seeds are documents the rich-text library writes, with tables,
 // links, labels and objects. "view-bands" shows the document in viewers 300 pixels wide at zooms
-// 1/1, 7/10 and 2/1, scrolled to bands over it: each must show that area of a viewer tall enough to
-// show it unscrolled (the seeds of "qtf-bands": documents whose parts paint outside their places).
+// 1/1, 7/10 and 2/1 and one more the input chooses (3/2, 1/3, 5/7 or 11/10), 40 rows high and of 1, 7
+// and 300 rows, scrolled to bands over it: each must show that area of a viewer tall enough to show
+// it unscrolled, and over the last rows of a document that ends below that viewer, that area of the
+// tall viewer scrolled there (the seeds of "qtf-bands": documents whose parts paint outside their
+// places, lines of tabs and changing font sizes, documents that begin far down).
 #include "ReadersWidgets.h"
 
 #include "hostile/richtext/QtfGenerator.h"
 #include "hostile/richtext/ReadersRichText.h"
 
+#include "draw/ImageCache.h"
 #include "draw/ImageDraw.h"
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
+#include "foundation/NumericHelpers.h"
 #include "services/ErrorValue.h"
 #include "services/Format.h"
 #include "widgets/Prompt.h"
@@ -237,27 +242,79 @@ int PaintView(RichTextView& v, Size size, int pos, ImageDraw& w)
     return v.GetScrollBar().GetPos();
 }
 
+// The tall viewer's target and the bands' of every height, made once for the run: the first touch of
+// a fresh target's memory costs more than the paints on it.
+struct ViewTargets {
+    ImageDraw whole;
+    BandPair  pairs[1 + VARIED_BANDS];
+
+    ViewTargets()
+        : whole(WHOLE_VIEW),
+          pairs{ BandPair(BAND), BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[0])),
+                 BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[1])), BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[2])) }
+    {
+    }
+};
+
+// The viewer at the zoom scrolled to bands over a tall viewer: from the document's top, bands 40 rows
+// high at tops and the first varied ones at the input's tops, against the tall viewer unscrolled; far
+// down (anchor > 0) at those rows from anchor, each against the tall viewer scrolled to the same
+// position. "" when each shows that area of the tall viewer, else which differs.
+String ViewDiffers(RichTextView& v, ZoomRatio z, int anchor, const int* tops, int count, int varied,
+                   const BandVariety& variety, ViewTargets& t)
+{
+    const bool farDown = anchor > 0;
+    int wholeTop = farDown ? 0 : z.Apply(PaintView(v, WHOLE_VIEW, 0, t.whole));
+    int top = 0;
+    auto differs = [&](BandPair& b, int offset) {
+        const int pos = DivideByZoom(ClampToInt(double(int64(anchor) + offset)), z);
+        if (farDown && PaintView(v, WHOLE_VIEW, pos, t.whole) != pos)
+            return false;
+        if (farDown)
+            wholeTop = z.Apply(pos);
+        top = z.Apply(PaintView(v, b.size, pos, b.band));
+        const int64 row = int64(top) - wholeTop;
+        return row >= 0 && row + b.size.cy <= WHOLE_VIEW.cy && !SameAsArea(b.band, b.size, t.whole, int(row), b.area);
+    };
+    for (int i = 0; i < count; i++)
+        if (differs(t.pairs[0], tops[i]))
+            return Format("a viewer 40 rows high scrolled to %d", top);
+    for (int i = 0; i < varied; i++)
+        if (differs(t.pairs[i + 1], variety.tops[i]))
+            return Format("a viewer %d rows high scrolled to %d", VARIED_BAND_HEIGHTS[i], top);
+    return String();
+}
+
+// At each of the three zooms every band 40 rows high and bands of 1 and 7 rows; at the input's own
+// zoom those and one of 300 rows. A document whose end lies below the tall viewer gets bands over its
+// last rows too. A viewer paints objects through the image cache: the images made at one zoom are let
+// go before the next, so that the input's memory stays that of one zoom's.
 bool RunViewBands(const String& input)
 {
     RichText text = ParseQtf(input);
-    ImageDraw whole(WHOLE_VIEW);
-    ImageDraw band(BAND);
-    ImageDraw area(BAND);
-    for (ZoomRatio z : BAND_ZOOMS) {
+    const BandVariety variety = VaryBands(input, WHOLE_VIEW.cy);
+    static ViewTargets targets;
+    for (int k = 0; k < 4; k++) {
+        const bool extra = k == 3;
+        const ZoomRatio z = extra ? variety.extraZoom : BAND_ZOOMS[k];
         RichTextView v;
         v.SetFrame(NullFrame());
         v.SetZoom(z);
         v.SetText(text);
-        PaintView(v, WHOLE_VIEW, 0, whole);
-        for (int scroll : PAINT_BAND_TOPS) {
-            const int top = z.Apply(PaintView(v, BAND, DivideByZoom(scroll, z), band));
-            if (top + BAND.cy > WHOLE_VIEW.cy || SameAsArea(band, BAND, whole, top, area))
-                continue;
-            String what = Format("a viewer scrolled to %d at zoom %d/%d differs from that area of a tall viewer",
-                                 top, z.m, z.d);
-            HostileFail(what.Begin());
-            return true;
-        }
+        // The far bands end where the tall viewer scrolls no further.
+        const int lastTop = z.Apply(PaintView(v, WHOLE_VIEW, INT_MAX, targets.whole));
+        const int last = std::max(FAR_BAND_TOPS[FAR_BANDS - 1], WHOLE_VIEW.cy);
+        const int anchor = lastTop > WHOLE_VIEW.cy + last ? lastTop - last : 0;
+        String band = ViewDiffers(v, z, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1,
+                                  variety, targets);
+        if (band.IsEmpty() && anchor > 0)
+            band = ViewDiffers(v, z, anchor, FAR_BAND_TOPS, FAR_BANDS, VARIED_BANDS - 1, variety, targets);
+        ClearImageCache();
+        if (band.IsEmpty())
+            continue;
+        String what = Format("%s at zoom %d/%d differs from that area of a tall viewer", band, z.m, z.d);
+        HostileFail(what.Begin());
+        return true;
     }
     return true;
 }
@@ -271,7 +328,9 @@ const char* const viewTokens[] = {
 void AddRichTextViewReaders(Vector<Reader>& readers)
 {
     readers.Add({ "richtext-view", DocumentSeeds, RunView, viewTokens, 2048 });
-    readers.Add({ "view-bands", PaintBandSeeds, RunViewBands, viewTokens, 2048 });
+    // A viewer caches an image of each object it shows, as large as the object's zoomed size, which
+    // the input gives in a few digits: at 11/10 and 3/2 an object a thousand dots high takes megabytes.
+    readers.Add({ "view-bands", PaintBandSeeds, RunViewBands, PAINT_BAND_TOKENS, 16384 });
     readers.Add({ "browser-link", LinkSeeds, RunLink, nullptr, 16 });
     readers.Add({ "prompt-layout", PromptSeeds, RunPromptLayout, viewTokens, 2048 });
     readers.Add({ "error-prompt", ErrorSeeds, RunErrorText, viewTokens, 1024 });
