@@ -3,7 +3,21 @@
 // window origin.
 #include "SystemDraw.h"
 
+#include "foundation/NumericHelpers.h"
+
 namespace Jov {
+
+namespace {
+
+// The visible rectangle seen from an origin moved by p: a side that would pass the int range stays at
+// its end, so that a target scrolled near the range's end still shows the rows it has there.
+Rect SeenFrom(const Rect& r, Point p)
+{
+    auto moved = [](int v, int d) { return ClampToInt(double(int64(v) - d)); };
+    return Rect(moved(r.left, p.x), moved(r.top, p.y), moved(r.right, p.x), moved(r.bottom, p.y));
+}
+
+}
 
 void SystemDraw::ApplyOrigin()
 {
@@ -41,7 +55,7 @@ void SystemDraw::PushOffset(Point p)
 {
     PushState();
     origin_ += p;
-    visible_ -= p;
+    visible_ = SeenFrom(visible_, p);
     ApplyOrigin();
 }
 
@@ -57,7 +71,7 @@ bool SystemDraw::PushClipOffset(const Rect& r)
     Point p = r.TopLeft();
     origin_ += p;
     bool result = ClipIntersect(r);
-    visible_ -= p;
+    visible_ = SeenFrom(visible_, p);
     ApplyOrigin();
     return result;
 }

@@ -2,6 +2,7 @@
 // visible rectangle and the results follow, and every pop brings back the clip and origin before it.
 #include "GdiTestSupport.h"
 
+#include <climits>
 #include <functional>
 
 using namespace Jov;
@@ -32,6 +33,11 @@ const ClipCase clipCases[] = {
       Rect(0, 0, 10, 10), Rect(5, 7, 15, 17), 100 },
     { "nested ClipAndMove", [](Draw& w) { w.ClipAndMove(10, 10, 40, 40); return w.ClipAndMove(5, 5, 10, 10); },
       true, 2, Rect(0, 0, 10, 10), Rect(15, 15, 25, 25), 100 },
+    // An origin moved near the end of the int range: the rows there stay visible, up to the range's end.
+    { "MoveOrigin far", [](Draw& w) { w.MoveOrigin(0, -(INT_MAX - 30)); return true; }, true, 1,
+      Rect(0, INT_MAX - 30, SIDE, INT_MAX), Rect(), 0 },
+    { "ClipAndMove far", [](Draw& w) { return w.ClipAndMove(Rect(0, INT_MIN + 5, SIDE, SIDE)); }, true, 1,
+      Rect(0, INT_MAX - 4, SIDE, INT_MAX), Rect(), 0 },
     // Excluding a part leaves the visible rectangle as it was.
     { "ExcludeRect", [](Draw& w) { return w.ExcludeRect(10, 10, 20, 20); }, true, 0, Rect(0, 0, SIDE, SIDE),
       Rect(0, 0, SIDE, SIDE), 3600 - 400 },

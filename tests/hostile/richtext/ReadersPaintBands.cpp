@@ -300,6 +300,11 @@ void PaintBandSeeds(Vector<String>& seeds)
         "[a-1500000000;+60 words]",
         // A framed table beginning in the last row of a viewer at 7/10.
         "[2H360 words \xe2\x99\x94 %&{{1f20g8 [2nL; \xe2\x99\x94 words y ]&[2 \xe2\x99\x94 ]}}&[0 \xe2",
+        // A table whose last cell runs to the int range's end, shown by a viewer scrolled near it: the
+        // tall viewer's visible rows reached past the range.
+        "{{1:2:1v [3a-99a43a-251 \xee\xba\x91 \xe2\x99\x94 wo\xe2\x99\x94rds &]::f20g8 [1 y \xe2\x99\x94 &]"
+        "[2a202+28+194 \xe2\x99\x94 @@x:239&153/4a` x &]::f20g8 [0b269 wo\xe2\x99\x94r[b2147483001 ds "
+        "\xee\xba\x91 &]}}&[3a-204 words words &]",
     };
     for (const char* f : found)
         seeds.Add(f);
