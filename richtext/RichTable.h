@@ -218,10 +218,8 @@ public:
     // What a viewer repaints after the change of one cell: -1 nothing, 0 the band from top to
     // bottom (the changed row's content to where its span ends), 1 everything from the table on.
     int           GetInvalid(PagePos& top, PagePos& bottom, const RichLayoutContext& rc) const;
-    // The first and the last row with a cell that may paint outside its pieces
-    // (RichTableCell::ReachesOut), every row with a negative grid; -1 none. Kept until the table
-    // changes.
-    int           FirstRowReachingOut(const RichStyles& styles) const;
+    // The last row with a cell that may paint outside its pieces (RichTableCell::ReachesOut), every
+    // row with a negative grid; -1 none. Kept until the table changes.
     int           LastRowReachingBack(const RichStyles& styles) const;
 
     // The record that layout, painting and the QTF writer read. Change it through the members above:
@@ -291,6 +289,8 @@ private:
     // The row the paint begins at: every cell of the rows before it ends above the band, and none
     // of them may paint outside its pieces.
     int  FirstRowToPaint(const PaintState& ps, const RichTableLayout& l) const;
+    // The first row with a cell that may paint outside its pieces, as LastRowReachingBack.
+    int  FirstRowReachingOut(const RichStyles& styles) const;
     void FindRowsReachingOut(const RichStyles& styles) const;
 };
 

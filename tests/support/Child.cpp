@@ -206,11 +206,8 @@ static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, st
     auto endChild = [&] {
         TerminateProcess(process, ~1u);
         result.runLimit = allowedMs < limitMs;
-        if (result.runLimit)
-            AddProblem(problems, "still ran after " + std::to_string(allowedMs) + " ms on the clock, where " +
-                                 RunLimitCause() + ", and was ended");
-        else
-            AddProblem(problems, "still ran after " + std::to_string(limitMs) + " ms on the clock and was ended");
+        AddProblem(problems, "still ran after " + std::to_string(allowedMs) + " ms on the clock" +
+                             (result.runLimit ? ", where " + RunLimitCause() + "," : "") + " and was ended");
     };
     bool running = true;
     for (bool reading = true; reading;) {

@@ -125,9 +125,7 @@ private:
     }
 };
 
-const int       PAGE = 300;
-const Size      BAND(PAGE, 40);
-const Size      WHOLE(PAGE, 1600);
+const int       PAGE = BAND_WIDTH;
 const ZoomRatio ZOOMS[] = { ZoomRatio(1, 1), ZoomRatio(7, 10), ZoomRatio(2, 1) };
 
 enum Road { STRAIGHT, VIEWER_ROAD };
@@ -161,19 +159,6 @@ int PaintRoad(const RichText& text, Road road, ZoomRatio z, bool marks, ImageDra
     return top;
 }
 
-// The whole paint's target and the bands' of every height, made once for the run: the first touch of
-// a fresh target's memory costs more than the paints on it.
-struct BandTargets {
-    ImageDraw whole;
-    BandPair  pairs[1 + VARIED_BANDS];
-
-    BandTargets()
-        : whole(WHOLE), pairs{ BandPair(BAND), BandPair(Size(PAGE, VARIED_BAND_HEIGHTS[0])),
-                               BandPair(Size(PAGE, VARIED_BAND_HEIGHTS[1])), BandPair(Size(PAGE, VARIED_BAND_HEIGHTS[2])) }
-    {
-    }
-};
-
 // One pass of bands over a whole paint: zoom, road and marks, the row of the document where the whole
 // paint starts (far down where the stretch of the bands starts, each with a whole paint of its own:
 // FAR_BAND_TOPS), the tops of the bands 40 rows high (from that row) and how many of the varied bands
@@ -189,27 +174,19 @@ struct BandPass {
 };
 
 // "" when each band of the pass shows that area of its whole paint, else which band differs.
-String PassDiffers(const RichText& text, const BandPass& pass, const BandVariety& variety, ImageDraw& whole,
-                   BandPair* pairs)
+String PassDiffers(const RichText& text, const BandPass& pass, const BandVariety& variety, BandTargets& t)
 {
     const bool farDown = pass.anchor > 0;
-    int wholeTop = farDown ? 0 : PaintRoad(text, pass.road, pass.zoom, pass.marks, whole, WHOLE, 0);
-    int top = 0;
-    auto differs = [&](BandPair& b, int offset) {
+    int wholeTop = farDown ? 0 : PaintRoad(text, pass.road, pass.zoom, pass.marks, t.whole, WHOLE_PAINT, 0);
+    return FirstBandDiffering(t, pass.tops, pass.count, pass.varied, variety, "a band %d rows high at %d",
+                              [&](BandPair& b, int offset, int& top) {
         const int scroll = ClampToInt(double(int64(pass.anchor) + offset));
         if (farDown)
-            wholeTop = PaintRoad(text, pass.road, pass.zoom, pass.marks, whole, WHOLE, scroll);
+            wholeTop = PaintRoad(text, pass.road, pass.zoom, pass.marks, t.whole, WHOLE_PAINT, scroll);
         top = PaintRoad(text, pass.road, pass.zoom, pass.marks, b.band, b.size, scroll);
         const int64 row = int64(top) - wholeTop;
-        return row >= 0 && row + b.size.cy <= WHOLE.cy && !SameAsArea(b.band, b.size, whole, int(row), b.area);
-    };
-    for (int i = 0; i < pass.count; i++)
-        if (differs(pairs[0], pass.tops[i]))
-            return Format("a band 40 rows high at %d", top);
-    for (int i = 0; i < pass.varied; i++)
-        if (differs(pairs[i + 1], variety.tops[i]))
-            return Format("a band %d rows high at %d", VARIED_BAND_HEIGHTS[i], top);
-    return String();
+        return row >= 0 && row + b.size.cy <= WHOLE_PAINT.cy && !SameAsArea(b.band, b.size, t.whole, int(row), b.area);
+    });
 }
 
 // The passes of an input, each on both roads: at each of the three zooms every band 40 rows high and
@@ -224,8 +201,8 @@ Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
         const ZoomRatio z = extra ? variety.extraZoom : ZOOMS[k];
         const int height = z.Apply(text.GetHeight(Rect(0, 0, DivideByZoom(PAGE, z), INT_MAX)).y);
         // The far bands from 1400 rows above the document's end, their whole paints inside the int
-        // range: a target whose rows pass its end has no visible rectangle.
-        const int anchor = height > WHOLE.cy ? std::min(height - 1400, INT_MAX - 2 * WHOLE.cy) : 0;
+        // range: past its end every place saturates, and no two paints could agree there.
+        const int anchor = height > WHOLE_PAINT.cy ? std::min(height - 1400, INT_MAX - 2 * WHOLE_PAINT.cy) : 0;
         for (Road road : { STRAIGHT, VIEWER_ROAD }) {
             passes.Add({ z, road, extra, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1 });
             if (anchor > 0)
@@ -238,10 +215,10 @@ Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
 bool RunQtfBands(const String& input)
 {
     RichText text = ParseQtf(input);
-    const BandVariety variety = VaryBands(input, WHOLE.cy);
+    const BandVariety variety = VaryBands(input, WHOLE_PAINT.cy);
     static BandTargets targets;
     for (const BandPass& pass : BandPasses(text, variety)) {
-        const String band = PassDiffers(text, pass, variety, targets.whole, targets.pairs);
+        const String band = PassDiffers(text, pass, variety, targets);
         if (band.IsEmpty())
             continue;
         String what = Format("%s of the %s at zoom %d/%d%s differs from that area of the whole paint", band,
@@ -278,6 +255,13 @@ BandVariety VaryBands(const String& input, int wholeHeight)
 }
 
 const int FAR_BAND_TOPS[FAR_BANDS] = { 0, 512, 1024 };
+
+BandTargets::BandTargets()
+    : whole(WHOLE_PAINT), pairs{ BandPair(BAND), BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[0])),
+                                 BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[1])),
+                                 BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[2])) }
+{
+}
 
 const int PAINT_BAND_TOPS[PAINT_BANDS] = { 0, 43, 86, 100, 125, 156, 200, 240, 280, 311, 360, 400, 440, 480, 904, 1550 };
 

@@ -6,6 +6,7 @@
 
 #include "draw/ImageDraw.h"
 #include "richtext/Zoom.h"
+#include "services/Format.h"
 
 namespace JovHostile {
 
@@ -60,6 +61,36 @@ struct BandPair {
 
     explicit BandPair(Jov::Size size) : size(size), band(size), area(size) {}
 };
+// The width of the bands and of the whole paint (or tall viewer) they are compared with, its height,
+// and the band 40 rows high.
+const int       BAND_WIDTH = 300;
+const Jov::Size WHOLE_PAINT(BAND_WIDTH, 1600);
+const Jov::Size BAND(BAND_WIDTH, 40);
+// The whole paint's target and the bands' of every height, made once for a run: the first touch of a
+// fresh target's memory costs more than the paints on it.
+struct BandTargets {
+    Jov::ImageDraw whole;
+    BandPair       pairs[1 + VARIED_BANDS];
+
+    BandTargets();
+};
+// The first band of a pass that differs from its area of the whole paint: one 40 rows high from each
+// of tops[0, count), then the first `varied` of VARIED_BAND_HEIGHTS at the variety's tops. Each is
+// painted and compared by differs(pair, offset, top), which leaves the row the band was painted at in
+// top; "" when none differs, else the band named by kind, a format of its height and that row.
+template <class F>
+Jov::String FirstBandDiffering(BandTargets& t, const int* tops, int count, int varied, const BandVariety& variety,
+                               const char* kind, F differs)
+{
+    int top = 0;
+    for (int i = 0; i < count; i++)
+        if (differs(t.pairs[0], tops[i], top))
+            return Jov::Format(kind, BAND.cy, top);
+    for (int i = 0; i < varied; i++)
+        if (differs(t.pairs[i + 1], variety.tops[i], top))
+            return Jov::Format(kind, VARIED_BAND_HEIGHTS[i], top);
+    return Jov::String();
+}
 // Whether the window's rows are the whole image's rows from row top down.
 bool SameRows(const Jov::Image& window, const Jov::Image& whole, int top);
 // Whether the window (of the size) shows what the whole target shows from row top down; the area is

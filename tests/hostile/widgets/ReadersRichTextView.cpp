@@ -227,9 +227,6 @@ bool RunErrorText(const String& input)
     return true;
 }
 
-const int       BAND_WIDTH = 300;
-const Size      BAND(BAND_WIDTH, 40);
-const Size      WHOLE_VIEW(BAND_WIDTH, 1600);
 const ZoomRatio BAND_ZOOMS[] = { ZoomRatio(1, 1), ZoomRatio(7, 10), ZoomRatio(2, 1) };
 
 // The viewer of the size (its scroll bar beside it) showing the text at the zoom, scrolled to pos
@@ -242,47 +239,26 @@ int PaintView(RichTextView& v, Size size, int pos, ImageDraw& w)
     return v.GetScrollBar().GetPos();
 }
 
-// The tall viewer's target and the bands' of every height, made once for the run: the first touch of
-// a fresh target's memory costs more than the paints on it.
-struct ViewTargets {
-    ImageDraw whole;
-    BandPair  pairs[1 + VARIED_BANDS];
-
-    ViewTargets()
-        : whole(WHOLE_VIEW),
-          pairs{ BandPair(BAND), BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[0])),
-                 BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[1])), BandPair(Size(BAND_WIDTH, VARIED_BAND_HEIGHTS[2])) }
-    {
-    }
-};
-
 // The viewer at the zoom scrolled to bands over a tall viewer: from the document's top, bands 40 rows
 // high at tops and the first varied ones at the input's tops, against the tall viewer unscrolled; far
 // down (anchor > 0) at those rows from anchor, each against the tall viewer scrolled to the same
 // position. "" when each shows that area of the tall viewer, else which differs.
 String ViewDiffers(RichTextView& v, ZoomRatio z, int anchor, const int* tops, int count, int varied,
-                   const BandVariety& variety, ViewTargets& t)
+                   const BandVariety& variety, BandTargets& t)
 {
     const bool farDown = anchor > 0;
-    int wholeTop = farDown ? 0 : z.Apply(PaintView(v, WHOLE_VIEW, 0, t.whole));
-    int top = 0;
-    auto differs = [&](BandPair& b, int offset) {
+    int wholeTop = farDown ? 0 : z.Apply(PaintView(v, WHOLE_PAINT, 0, t.whole));
+    return FirstBandDiffering(t, tops, count, varied, variety, "a viewer %d rows high scrolled to %d",
+                              [&](BandPair& b, int offset, int& top) {
         const int pos = DivideByZoom(ClampToInt(double(int64(anchor) + offset)), z);
-        if (farDown && PaintView(v, WHOLE_VIEW, pos, t.whole) != pos)
+        if (farDown && PaintView(v, WHOLE_PAINT, pos, t.whole) != pos)
             return false;
         if (farDown)
             wholeTop = z.Apply(pos);
         top = z.Apply(PaintView(v, b.size, pos, b.band));
         const int64 row = int64(top) - wholeTop;
-        return row >= 0 && row + b.size.cy <= WHOLE_VIEW.cy && !SameAsArea(b.band, b.size, t.whole, int(row), b.area);
-    };
-    for (int i = 0; i < count; i++)
-        if (differs(t.pairs[0], tops[i]))
-            return Format("a viewer 40 rows high scrolled to %d", top);
-    for (int i = 0; i < varied; i++)
-        if (differs(t.pairs[i + 1], variety.tops[i]))
-            return Format("a viewer %d rows high scrolled to %d", VARIED_BAND_HEIGHTS[i], top);
-    return String();
+        return row >= 0 && row + b.size.cy <= WHOLE_PAINT.cy && !SameAsArea(b.band, b.size, t.whole, int(row), b.area);
+    });
 }
 
 // At each of the three zooms every band 40 rows high and bands of 1 and 7 rows; at the input's own
@@ -292,8 +268,8 @@ String ViewDiffers(RichTextView& v, ZoomRatio z, int anchor, const int* tops, in
 bool RunViewBands(const String& input)
 {
     RichText text = ParseQtf(input);
-    const BandVariety variety = VaryBands(input, WHOLE_VIEW.cy);
-    static ViewTargets targets;
+    const BandVariety variety = VaryBands(input, WHOLE_PAINT.cy);
+    static BandTargets targets;
     for (int k = 0; k < 4; k++) {
         const bool extra = k == 3;
         const ZoomRatio z = extra ? variety.extraZoom : BAND_ZOOMS[k];
@@ -302,9 +278,9 @@ bool RunViewBands(const String& input)
         v.SetZoom(z);
         v.SetText(text);
         // The far bands end where the tall viewer scrolls no further.
-        const int lastTop = z.Apply(PaintView(v, WHOLE_VIEW, INT_MAX, targets.whole));
-        const int last = std::max(FAR_BAND_TOPS[FAR_BANDS - 1], WHOLE_VIEW.cy);
-        const int anchor = lastTop > WHOLE_VIEW.cy + last ? lastTop - last : 0;
+        const int lastTop = z.Apply(PaintView(v, WHOLE_PAINT, INT_MAX, targets.whole));
+        const int last = std::max(FAR_BAND_TOPS[FAR_BANDS - 1], WHOLE_PAINT.cy);
+        const int anchor = lastTop > WHOLE_PAINT.cy + last ? lastTop - last : 0;
         String band = ViewDiffers(v, z, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1,
                                   variety, targets);
         if (band.IsEmpty() && anchor > 0)
