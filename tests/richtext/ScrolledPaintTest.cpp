@@ -274,8 +274,10 @@ namespace {
 
 // The two roads a paint of part of a document takes without a viewer: RichText::Paint into a target
 // whose origin is moved up by the scroll in pixels, and the road a viewer's paint takes, told the
-// band it shows and scrolled by a position in document units.
-enum Road { STRAIGHT, VIEWER_ROAD };
+// band it shows and scrolled by a position in document units; that road also for a copy of the
+// document that nothing has laid out, as the first paint of a new document takes it.
+enum Road { STRAIGHT, VIEWER_ROAD, FRESH_ROAD };
+const char* const ROAD_NAMES[] = { " straight", " viewer's road", " viewer's road, a fresh copy" };
 
 // The area of the document a target of the size shows, painted by the road with the target's top at
 // the scroll (pixels for the straight road, document units for the viewer's road).
@@ -294,7 +296,11 @@ Image RoadPixels(const RichText& text, Road road, ZoomRatio z, int cx, Size size
     pi.cache_objects = true;
     w.MoveOrigin(0, -z.Apply(scroll));
     SimplePageDraw pw(w);
-    text.Paint(pw, Rect(0, 0, DivideByZoom(cx, z), INT_MAX), pi);
+    const Rect page(0, 0, DivideByZoom(cx, z), INT_MAX);
+    if (road == FRESH_ROAD)
+        RichText(text, 0).Paint(pw, page, pi);
+    else
+        text.Paint(pw, page, pi);
     w.Restore();
     return w;
 }
@@ -342,6 +348,9 @@ const AreaCase areaCases[] = {
     { "[-+1203 a-|[0  ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
     { "[-+1203 a-|[0  ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
     { "[2 m[_+900 [ ]gjpqy-|]t&", VIEWER_ROAD, ZoomRatio(7, 10), 300, Size(300, 40), 5380 },
+    // Such a tab on the line below a gap, reaching up into a band in the gap: painted first, the
+    // document tells from the paragraph's content that its lines may paint past them.
+    { "[0a600 above&][-+1000 -|][0 x&][0 below", FRESH_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 380 },
 };
 
 }
@@ -353,7 +362,7 @@ TEST(ScrolledPaint, AnAreaPaintedAloneShowsWhatThatAreaOfTheWholePaintShows)
         Image whole = WholeArea(text, c.road, c.zoom, c.cx, c.size, c.scroll);
         EXPECT_FALSE(Blank(whole)) << c.qtf << " scrolled " << c.scroll;
         EXPECT_EQ(PixelDifference(RoadPixels(text, c.road, c.zoom, c.cx, c.size, c.scroll), whole), "")
-            << c.qtf << (c.road == STRAIGHT ? " straight" : " viewer's road") << " zoom " << c.zoom.m << "/"
+            << c.qtf << ROAD_NAMES[c.road] << " zoom " << c.zoom.m << "/"
             << c.zoom.d << " scrolled " << c.scroll;
     }
 }
