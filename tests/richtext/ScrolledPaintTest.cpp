@@ -423,6 +423,11 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         // A line 26 rows below a band at 2^30, which the platform, holding the target's origin in
         // single precision, draws 66 rows higher, inside the band.
         { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, true, true },
+        // A band at 2^30 whose top lies a few rows below a table row's end, which the platform draws
+        // into the band: the rows above the band are passed over only past that slack too. The tall
+        // paint begins two of the platform's steps above, where it places the origin alike.
+        { "[0b1073741000 x&]{{1@6 a:: b:: c:: d:: e:: f:: g:: h}}&[ y]", ZoomRatio(1, 1), 1073741262, 256, 40,
+          true, true },
     };
     for (const FarCase& c : cases) {
         RichText text = ParseQtf(c.qtf);
