@@ -15,6 +15,7 @@
 
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
+#include "foundation/NumericHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ DocumentPaint Banded(const RichText& text, ZoomRatio z, int cx)
         const Rect v = w.GetVisibleRect();
         RichPaintParams pi;
         pi.zoom = z;
-        pi.top = PagePos(0, DivideByZoom(v.top, z) - 1);
-        pi.bottom = PagePos(0, DivideByZoom(v.bottom, z) + 1);
+        pi.top = PagePos(0, ClampToInt(double(int64(DivideByZoom(v.top, z)) - 1)));
+        pi.bottom = PagePos(0, ClampToInt(double(int64(DivideByZoom(v.bottom, z)) + 1)));
         SimplePageDraw pw(w);
         text.Paint(pw, Rect(0, 0, DivideByZoom(cx, z), 0x7FFFFFFF), pi);
     };
@@ -442,6 +443,32 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         EXPECT_EQ(Blank(area), !c.shows) << c.qtf;
         EXPECT_EQ(PixelDifference(Painted(paint, Size(300, c.rows), c.top + c.offset), area), "")
             << c.qtf << " zoom " << c.zoom.m << "/" << c.zoom.d << " at " << c.top + c.offset;
+    }
+}
+
+TEST(ScrolledPaint, ATargetWhoseFootIsTheIntRangesEndShowsWhatABandFromItsTopShows)
+{
+    // Text whose lines run up to the int range's end and past it, seen by a target whose foot is that
+    // end and by a band from the same top: the band's rows are the target's first rows. Both tops
+    // stand at a multiple of 256, where the platform places a far origin exactly.
+    struct EndCase {
+        const char* qtf;
+        ZoomRatio   zoom;
+    };
+    const EndCase cases[] = {
+        { "[b2147482911 far&][ words words words words words words words words words words&]", ZoomRatio(1, 1) },
+        // The reader's error text, its lines at 2/1 running past the end.
+        { "[b1073741000 [", ZoomRatio(2, 1) },
+    };
+    const int top = INT_MAX - 511;
+    for (const EndCase& c : cases) {
+        RichText text = ParseQtf(c.qtf);
+        for (const DocumentPaint& paint : { Endless(text, c.zoom, 300), Banded(text, c.zoom, 300) }) {
+            Image band = Painted(paint, Size(300, 300), top);
+            EXPECT_FALSE(Blank(band)) << c.qtf;
+            EXPECT_EQ(PixelDifference(Crop(Painted(paint, Size(300, INT_MAX - top), top), 0, 0, 300, 300), band), "")
+                << c.qtf;
+        }
     }
 }
 
