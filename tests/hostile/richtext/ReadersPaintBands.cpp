@@ -197,8 +197,9 @@ String PassDiffers(const RichText& text, const BandPass& pass, const BandVariety
 
 // The passes of an input, each on both roads: at each of the three zooms every band 40 rows high and
 // bands of 1 and 7 rows; at the input's own zoom, with formatting marks, those and one of 300 rows,
-// which costs what several of 40 do. A document whose end lies below the whole paint gets passes over
-// its last rows too.
+// which costs what several of 40 do, and those again on the viewer's road by a fresh copy, which is
+// laid out anew for each band. A document whose end lies below the whole paint gets passes over its
+// last rows too.
 Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
 {
     Vector<BandPass> passes;
@@ -210,6 +211,8 @@ Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
         // range: past its end every place saturates, and no two paints could agree there.
         const int anchor = height > WHOLE_PAINT.cy ? std::min(height - 1400, INT_MAX - 2 * WHOLE_PAINT.cy) : 0;
         for (Road road : { STRAIGHT, VIEWER_ROAD, FRESH_ROAD }) {
+            if (road == FRESH_ROAD && !extra)
+                continue;
             passes.Add({ z, road, extra, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1 });
             if (anchor > 0)
                 passes.Add({ z, road, extra, anchor, FAR_BAND_TOPS, FAR_BANDS, VARIED_BANDS - 1 });
