@@ -3,10 +3,10 @@
 // a tall image and into bands 40 rows high and of 1, 7 and 300 rows scrolled over it on two roads:
 // the document painted on one endless page into a target whose origin is moved up (as
 // RichText::Paint(w, 0, -y, cx) paints), and the road a viewer's paint takes, told the band of the
-// document it shows, by the laid-out document and by a fresh copy of it, as a new document is
-// painted first. Every band must show that area of the whole paint, whatever band it asked for;
-// a document whose end lies below the whole paint is painted whole and in bands over its last rows
-// too. Seeds: the texts where a band left out what the whole paint shows (a cell's text that a
+// document it shows, by the laid-out document and, at the input's own zoom, by a fresh copy of it, as
+// a new document is painted first. Every band must show that area of the whole paint, whatever band
+// it asked for; a document whose end lies below the whole paint is painted whole and in bands over
+// its last rows too. Seeds: the texts where a band left out what the whole paint shows (a cell's text that a
 // negative space puts below its table, a rule that a negative space before puts below its
 // paragraph's lines, a space near the int range at a zoom above 1, a struck or underlined tab in a
 // large font on a low line) or whose paint never ended (formatting marks far down), documents
