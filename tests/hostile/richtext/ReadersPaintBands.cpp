@@ -1,18 +1,18 @@
 // "qtf-bands": the document ParseQtf reads, painted at zooms 1/1, 7/10 and 2/1 and one more the input
-// chooses (3/2, 1/3, 5/7 or 11/10, with formatting marks shown) on a page 300 pixels wide, whole into
-// a tall image and into bands 40 rows high and of 1, 7 and 300 rows scrolled over it on two roads:
-// the document painted on one endless page into a target whose origin is moved up (as
-// RichText::Paint(w, 0, -y, cx) paints), and the road a viewer's paint takes, told the band of the
-// document it shows, by the laid-out document and, at the input's own zoom, by a fresh copy of it, as
-// a new document is painted first. Every band must show that area of the whole paint, whatever band
-// it asked for; a document whose end lies below the whole paint is painted whole and in bands over
-// its last rows too. Seeds: the texts where a band left out what the whole paint shows (a cell's text that a
-// negative space puts below its table, a rule that a negative space before puts below its
-// paragraph's lines, a space near the int range at a zoom above 1, a struck or underlined tab in a
-// large font on a low line) or whose paint never ended (formatting marks far down), documents
-// generated from negative spaces before and after (in cells too), rules, characters of a fallback
-// face and characters no face has, number labels, objects with offsets and nested tables, long tables,
-// and lines of tabs and font sizes that change inside them, some far down.
+// chooses (3/2, 1/3, 5/7 or 11/10, with formatting marks shown) on a page 300 pixels wide, whole into a
+// tall image and into bands 40 rows high and of 1, 7 and 300 rows scrolled over it on two roads: the
+// document painted on one endless page into a target whose origin is moved up (as RichText::Paint(w, 0,
+// -y, cx) paints), and the road a viewer's paint takes, told the band of the document it shows, by the
+// laid-out document and, at the input's own zoom, by a fresh copy of it, as a new document is painted
+// first. Every band must show that area of the whole paint, whatever band it asked for; a document
+// whose end lies below the whole paint is painted whole and in bands over its last rows too. Seeds: the
+// texts where a band left out what the whole paint shows (a cell's text that a negative space puts
+// below its table, a rule that a negative space before puts below its paragraph's lines, a space near
+// the int range at a zoom above 1, a struck or underlined tab in a large font on a low line) or whose
+// paint never ended (formatting marks far down), documents generated from negative spaces before and
+// after (in cells too), rules, characters of a fallback face and characters no face has, number labels,
+// objects with offsets and nested tables, long tables, and lines of tabs and font sizes that change
+// inside them, some far down.
 #include "ReadersRichText.h"
 #include "LongTableGenerator.h"
 #include "TabLineGenerator.h"
