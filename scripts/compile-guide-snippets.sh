@@ -11,7 +11,6 @@ source "$(dirname "$0")/env.sh"
 out=$1
 guide="$JOV_ROOT/GUIDE.md"
 harness="$JOV_ROOT/tests/widgets/subproject/GuideSnippets.cpp"
-rm -rf "$out"
 mkdir -p "$out"
 
 # Writes each snippet and prints its name; a ```cpp block with neither mark fails.
@@ -26,7 +25,7 @@ awk -v out="$out" -v guide="$guide" '
                 bad = 1
             }
             seen[name] = 1
-            file = out "/" name ".inc"
+            file = out "/" name ".inc.new"
             printf "#line %d \"%s\"\n", NR + 1, guide > file
             print name
             inside = 1
@@ -50,6 +49,15 @@ awk -v out="$out" -v guide="$guide" '
     inside { print > file }
     { prev = $0 }
     END { exit bad }' "$guide" >"$out/names"
+# A snippet replaces its file only when it changed: the compiler cache takes an include file written
+# a moment before the compile for one that may still be changing, and compiles again.
+while read -r name; do
+    if cmp -s "$out/$name.inc.new" "$out/$name.inc"; then
+        rm "$out/$name.inc.new"
+    else
+        mv "$out/$name.inc.new" "$out/$name.inc"
+    fi
+done <"$out/names"
 
 # The harness includes every snippet once, and no other.
 status=0

@@ -39,3 +39,8 @@ struct Budgets : TopWindow {
 #include "file-name.inc"
     }
 };
+
+// Section 3, a control that draws: the control, then the functions that take its picture, at
+// namespace scope as the guide shows them.
+#include "sketch.inc"
+#include "sketch-picture.inc"
