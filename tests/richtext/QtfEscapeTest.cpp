@@ -1,7 +1,8 @@
 // Plain text made literal by QtfEscape and QtfEscapeLines reads back as itself in the codes around
 // it, in the default charset (UTF-8 or an 8-bit one): a prompt's bold name of any bytes (UTF-8 or
-// not), in a paragraph and in a table cell, and lines as paragraphs. Every operand the writer writes keeps its bytes, a byte 0 left out, and what was read
-// back from the writer's text writes the same text again.
+// not), in a paragraph and in a table cell, and lines as paragraphs. Every operand the writer writes
+// keeps its bytes, a byte 0 left out, and what was read back from the writer's text writes the same
+// text again.
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 #include "richtext/RichTable.h"
