@@ -119,45 +119,52 @@ const byte* AppendRawBytes(StringBuilder& out, const byte* p, bool lines)
     return p;
 }
 
+// From a character of two or three bytes at p, the characters and bytes after it up to the next one
+// that needs an escape, copied in one piece: text of another script is mostly such characters.
+// Returns p past them.
+const byte* AppendCharacters(StringBuilder& out, const byte* p, const byte* action)
+{
+    const byte* start = p;
+    for (int n = CharacterBytes(p);;) {
+        p += n;
+        const int a = action[*p];
+        if (a == COPY)
+            n = 1;
+        else if (a != UTF8 || !(n = CharacterBytes(p)))
+            break;
+    }
+    out.Append(reinterpret_cast<const char*>(start), int(p - start));
+    return p;
+}
+
 // The text escaped, for the reader that takes the bytes from 128 up in the default charset, as it
-// starts: the runs that need no escape are copied whole, and only a byte from 128 up under UTF-8
-// is looked at further.
+// starts. ASCII goes byte by byte into the builder, whose append of one byte is a store: between
+// its escapes lie a few bytes, too few for a block copy to pay for its call.
 String EscapeText(const char* text, bool lines)
 {
     const byte* action = Actions(lines, GetDefaultCharset() == CHARSET_UTF8);
     StringBuilder out;
-    const byte* p = reinterpret_cast<const byte*>(text);
-    const byte* run = p;   // the bytes since the last escape, copied as they are
-    for (;;) {
-        const int a = action[*p];
+    for (const byte* p = reinterpret_cast<const byte*>(text);;) {
+        const int c = *p;
+        const int a = action[c];
         if (a == COPY) {
+            out.Append(c);
             p++;
-            continue;
         }
-        if (a == UTF8)
-            if (int n = CharacterBytes(p)) {
-                p += n;
-                continue;
-            }
-        out.Append(reinterpret_cast<const char*>(run), int(p - run));
-        switch (a) {
-        case END:
-            return String(out);
-        case BACKTICK:
+        else if (a == BACKTICK) {
             out.Append('`');
-            run = p++;
-            continue;
-        case LINE_END:
-            out.Append('&');
+            out.Append(c);
             p++;
-            break;
-        case DROP:
-            p++;
-            break;
-        default:
-            p = AppendRawBytes(out, p, lines);
         }
-        run = p;
+        else if (a == UTF8)
+            p = CharacterBytes(p) ? AppendCharacters(out, p, action) : AppendRawBytes(out, p, lines);
+        else if (a == END)
+            return String(out);
+        else {
+            if (a == LINE_END)
+                out.Append('&');
+            p++;
+        }
     }
 }
 
