@@ -60,26 +60,18 @@ Image MarkImage(int c)
 
 int TextReach(const RichParagraphLines& lines, const RichParagraphLine& line)
 {
-    // The cell of a piece as PaintRunText places it unzoomed: from the baseline up by its font's
-    // ascent, down by its descent (superscript and subscript keep the full font's, inside which
-    // their smaller glyphs stand). Every other character took its metrics from the font it is drawn
-    // in (or a taller one: a height given as the characters' is drawn as the cell's), so only the
-    // tabs' fonts are looked up, on the lines that hold a tab.
+    // Every other character took its metrics from the font it is drawn in (or a taller one: a height
+    // given as the characters' is drawn as the cell's), so only the tabs' cells count, on the lines
+    // that hold a tab.
     if (!line.hasTab)
         return 0;
-    int64 reach = 0;
-    const RichCharFormat* last = nullptr;
     const int end = line.firstChar + line.charCount;
-    for (int k = line.firstChar; k < end; k++) {
-        const RichCharFormat* f = lines.formats[k];
-        const int c = lines.chars[k];
-        if (f == last || c < RichParagraphLines::TAB_CHAR || c > RichParagraphLines::TAB_CHAR + 3)
-            continue;
-        last = f;
-        const FontMetrics& m = ZoomedFont(f->font, ZoomRatio(1, 1)).Metrics();
-        if (m.ascent > line.ascent || int64(m.descent) > int64(line.descent) + line.externalLeading)
-            reach = std::max(reach, int64(m.ascent) + m.descent);
-    }
+    const RichTabCell* cell = std::lower_bound(lines.tabCells.Begin(), lines.tabCells.End(), line.firstChar,
+                                               [](const RichTabCell& t, int k) { return t.index < k; });
+    int64 reach = 0;
+    for (; cell < lines.tabCells.End() && cell->index < end; cell++)
+        if (cell->ascent > line.ascent || int64(cell->descent) > int64(line.descent) + line.externalLeading)
+            reach = std::max(reach, int64(cell->ascent) + cell->descent);
     return ClampToInt(double(reach));
 }
 

@@ -2,6 +2,7 @@
 // formats, before the lines are broken. Text is measured in the run's font, superscript and subscript
 // at 3/5 of its height but with the full font's metrics; small capitals show lower-case letters upper
 // case at 4/5 of the height; an object is one character as wide as its display size.
+#include "ParaPaint.h"
 #include "Paragraph.h"
 #include "ParagraphLines.h"
 #include "RichTxt.h"
@@ -89,10 +90,27 @@ void RichParagraphLines::GatherRun(const RichRun& run, int pos, const Font& ownF
         reducedMetrics = FontCharMetrics(r.font);
         reducedMeasure = MeasuringFont(r);
     }
+    // The paint draws a tab, and the characters 10 to 12 that stand for a filled one, as a tab in the
+    // run's font at the document's size: that cell is taken once per run, here, where the run's own
+    // metrics are at hand, so that a line holding tabs looks up no font.
+    bool tabMet = false;
+    RichCharMetrics drawn = normal;
     const WString& text = run.text;
     for (int i = 0; i < text.GetLength(); i++) {
         int c = text[i];
         int p = inField ? pos : pos + i;
+        if (c >= TAB_CHAR && c <= TAB_CHAR + 3) {
+            if (!tabMet) {
+                Font font = ZoomedFont(f->font, ZoomRatio(1, 1));
+                if (font != f->font)
+                    drawn = FontCharMetrics(font);
+                tabMet = true;
+            }
+            RichTabCell& cell = tabCells.AddNew();
+            cell.index = chars.GetCount();
+            cell.ascent = drawn.ascent;
+            cell.descent = drawn.descent;
+        }
         if (c == TAB_CHAR)
             add(c, 0, p, tab, f);
         else if (reduced && IsSmallCapsLetter(c)) {

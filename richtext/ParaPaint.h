@@ -37,7 +37,7 @@ void PaintRunText(Draw& w, const RichTextPiece& piece, const RichPaintParams& pi
 // metrics hold for every character but a tab, which takes the paragraph's own font's metrics and is
 // drawn in its run's font (its blank, its underline or strikeout and its fill characters). The cell
 // height of the tallest tab font whose cell stands above the line's ascent or below its descent, 0
-// when none does.
+// when none does; the cells are those the gathering kept (RichTabCell).
 int TextReach(const RichParagraphLines& lines, const RichParagraphLine& line);
 
 // The characters of the text that can put ink where the target shows (PartToPaint), drawn where the

@@ -28,6 +28,14 @@ struct RichCharMetrics : Moveable<RichCharMetrics> {
 // The metrics of text in font: no baseline offset, no object.
 RichCharMetrics FontCharMetrics(const Font& font);
 
+// The cell of the font a character the paint draws as a tab is drawn in, at the document's size:
+// its run's font, which its line's metrics (a tab's are the paragraph's own font's) need not hold.
+struct RichTabCell : Moveable<RichTabCell> {
+    int index;     // of the shown character
+    int ascent;
+    int descent;
+};
+
 struct RichParagraphLine {
     int  ascent;
     int  descent;
@@ -64,6 +72,7 @@ public:
     OwningVector<RichParagraphLine> lines;        // at least one once laid out
     OwningVector<RichCharFormat>   ownedFormats;  // each run's format, and reduced small capitals
     OwningVector<RichEmbed>        objects;       // copies of the shown objects
+    Vector<RichTabCell>            tabCells;      // of the characters 9 to 12, in order (TextReach)
     int                            firstIndent;   // effective indent of the first line
     int                            nextIndent;    // of the other lines
     bool                           cached;        // handed to the cache already: never again

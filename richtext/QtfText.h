@@ -13,16 +13,18 @@ namespace Jov {
 extern byte QtfWordChars[128];
 void InitQtfWordChars();
 
-// Plain text as QTF text: a backtick before every byte from 33 to 127 that is not a letter or digit,
+// Plain text as QTF text, for a reader that takes the bytes from 128 up in the default charset, as
+// every reader starts: a backtick before every byte from 33 to 127 that is not a letter or digit,
 // and before the byte 1, which would start a verbatim block; the other bytes below 32 unchanged (text
-// ignores them). Bytes from 128 up are taken as UTF-8 by the rules of FromUtf8: a sequence of one to
-// three bytes that it decodes to one character is copied; every byte it keeps as a raw-byte escape
-// (a four-byte sequence, a continuation byte without its lead, a lead cut short, an overlong form,
-// and a byte that a bad lead's window takes in) is written as that escape's "@$" code. Read in UTF-8
-// (the default charset, or "{_}"), the result gives exactly the characters FromUtf8 gives, less those
-// below 32, in the format around it. Under another charset the copied bytes read through that
-// charset and the "@$" codes as the raw-byte escapes. For text only: an operand
-// reads no "@$" code; QtfEscapeOperand is its escape.
+// ignores them). The bytes from 128 up follow the default charset at the call. Under an 8-bit
+// charset each is a character of it and is copied. Under UTF-8 they are taken by the rules of
+// FromUtf8: a sequence of two or three bytes that it decodes to one character is copied; every byte
+// it keeps as a raw-byte escape (a four-byte sequence, a continuation byte without its lead, a lead
+// cut short, an overlong form, and a byte that a bad lead's window takes in), which the reader would
+// refuse, is written as that escape's "@$" code. Read in the same default charset, in the format
+// around it, the result gives exactly the characters FromUtf8 gives for the text less those below
+// 32, or under an 8-bit charset the character of each byte from 32 up (ToUnicode). For text only: an
+// operand reads no "@$" code; QtfEscapeOperand is its escape.
 String QtfEscape(const char* s);
 // The lines of s, each escaped as by QtfEscape with its bytes below 32 left out, joined by "&" (a
 // paragraph end): a line feed ends a line even after a lead byte, which is then cut short.

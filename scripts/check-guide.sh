@@ -5,7 +5,8 @@
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 guide="$root/GUIDE.md"
-paths=$(sed -n 's/^<!-- \(.*\) -->$/\1/p' "$guide")
+# Marks of snippets ("<!-- snippet NAME -->") name no file: scripts/compile-guide-snippets.sh compiles those.
+paths=$(sed -n '/^<!-- snippet /d; s/^<!-- \(.*\) -->$/\1/p' "$guide")
 if [ -z "$paths" ]; then
     echo "check-guide: GUIDE.md quotes no file" >&2
     exit 1

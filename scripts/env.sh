@@ -114,3 +114,35 @@ jov_build_without_warnings() {
     rm -f "$log"
     return "$status"
 }
+
+# The README's compile line for a target, one word a line: the compiler and its flags, without the
+# source and its -c, with the include folder that the line names `jov` (the framework's folder in the
+# guide's layout) made this checkout. It is a backticked span that begins with the target's compiler
+# in the paragraph that begins "A program compiled outside CMake"; the scripts that compile by it
+# read it there, so that the line the README shows is the line tested. Fails, naming what is
+# missing, when the README shows no such line.
+jov_readme_compile_line() {
+    local target=$1 compiler="$1-w64-mingw32-g++-posix" paragraph words=() out=() i found=0
+    paragraph=$(awk -v RS= '/^A program compiled outside CMake/' "$JOV_ROOT/README.md" | tr '\n' ' ')
+    read -r -a words < <(grep -o "\`$compiler [^\`]*\`" <<<"$paragraph" | head -n 1 | tr -d '`')
+    if [ "${#words[@]}" = 0 ]; then
+        echo "README.md shows no compile line for $target (a span \`$compiler ...\` in the paragraph" \
+             "that begins \"A program compiled outside CMake\")" >&2
+        return 1
+    fi
+    for ((i = 0; i < ${#words[@]}; i++)); do
+        case ${words[i]} in
+            -c) i=$((i + 1)); found=$((found | 1)) ;;
+            -Ijov) out+=("-I$JOV_ROOT"); found=$((found | 2)) ;;
+            -I) if [ "${words[i + 1]:-}" = jov ]; then out+=("-I$JOV_ROOT"); i=$((i + 1)); found=$((found | 2))
+                else out+=("${words[i]}"); fi ;;
+            *) out+=("${words[i]}") ;;
+        esac
+    done
+    if [ "$found" != 3 ]; then
+        echo "README.md's compile line for $target (${words[*]}) names no source after -c or no" \
+             "include folder -I jov" >&2
+        return 1
+    fi
+    printf '%s\n' "${out[@]}"
+}

@@ -1,13 +1,16 @@
 // Plain text made literal by QtfEscape and QtfEscapeLines reads back as itself in the codes around
-// it: a prompt's bold name of any bytes (UTF-8 or not), in a paragraph and in a table cell, and lines
-// as paragraphs. Every operand the writer writes keeps its bytes, a byte 0 left out, and what was read
-// back from the writer's text writes the same text again.
+// it, in the default charset (UTF-8 or an 8-bit one): a prompt's bold name of any bytes (UTF-8 or
+// not), in a paragraph and in a table cell, and lines as paragraphs. Every operand the writer writes
+// keeps its bytes, a byte 0 left out, and what was read back from the writer's text writes the same
+// text again.
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 #include "richtext/RichTable.h"
 
 #include "hostile/richtext/QtfGenerator.h"
 
+#include "foundation/Charset.h"
+#include "foundation/Charset8.h"
 #include "foundation/Utf8.h"
 #include "services/Format.h"
 
@@ -75,12 +78,37 @@ std::string Hex(const String& s)
     return std::string(out.Begin(), out.GetLength());
 }
 
-// What the reader is to give for escaped text: the characters FromUtf8 gives, less those below 32,
-// which text ignores.
+// The default charset, which the escape follows and the reader starts in, while it lives.
+class DefaultCharset {
+public:
+    explicit DefaultCharset(const char* name) : saved_(GetDefaultCharset())
+    {
+        SetDefaultCharset(byte(CharsetByName(name)));
+    }
+    ~DefaultCharset() { SetDefaultCharset(saved_); }
+
+private:
+    byte saved_;
+};
+
+// UTF-8, and 8-bit charsets with (windows-1252: 0x81, 0x8D, ...) and without bytes they leave
+// undefined.
+const char* const CHARSETS[] = { "UTF-8", "windows-1252", "iso-8859-5" };
+
+// What the reader is to give for escaped text: in UTF-8 the characters FromUtf8 gives, less those
+// below 32, which text ignores; in an 8-bit charset the character of each byte from 32 up (31 for a
+// byte the charset leaves undefined).
 WString Decoded(const String& s)
 {
-    WString all = FromUtf8(s.Begin());
+    const byte charset = GetDefaultCharset();
     WString kept;
+    if (charset != CHARSET_UTF8) {
+        for (const char* p = s.Begin(); p < s.End(); p++)
+            if (byte(*p) >= 32)
+                kept.AppendChar(ToUnicode(byte(*p), charset));
+        return kept;
+    }
+    WString all = FromUtf8(s);
     for (const wchar* c = all.Begin(); c < all.End(); c++)
         if (*c >= 32)
             kept.AppendChar(*c);
@@ -141,13 +169,14 @@ const Vector<String>& Names()
     return names;
 }
 
-void ExpectBoldName(const Shown& shown, const String& name)
+void ExpectBoldName(const Shown& shown, const String& name, const char* charset)
 {
     WString kept = Decoded(name);
     WString want = WString(L"Delete ") + kept + WString(L"?");
     std::string wantBold = std::string(7, '.') + std::string(kept.GetLength(), '*') + ".";
-    EXPECT_TRUE(shown.text == want) << "name " << Hex(name.Left(64)) << "\n" << Parting(shown.text, want);
-    EXPECT_TRUE(shown.bold == wantBold) << "name " << Hex(name.Left(64));
+    EXPECT_TRUE(shown.text == want) << charset << " name " << Hex(name.Left(64)) << "\n"
+                                    << Parting(shown.text, want);
+    EXPECT_TRUE(shown.bold == wantBold) << charset << " name " << Hex(name.Left(64));
 }
 
 }
@@ -156,27 +185,46 @@ TEST(QtfEscape, APromptShowsTheNameInBoldWhateverBytesItHolds)
 {
     // A four-byte sequence, a stray byte from 128 up or a lead cut short stopped the reader with an
     // error that showed the rest of the prompt raw; the byte 1 started a verbatim block that showed
-    // "]?" and the backticks of the escapes as text.
-    for (const String& name : Names()) {
-        String qtf = "Delete [* " + QtfEscape(name) + "]?";
-        RichText doc = ParseQtf(qtf);
-        ExpectBoldName(Show(doc, doc.styles), name);
+    // "]?" and the backticks of the escapes as text. Under an 8-bit charset the bytes from 128 up
+    // were escaped as UTF-8 and came back as raw-byte escapes.
+    for (const char* charset : CHARSETS) {
+        DefaultCharset in(charset);
+        for (const String& name : Names()) {
+            String qtf = "Delete [* " + QtfEscape(name) + "]?";
+            RichText doc = ParseQtf(qtf);
+            ExpectBoldName(Show(doc, doc.styles), name, charset);
+        }
+    }
+}
+
+TEST(QtfEscape, UnderAnEightBitDefaultCharsetANameReadsBackAsItsCharacters)
+{
+    // Escaped as UTF-8, "Ren\xE9 M\xFCller" read back as "Ren" U+EEE9 U+EE20 U+EE4D U+EEFC "ller".
+    DefaultCharset in("windows-1252");
+    for (const String& escaped : { QtfEscape("Ren\xE9 M\xFCller"), QtfEscapeLines("Ren\xE9 M\xFCller") }) {
+        RichText doc = ParseQtf("[* " + escaped + "]");
+        Shown shown = Show(doc, doc.styles);
+        EXPECT_TRUE(shown.text == WString(L"Ren\u00E9 M\u00FCller")) << Hex(shown.text);
+        EXPECT_EQ(shown.bold, std::string(11, '*'));
     }
 }
 
 TEST(QtfEscape, ATableCellShowsTheNameInBoldWhateverBytesItHolds)
 {
     // An error inside a table dropped the table and every part after it.
-    for (const String& name : Names()) {
-        String qtf = "{{1:1 Delete [* " + QtfEscape(name) + "]?:: after}}&next";
-        RichText doc = ParseQtf(qtf);
-        ASSERT_EQ(doc.GetPartCount(), 2) << Hex(name);
-        ASSERT_TRUE(doc.IsTable(0)) << Hex(name);
-        const RichTable& table = doc.GetTable(0);
-        ASSERT_EQ(table.GetRows(), 1) << Hex(name);
-        ExpectBoldName(Show(table.GetCell(0, 0).text, doc.styles), name);
-        EXPECT_TRUE(Show(table.GetCell(0, 1).text, doc.styles).text == WString(L"after")) << Hex(name);
-        EXPECT_TRUE(doc.GetPara(1, doc.styles).runs[0].text == WString(L"next")) << Hex(name);
+    for (const char* charset : CHARSETS) {
+        DefaultCharset in(charset);
+        for (const String& name : Names()) {
+            String qtf = "{{1:1 Delete [* " + QtfEscape(name) + "]?:: after}}&next";
+            RichText doc = ParseQtf(qtf);
+            ASSERT_EQ(doc.GetPartCount(), 2) << charset << " " << Hex(name);
+            ASSERT_TRUE(doc.IsTable(0)) << charset << " " << Hex(name);
+            const RichTable& table = doc.GetTable(0);
+            ASSERT_EQ(table.GetRows(), 1) << charset << " " << Hex(name);
+            ExpectBoldName(Show(table.GetCell(0, 0).text, doc.styles), name, charset);
+            EXPECT_TRUE(Show(table.GetCell(0, 1).text, doc.styles).text == WString(L"after")) << Hex(name);
+            EXPECT_TRUE(doc.GetPara(1, doc.styles).runs[0].text == WString(L"next")) << Hex(name);
+        }
     }
 }
 
@@ -194,25 +242,29 @@ TEST(QtfEscape, LinesBecomeParagraphsInTheFormatAroundThem)
     texts.Add("\xC3\n\xA9");
     texts.Add("\xE4\xB8\n\xAD\r\n\xF0\x9F\x98\x80\r\n");
     texts.Add("\n\n\xC3\r\n");
-    for (const String& text : texts) {
-        RichText doc = ParseQtf("Note: [* " + QtfEscapeLines(text) + "]!");
-        Shown shown = Show(doc, doc.styles);
-        WString lines;
-        std::string bold;
-        for (int start = 0;;) {
-            int end = text.Find('\n', start);
-            WString line = Decoded(text.Mid(start, (end < 0 ? text.GetLength() : end) - start));
-            lines += line;
-            bold.append(line.GetLength(), '*');
-            if (end < 0)
-                break;
-            lines.AppendChar('\n');
-            bold += "\n";
-            start = end + 1;
+    for (const char* charset : CHARSETS) {
+        DefaultCharset in(charset);
+        for (const String& text : texts) {
+            RichText doc = ParseQtf("Note: [* " + QtfEscapeLines(text) + "]!");
+            Shown shown = Show(doc, doc.styles);
+            WString lines;
+            std::string bold;
+            for (int start = 0;;) {
+                int end = text.Find('\n', start);
+                WString line = Decoded(text.Mid(start, (end < 0 ? text.GetLength() : end) - start));
+                lines += line;
+                bold.append(line.GetLength(), '*');
+                if (end < 0)
+                    break;
+                lines.AppendChar('\n');
+                bold += "\n";
+                start = end + 1;
+            }
+            WString want = WString(L"Note: ") + lines + WString(L"!");
+            EXPECT_TRUE(shown.text == want) << charset << " text " << Hex(text.Left(64)) << "\n"
+                                            << Parting(shown.text, want);
+            EXPECT_TRUE(shown.bold == std::string(6, '.') + bold + ".") << charset << " " << Hex(text.Left(64));
         }
-        WString want = WString(L"Note: ") + lines + WString(L"!");
-        EXPECT_TRUE(shown.text == want) << "text " << Hex(text.Left(64)) << "\n" << Parting(shown.text, want);
-        EXPECT_TRUE(shown.bold == std::string(6, '.') + bold + ".") << Hex(text.Left(64));
     }
 }
 

@@ -1,0 +1,46 @@
+// The snippets of GUIDE.md, each where the guide places it, compiled by the test run for both targets
+// (scripts/compile-guide-snippets.sh, which writes each snippet to NAME.inc). The guide's snippets
+// are parts of a program: the members and functions around each include are the ones it uses, and
+// they stand in for the rest of that program. Compiled only, never linked or run.
+#include "Widgets.h"
+
+using namespace Jov;
+
+// Section 3: saving and loading, at namespace scope as the guide shows it.
+#include "budget-serialize.inc"
+
+// Section 3's other snippets are statements of a budget program's window, which holds these members.
+struct Budgets : TopWindow {
+    ArrayCtrl list;
+    LRUList   recent;
+    Budget    budget;
+
+    void OpenFile(const String& path);
+    void Save();
+
+    void EditInPlace()
+    {
+#include "list-edit.inc"
+    }
+
+    void ShowDates()
+    {
+#include "date-format.inc"
+    }
+
+    void FileMenu(Bar& bar)
+    {
+#include "recent-files.inc"
+#include "menu-key.inc"
+    }
+
+    void SaveAs()
+    {
+#include "file-name.inc"
+    }
+};
+
+// Section 3, a control that draws: the control, then the functions that take its picture, at
+// namespace scope as the guide shows them.
+#include "sketch.inc"
+#include "sketch-picture.inc"
