@@ -457,7 +457,7 @@ TEST(ScrolledPaint, ATargetWhoseFootIsTheIntRangesEndShowsWhatABandFromItsTopSho
     };
     const EndCase cases[] = {
         { "[b2147482911 far&][ words words words words words words words words words words&]", ZoomRatio(1, 1) },
-        // The reader's error text, its lines at 2/1 running past the end.
+        // The QTF reader's error paragraph, whose lines at 2/1 run past the end.
         { "[b1073741000 [", ZoomRatio(2, 1) },
     };
     const int top = INT_MAX - 511;
