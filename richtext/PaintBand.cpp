@@ -37,20 +37,25 @@ PaintBand::PaintBand(const RichPaintParams& pi)
         spare_ = std::abs(int64(DivideByZoomUp(PAINT_SLACK + slack_, zoom_)));
 }
 
+PaintBand::Edges PaintBand::Widened(int64 reach) const
+{
+    return Edges{ int64(top_.y) - reach - spare_, int64(bottom_.y) + reach + spare_ };
+}
+
 bool PaintBand::Meets(int page, int64 top, int64 bottom, int64 reach) const
 {
-    reach += spare_;
-    return !Before(page, bottom + reach, top_.page, top_.y) && Before(page, top - reach, bottom_.page, bottom_.y);
+    const Edges band = Widened(reach);
+    return !Before(page, bottom, top_.page, band.top) && Before(page, top, bottom_.page, band.bottom);
 }
 
 bool PaintBand::Above(int page, int64 bottom, int64 reach) const
 {
-    return Before(page, bottom + reach, top_.page, top_.y);
+    return Before(page, bottom, top_.page, Widened(reach).top);
 }
 
 bool PaintBand::Past(int page, int64 y) const
 {
-    return !Before(page, y - spare_, bottom_.page, bottom_.y);
+    return !Before(page, y, bottom_.page, Widened(0).bottom);
 }
 
 bool PaintBand::Shows(const Draw& w, int64 top, int64 bottom, int64 reach) const

@@ -39,6 +39,13 @@ public:
     bool Shows(const Draw& w, int64 top, int64 bottom, int64 reach) const;
 
 private:
+    // The band's top and foot (document units, on their pages) moved out by reach and, far from the
+    // origin, by spare_: the one band the tests above and past it and across it take.
+    struct Edges {
+        int64 top, bottom;
+    };
+    Edges Widened(int64 reach) const;
+
     ZoomRatio zoom_;
     PagePos   top_, bottom_;
     int       slack_;        // pixels

@@ -1,6 +1,8 @@
 // Places in a laid-out paragraph: the caret of a text position, the position under a point, the
 // position within a line and the moves between lines. The caret and the point walk the lines as the
 // paint does (Begin, then BreaksPage line by line); the vertical move breaks lines for the width alone.
+// Line places run in 64 bits and saturate at the int range's end, as the layout's do: a paragraph
+// placed near it has lines past it, whose tops and feet would wrap around to its start.
 #include "Paragraph.h"
 #include "CaretRect.h"
 #include "ParagraphLines.h"
@@ -18,18 +20,18 @@ RichCaretRect RichParagraph::GetCaret(int pos, const Rect& page, PagePos start, 
     RichCharMetrics cur = FontCharMetrics(format.font);
     r.caretAscent = cur.ascent;
     r.caretDescent = cur.descent;
-    int y = start.y;
+    int64 y = start.y;
     int pg = start.page;
     for (int i = 0; i < lines.GetCount(); i++) {
         const RichParagraphLine& line = lines[i];
         int h = line.Height();
-        if (BreaksPage(y, lines, i, page)) {
+        if (BreaksPage(ClampToInt(double(y)), lines, i, page)) {
             y = page.top;
             pg++;
         }
         r.page = pg;
-        r.top = y;
-        r.bottom = y + h;
+        r.top = ClampToInt(double(y));
+        r.bottom = ClampToInt(double(y + h));
         r.lineAscent = line.ascent;
         r.lineIndex = i;
         if (pos < line.firstPos + line.posCount) {
@@ -71,15 +73,15 @@ int RichParagraph::GetPos(int x, PagePos target, const Rect& page, PagePos start
     if (IsEmpty())
         return 0;
     RichParagraphLines lines = Begin(page, start, nextBefore, nextHeight);
-    int y = start.y;
+    int64 y = start.y;
     int pg = start.page;
     for (int i = 0; i < lines.GetCount(); i++) {
         int h = lines[i].Height();
-        if (BreaksPage(y, lines, i, page)) {
+        if (BreaksPage(ClampToInt(double(y)), lines, i, page)) {
             y = page.top;
             pg++;
         }
-        if (target < PagePos(pg, y + h) || i == lines.GetCount() - 1)
+        if (target < PagePos(pg, ClampToInt(double(y + h))) || i == lines.GetCount() - 1)
             return PosInLine(x, page, lines, i);
         y += h;
     }

@@ -1,7 +1,10 @@
 // Labelled positions of a paragraph, for the lists a document gives of its labels and index entries:
-// each at the page and top of the line that holds it, as the paint places that line.
+// each at the page and top of the line that holds it, as the paint places that line. Line places
+// run in 64 bits and saturate at the int range's end, as the layout's do.
 #include "Paragraph.h"
 #include "ParagraphLines.h"
+
+#include "foundation/NumericHelpers.h"
 
 namespace Jov {
 
@@ -25,12 +28,12 @@ void RichParagraph::GatherIndexEntries(Vector<RichValPos>& out, const Rect& page
                                        int nextBefore, int nextHeight) const
 {
     RichParagraphLines lines = Begin(page, start, nextBefore, nextHeight);
-    int y = start.y;
+    int64 y = start.y;
     int pg = start.page;
     WString last;
     for (int i = 0; i < lines.GetCount(); i++) {
         const RichParagraphLine& line = lines[i];
-        if (BreaksPage(y, lines, i, page)) {
+        if (BreaksPage(ClampToInt(double(y)), lines, i, page)) {
             y = page.top;
             pg++;
         }
@@ -42,7 +45,7 @@ void RichParagraph::GatherIndexEntries(Vector<RichValPos>& out, const Rect& page
             if (entry.IsEmpty())
                 continue;
             RichValPos& v = out.AddNew();
-            v.py = PagePos(pg, y);
+            v.py = PagePos(pg, ClampToInt(double(y)));
             v.pos = pos + lines.positions[k];
             v.text = entry;
         }

@@ -6,7 +6,11 @@
 #include "BodyBuild.h"
 #include "LayoutSupport.h"
 
+#include "richtext/QtfParser.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using namespace Jov;
 using namespace RichTest;
@@ -261,4 +265,35 @@ TEST(DocumentPaint, PaintAndHeightFromAPlaceOtherThanTheTop)
     EXPECT_EQ(Text(log.paraStarts[0]), Text(PagePos(1, 3 * h)));
     EXPECT_EQ(Text(log.paraStarts[1]), Text(PagePos(1, 4 * h)));
     EXPECT_EQ(pages.Texts(1), (std::vector<std::wstring>{ L"one", L"two" }));
+}
+
+TEST(DocumentQuery, PlacesOfLinesPastTheIntRangesEndSaturateThere)
+{
+    // The second paragraph begins a line below the first, whose space before puts it near the int
+    // range's end: its lines, and the lines after them, lie past the end, where every place the
+    // queries give stays, never wrapping around to the range's start.
+    const Rect page(0, 0, 600, INT_MAX);
+    RichText text = ParseQtf("[b2147483500 far&][ x&]");
+    const int second = text.GetPartContext(1, text.MakeContext(page)).y;
+    ASSERT_GT(second, 2147483500);
+    for (int pos = 0; pos <= text.GetLength(); pos++) {
+        const RichCaretRect caret = text.GetCaret(pos, page);
+        EXPECT_GE(caret.top, 2147483500) << "caret " << pos;
+        EXPECT_GE(caret.bottom, caret.top) << "caret " << pos;
+    }
+    const RichCaretRect x = text.GetCaret(4, page);
+    EXPECT_EQ(x.top, second);
+    EXPECT_EQ(x.bottom, INT_MAX);
+
+    // Words a narrow page wraps, each with an index entry: the first line ends past the range's end.
+    RichText words = ParseQtf("[b2147483500 far&][Ia; aaa ][Ib; bbb ][Ic; ccc]&");
+    const Rect narrow(0, 0, 200, INT_MAX);
+    const int wrapped = words.GetPartContext(1, words.MakeContext(narrow)).y;
+    Vector<RichValPos> entries = words.ListValuePositions(narrow, 1);
+    ASSERT_EQ(entries.GetCount(), 3);
+    EXPECT_EQ(entries[0].py.y, wrapped);
+    for (int i = 1; i < entries.GetCount(); i++)
+        EXPECT_EQ(entries[i].py.y, INT_MAX) << "entry " << i;
+    // A point on the first of those lines finds that line.
+    EXPECT_EQ(words.GetPos(0, PagePos(0, wrapped + 1), narrow), 4);
 }

@@ -15,6 +15,7 @@
 
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
+#include "foundation/NumericHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ DocumentPaint Banded(const RichText& text, ZoomRatio z, int cx)
         const Rect v = w.GetVisibleRect();
         RichPaintParams pi;
         pi.zoom = z;
-        pi.top = PagePos(0, DivideByZoom(v.top, z) - 1);
-        pi.bottom = PagePos(0, DivideByZoom(v.bottom, z) + 1);
+        pi.top = PagePos(0, ClampToInt(double(int64(DivideByZoom(v.top, z)) - 1)));
+        pi.bottom = PagePos(0, ClampToInt(double(int64(DivideByZoom(v.bottom, z)) + 1)));
         SimplePageDraw pw(w);
         text.Paint(pw, Rect(0, 0, DivideByZoom(cx, z), 0x7FFFFFFF), pi);
     };
@@ -274,8 +275,10 @@ namespace {
 
 // The two roads a paint of part of a document takes without a viewer: RichText::Paint into a target
 // whose origin is moved up by the scroll in pixels, and the road a viewer's paint takes, told the
-// band it shows and scrolled by a position in document units.
-enum Road { STRAIGHT, VIEWER_ROAD };
+// band it shows and scrolled by a position in document units; that road also for a copy of the
+// document that nothing has laid out, as the first paint of a new document takes it.
+enum Road { STRAIGHT, VIEWER_ROAD, FRESH_ROAD };
+const char* const ROAD_NAMES[] = { " straight", " viewer's road", " viewer's road, a fresh copy" };
 
 // The area of the document a target of the size shows, painted by the road with the target's top at
 // the scroll (pixels for the straight road, document units for the viewer's road).
@@ -294,7 +297,11 @@ Image RoadPixels(const RichText& text, Road road, ZoomRatio z, int cx, Size size
     pi.cache_objects = true;
     w.MoveOrigin(0, -z.Apply(scroll));
     SimplePageDraw pw(w);
-    text.Paint(pw, Rect(0, 0, DivideByZoom(cx, z), INT_MAX), pi);
+    const Rect page(0, 0, DivideByZoom(cx, z), INT_MAX);
+    if (road == FRESH_ROAD)
+        RichText(text, 0).Paint(pw, page, pi);
+    else
+        text.Paint(pw, page, pi);
     w.Restore();
     return w;
 }
@@ -342,6 +349,9 @@ const AreaCase areaCases[] = {
     { "[-+1203 a-|[0  ", STRAIGHT, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
     { "[-+1203 a-|[0  ", VIEWER_ROAD, ZoomRatio(1, 1), 300, Size(300, 300), 850 },
     { "[2 m[_+900 [ ]gjpqy-|]t&", VIEWER_ROAD, ZoomRatio(7, 10), 300, Size(300, 40), 5380 },
+    // Such a tab on the line below a gap, reaching up into a band in the gap: painted first, the
+    // document tells from the paragraph's content that its lines may paint past them.
+    { "[0a600 above&][-+1000 -|][0 x&][0 below", FRESH_ROAD, ZoomRatio(1, 1), 300, Size(300, 40), 380 },
 };
 
 }
@@ -353,7 +363,7 @@ TEST(ScrolledPaint, AnAreaPaintedAloneShowsWhatThatAreaOfTheWholePaintShows)
         Image whole = WholeArea(text, c.road, c.zoom, c.cx, c.size, c.scroll);
         EXPECT_FALSE(Blank(whole)) << c.qtf << " scrolled " << c.scroll;
         EXPECT_EQ(PixelDifference(RoadPixels(text, c.road, c.zoom, c.cx, c.size, c.scroll), whole), "")
-            << c.qtf << (c.road == STRAIGHT ? " straight" : " viewer's road") << " zoom " << c.zoom.m << "/"
+            << c.qtf << ROAD_NAMES[c.road] << " zoom " << c.zoom.m << "/"
             << c.zoom.d << " scrolled " << c.scroll;
     }
 }
@@ -414,6 +424,11 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         // A line 26 rows below a band at 2^30, which the platform, holding the target's origin in
         // single precision, draws 66 rows higher, inside the band.
         { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, true, true },
+        // A band at 2^30 whose top lies a few rows below a table row's end, which the platform draws
+        // into the band: the rows above the band are passed over only past that slack too. The tall
+        // paint begins two of the platform's steps above, where it places the origin alike.
+        { "[0b1073741000 x&]{{1@6 a:: b:: c:: d:: e:: f:: g:: h}}&[ y]", ZoomRatio(1, 1), 1073741262, 256, 40,
+          true, true },
     };
     for (const FarCase& c : cases) {
         RichText text = ParseQtf(c.qtf);
@@ -428,6 +443,32 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         EXPECT_EQ(Blank(area), !c.shows) << c.qtf;
         EXPECT_EQ(PixelDifference(Painted(paint, Size(300, c.rows), c.top + c.offset), area), "")
             << c.qtf << " zoom " << c.zoom.m << "/" << c.zoom.d << " at " << c.top + c.offset;
+    }
+}
+
+TEST(ScrolledPaint, ATargetWhoseFootIsTheIntRangesEndShowsWhatABandFromItsTopShows)
+{
+    // Text whose lines run up to the int range's end and past it, seen by a target whose foot is that
+    // end and by a band from the same top: the band's rows are the target's first rows. Both tops
+    // stand at a multiple of 256, where the platform places a far origin exactly.
+    struct EndCase {
+        const char* qtf;
+        ZoomRatio   zoom;
+    };
+    const EndCase cases[] = {
+        { "[b2147482911 far&][ words words words words words words words words words words&]", ZoomRatio(1, 1) },
+        // The QTF reader's error paragraph, whose lines at 2/1 run past the end.
+        { "[b1073741000 [", ZoomRatio(2, 1) },
+    };
+    const int top = INT_MAX - 511;
+    for (const EndCase& c : cases) {
+        RichText text = ParseQtf(c.qtf);
+        for (const DocumentPaint& paint : { Endless(text, c.zoom, 300), Banded(text, c.zoom, 300) }) {
+            Image band = Painted(paint, Size(300, 300), top);
+            EXPECT_FALSE(Blank(band)) << c.qtf;
+            EXPECT_EQ(PixelDifference(Crop(Painted(paint, Size(300, INT_MAX - top), top), 0, 0, 300, 300), band), "")
+                << c.qtf;
+        }
     }
 }
 

@@ -192,3 +192,19 @@ TEST(RichTextViewScrollPaint, ATabDrawnInAFontTallerThanItsLineShowsInAScrolledV
             << c.qtf << " zoom " << c.zoom.m << "/" << c.zoom.d << " scrolled to " << pos;
     }
 }
+
+TEST(RichTextViewScrollPaint, AViewerScrolledToTheIntRangesEndShowsWhatAShorterOneThereShows)
+{
+    // The text runs past the int range's end, where the viewer's scroll ends: scrolled there, a
+    // viewer whose foot is that end shows in its first rows what a shorter viewer at the same place
+    // shows. The viewers' top stands at a multiple of 256, where the platform places a far origin
+    // exactly.
+    RichText text = ParseQtf("[b2147482911 far&][ words words words words words words words words words words&]");
+    const int height = 511;
+    int end = 0;
+    Image tall = ViewPixels(text, Size(160, height), INT_MAX, ZoomRatio(1, 1), &end);
+    ASSERT_EQ(end, INT_MAX - height);
+    Image shorter = ViewPixels(text, Size(160, 300), end, ZoomRatio(1, 1));
+    EXPECT_NE(PixelDifference(shorter, SolidImage(160, 300, shorter[0][0])), "");
+    EXPECT_EQ(PixelDifference(Crop(tall, 0, 0, 160, 300), shorter), "");
+}

@@ -1,17 +1,18 @@
 // "qtf-bands": the document ParseQtf reads, painted at zooms 1/1, 7/10 and 2/1 and one more the input
-// chooses (3/2, 1/3, 5/7 or 11/10, with formatting marks shown) on a page 300 pixels wide, whole into
-// a tall image and into bands 40 rows high and of 1, 7 and 300 rows scrolled over it on two roads:
-// the document painted on one endless page into a target whose origin is moved up (as
-// RichText::Paint(w, 0, -y, cx) paints), and the road a viewer's paint takes, told the band of the
-// document it shows. Every band must show that area of the whole paint, whatever band it asked for;
-// a document whose end lies below the whole paint is painted whole and in bands over its last rows
-// too. Seeds: the texts where a band left out what the whole paint shows (a cell's text that a
-// negative space puts below its table, a rule that a negative space before puts below its
-// paragraph's lines, a space near the int range at a zoom above 1, a struck or underlined tab in a
-// large font on a low line) or whose paint never ended (formatting marks far down), documents
-// generated from negative spaces before and after (in cells too), rules, characters of a fallback
-// face and characters no face has, number labels, objects with offsets and nested tables, long tables,
-// and lines of tabs and font sizes that change inside them, some far down.
+// chooses (3/2, 1/3, 5/7 or 11/10, with formatting marks shown) on a page 300 pixels wide, whole into a
+// tall image and into bands 40 rows high and of 1, 7 and 300 rows scrolled over it on two roads: the
+// document painted on one endless page into a target whose origin is moved up (as RichText::Paint(w, 0,
+// -y, cx) paints), and the road a viewer's paint takes, told the band of the document it shows, by the
+// laid-out document and, at the input's own zoom, by a fresh copy of it, as a new document is painted
+// first. Every band must show that area of the whole paint, whatever band it asked for; a document
+// whose end lies below the whole paint is painted whole and in bands over its last rows too. Seeds: the
+// texts where a band left out what the whole paint shows (a cell's text that a negative space puts
+// below its table, a rule that a negative space before puts below its paragraph's lines, a space near
+// the int range at a zoom above 1, a struck or underlined tab in a large font on a low line) or whose
+// paint never ended (formatting marks far down), documents generated from negative spaces before and
+// after (in cells too), rules, characters of a fallback face and characters no face has, number labels,
+// objects with offsets and nested tables, long tables, and lines of tabs and font sizes that change
+// inside them, some far down.
 #include "ReadersRichText.h"
 #include "LongTableGenerator.h"
 #include "TabLineGenerator.h"
@@ -128,15 +129,20 @@ private:
 const int       PAGE = BAND_WIDTH;
 const ZoomRatio ZOOMS[] = { ZoomRatio(1, 1), ZoomRatio(7, 10), ZoomRatio(2, 1) };
 
-enum Road { STRAIGHT, VIEWER_ROAD };
+// The viewer's road is taken twice: by the document the passes laid out, and by a copy of it that
+// nothing has laid out yet, as the first paint of a new document takes it: that paint tells which
+// parts after the band may reach back into it from their content, not from their lines.
+enum Road { STRAIGHT, VIEWER_ROAD, FRESH_ROAD };
 
 // The document on w from the top of its size: on the straight road scrolled by scroll pixels, on the
-// viewer's road from the position scroll pixels make in document units, told the band it shows; with
+// viewer's roads from the position scroll pixels make in document units, told the band it shows; with
 // marks, its formatting marks shown. Objects paint themselves: images made of them would stay in the
 // image cache, past the input's bound. The row of the document at which the target's top stands is
 // returned.
-int PaintRoad(const RichText& text, Road road, ZoomRatio z, bool marks, ImageDraw& w, Size size, int scroll)
+int PaintRoad(const RichText& laidOut, Road road, ZoomRatio z, bool marks, ImageDraw& w, Size size, int scroll)
 {
+    const RichText fresh = road == FRESH_ROAD ? RichText(laidOut, 0) : RichText();
+    const RichText& text = road == FRESH_ROAD ? fresh : laidOut;
     w.FillRect(0, 0, size.cx, size.cy, White());
     RichPaintParams pi;
     pi.zoom = z;
@@ -146,7 +152,7 @@ int PaintRoad(const RichText& text, Road road, ZoomRatio z, bool marks, ImageDra
         pi.show_labels = true;
     }
     int top = scroll;
-    if (road == VIEWER_ROAD) {
+    if (road != STRAIGHT) {
         const int pos = DivideByZoom(scroll, z);
         top = z.Apply(pos);
         pi.top = PagePos(0, pos);
@@ -191,8 +197,9 @@ String PassDiffers(const RichText& text, const BandPass& pass, const BandVariety
 
 // The passes of an input, each on both roads: at each of the three zooms every band 40 rows high and
 // bands of 1 and 7 rows; at the input's own zoom, with formatting marks, those and one of 300 rows,
-// which costs what several of 40 do. A document whose end lies below the whole paint gets passes over
-// its last rows too.
+// which costs what several of 40 do, and those again on the viewer's road by a fresh copy, which is
+// laid out anew for each band. A document whose end lies below the whole paint gets passes over its
+// last rows too.
 Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
 {
     Vector<BandPass> passes;
@@ -203,7 +210,9 @@ Vector<BandPass> BandPasses(const RichText& text, const BandVariety& variety)
         // The far bands from 1400 rows above the document's end, their whole paints inside the int
         // range: past its end every place saturates, and no two paints could agree there.
         const int anchor = height > WHOLE_PAINT.cy ? std::min(height - 1400, INT_MAX - 2 * WHOLE_PAINT.cy) : 0;
-        for (Road road : { STRAIGHT, VIEWER_ROAD }) {
+        for (Road road : { STRAIGHT, VIEWER_ROAD, FRESH_ROAD }) {
+            if (road == FRESH_ROAD && !extra)
+                continue;
             passes.Add({ z, road, extra, 0, PAINT_BAND_TOPS, PAINT_BANDS, extra ? VARIED_BANDS : VARIED_BANDS - 1 });
             if (anchor > 0)
                 passes.Add({ z, road, extra, anchor, FAR_BAND_TOPS, FAR_BANDS, VARIED_BANDS - 1 });
@@ -221,9 +230,9 @@ bool RunQtfBands(const String& input)
         const String band = PassDiffers(text, pass, variety, targets);
         if (band.IsEmpty())
             continue;
+        static const char* const roads[] = { "straight road", "viewer's road", "viewer's road of a fresh copy" };
         String what = Format("%s of the %s at zoom %d/%d%s differs from that area of the whole paint", band,
-                             pass.road == STRAIGHT ? "straight road" : "viewer's road", pass.zoom.m, pass.zoom.d,
-                             pass.marks ? " with formatting marks" : "");
+                             roads[pass.road], pass.zoom.m, pass.zoom.d, pass.marks ? " with formatting marks" : "");
         HostileFail(what.Begin());
         return true;
     }
@@ -301,7 +310,8 @@ void PaintBandSeeds(Vector<String>& seeds)
 
 void AddPaintBandReaders(Vector<Reader>& readers)
 {
-    readers.Add({ "qtf-bands", PaintBandSeeds, RunQtfBands, PAINT_BAND_TOKENS, 1024 });
+    // The fresh copy a band of the viewer's road paints lives beside the document the passes laid out.
+    readers.Add({ "qtf-bands", PaintBandSeeds, RunQtfBands, PAINT_BAND_TOKENS, 2048 });
 }
 
 }

@@ -41,10 +41,12 @@ String TabLineGenerator::Run()
 }
 
 // The paragraph's own format (its font is what its tabs measure in) holds the runs; its last run is
-// now and then left open, so that the paragraph ends in that run's format.
+// now and then left open, so that the paragraph ends in that run's format. Now and then a space after
+// it leaves a gap, in which a band may lie above the next paragraph's tabs that reach up into it.
 String TabLineGenerator::Paragraph(const String& before)
 {
-    String p = "[" + FontSize() + TabStops() + before + " ";
+    const String after = Below(3) == 0 ? Format("a%d", 100 + Below(800)) : String();
+    String p = "[" + FontSize() + TabStops() + after + before + " ";
     const int runs = 1 + Below(5);
     for (int i = 0; i < runs; i++) {
         String run = Run();
@@ -71,6 +73,8 @@ void TabLineSeeds(Vector<String>& seeds)
         "[-+1203 a-|[0  ",
         "[2 m[_+900 [ ]gjpqy-|]t&",
         "[b2147483001 [",
+        // A tab in a font taller than its line, below a gap: painted fresh, told a band in the gap.
+        "[0a600 above&][-+1000 -|][0 x&][0 below",
     };
     for (const char* f : found)
         seeds.Add(f);
