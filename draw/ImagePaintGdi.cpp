@@ -197,7 +197,8 @@ void ImageData::PaintGdi(SystemDraw& w, int x, int y, const Rect& src, Color c)
     if (kind == IMAGE_EMPTY)
         return;
     if (kind == IMAGE_OPAQUE && !IsNull(c)) {
-        w.FillRect(x, y, ssz.cx, ssz.cy, c);
+        Point at = w.FromGdi(Point(x, y));
+        w.FillRect(at.x, at.y, ssz.cx, ssz.cy, c);
         return;
     }
     const Pixel* pixels = buffer.Pixels();

@@ -41,7 +41,7 @@ void PrintDraw::ResetPage()
     aborted_ = false;
     page_ = Size(native_dpi_.cx ? native_page_.cx * 600 / native_dpi_.cx : 0,
                  native_dpi_.cy ? native_page_.cy * 600 / native_dpi_.cy : 0);
-    visible_ = Rect(Point(0, 0), page_);
+    SetVisibleRect(Rect(Point(0, 0), page_));
 }
 
 void PrintDraw::BeginPage()

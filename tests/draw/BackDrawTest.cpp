@@ -8,52 +8,6 @@
 using namespace Jov;
 using namespace JovTest;
 
-namespace {
-
-// A plain popup window at the top-left corner of the screen, shown and painted once.
-class TestWindow {
-public:
-    TestWindow(int cx, int cy)
-    {
-        static ATOM atom = [] {
-            WNDCLASSW wc = {};
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
-            wc.lpszClassName = L"JovBackDrawTest";
-            return RegisterClassW(&wc);
-        }();
-        hwnd = CreateWindowExW(WS_EX_TOPMOST, LPCWSTR(uintptr_t(atom)), L"BackDraw", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        UpdateWindow(hwnd);
-        Pump();
-        dc = GetDC(hwnd);
-    }
-    ~TestWindow()
-    {
-        ReleaseDC(hwnd, dc);
-        DestroyWindow(hwnd);
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
-    // The window's pixels as they are now.
-    Image Pixels(int cx, int cy)
-    {
-        ImageDraw copy(cx, cy);
-        BitBlt(copy.GetHandle(), 0, 0, cx, cy, dc, 0, 0, SRCCOPY);
-        return copy;
-    }
-
-    HWND hwnd;
-    HDC  dc;
-};
-
-}
-
 TEST(BackDraw, PutCopiesTheWholeBufferToTheWindow)
 {
     TestWindow window(100, 80);
