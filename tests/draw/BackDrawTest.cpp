@@ -5,6 +5,8 @@
 
 #include "draw/BackDraw.h"
 
+#include <climits>
+
 using namespace Jov;
 using namespace JovTest;
 
@@ -47,6 +49,11 @@ TEST(BackDraw, ARectangleIsVisibleInsideTheBitmapAndOnThePaintingCheck)
     EXPECT_FALSE(buffer.IsVisible(Rect(50, 0, 60, 10)));
     EXPECT_FALSE(buffer.IsVisible(Rect(-10, -10, 0, 0)));
     EXPECT_TRUE(buffer.IsVisible(Rect(45, 45, 60, 60)));
+    // Reaching past the end of the int range, where sides moved by the origin would wrap round.
+    buffer.MoveOrigin(0, 5);
+    EXPECT_TRUE(buffer.IsVisible(Rect(0, -10, 10, INT_MAX)));
+    EXPECT_FALSE(buffer.IsVisible(Rect(0, 2147483600, 10, INT_MAX)));
+    buffer.Restore();
     buffer.MoveOrigin(-10, -10);
     EXPECT_TRUE(buffer.IsVisible(Rect(55, 55, 60, 60)));
     EXPECT_FALSE(buffer.IsVisible(Rect(0, 0, 10, 10)));

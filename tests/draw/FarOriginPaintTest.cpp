@@ -8,7 +8,9 @@
 
 #include "draw/DrawFrames.h"
 #include "draw/ImageAnyDraw.h"
+#include "draw/ImageData.h"
 
+#include <climits>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -126,6 +128,11 @@ const NamedFarImage namedImages[] = {
       { FAR_IMAGE, FAR_ALPHA, Point(0, -2147483000), Point(0, 633), Size(10, 20) }, Size(320, 320) },
     { "a 20 x 10 alpha image right of the target at the range's end",
       { FAR_IMAGE, FAR_ALPHA, Point(-2147483000, 0), Point(633, 0), Size(20, 10) }, Size(320, 320) },
+    // The same far from the target through an ordinary origin, where its place is the one GDI gets.
+    { "a 10 x 272 alpha image passing the range's end far below the target",
+      { FAR_IMAGE, FAR_ALPHA, Point(0, 1), Point(9, 2147483600), Size(10, 272) }, Size(320, 320) },
+    { "a 272 x 10 mask image passing the range's end far right of the target",
+      { FAR_IMAGE, FAR_MASK, Point(1, 0), Point(2147483600, 9), Size(272, 10) }, Size(320, 320) },
 };
 
 void CheckNamedImages(const FarRunner& run, const NamedFarImage& n, const char* target)
@@ -175,6 +182,8 @@ TEST(FarOriginPaint, RectanglesPassingTheRangesEndFillOnlyWhatTheyReach)
           [](Draw& w) { w.FillRect(2147483640, 0, 7, 100, Black()); }, Rect(), true },
         { "a frame past the range's end", Point(0, 1),
           [](Draw& w) { DrawThickFrame(w, 0, 2147483600, 300, 100, Black(), 2); }, Rect(), true },
+        { "a frame whose bottom side lies a range's length past its end", Point(0, 5),
+          [](Draw& w) { DrawThickFrame(w, 0, INT_MAX, 300, INT_MAX, Black(), 2); }, Rect(), true },
         { "a rectangle from row 1 to the range's end", Point(0, 1),
           [](Draw& w) { w.FillRect(0, 1, 300, 2147483646, Black()); }, Rect(0, 2, 300, 100), true },
         { "a frame from row 1 to the range's end", Point(0, 1),
@@ -191,5 +200,44 @@ TEST(FarOriginPaint, RectanglesPassingTheRangesEndFillOnlyWhatTheyReach)
         if (c.filled) {
             EXPECT_EQ(CountPixels(shown, c.ink, Opaque(Black())), c.ink.GetWidth() * c.ink.GetHeight()) << c.name;
         }
+    }
+}
+
+// A clip or a test given by a size that carries the far side past the range's end wrapped round it, and
+// left nothing to paint.
+TEST(FarOriginPaint, AClipGivenByASizePastTheRangesEndKeepsWhatLiesBeforeIt)
+{
+    ImageDraw w(96, 80);
+    w.FillRect(0, 0, 96, 80, White());
+    w.MoveOrigin(0, -2147483600);
+    EXPECT_TRUE(w.IsVisible(0, 2147483600, 96, 100));
+    w.ClipTo(0, 2147483600, 96, 100);
+    w.FillRect(0, 2147483600, 96, 30, Black());
+    w.Restore();
+    w.Restore();
+    EXPECT_EQ(InkBox(w, Opaque(White())), Rect(0, 0, 96, 30));
+}
+
+// A shape wholly outside the target is not handed to the platform: an alpha image painted there twice
+// makes none of the objects a painted image keeps, through an ordinary origin or a far one.
+TEST(FarOriginPaint, AnImageWhollyOutsideTheTargetIsNotHandedToThePlatform)
+{
+    const struct {
+        Point origin, at;
+        int   objects;
+    } cases[] = {
+        { Point(0, 0), Point(0, 633), 0 },
+        { Point(0, 1), Point(0, 2147483633), 0 },
+        { Point(0, -2147483000), Point(0, 2147483633), 0 },
+        { Point(0, -2147483000), Point(0, 2147483010), 1 },
+    };
+    for (const auto& c : cases) {
+        ImageDraw w(96, 80);
+        Image img = SolidImage(10, 20, Pixel{ 64, 64, 64, 128 });
+        w.MoveOrigin(c.origin);
+        w.PutImage(c.at.x, c.at.y, img);
+        w.PutImage(c.at.x, c.at.y, img);
+        w.Restore();
+        EXPECT_EQ(ImageData::Of(img)->GetGdiObjectCount(), c.objects) << c.at.y << " through " << c.origin.y;
     }
 }
