@@ -51,8 +51,8 @@ public:
     // Attaches a device context without initialising it (null detaches); nothing is released.
     void  Attach(HDC hdc)                   { hdc_ = hdc; }
     HDC   GetHandle() const                 { return hdc_; }
-    // The offset of logical (0, 0) that the state operations set.
-    Point GetOffset() const                 { return origin_; }
+    // The offset of logical (0, 0) that the state operations set, held to the int range.
+    Point GetOffset() const;
     // A logical place as GDI is handed it, and back (SystemDrawPlace.cpp): the two differ on an axis
     // whose origin lies too far for GDI to hold exactly. A place whose device place passes the int
     // range saturates at its end.
@@ -105,7 +105,7 @@ public:
 
 protected:
     struct SavedState : Moveable<SavedState> {
-        Point origin;
+        Point64 origin;
         HRGN  clip;      // null: the context had no clip region
         Rect  visible;   // on the device
     };
@@ -121,7 +121,7 @@ protected:
     Size               native_dpi_;    // (LOGPIXELSX, LOGPIXELSY)
     byte               device_flags_;
     int                native_level_;
-    Point              saved_origin_;  // the origin before native units began
+    Point64            saved_origin_;  // the origin before native units began
     Vector<SavedState> states_;
     // The visible rectangle on the device: the logical one plus the origin, which moving the origin
     // leaves as it is. Held to the int range; GetVisibleRect gives it seen from the origin.
@@ -136,8 +136,10 @@ protected:
     Color              pen_color_;
     int                base_flags_;
     HDC                hdc_;
-    Point              origin_;
-    Point              gdi_shift_;     // added to a logical coordinate to give the one GDI is handed
+    // In 64 bits: offsets pushed near the end of the int range carry it past the range, where logical
+    // places on the other side of 0 still reach the device.
+    Point64            origin_;
+    Point64            gdi_shift_;     // added to a logical coordinate to give the one GDI is handed
 
     // Sets GDI's window origin for the origin; every change of the origin ends with it. GDI keeps the
     // origin in single precision: an axis whose origin lies beyond what that holds exactly gets a window
@@ -155,7 +157,7 @@ protected:
     bool  CombineClip(const Rect& r, int mode);
     // The origin the logical visible rectangle is seen from: in native units on a dot target, the
     // origin in dots from before they began.
-    Point VisibleOrigin() const;
+    Point64 VisibleOrigin() const;
     void  CoverBox(const Rect& box, Color color, bool xored);
     // The shapes of the slots of the same names, in the coordinates GDI is handed.
     void  PolylinesOnGdi(const Point* vertices, int vertex_count, const int* counts, int count_count, int width,

@@ -11,15 +11,15 @@ namespace {
 
 // r moved by p in 64 bits, each side held to the int range: a target whose origin lies near the range's
 // end keeps its visible rows there.
-Rect Moved(const Rect& r, Point p, int sign)
+Rect Moved(const Rect& r, Point64 p, int sign)
 {
-    auto moved = [&](int v, int d) { return ClampToInt(double(int64(v) + int64(sign) * d)); };
+    auto moved = [&](int v, int64 d) { return ClampToInt(double(int64(v) + sign * d)); };
     return Rect(moved(r.left, p.x), moved(r.top, p.y), moved(r.right, p.x), moved(r.bottom, p.y));
 }
 
 }
 
-Point SystemDraw::VisibleOrigin() const
+Point64 SystemDraw::VisibleOrigin() const
 {
     return native_level_ ? saved_origin_ : origin_;
 }
@@ -64,7 +64,8 @@ void SystemDraw::PopState()
 void SystemDraw::PushOffset(Point p)
 {
     PushState();
-    origin_ += p;
+    origin_.x += p.x;
+    origin_.y += p.y;
     ApplyOrigin();
 }
 
@@ -78,7 +79,8 @@ bool SystemDraw::PushClipOffset(const Rect& r)
 {
     PushState();
     bool result = ClipIntersect(r);
-    origin_ += r.TopLeft();
+    origin_.x += r.left;
+    origin_.y += r.top;
     ApplyOrigin();
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "GdiInternal.h"
 
+#include "foundation/NumericHelpers.h"
 #include "services/SystemInfo.h"
 
 namespace Jov {
@@ -61,8 +62,8 @@ void SystemDraw::InitDevice()
     SetTextAlign(hdc_, TA_BASELINE);
     POINT p = { 0, 0 };
     GetViewportOrgEx(hdc_, &p);
-    origin_ = Point(p.x, p.y);
-    gdi_shift_ = Point(0, 0);
+    origin_ = Point64(p.x, p.y);
+    gdi_shift_ = Point64(0, 0);
     SetVisibleRect(unclipped);
     ReadDeviceCaps();
 }
@@ -106,8 +107,10 @@ void SystemDraw::ReleaseStates()
 HDC SystemDraw::BeginGdiAccess()
 {
     PushState();
-    if (gdi_shift_ != Point(0, 0))
-        SetWindowOrgEx(hdc_, -origin_.x, -origin_.y, nullptr);
+    if (gdi_shift_ != Point64(0, 0)) {
+        Point o = GetOffset();
+        SetWindowOrgEx(hdc_, -o.x, -o.y, nullptr);
+    }
     return hdc_;
 }
 
@@ -155,6 +158,11 @@ Point SystemDraw::DeviceToLogical(Point p) const
     return FromGdi(Point(q.x, q.y));
 }
 
+Point SystemDraw::GetOffset() const
+{
+    return Point(ClampToInt(double(origin_.x)), ClampToInt(double(origin_.y)));
+}
+
 int SystemDraw::GetTargetFlags() const
 {
     if (native_level_ == 0 && (base_flags_ & TargetDots))
@@ -184,7 +192,9 @@ void SystemDraw::BeginNativeUnits()
     if (++native_level_ == 1) {
         SetMapMode(hdc_, MM_TEXT);
         saved_origin_ = origin_;
-        ToNativeUnits(origin_);
+        Point o = GetOffset();
+        ToNativeUnits(o);
+        origin_ = Point64(o.x, o.y);
         ApplyOrigin();
     }
 }

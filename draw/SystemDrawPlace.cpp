@@ -19,7 +19,7 @@ namespace {
 // Every integer up to 2^24 is a single-precision value.
 const int EXACT_ORIGIN = 1 << 24;
 
-int ShiftFor(int origin)
+int64 ShiftFor(int64 origin)
 {
     return origin < -EXACT_ORIGIN || origin > EXACT_ORIGIN ? origin : 0;
 }
@@ -38,8 +38,8 @@ int Held(int64 v)
 
 void SystemDraw::ApplyOrigin()
 {
-    gdi_shift_ = Point(ShiftFor(origin_.x), ShiftFor(origin_.y));
-    SetWindowOrgEx(hdc_, gdi_shift_.x - origin_.x, gdi_shift_.y - origin_.y, nullptr);
+    gdi_shift_ = Point64(ShiftFor(origin_.x), ShiftFor(origin_.y));
+    SetWindowOrgEx(hdc_, int(gdi_shift_.x - origin_.x), int(gdi_shift_.y - origin_.y), nullptr);
 }
 
 // Between BeginNativeUnits and EndNativeUnits on a dot target the visible rectangle is still in dots,
@@ -66,12 +66,12 @@ bool SystemDraw::PlaceOnGdi(int64 left, int64 top, int64 right, int64 bottom, Re
 
 Point SystemDraw::ToGdi(Point p) const
 {
-    return Point(Saturated(int64(p.x) + gdi_shift_.x), Saturated(int64(p.y) + gdi_shift_.y));
+    return Point(Saturated(p.x + gdi_shift_.x), Saturated(p.y + gdi_shift_.y));
 }
 
 Point SystemDraw::FromGdi(Point p) const
 {
-    return Point(Saturated(int64(p.x) - gdi_shift_.x), Saturated(int64(p.y) - gdi_shift_.y));
+    return Point(Saturated(p.x - gdi_shift_.x), Saturated(p.y - gdi_shift_.y));
 }
 
 Rect SystemDraw::ToGdi(const Rect& r) const
@@ -82,13 +82,13 @@ Rect SystemDraw::ToGdi(const Rect& r) const
 
 Rect SystemDraw::ToGdiHeld(const Rect& r) const
 {
-    return Rect(Held(int64(r.left) + gdi_shift_.x), Held(int64(r.top) + gdi_shift_.y),
-                Held(int64(r.right) + gdi_shift_.x), Held(int64(r.bottom) + gdi_shift_.y));
+    return Rect(Held(r.left + gdi_shift_.x), Held(r.top + gdi_shift_.y), Held(r.right + gdi_shift_.x),
+                Held(r.bottom + gdi_shift_.y));
 }
 
 const Point* SystemDraw::ToGdi(const Point* vertices, int n, Vector<Point>& buffer) const
 {
-    if (gdi_shift_ == Point(0, 0) || n <= 0)
+    if (gdi_shift_ == Point64(0, 0) || n <= 0)
         return vertices;
     buffer.Resize(n);
     for (int i = 0; i < n; i++)
