@@ -53,11 +53,13 @@ public:
     HDC   GetHandle() const                 { return hdc_; }
     // The offset of logical (0, 0) that the state operations set, held to the int range.
     Point GetOffset() const;
-    // A logical place as GDI is handed it, and back (SystemDrawPlace.cpp): the two differ on an axis
-    // whose origin lies too far for GDI to hold exactly. A place whose device place passes the int
-    // range saturates at its end.
+    // A logical place as GDI is handed it (SystemDrawPlace.cpp): the two differ on an axis whose origin
+    // lies too far for GDI to hold exactly. A place whose device place passes the int range saturates
+    // at its end.
     Point ToGdi(Point p) const;
-    Point FromGdi(Point p) const;
+    // Fills a rectangle already placed as GDI is handed it, for the image painting (InvertColor
+    // inverts it).
+    void  FillGdiRect(const Rect& r, Color color);
 
     // Unclipped visible rectangle, caches reset, transparent background, baseline text, the origin
     // taken from the viewport, the device's capabilities read.
@@ -149,6 +151,8 @@ protected:
     // within GDI's coordinate range, as GDI is handed it; false when nothing is left. Every primitive
     // places what it draws through this or through ToGdi before any int arithmetic or GDI call.
     bool  PlaceOnGdi(int64 left, int64 top, int64 right, int64 bottom, Rect& placed) const;
+    // A place GDI gave back, as a logical place (saturating).
+    Point FromGdi(Point p) const;
     // A rectangle as GDI is handed it, each side held to GDI's coordinate range: for clips and queries.
     Rect  ToGdiHeld(const Rect& r) const;
     Rect  ToGdi(const Rect& r) const;
@@ -171,7 +175,7 @@ protected:
     void  DrawPatternPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,
                               const int* disjunct_counts, int disjunct_count_count, Color fill, Color doxor,
                               uint64 pattern);
-    void  PaintRescaled(Point at, Size size, const Image& img, const Rect& src, const Rect& part, Color color,
+    void  PaintRescaled(Point gdi, Size size, const Image& img, const Rect& src, const Rect& part, Color color,
                         bool banded);
 
     friend bool IsScreenPaletted();

@@ -40,33 +40,35 @@ void SystemDraw::EmitImage(int x, int y, int cx, int cy, const Image& img, const
     }
     bool banded = (cx > 2000 || cy > 1500) && IsNull(color) && IsPrinterTarget();
     Rect placed;
+    // How far into the target rectangle a placed corner lies; the logical place of that corner may pass
+    // the int range.
+    auto skipTo = [&](Point corner) {
+        return Point(int(corner.x - (int64(x) + gdi_shift_.x)), int(corner.y - (int64(y) + gdi_shift_.y)));
+    };
     if (img.IsEmpty() || cx <= 0 || cy <= 0)
         ;
     else if (!banded && src.GetSize() == Size(cx, cy)) {
         // The painting shows the part of src inside the image at (x, y); the part of that which shows
         // keeps its place.
         Rect shown = src & Rect(Point(0, 0), img.GetSize());
-        if (PlaceOnGdi(x, y, int64(x) + shown.GetWidth(), int64(y) + shown.GetHeight(), placed)) {
-            Point from = FromGdi(placed.TopLeft());
-            Point skip(int(int64(from.x) - x), int(int64(from.y) - y));
-            img.Paint(*this, placed.left, placed.top, Rect(shown.TopLeft() + skip, placed.GetSize()), color);
-        }
+        if (PlaceOnGdi(x, y, int64(x) + shown.GetWidth(), int64(y) + shown.GetHeight(), placed))
+            img.Paint(*this, placed.left, placed.top,
+                      Rect(shown.TopLeft() + skipTo(placed.TopLeft()), placed.GetSize()), color);
     }
     // A paint-only image whose pixels are gone still paints as it is, but cannot be rescaled.
     else if (img.Pixels() && PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, placed)) {
         Rect part = InClipBox(hdc_, placed);
-        Point from = FromGdi(part.TopLeft());
         if (!part.IsEmpty())
-            PaintRescaled(from, Size(cx, cy), img, src,
-                          Rect(Point(int(int64(from.x) - x), int(int64(from.y) - y)), part.GetSize()), color, banded);
+            PaintRescaled(part.TopLeft(), Size(cx, cy), img, src, Rect(skipTo(part.TopLeft()), part.GetSize()), color,
+                          banded);
     }
     if (begun)
         EndNativeUnits();
 }
 
 // The part of the image rescaled to the target size, in one piece, or on printers in bands of rows
-// drawn in strips; at is the part's logical place.
-void SystemDraw::PaintRescaled(Point at, Size size, const Image& img, const Rect& src, const Rect& part,
+// drawn in strips; gdi is the part's place as GDI is handed it.
+void SystemDraw::PaintRescaled(Point gdi, Size size, const Image& img, const Rect& src, const Rect& part,
                                Color color, bool banded)
 {
     ImageRaster raster(img);
@@ -78,12 +80,12 @@ void SystemDraw::PaintRescaled(Point at, Size size, const Image& img, const Rect
         for (int row = 0; row < b.GetHeight(); row++)
             rescaler.GetRow(b[row]);
         Image piece(b);
-        if (banded)
+        if (banded) {
+            Point at = FromGdi(gdi);
             PutImageBand(*this, at.x, at.y + done, piece, 0);
-        else {
-            Point gdi = ToGdi(at);
-            piece.Paint(*this, gdi.x, gdi.y, Rect(Point(0, 0), piece.GetSize()), color);
         }
+        else
+            piece.Paint(*this, gdi.x, gdi.y, Rect(Point(0, 0), piece.GetSize()), color);
     }
 }
 

@@ -111,8 +111,12 @@ void CutPolygons(const Point* vertices, int vertex_count, const int* subpolygon_
 void SystemDraw::EmitRect(int x, int y, int cx, int cy, Color color)
 {
     Rect r;
-    if (IsNull(color) || cx <= 0 || cy <= 0 || !PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, r))
-        return;
+    if (!IsNull(color) && cx > 0 && cy > 0 && PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, r))
+        FillGdiRect(r, color);
+}
+
+void SystemDraw::FillGdiRect(const Rect& r, Color color)
+{
     if (color == InvertColor()) {
         PatBlt(hdc_, r.left, r.top, r.GetWidth(), r.GetHeight(), DSTINVERT);
         return;

@@ -57,7 +57,8 @@ Vector<FarShapeCase> ShapeCases()
 // in) and outside it; and, with an ordinary origin, places past the range's end.
 const Point farOrigins[] = {
     Point(0, -2147483600), Point(-2147483600, 0), Point(0, 2147483600), Point(0, -2147483488),
-    Point(-2147483000, -2147483000), Point(2147483600, 0), Point(2147483000, -2147483600), Point(0, 1), Point(1, 0),
+    Point(-2147483000, -2147483000), Point(2147483600, 0), Point(2147483000, -2147483600), Point(-48, INT_MIN),
+    Point(INT_MIN, -2147483600), Point(0, 1), Point(1, 0),
 };
 
 // Across the target's corners and sides, inside it, wholly outside it, and past the range's end.
