@@ -48,12 +48,16 @@ void SystemDraw::EmitImage(int x, int y, int cx, int cy, const Image& img, const
     if (img.IsEmpty() || cx <= 0 || cy <= 0)
         ;
     else if (!banded && src.GetSize() == Size(cx, cy)) {
-        // The painting shows the part of src inside the image at (x, y); the part of that which shows
-        // keeps its place.
-        Rect shown = src & Rect(Point(0, 0), img.GetSize());
-        if (PlaceOnGdi(x, y, int64(x) + shown.GetWidth(), int64(y) + shown.GetHeight(), placed))
-            img.Paint(*this, placed.left, placed.top,
-                      Rect(shown.TopLeft() + skipTo(placed.TopLeft()), placed.GetSize()), color);
+        // The painting shows the part of src inside the image at (x, y); where the target cuts the
+        // rectangle, the part of that which shows keeps its place.
+        if (PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, placed) && placed.GetSize() == Size(cx, cy))
+            img.Paint(*this, placed.left, placed.top, src, color);
+        else {
+            Rect shown = src & Rect(Point(0, 0), img.GetSize());
+            if (PlaceOnGdi(x, y, int64(x) + shown.GetWidth(), int64(y) + shown.GetHeight(), placed))
+                img.Paint(*this, placed.left, placed.top,
+                          Rect(shown.TopLeft() + skipTo(placed.TopLeft()), placed.GetSize()), color);
+        }
     }
     // A paint-only image whose pixels are gone still paints as it is, but cannot be rescaled.
     else if (img.Pixels() && PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, placed)) {
