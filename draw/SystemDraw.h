@@ -108,8 +108,8 @@ public:
 protected:
     struct SavedState : Moveable<SavedState> {
         Point64 origin;
-        HRGN  clip;      // null: the context had no clip region
-        Rect  visible;   // on the device
+        HRGN    clip;      // null: the context had no clip region
+        Rect    visible;   // on the device
     };
 
     enum : byte {

@@ -36,8 +36,8 @@ const DeviceCaps* GetDeviceCapsOverride()
 
 SystemDraw::SystemDraw()
     : page_(0, 0), native_page_(0, 0), native_dpi_(0, 0), device_flags_(0), native_level_(0),
-      saved_origin_(0, 0), device_visible_(unclipped), text_color_(COLORREF(-1)), brush_color_(Color::FromRaw(dword(-1))),
-      initial_brush_(nullptr), brush_(nullptr), initial_pen_(nullptr), pen_(nullptr), pen_width_(0),
+      saved_origin_(0, 0), device_visible_(unclipped), text_color_(COLORREF(-1)),
+      brush_color_(Color::FromRaw(dword(-1))), initial_brush_(nullptr), brush_(nullptr), initial_pen_(nullptr), pen_(nullptr), pen_width_(0),
       pen_color_(Color::FromRaw(dword(-1))), base_flags_(TargetScreen), hdc_(nullptr), origin_(0, 0),
       gdi_shift_(0, 0)
 {

@@ -98,8 +98,10 @@ TEST(FarOriginPaint, EveryPrimitiveShowsWhatTheCallShiftedBackShows)
         { FAR_BACK_DRAW, "BackDraw" },
         { FAR_REPLAYED, "a recorded drawing replayed into an ImageDraw" },
     };
-    for (const auto& t : targets)
-        EXPECT_EQ(CompareCases(RunnerFor(t.target), t.name, int(std::size(farOrigins)), int(std::size(places))), 0) << t.name;
+    for (const auto& t : targets) {
+        int failures = CompareCases(RunnerFor(t.target), t.name, int(std::size(farOrigins)), int(std::size(places)));
+        EXPECT_EQ(failures, 0) << t.name;
+    }
 }
 
 TEST(FarOriginPaint, AWindowShowsWhatTheCallShiftedBackShows)

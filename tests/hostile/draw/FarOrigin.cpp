@@ -93,6 +93,18 @@ bool TakesFarCorner(int primitive)
     }
 }
 
+// A target that converts to the image it holds.
+template <class Target>
+FarRunner ImageRunner(Size size)
+{
+    auto w = std::make_shared<Target>(size);
+    return [=](const std::function<void(Draw&)>& paint) {
+        w->FillRect(Rect(Point(0, 0), size), White());
+        paint(*w);
+        return Image(*w);
+    };
+}
+
 }
 
 bool FarCallPlace(const FarCase& c, Point& at)
@@ -163,22 +175,10 @@ FarRunner RunnerFor(int target, Size size)
 {
     Rect whole(Point(0, 0), size);
     switch (target) {
-    case FAR_IMAGE_DRAW: {
-        auto w = std::make_shared<ImageDraw>(size);
-        return [=](const std::function<void(Draw&)>& paint) {
-            w->FillRect(whole, White());
-            paint(*w);
-            return Image(*w);
-        };
-    }
-    case FAR_IMAGE_ANY_DRAW: {
-        auto w = std::make_shared<ImageAnyDraw>(size);
-        return [=](const std::function<void(Draw&)>& paint) {
-            w->FillRect(whole, White());
-            paint(*w);
-            return Image(*w);
-        };
-    }
+    case FAR_IMAGE_DRAW:
+        return ImageRunner<ImageDraw>(size);
+    case FAR_IMAGE_ANY_DRAW:
+        return ImageRunner<ImageAnyDraw>(size);
     case FAR_BACK_DRAW: {
         auto window = std::make_shared<ImageDraw>(size);
         auto w = std::make_shared<BackDraw>();
