@@ -89,18 +89,10 @@ int CompareCases(const FarRunner& run, const char* target, int origins, int plac
 
 TEST(FarOriginPaint, EveryPrimitiveShowsWhatTheCallShiftedBackShows)
 {
-    const struct {
-        int         target;
-        const char* name;
-    } targets[] = {
-        { FAR_IMAGE_DRAW, "ImageDraw" },
-        { FAR_IMAGE_ANY_DRAW, "ImageAnyDraw" },
-        { FAR_BACK_DRAW, "BackDraw" },
-        { FAR_REPLAYED, "a recorded drawing replayed into an ImageDraw" },
-    };
-    for (const auto& t : targets) {
-        int failures = CompareCases(RunnerFor(t.target), t.name, int(std::size(farOrigins)), int(std::size(places)));
-        EXPECT_EQ(failures, 0) << t.name;
+    for (int target = 0; target < FAR_TARGET_COUNT; target++) {
+        const char* name = FarTargetName(target);
+        EXPECT_EQ(CompareCases(RunnerFor(target), name, int(std::size(farOrigins)), int(std::size(places))), 0)
+            << name;
     }
 }
 
@@ -155,7 +147,7 @@ TEST_CHILD(NamedFarImagesOnEveryTarget)
 {
     for (const NamedFarImage& n : namedImages) {
         for (int target = 0; target < FAR_TARGET_COUNT; target++)
-            CheckNamedImages(RunnerFor(target, n.target), n, FarCaseText(n.c).Begin());
+            CheckNamedImages(RunnerFor(target, n.target), n, FarTargetName(target));
         TestWindow window(n.target.cx, n.target.cy);
         CheckNamedImages(WindowRunner(window, n.target), n, "a window");
     }

@@ -412,8 +412,8 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         // The first line's place lies inside the range, where it is drawn.
         { "[0b2147482000 [-/*+300 m]&]", ZoomRatio(1, 1), 2147481856, 0, 300, true, false },
         // A line 26 rows below a band at 2^30, which the platform, holding the target's origin in
-        // single precision, draws 66 rows higher, inside the band.
-        { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, true, true },
+        // single precision, drew 66 rows higher, inside the band; the target now places it exactly.
+        { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, false, true },
     };
     for (const FarCase& c : cases) {
         RichText text = ParseQtf(c.qtf);

@@ -9,6 +9,7 @@
 #include "draw/ImageDraw.h"
 
 #include <climits>
+#include <cstdio>
 #include <memory>
 
 namespace JovHostile {
@@ -80,6 +81,10 @@ const char* const primitiveNames[FAR_PRIMITIVE_COUNT] = {
 };
 
 const char* const imageKindNames[FAR_IMAGE_KIND_COUNT] = { "opaque", "alpha", "mask" };
+
+const char* const targetNames[FAR_TARGET_COUNT] = {
+    "ImageDraw", "ImageAnyDraw", "BackDraw", "a recorded drawing replayed into an ImageDraw",
+};
 
 // The primitives whose call takes the shape's far corner as a point or in a rectangle.
 bool TakesFarCorner(int primitive)
@@ -214,7 +219,17 @@ bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Image& throughFar, 
         w.Restore();
     });
     shiftedBack = run([&](Draw& w) { PaintFarShape(w, c, c.place); });
+    Image again = run([&](Draw& w) { PaintFarShape(w, c, c.place); });
+    for (int y = 0; y < again.GetHeight(); y++)
+        for (int x = 0; x < again.GetWidth(); x++)
+            if (again[y][x] != shiftedBack[y][x])
+                return false;
     return true;
+}
+
+const char* FarTargetName(int target)
+{
+    return targetNames[target];
 }
 
 String FarCaseText(const FarCase& c)
@@ -223,9 +238,11 @@ String FarCaseText(const FarCase& c)
     s << primitiveNames[c.primitive];
     if (c.primitive >= FAR_IMAGE && c.primitive <= FAR_IMAGE_PART)
         s << " (" << imageKindNames[c.imageKind] << ")";
-    s << " of " << c.size.cx << " x " << c.size.cy << " at (" << c.place.x << ", " << c.place.y
-      << ") through the origin (" << c.origin.x << ", " << c.origin.y << ")";
-    return s;
+    // By snprintf: the int range's least value is the Null int, which a String writes as nothing.
+    char where[120];
+    snprintf(where, sizeof(where), " of %d x %d at (%d, %d) through the origin (%d, %d)", c.size.cx, c.size.cy,
+             c.place.x, c.place.y, c.origin.x, c.origin.y);
+    return s << where;
 }
 
 }

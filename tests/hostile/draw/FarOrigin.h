@@ -20,6 +20,9 @@ enum FarImageKind { FAR_OPAQUE, FAR_ALPHA, FAR_MASK, FAR_IMAGE_KIND_COUNT };
 // The targets made here; a window's target needs a window, which the drawing tests make.
 enum FarTarget { FAR_IMAGE_DRAW, FAR_IMAGE_ANY_DRAW, FAR_BACK_DRAW, FAR_REPLAYED, FAR_TARGET_COUNT };
 
+// The target's name, for failures.
+const char* FarTargetName(int target);
+
 // The side of the targets: small, so that a case costs little, with room for shapes partly outside.
 const int FAR_TARGET_CX = 96, FAR_TARGET_CY = 80;
 
@@ -44,7 +47,9 @@ using FarRunner = std::function<Jov::Image(const std::function<void(Jov::Draw&)>
 FarRunner RunnerFor(int target, Jov::Size size = Jov::Size(FAR_TARGET_CX, FAR_TARGET_CY));
 
 // What the runner's target shows of the case drawn through its far origin and shifted back; false
-// when the far call cannot be given.
+// when the far call cannot be given, or when the call shifted back shows other pixels each time: Wine
+// fills a narrow ellipse reaching far past the target's edge so (10 x 272 from row 32 of 80), and then
+// there is nothing to compare with.
 bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Jov::Image& throughFar, Jov::Image& shiftedBack);
 
 // A text naming the case, for failures.
