@@ -112,6 +112,15 @@ FarRunner ImageRunner(Size size)
 
 }
 
+bool SamePixels(const Image& a, const Image& b)
+{
+    for (int y = 0; y < a.GetHeight(); y++)
+        for (int x = 0; x < a.GetWidth(); x++)
+            if (a[y][x] != b[y][x])
+                return false;
+    return true;
+}
+
 bool FarCallPlace(const FarCase& c, Point& at)
 {
     int64 x = int64(c.place.x) - c.origin.x, y = int64(c.place.y) - c.origin.y;
@@ -213,18 +222,15 @@ bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Image& throughFar, 
     Point at;
     if (!FarCallPlace(c, at))
         return false;
-    throughFar = run([&](Draw& w) {
+    auto farCall = [&](Draw& w) {
         w.MoveOrigin(c.origin);
         PaintFarShape(w, c, at);
         w.Restore();
-    });
-    shiftedBack = run([&](Draw& w) { PaintFarShape(w, c, c.place); });
-    Image again = run([&](Draw& w) { PaintFarShape(w, c, c.place); });
-    for (int y = 0; y < again.GetHeight(); y++)
-        for (int x = 0; x < again.GetWidth(); x++)
-            if (again[y][x] != shiftedBack[y][x])
-                return false;
-    return true;
+    };
+    auto shifted = [&](Draw& w) { PaintFarShape(w, c, c.place); };
+    throughFar = run(farCall);
+    shiftedBack = run(shifted);
+    return SamePixels(run(farCall), throughFar) && SamePixels(run(shifted), shiftedBack);
 }
 
 const char* FarTargetName(int target)

@@ -47,10 +47,13 @@ using FarRunner = std::function<Jov::Image(const std::function<void(Jov::Draw&)>
 FarRunner RunnerFor(int target, Jov::Size size = Jov::Size(FAR_TARGET_CX, FAR_TARGET_CY));
 
 // What the runner's target shows of the case drawn through its far origin and shifted back; false
-// when the far call cannot be given, or when the call shifted back shows other pixels each time: Wine
+// when the far call cannot be given, or when either call shows other pixels when painted again: Wine
 // fills a narrow ellipse reaching far past the target's edge so (10 x 272 from row 32 of 80), and then
 // there is nothing to compare with.
 bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Jov::Image& throughFar, Jov::Image& shiftedBack);
+
+// Whether two images of one size show the same pixels.
+bool SamePixels(const Jov::Image& a, const Jov::Image& b);
 
 // A text naming the case, for failures.
 Jov::String FarCaseText(const FarCase& c);

@@ -99,12 +99,8 @@ bool RunFarOrigin(const String& input)
     Image throughFar, shiftedBack;
     if (!PaintFarAndNear(runners[target], c, throughFar, shiftedBack))
         return false;
-    for (int y = 0; y < throughFar.GetHeight(); y++)
-        for (int x = 0; x < throughFar.GetWidth(); x++)
-            if (throughFar[y][x] != shiftedBack[y][x]) {
-                HostileFail("a shape painted through a far origin shows other pixels than the same call shifted back");
-                return true;
-            }
+    if (!SamePixels(throughFar, shiftedBack))
+        HostileFail("a shape painted through a far origin shows other pixels than the same call shifted back");
     return true;
 }
 
