@@ -42,7 +42,7 @@ bool FarCallPlace(const FarCase& c, Jov::Point& at);
 // Paints the case's shape with its top-left corner at.
 void PaintFarShape(Jov::Draw& w, const FarCase& c, Jov::Point at);
 
-// Runs a paint on a fresh white target and gives what it shows.
+// Runs a paint on the runner's target, painted white first, and gives what it shows.
 using FarRunner = std::function<Jov::Image(const std::function<void(Jov::Draw&)>&)>;
 FarRunner RunnerFor(int target, Jov::Size size = Jov::Size(FAR_TARGET_CX, FAR_TARGET_CY));
 
