@@ -89,7 +89,7 @@ void BackDraw::Create(SystemDraw& compatible, Size size)
         SetDeviceCapsOverride(KeptWindowDeviceCaps());
     InitDevice();
     SetDeviceCapsOverride(override);
-    visible_ = Rect(Point(0, 0), size);
+    SetVisibleRect(Rect(Point(0, 0), size));
 }
 
 void BackDraw::Put(SystemDraw& target, Point p)
@@ -125,9 +125,13 @@ void BackDraw::SetPaintingCheck(Draw* w, Point offset)
 
 bool BackDraw::TestRectVisible(const Rect& r) const
 {
-    Rect moved = r.Offseted(origin_);
-    if (!moved.Intersects(Rect(Point(0, 0), bitmap_size_)))
+    // On the device in 64 bits: a rectangle near the end of the int range must not wrap onto the bitmap.
+    int64 left = std::max<int64>(int64(r.left) + origin_.x, 0), top = std::max<int64>(int64(r.top) + origin_.y, 0);
+    int64 right = std::min<int64>(int64(r.right) + origin_.x, bitmap_size_.cx);
+    int64 bottom = std::min<int64>(int64(r.bottom) + origin_.y, bitmap_size_.cy);
+    if (left >= right || top >= bottom)
         return false;
+    Rect moved = Rect(int(left), int(top), int(right), int(bottom));
     return !painting_check_ || painting_check_->TestRectVisible(moved.Offseted(painting_offset_));
 }
 

@@ -34,6 +34,11 @@ DataDrawer* DataDrawer::Create(const String& id)
 
 void Draw::EmitData(int x, int y, int cx, int cy, const String& data, const char* id)
 {
+    // A rendering the target cannot show, found in 64 bits, is not made: a recorded drawing may place
+    // one anywhere.
+    Rect visible = GetVisibleRect();
+    if (x >= visible.right || int64(x) + cx <= visible.left || y >= visible.bottom || int64(y) + cy <= visible.top)
+        return;
     bool begun = !HasNativeUnits();
     if (begun) {
         BeginNativeUnits();

@@ -2,14 +2,51 @@
 
 #include "ColorMix.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Jov {
+
+namespace {
+
+bool InIntRange(int64 v)
+{
+    return v >= INT_MIN && v <= INT_MAX;
+}
+
+// A piece of a frame placed in 64 bits, so that a frame near the end of the int range does not wrap
+// round it (the target finds the far side of a rectangle in 64 bits itself). A piece that starts past
+// the range is drawn from an origin moved to its corner, for a target whose origin lies near the
+// range's end shows places past it; one wider or taller than an int goes out in parts.
+void FillPiece(Draw& w, int64 x, int64 y, int64 cx, int64 cy, Color color)
+{
+    if (InIntRange(x) && InIntRange(y) && InIntRange(cx) && InIntRange(cy)) {
+        w.FillRect(int(x), int(y), int(cx), int(cy), color);
+        return;
+    }
+    if (cx <= 0 || cy <= 0)
+        return;
+    if (cx > INT_MAX || cy > INT_MAX) {
+        for (int64 left = 0; left < cx; left += INT_MAX)
+            for (int64 top = 0; top < cy; top += INT_MAX)
+                FillPiece(w, x + left, y + top, std::min<int64>(cx - left, INT_MAX),
+                          std::min<int64>(cy - top, INT_MAX), color);
+        return;
+    }
+    int dx = int(std::clamp<int64>(x, INT_MIN, INT_MAX)), dy = int(std::clamp<int64>(y, INT_MIN, INT_MAX));
+    w.MoveOrigin(dx, dy);
+    FillPiece(w, x - dx, y - dy, cx, cy, color);
+    w.Restore();
+}
+
+}
 
 void DrawOutline(Draw& w, int x, int y, int cx, int cy, Color left, Color top, Color right, Color bottom)
 {
-    w.FillRect(x, y, cx - 1, 1, top);
-    w.FillRect(x, y, 1, cy - 1, left);
-    w.FillRect(x + cx - 1, y, 1, cy, right);
-    w.FillRect(x, y + cy - 1, cx, 1, bottom);
+    FillPiece(w, x, y, int64(cx) - 1, 1, top);
+    FillPiece(w, x, y, 1, int64(cy) - 1, left);
+    FillPiece(w, int64(x) + cx - 1, y, 1, cy, right);
+    FillPiece(w, x, int64(y) + cy - 1, cx, 1, bottom);
 }
 
 void DrawOutline(Draw& w, int x, int y, int cx, int cy, Color left_top, Color right_bottom)
@@ -39,17 +76,18 @@ void DrawOutline(Draw& w, const Rect& r, Color color)
 
 void DrawThickFrame(Draw& w, int x, int y, int cx, int cy, Color color, int n)
 {
-    if (n < 0) {
-        x += n;
-        y += n;
-        cx -= 2 * n;
-        cy -= 2 * n;
-        n = -n;
+    int64 left = x, top = y, width = cx, height = cy, thick = n;
+    if (thick < 0) {
+        left += thick;
+        top += thick;
+        width -= 2 * thick;
+        height -= 2 * thick;
+        thick = -thick;
     }
-    w.FillRect(x, y, cx, n, color);
-    w.FillRect(x, y + n, n, cy - n, color);
-    w.FillRect(x + cx - n, y + n, n, cy - n, color);
-    w.FillRect(x + n, y + cy - n, cx - 2 * n, n, color);
+    FillPiece(w, left, top, width, thick, color);
+    FillPiece(w, left, top + thick, thick, height - thick, color);
+    FillPiece(w, left + width - thick, top + thick, thick, height - thick, color);
+    FillPiece(w, left + thick, top + height - thick, width - 2 * thick, thick, color);
 }
 
 void DrawThickFrame(Draw& w, const Rect& r, Color color, int n)

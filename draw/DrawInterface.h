@@ -14,6 +14,8 @@
 #include "foundation/Vector.h"
 #include "foundation/WString.h"
 
+#include <climits>
+
 namespace Jov {
 
 struct Drawing;
@@ -205,7 +207,14 @@ public:
     static int  StandardFontHeight();
 
 private:
-    static Rect RectOf(int x, int y, int cx, int cy) { return Rect(x, y, x + cx, y + cy); }
+    // The far side is found in 64 bits and held to the int range, which every place any target shows
+    // lies in: a rectangle reaching past the range's end keeps all that can show of it.
+    static int  EndOf(int from, int extent)
+    {
+        int64 end = int64(from) + extent;
+        return end > INT_MAX ? INT_MAX : end < INT_MIN ? INT_MIN : int(end);
+    }
+    static Rect RectOf(int x, int y, int cx, int cy) { return Rect(x, y, EndOf(x, cx), EndOf(y, cy)); }
 };
 
 #if !defined(_WIN64)

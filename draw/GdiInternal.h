@@ -88,6 +88,9 @@ private:
     bool    own_;
 };
 
+// GDI of the Windows NT family takes coordinates of 27 bits and refuses others.
+const int64 GDI_COORDINATE_LIMIT = int64(1) << 27;
+
 // What of a shape can show in the clip box (GdiShapes.cpp); coordinates and widths in logical units.
 // The clip box; false when nothing can be painted.
 bool GetPaintableBox(HDC hdc, Rect& box);

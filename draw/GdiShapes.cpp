@@ -12,8 +12,6 @@ namespace Jov {
 
 namespace {
 
-// GDI of the Windows NT family takes coordinates of 27 bits and refuses others.
-const int64 COORDINATE_LIMIT = int64(1) << 27;
 // A shape reaching farther than this beyond the box, and 16 times the box's size more, is cut: Wine
 // draws a wide line in time proportional to its rows, 16 ns each, and the points of a cut are
 // searched for along this reach (GdiSegmentCut.cpp), at most the longest.
@@ -106,16 +104,16 @@ bool GetPaintableBox(HDC hdc, Rect& box)
     int region = GetClipBox(hdc, &r);
     if (region == NULLREGION)
         return false;
-    box = region == ERROR ? Rect(-int(COORDINATE_LIMIT), -int(COORDINATE_LIMIT), int(COORDINATE_LIMIT),
-                                 int(COORDINATE_LIMIT))
+    box = region == ERROR ? Rect(-int(GDI_COORDINATE_LIMIT), -int(GDI_COORDINATE_LIMIT), int(GDI_COORDINATE_LIMIT),
+                                 int(GDI_COORDINATE_LIMIT))
                           : Rect(r.left, r.top, r.right, r.bottom);
     return true;
 }
 
 bool CanReach(const Rect& box, int64 left, int64 top, int64 right, int64 bottom, int width)
 {
-    if (left < -COORDINATE_LIMIT || top < -COORDINATE_LIMIT || right >= COORDINATE_LIMIT ||
-        bottom >= COORDINATE_LIMIT)
+    if (left < -GDI_COORDINATE_LIMIT || top < -GDI_COORDINATE_LIMIT || right >= GDI_COORDINATE_LIMIT ||
+        bottom >= GDI_COORDINATE_LIMIT)
         return false;
     int64 m = int64(Margin(width));
     return left - m < box.right && box.left < right + m && top - m < box.bottom && box.top < bottom + m;
@@ -170,7 +168,7 @@ CutFrame GetCutFrame(const Rect& box, int width)
     int64 margin = int64(Margin(width)) + 2;
     int64 reach = std::min(CUT_REACH + 16 * int64(std::max(box.GetWidth(), box.GetHeight())), MAX_CUT_REACH);
     auto widened = [&](int64 d) {
-        auto side = [](int64 v) { return int(std::clamp(v, -COORDINATE_LIMIT, COORDINATE_LIMIT - 1)); };
+        auto side = [](int64 v) { return int(std::clamp(v, -GDI_COORDINATE_LIMIT, GDI_COORDINATE_LIMIT - 1)); };
         return Rect(side(box.left - d), side(box.top - d), side(box.right + d), side(box.bottom + d));
     };
     return CutFrame{ widened(margin), widened(margin + reach), widened(margin + 4 * reach) };

@@ -73,7 +73,8 @@ public:
     void   SetCursorId(int id);
 
     // The source rectangle at (x, y) through the back end's paint hook (c not Null: the image as a
-    // stencil in that colour); nothing for the empty image.
+    // stencil in that colour); nothing for the empty image. (x, y) is a place as GDI is handed it
+    // (SystemDraw::ToGdi): Draw::PutImage is the way for a logical place.
     void   Paint(SystemDraw& w, int x, int y, const Rect& src, Color c) const;
 
     // The standard cursors of Windows, each loaded once (ImageCursors.cpp).

@@ -197,7 +197,7 @@ void ImageData::PaintGdi(SystemDraw& w, int x, int y, const Rect& src, Color c)
     if (kind == IMAGE_EMPTY)
         return;
     if (kind == IMAGE_OPAQUE && !IsNull(c)) {
-        w.FillRect(x, y, ssz.cx, ssz.cy, c);
+        w.FillGdiRect(Rect(Point(x, y), ssz), c);
         return;
     }
     const Pixel* pixels = buffer.Pixels();

@@ -37,11 +37,11 @@ void PrintDraw::ResetPage()
     base_flags_ = TargetDots | TargetPrinter;
     SetDotsMapping();
     native_level_ = 0;
-    origin_ = Point(0, 0);
+    origin_ = Point64(0, 0);
     aborted_ = false;
     page_ = Size(native_dpi_.cx ? native_page_.cx * 600 / native_dpi_.cx : 0,
                  native_dpi_.cy ? native_page_.cy * 600 / native_dpi_.cy : 0);
-    visible_ = Rect(Point(0, 0), page_);
+    SetVisibleRect(Rect(Point(0, 0), page_));
 }
 
 void PrintDraw::BeginPage()

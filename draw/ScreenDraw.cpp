@@ -12,7 +12,7 @@ ScreenDraw::ScreenDraw(bool information_only)
     hdc_ = information_only ? CreateICA("DISPLAY", nullptr, nullptr, nullptr)
                             : CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
     InitDevice();
-    visible_ = GetVirtualScreenRect();
+    SetVisibleRect(GetVirtualScreenRect());
     if (UsesPalette()) {
         SelectPalette(hdc_, GetFrameworkPalette(), TRUE);
         RealizePalette(hdc_);

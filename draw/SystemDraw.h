@@ -51,8 +51,15 @@ public:
     // Attaches a device context without initialising it (null detaches); nothing is released.
     void  Attach(HDC hdc)                   { hdc_ = hdc; }
     HDC   GetHandle() const                 { return hdc_; }
-    // The offset of logical (0, 0) that the state operations set.
-    Point GetOffset() const                 { return origin_; }
+    // The offset of logical (0, 0) that the state operations set, held to the int range.
+    Point GetOffset() const;
+    // A logical place as GDI is handed it (SystemDrawPlace.cpp): the two differ on an axis whose origin
+    // lies too far for GDI to hold exactly. A place whose device place passes the int range saturates
+    // at its end.
+    Point ToGdi(Point p) const;
+    // Fills a rectangle already placed as GDI is handed it, for the image painting (InvertColor
+    // inverts it).
+    void  FillGdiRect(const Rect& r, Color color);
 
     // Unclipped visible rectangle, caches reset, transparent background, baseline text, the origin
     // taken from the viewport, the device's capabilities read.
@@ -69,7 +76,7 @@ public:
     void  EndGdiAccess();
     void  FlushGdi();
 
-    void  SetVisibleRect(const Rect& r)     { visible_ = r; }
+    void  SetVisibleRect(const Rect& r);
     void  ResetTargetFlags();
     Size  GetDeviceCapsSize(int index_x, int index_y) const;
     Point LogicalToDevice(Point p) const;
@@ -100,9 +107,9 @@ public:
 
 protected:
     struct SavedState : Moveable<SavedState> {
-        Point origin;
-        HRGN  clip;      // null: the context had no clip region
-        Rect  visible;
+        Point64 origin;
+        HRGN    clip;      // null: the context had no clip region
+        Rect    visible;   // on the device
     };
 
     enum : byte {
@@ -116,9 +123,11 @@ protected:
     Size               native_dpi_;    // (LOGPIXELSX, LOGPIXELSY)
     byte               device_flags_;
     int                native_level_;
-    Point              saved_origin_;  // the origin before native units began
+    Point64            saved_origin_;  // the origin before native units began
     Vector<SavedState> states_;
-    Rect               visible_;
+    // The visible rectangle on the device: the logical one plus the origin, which moving the origin
+    // leaves as it is. Held to the int range; GetVisibleRect gives it seen from the origin.
+    Rect               device_visible_;
     COLORREF           text_color_;    // -1: none set
     Color              brush_color_;   // -1 after construction, -5 after a reset: no caller's colour
     HGDIOBJ            initial_brush_;
@@ -129,19 +138,44 @@ protected:
     Color              pen_color_;
     int                base_flags_;
     HDC                hdc_;
-    Point              origin_;
+    // In 64 bits: offsets pushed near the end of the int range carry it past the range, where logical
+    // places on the other side of 0 still reach the device.
+    Point64            origin_;
+    Point64            gdi_shift_;     // added to a logical coordinate to give the one GDI is handed
 
-    // SetWindowOrgEx to minus the origin; every change of the origin ends with it.
+    // Sets GDI's window origin for the origin; every change of the origin ends with it. GDI keeps the
+    // origin in single precision: an axis whose origin lies beyond what that holds exactly gets a window
+    // origin of 0, and the origin is added to every coordinate handed to GDI instead (gdi_shift_).
     void  ApplyOrigin();
+    // The part of the logical rectangle, given in 64 bits, that lies in the visible rectangle and
+    // within GDI's coordinate range, as GDI is handed it; false when nothing is left. Every primitive
+    // places what it draws through this or through ToGdi before any int arithmetic or GDI call.
+    bool  PlaceOnGdi(int64 left, int64 top, int64 right, int64 bottom, Rect& placed) const;
+    // A place GDI gave back, as a logical place (saturating).
+    Point FromGdi(Point p) const;
+    // A rectangle as GDI is handed it, each side held to GDI's coordinate range: for clips and queries.
+    Rect  ToGdiHeld(const Rect& r) const;
+    Rect  ToGdi(const Rect& r) const;
+    // The vertices as GDI is handed them: themselves, or their shifted copies in buffer.
+    const Point* ToGdi(const Point* vertices, int n, Vector<Point>& buffer) const;
     bool  CombineClip(const Rect& r, int mode);
+    // The origin the logical visible rectangle is seen from: in native units on a dot target, the
+    // origin in dots from before they began.
+    Point64 VisibleOrigin() const;
     void  CoverBox(const Rect& box, Color color, bool xored);
+    // The shapes of the slots of the same names, in the coordinates GDI is handed.
+    void  PolylinesOnGdi(const Point* vertices, int vertex_count, const int* counts, int count_count, int width,
+                         Color color, Color doxor);
+    void  PolygonsOnGdi(const Point* vertices, int vertex_count, const int* subpolygon_counts,
+                        int subpolygon_count_count, const int* disjunct_counts, int disjunct_count_count,
+                        Color fill, int width, Color outline, uint64 pattern, Color doxor);
     void  PaintPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,
                         const int* disjunct_counts, int disjunct_count_count, Color fill, int width, Color outline,
                         uint64 pattern, Color doxor);
     void  DrawPatternPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,
                               const int* disjunct_counts, int disjunct_count_count, Color fill, Color doxor,
                               uint64 pattern);
-    void  PaintRescaled(int x, int y, Size size, const Image& img, const Rect& src, const Rect& part, Color color,
+    void  PaintRescaled(Point gdi, Size size, const Image& img, const Rect& src, const Rect& part, Color color,
                         bool banded);
 
     friend bool IsScreenPaletted();

@@ -1,6 +1,6 @@
 // SystemDraw's state stack: origin, clip region and visible rectangle saved and restored, offsets
 // and clips pushed. The device context keeps the clip in device coordinates and the origin as its
-// window origin.
+// window origin (SystemDrawPlace.cpp); the visible rectangle is kept on the device too.
 #include "SystemDraw.h"
 
 #include "foundation/NumericHelpers.h"
@@ -9,26 +9,36 @@ namespace Jov {
 
 namespace {
 
-// The visible rectangle seen from an origin moved by p: a side that would pass the int range stays at
-// its end, so that a target scrolled near the range's end still shows the rows it has there.
-Rect SeenFrom(const Rect& r, Point p)
+// r moved by p in 64 bits, each side held to the int range: a target whose origin lies near the range's
+// end keeps its visible rows there.
+Rect Moved(const Rect& r, Point64 p, int sign)
 {
-    auto moved = [](int v, int d) { return ClampToInt(double(int64(v) - d)); };
+    auto moved = [&](int v, int64 d) { return ClampToInt(double(int64(v) + sign * d)); };
     return Rect(moved(r.left, p.x), moved(r.top, p.y), moved(r.right, p.x), moved(r.bottom, p.y));
 }
 
 }
 
-void SystemDraw::ApplyOrigin()
+Point64 SystemDraw::VisibleOrigin() const
 {
-    SetWindowOrgEx(hdc_, -origin_.x, -origin_.y, nullptr);
+    return native_level_ ? saved_origin_ : origin_;
+}
+
+void SystemDraw::SetVisibleRect(const Rect& r)
+{
+    device_visible_ = Moved(r, VisibleOrigin(), 1);
+}
+
+Rect SystemDraw::GetVisibleRect() const
+{
+    return Moved(device_visible_, VisibleOrigin(), -1);
 }
 
 void SystemDraw::PushState()
 {
     SavedState& s = states_.AddNew();
     s.origin = origin_;
-    s.visible = visible_;
+    s.visible = device_visible_;
     s.clip = CreateRectRgn(0, 0, 0, 0);
     if (GetClipRgn(hdc_, s.clip) <= 0) {
         DeleteObject(s.clip);
@@ -43,7 +53,7 @@ void SystemDraw::PopState()
         return;
     SavedState& s = states_.Top();
     origin_ = s.origin;
-    visible_ = s.visible;
+    device_visible_ = s.visible;
     SelectClipRgn(hdc_, s.clip);
     ApplyOrigin();
     if (s.clip)
@@ -54,8 +64,8 @@ void SystemDraw::PopState()
 void SystemDraw::PushOffset(Point p)
 {
     PushState();
-    origin_ += p;
-    visible_ = SeenFrom(visible_, p);
+    origin_.x += p.x;
+    origin_.y += p.y;
     ApplyOrigin();
 }
 
@@ -68,10 +78,9 @@ bool SystemDraw::PushClip(const Rect& r)
 bool SystemDraw::PushClipOffset(const Rect& r)
 {
     PushState();
-    Point p = r.TopLeft();
-    origin_ += p;
     bool result = ClipIntersect(r);
-    visible_ = SeenFrom(visible_, p);
+    origin_.x += r.left;
+    origin_.y += r.top;
     ApplyOrigin();
     return result;
 }
@@ -89,20 +98,21 @@ bool SystemDraw::CombineClip(const Rect& r, int mode)
 
 bool SystemDraw::ClipExclude(const Rect& r)
 {
-    if (r.Contains(visible_))
-        visible_ = Rect(0, 0, 0, 0);
+    if (Moved(r, VisibleOrigin(), 1).Contains(device_visible_))
+        SetVisibleRect(Rect(0, 0, 0, 0));
     return CombineClip(r, RGN_DIFF);
 }
 
 bool SystemDraw::ClipIntersect(const Rect& r)
 {
-    visible_.Intersect(r);
+    device_visible_.Intersect(Moved(r, VisibleOrigin(), 1));
     return CombineClip(r, RGN_AND);
 }
 
 bool SystemDraw::TestRectVisible(const Rect& r) const
 {
-    RECT rect = { r.left, r.top, r.right, r.bottom };
+    Rect g = ToGdiHeld(r);
+    RECT rect = { g.left, g.top, g.right, g.bottom };
     return RectVisible(hdc_, &rect) != 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "GdiInternal.h"
 
+#include "foundation/NumericHelpers.h"
 #include "services/SystemInfo.h"
 
 namespace Jov {
@@ -35,9 +36,10 @@ const DeviceCaps* GetDeviceCapsOverride()
 
 SystemDraw::SystemDraw()
     : page_(0, 0), native_page_(0, 0), native_dpi_(0, 0), device_flags_(0), native_level_(0),
-      saved_origin_(0, 0), visible_(unclipped), text_color_(COLORREF(-1)), brush_color_(Color::FromRaw(dword(-1))),
-      initial_brush_(nullptr), brush_(nullptr), initial_pen_(nullptr), pen_(nullptr), pen_width_(0),
-      pen_color_(Color::FromRaw(dword(-1))), base_flags_(TargetScreen), hdc_(nullptr), origin_(0, 0)
+      saved_origin_(0, 0), device_visible_(unclipped), text_color_(COLORREF(-1)),
+      brush_color_(Color::FromRaw(dword(-1))), initial_brush_(nullptr), brush_(nullptr), initial_pen_(nullptr), pen_(nullptr), pen_width_(0),
+      pen_color_(Color::FromRaw(dword(-1))), base_flags_(TargetScreen), hdc_(nullptr), origin_(0, 0),
+      gdi_shift_(0, 0)
 {
 }
 
@@ -55,13 +57,14 @@ SystemDraw::~SystemDraw()
 
 void SystemDraw::InitDevice()
 {
-    visible_ = unclipped;
     ResetObjectCaches();
     SetBkMode(hdc_, TRANSPARENT);
     SetTextAlign(hdc_, TA_BASELINE);
     POINT p = { 0, 0 };
     GetViewportOrgEx(hdc_, &p);
-    origin_ = Point(p.x, p.y);
+    origin_ = Point64(p.x, p.y);
+    gdi_shift_ = Point64(0, 0);
+    SetVisibleRect(unclipped);
     ReadDeviceCaps();
 }
 
@@ -100,9 +103,14 @@ void SystemDraw::ReleaseStates()
     ReleaseGdiObjects();
 }
 
+// Code that draws with GDI directly gives it logical coordinates: GDI gets the whole origin for it.
 HDC SystemDraw::BeginGdiAccess()
 {
     PushState();
+    if (gdi_shift_ != Point64(0, 0)) {
+        Point o = GetOffset();
+        SetWindowOrgEx(hdc_, -o.x, -o.y, nullptr);
+    }
     return hdc_;
 }
 
@@ -129,6 +137,7 @@ Size SystemDraw::GetDeviceCapsSize(int index_x, int index_y) const
 
 Point SystemDraw::LogicalToDevice(Point p) const
 {
+    p = ToGdi(p);
     POINT q = { p.x, p.y };
     LPtoDP(hdc_, &q, 1);
     return Point(q.x, q.y);
@@ -136,7 +145,8 @@ Point SystemDraw::LogicalToDevice(Point p) const
 
 Rect SystemDraw::LogicalToDevice(const Rect& r) const
 {
-    POINT q[2] = { { r.left, r.top }, { r.right, r.bottom } };
+    Rect g = ToGdiHeld(r);
+    POINT q[2] = { { g.left, g.top }, { g.right, g.bottom } };
     LPtoDP(hdc_, q, 2);
     return Rect(q[0].x, q[0].y, q[1].x, q[1].y);
 }
@@ -145,7 +155,12 @@ Point SystemDraw::DeviceToLogical(Point p) const
 {
     POINT q = { p.x, p.y };
     DPtoLP(hdc_, &q, 1);
-    return Point(q.x, q.y);
+    return FromGdi(Point(q.x, q.y));
+}
+
+Point SystemDraw::GetOffset() const
+{
+    return Point(ClampToInt(double(origin_.x)), ClampToInt(double(origin_.y)));
 }
 
 int SystemDraw::GetTargetFlags() const
@@ -158,11 +173,6 @@ int SystemDraw::GetTargetFlags() const
 Size SystemDraw::GetPageExtent() const
 {
     return native_level_ && (base_flags_ & TargetDots) ? native_page_ : page_;
-}
-
-Rect SystemDraw::GetVisibleRect() const
-{
-    return visible_;
 }
 
 Size SystemDraw::GetNativeResolution() const
@@ -182,7 +192,9 @@ void SystemDraw::BeginNativeUnits()
     if (++native_level_ == 1) {
         SetMapMode(hdc_, MM_TEXT);
         saved_origin_ = origin_;
-        ToNativeUnits(origin_);
+        Point o = GetOffset();
+        ToNativeUnits(o);
+        origin_ = Point64(o.x, o.y);
         ApplyOrigin();
     }
 }

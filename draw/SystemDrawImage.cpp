@@ -1,7 +1,8 @@
 // SystemDraw's image primitive: device units around the work on dot targets, rescaling when the
 // target size differs from the source, and on printers large images rescaled in bands of rows. Only
-// the part of a rescaled target that the clip lets through is made: a recorded drawing may stretch an
-// image over any area.
+// the part of a target that the clip lets through is painted, and of a rescaled one only that part is
+// made: a recorded drawing may stretch an image over any area. Image::Paint is handed the coordinates
+// GDI takes (SystemDrawPlace.cpp).
 #include "SystemDraw.h"
 
 #include "Rescale.h"
@@ -14,22 +15,21 @@ namespace {
 
 const int PRINTER_BAND_ROWS = 16;
 
-// The part of the target (x, y, cx, cy) inside the clip box, relative to (x, y).
-Rect VisiblePart(HDC hdc, int x, int y, int cx, int cy)
+// The part of the placed rectangle inside the clip box.
+Rect InClipBox(HDC hdc, const Rect& placed)
 {
     RECT box;
     int region = GetClipBox(hdc, &box);
     if (region == NULLREGION || region == ERROR)
         return Rect();
-    int64 left = std::max<int64>(int64(box.left) - x, 0), top = std::max<int64>(int64(box.top) - y, 0);
-    int64 right = std::min<int64>(int64(box.right) - x, cx), bottom = std::min<int64>(int64(box.bottom) - y, cy);
-    if (left >= right || top >= bottom)
-        return Rect();
-    return Rect(int(left), int(top), int(right), int(bottom));
+    return placed & Rect(box.left, box.top, box.right, box.bottom);
 }
 
 }
 
+// The target rectangle is placed in 64 bits and cut to what can show before anything else: an image
+// near the end of the int range whose rows pass it, or that lies wholly outside the target, reaches
+// neither the painting nor the rescaler.
 void SystemDraw::EmitImage(int x, int y, int cx, int cy, const Image& img, const Rect& src, Color color)
 {
     bool begun = !HasNativeUnits();
@@ -39,23 +39,40 @@ void SystemDraw::EmitImage(int x, int y, int cx, int cy, const Image& img, const
         ToNativeUnits(cx, cy);
     }
     bool banded = (cx > 2000 || cy > 1500) && IsNull(color) && IsPrinterTarget();
+    Rect placed;
+    // How far into the target rectangle a placed corner lies; the logical place of that corner may pass
+    // the int range.
+    auto skipTo = [&](Point corner) {
+        return Point(int(corner.x - (int64(x) + gdi_shift_.x)), int(corner.y - (int64(y) + gdi_shift_.y)));
+    };
     if (img.IsEmpty() || cx <= 0 || cy <= 0)
         ;
-    else if (!banded && src.GetSize() == Size(cx, cy))
-        img.Paint(*this, x, y, src, color);
+    else if (!banded && src.GetSize() == Size(cx, cy)) {
+        // The painting shows the part of src inside the image at (x, y); where the target cuts the
+        // rectangle, the part of that which shows keeps its place.
+        if (PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, placed) && placed.GetSize() == Size(cx, cy))
+            img.Paint(*this, placed.left, placed.top, src, color);
+        else {
+            Rect shown = src & Rect(Point(0, 0), img.GetSize());
+            if (PlaceOnGdi(x, y, int64(x) + shown.GetWidth(), int64(y) + shown.GetHeight(), placed))
+                img.Paint(*this, placed.left, placed.top,
+                          Rect(shown.TopLeft() + skipTo(placed.TopLeft()), placed.GetSize()), color);
+        }
+    }
     // A paint-only image whose pixels are gone still paints as it is, but cannot be rescaled.
-    else if (img.Pixels()) {
-        Rect part = VisiblePart(hdc_, x, y, cx, cy);
+    else if (img.Pixels() && PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, placed)) {
+        Rect part = InClipBox(hdc_, placed);
         if (!part.IsEmpty())
-            PaintRescaled(x, y, Size(cx, cy), img, src, part, color, banded);
+            PaintRescaled(part.TopLeft(), Size(cx, cy), img, src, Rect(skipTo(part.TopLeft()), part.GetSize()), color,
+                          banded);
     }
     if (begun)
         EndNativeUnits();
 }
 
 // The part of the image rescaled to the target size, in one piece, or on printers in bands of rows
-// drawn in strips.
-void SystemDraw::PaintRescaled(int x, int y, Size size, const Image& img, const Rect& src, const Rect& part,
+// drawn in strips; gdi is the part's place as GDI is handed it.
+void SystemDraw::PaintRescaled(Point gdi, Size size, const Image& img, const Rect& src, const Rect& part,
                                Color color, bool banded)
 {
     ImageRaster raster(img);
@@ -67,10 +84,12 @@ void SystemDraw::PaintRescaled(int x, int y, Size size, const Image& img, const 
         for (int row = 0; row < b.GetHeight(); row++)
             rescaler.GetRow(b[row]);
         Image piece(b);
-        if (banded)
-            PutImageBand(*this, x + part.left, y + part.top + done, piece, 0);
+        if (banded) {
+            Point at = FromGdi(gdi);
+            PutImageBand(*this, at.x, at.y + done, piece, 0);
+        }
         else
-            piece.Paint(*this, x + part.left, y + part.top, Rect(Point(0, 0), piece.GetSize()), color);
+            piece.Paint(*this, gdi.x, gdi.y, Rect(Point(0, 0), piece.GetSize()), color);
     }
 }
 

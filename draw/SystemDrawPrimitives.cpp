@@ -1,6 +1,7 @@
 // SystemDraw's primitives: rectangles, lines, ellipses, arcs, polylines and polygons, with XOR drawing
-// and 8 x 8 patterns. A Null colour draws nothing of that part. Shapes go to GDI only as far as they
-// can show in the clip box (GdiShapes.cpp).
+// and 8 x 8 patterns. A Null colour draws nothing of that part. Every place is first turned into the
+// coordinates GDI is handed (SystemDrawPlace.cpp); shapes then go to GDI only as far as they can show
+// in the clip box (GdiShapes.cpp).
 #include "SystemDraw.h"
 
 #include "GdiInternal.h"
@@ -109,14 +110,19 @@ void CutPolygons(const Point* vertices, int vertex_count, const int* subpolygon_
 
 void SystemDraw::EmitRect(int x, int y, int cx, int cy, Color color)
 {
-    if (IsNull(color) || cx <= 0 || cy <= 0)
-        return;
+    Rect r;
+    if (!IsNull(color) && cx > 0 && cy > 0 && PlaceOnGdi(x, y, int64(x) + cx, int64(y) + cy, r))
+        FillGdiRect(r, color);
+}
+
+void SystemDraw::FillGdiRect(const Rect& r, Color color)
+{
     if (color == InvertColor()) {
-        PatBlt(hdc_, x, y, cx, cy, DSTINVERT);
+        PatBlt(hdc_, r.left, r.top, r.GetWidth(), r.GetHeight(), DSTINVERT);
         return;
     }
     SelectBrushColor(color);
-    PatBlt(hdc_, x, y, cx, cy, PATCOPY);
+    PatBlt(hdc_, r.left, r.top, r.GetWidth(), r.GetHeight(), PATCOPY);
 }
 
 // A pen that covers the whole clip box paints the box in its colour, however wide it is.
@@ -129,10 +135,10 @@ void SystemDraw::CoverBox(const Rect& box, Color color, bool xored)
 void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color)
 {
     Rect box;
+    Point a = ToGdi(Point(x1, y1)), b = ToGdi(Point(x2, y2));
     if (IsNull(width) || IsNull(color) || !GetPaintableBox(hdc_, box) ||
-        !CanReach(box, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), width))
+        !CanReach(box, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), width))
         return;
-    Point a(x1, y1), b(x2, y2);
     if (width > 1) {
         Point ends[2] = { a, b };
         int two = 2;
@@ -161,9 +167,10 @@ Rect Normalized(const Rect& r)
 
 // A Null pen draws no outline, as for polygons. A box wholly inside the outline's inner edge sees only
 // the fill; a large ellipse goes out as the polygon of its outline.
-void SystemDraw::EmitEllipse(const Rect& r, Color fill, int pen_width, Color pen)
+void SystemDraw::EmitEllipse(const Rect& ellipse, Color fill, int pen_width, Color pen)
 {
     int width = IsNull(pen) ? -1 : pen_width;
+    Rect r = ToGdi(ellipse);
     Rect box, bounds = Normalized(r);
     if (!GetPaintableBox(hdc_, box) || !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width))
         return;
@@ -185,7 +192,7 @@ void SystemDraw::EmitEllipse(const Rect& r, Color fill, int pen_width, Color pen
         Vector<Point> outline;
         EllipseOutline(r, Point(), Point(), false, outline);
         int count = outline.GetCount();
-        EmitPolyPolyPolygon(outline.Begin(), count, &count, 1, &count, 1, fill, width, pen, 0, Null);
+        PolygonsOnGdi(outline.Begin(), count, &count, 1, &count, 1, fill, width, pen, 0, Null);
         return;
     }
     SelectBrushColor(fill);
@@ -194,8 +201,10 @@ void SystemDraw::EmitEllipse(const Rect& r, Color fill, int pen_width, Color pen
 }
 
 // An arc is all outline: a box wholly inside or outside the ellipse's outline sees none of it.
-void SystemDraw::EmitArc(const Rect& ellipse, Point start, Point end, int width, Color color)
+void SystemDraw::EmitArc(const Rect& r, Point from, Point to, int width, Color color)
 {
+    Rect ellipse = ToGdi(r);
+    Point start = ToGdi(from), end = ToGdi(to);
     Rect box, bounds = Normalized(ellipse);
     if (IsNull(color) || !GetPaintableBox(hdc_, box) ||
         !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width) ||
@@ -211,7 +220,7 @@ void SystemDraw::EmitArc(const Rect& ellipse, Point start, Point end, int width,
         Vector<Point> outline;
         EllipseOutline(ellipse, start, end, true, outline);
         int count = outline.GetCount();
-        EmitPolyPolyline(outline.Begin(), count, &count, 1, width, color, Null);
+        PolylinesOnGdi(outline.Begin(), count, &count, 1, width, color, Null);
         return;
     }
     SelectPen(HeldPenWidth(width), color);
@@ -220,6 +229,15 @@ void SystemDraw::EmitArc(const Rect& ellipse, Point start, Point end, int width,
 
 void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const int* counts, int count_count,
                                   int width, Color color, Color doxor)
+{
+    if (vertex_count < 2 || IsNull(color))
+        return;
+    Vector<Point> placed;
+    PolylinesOnGdi(ToGdi(vertices, vertex_count, placed), vertex_count, counts, count_count, width, color, doxor);
+}
+
+void SystemDraw::PolylinesOnGdi(const Point* vertices, int vertex_count, const int* counts, int count_count,
+                                int width, Color color, Color doxor)
 {
     Rect box;
     if (vertex_count < 2 || IsNull(color) || !GetPaintableBox(hdc_, box) ||
@@ -276,6 +294,17 @@ void SystemDraw::EmitPolyPolyPolygon(const Point* vertices, int vertex_count, co
                                      int subpolygon_count_count, const int* disjunct_counts,
                                      int disjunct_count_count, Color fill, int width, Color outline,
                                      uint64 pattern, Color doxor)
+{
+    if (vertex_count <= 0)
+        return;
+    Vector<Point> placed;
+    PolygonsOnGdi(ToGdi(vertices, vertex_count, placed), vertex_count, subpolygon_counts, subpolygon_count_count,
+                  disjunct_counts, disjunct_count_count, fill, width, outline, pattern, doxor);
+}
+
+void SystemDraw::PolygonsOnGdi(const Point* vertices, int vertex_count, const int* subpolygon_counts,
+                               int subpolygon_count_count, const int* disjunct_counts, int disjunct_count_count,
+                               Color fill, int width, Color outline, uint64 pattern, Color doxor)
 {
     Rect box;
     if (vertex_count == 0 || !GetPaintableBox(hdc_, box) ||

@@ -197,6 +197,9 @@ void SystemDraw::EmitText(int x, int y, int angle, const wchar* text, Font font,
         EmitPieces(*this, x, y, angle, text, font, ink, n, dx);
         return;
     }
+    Point at = ToGdi(Point(x, y));
+    x = at.x;
+    y = at.y;
     // A glyph's ink reaches at most the widest advance and a cell's overhang from its cell corner, in
     // any direction; the corners lie along the baseline at the running sums of the advances, or
     // without advances at most n of the widest from the first.

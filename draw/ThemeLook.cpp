@@ -47,7 +47,7 @@ void Paint(Draw& w, const Rect& r, const XpElement& e, HTHEME theme, bool edge)
     // On a target of dots the theme stretches the part over the rectangle; the image would not.
     Image img = theme && gdi && !(gdi->GetTargetFlags() & TargetDots) ? ThemePartImage(e, q.GetSize()) : Image();
     if (!img.IsEmpty())
-        img.Paint(*gdi, q.left, q.top, Rect(Point(0, 0), q.GetSize()), Null);
+        w.PutImage(q.left, q.top, img, Rect(Point(0, 0), q.GetSize()));
     else if (theme && gdi) {
         RECT rect = { q.left, q.top, q.right, q.bottom };
         HDC hdc = gdi->BeginGdiAccess();

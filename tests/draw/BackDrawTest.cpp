@@ -5,54 +5,10 @@
 
 #include "draw/BackDraw.h"
 
+#include <climits>
+
 using namespace Jov;
 using namespace JovTest;
-
-namespace {
-
-// A plain popup window at the top-left corner of the screen, shown and painted once.
-class TestWindow {
-public:
-    TestWindow(int cx, int cy)
-    {
-        static ATOM atom = [] {
-            WNDCLASSW wc = {};
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
-            wc.lpszClassName = L"JovBackDrawTest";
-            return RegisterClassW(&wc);
-        }();
-        hwnd = CreateWindowExW(WS_EX_TOPMOST, LPCWSTR(uintptr_t(atom)), L"BackDraw", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        UpdateWindow(hwnd);
-        Pump();
-        dc = GetDC(hwnd);
-    }
-    ~TestWindow()
-    {
-        ReleaseDC(hwnd, dc);
-        DestroyWindow(hwnd);
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
-    // The window's pixels as they are now.
-    Image Pixels(int cx, int cy)
-    {
-        ImageDraw copy(cx, cy);
-        BitBlt(copy.GetHandle(), 0, 0, cx, cy, dc, 0, 0, SRCCOPY);
-        return copy;
-    }
-
-    HWND hwnd;
-    HDC  dc;
-};
-
-}
 
 TEST(BackDraw, PutCopiesTheWholeBufferToTheWindow)
 {
@@ -93,6 +49,11 @@ TEST(BackDraw, ARectangleIsVisibleInsideTheBitmapAndOnThePaintingCheck)
     EXPECT_FALSE(buffer.IsVisible(Rect(50, 0, 60, 10)));
     EXPECT_FALSE(buffer.IsVisible(Rect(-10, -10, 0, 0)));
     EXPECT_TRUE(buffer.IsVisible(Rect(45, 45, 60, 60)));
+    // Reaching past the end of the int range, where sides moved by the origin would wrap round.
+    buffer.MoveOrigin(0, 5);
+    EXPECT_TRUE(buffer.IsVisible(Rect(0, -10, 10, INT_MAX)));
+    EXPECT_FALSE(buffer.IsVisible(Rect(0, 2147483600, 10, INT_MAX)));
+    buffer.Restore();
     buffer.MoveOrigin(-10, -10);
     EXPECT_TRUE(buffer.IsVisible(Rect(55, 55, 60, 60)));
     EXPECT_FALSE(buffer.IsVisible(Rect(0, 0, 10, 10)));

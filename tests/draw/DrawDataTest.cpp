@@ -3,6 +3,7 @@
 #include "LogDraw.h"
 
 #include "draw/DataDrawer.h"
+#include "draw/ImageDraw.h"
 #include "draw/PaintingRenderer.h"
 
 using namespace Jov;
@@ -89,6 +90,20 @@ TEST(DrawData, ARenderingWithoutAreaIsNotOpened)
     w.PutData(Rect(10, 10, 0, 0), "x", "test-rows");
     EXPECT_TRUE(RowDrawer::log.IsEmpty());
     EXPECT_EQ(w.Joined(), "");
+}
+
+TEST(DrawData, ARenderingTheTargetCannotShowIsNotOpened)
+{
+    RowDrawer::log.Clear();
+    ImageDraw w(20, 20);
+    w.PutData(Rect(-5000, 20, 5000, 5000), "below", "test-rows");
+    // Beyond the target from an origin near the end of the int range, where int sides wrap round.
+    w.MoveOrigin(0, -2147483600);
+    w.PutData(Rect(0, 2147483620, 3000, 2147483647), "far", "test-rows");
+    w.Restore();
+    EXPECT_TRUE(RowDrawer::log.IsEmpty()) << RowDrawer::log.Begin();
+    w.PutData(Rect(-50, 19, 50, 60), "edge", "test-rows");
+    EXPECT_EQ(RowDrawer::log, String("Open edge 100 41; 41"));
 }
 
 TEST(DrawData, ALargeRenderingGoesOutInBandsOfThirtyTwoRowsWhereTheTargetTakesThem)

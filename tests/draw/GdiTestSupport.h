@@ -1,5 +1,6 @@
 // Test support for the GDI targets. Output is read back only from pixels: the DIB sections of an
-// ImageDraw (its image) or of a DIB memory context a test makes for the printer target. Text is
+// ImageDraw (its image), of a DIB memory context a test makes for the printer target, or of a test
+// window on the display. Text is
 // found by its ink, and its extent compared with widths measured through the font. The scoped seams
 // put the device facts and the document and text calls of a test in place and take them out again.
 #pragma once
@@ -143,6 +144,48 @@ public:
 
 private:
     Jov::GdiCalls saved_;
+};
+
+// A plain popup window at the top-left corner of the screen, shown and painted once.
+class TestWindow {
+public:
+    TestWindow(int cx, int cy)
+    {
+        static ATOM atom = [] {
+            WNDCLASSW wc = {};
+            wc.lpfnWndProc = DefWindowProcW;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
+            wc.lpszClassName = L"JovGdiTestWindow";
+            return RegisterClassW(&wc);
+        }();
+        hwnd = CreateWindowExW(WS_EX_TOPMOST, LPCWSTR(uintptr_t(atom)), L"GdiTest", WS_POPUP | WS_VISIBLE, 0, 0, cx,
+                               cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        UpdateWindow(hwnd);
+        Pump();
+        dc = GetDC(hwnd);
+    }
+    ~TestWindow()
+    {
+        ReleaseDC(hwnd, dc);
+        DestroyWindow(hwnd);
+    }
+    static void Pump()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    // The window's pixels as they are now.
+    Jov::Image Pixels(int cx, int cy)
+    {
+        Jov::ImageDraw copy(cx, cy);
+        BitBlt(copy.GetHandle(), 0, 0, cx, cy, dc, 0, 0, SRCCOPY);
+        return copy;
+    }
+
+    HWND hwnd;
+    HDC  dc;
 };
 
 }

@@ -422,8 +422,8 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         // The first line's place lies inside the range, where it is drawn.
         { "[0b2147482000 [-/*+300 m]&]", ZoomRatio(1, 1), 2147481856, 0, 300, true, false },
         // A line 26 rows below a band at 2^30, which the platform, holding the target's origin in
-        // single precision, draws 66 rows higher, inside the band.
-        { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, true, true },
+        // single precision, drew 66 rows higher, inside the band; the target now places it exactly.
+        { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, false, true },
         // A band at 2^30 whose top lies a few rows below a table row's end, which the platform draws
         // into the band: the rows above the band are passed over only past that slack too. The tall
         // paint begins two of the platform's steps above, where it places the origin alike.

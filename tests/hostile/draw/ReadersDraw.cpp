@@ -30,6 +30,7 @@ void AddDrawReaders(Jov::Vector<Reader>& readers)
     readers.Add({ "raster-copy",  PngSeeds,         RunRasterCopy,  pngTokens,  33000 });
     readers.Add({ "drawing-gdi",  DrawingSeeds,     RunDrawingGdi,  drawingTokens, 64 });
     readers.Add({ "far-shape",    FarShapeSeeds,    RunFarShapes,   nullptr,    64 });
+    readers.Add({ "far-origin",   FarOriginSeeds,   RunFarOrigin,   nullptr,    64 });
     readers.Add({ "image-paint",  ImageStreamSeeds, RunImagePaint,  sizeTokens, 64 });
     readers.Add({ "image-look",   ImageLookSeeds,   RunImageLook,   sizeTokens, 64 });
     readers.Add({ "value-display", DrawValueSeeds,  RunValueDisplay, sizeTokens, 64 });

@@ -71,6 +71,9 @@ bool RunImagePaint(const Jov::String& input);
 // Lines, polylines and polygons reaching far beyond an image target, against GDI's whole drawing.
 void FarShapeSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunFarShapes(const Jov::String& input);
+// Every primitive painted through origins near the ends of the int range, against the call shifted back.
+void FarOriginSeeds(Jov::Vector<Jov::String>& seeds);
+bool RunFarOrigin(const Jov::String& input);
 // Stored images with hot spots, painted as image looks and run through the image operations.
 void ImageLookSeeds(Jov::Vector<Jov::String>& seeds);
 bool RunImageLook(const Jov::String& input);

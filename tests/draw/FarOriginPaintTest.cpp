@@ -1,0 +1,238 @@
+// Every primitive of Draw painted through origins near both ends of the int range, along both axes, on
+// every target: what a target shows must be what the same call shifted back into the ordinary range
+// shows. The inputs that brought targets down or kept them busy for minutes run in children with a limit.
+#include "GdiTestSupport.h"
+
+#include "hostile/draw/FarOrigin.h"
+#include "support/Child.h"
+
+#include "draw/DrawFrames.h"
+#include "draw/ImageAnyDraw.h"
+#include "draw/ImageData.h"
+
+#include <climits>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+
+using namespace Jov;
+using namespace JovTest;
+using namespace JovHostile;
+
+namespace {
+
+// A window's own target, white before each paint, read back from the display.
+FarRunner WindowRunner(TestWindow& window, Size size)
+{
+    auto w = std::make_shared<SystemDraw>(window.dc);
+    return [&window, w, size](const std::function<void(Draw&)>& paint) {
+        w->FillRect(0, 0, size.cx, size.cy, White());
+        paint(*w);
+        return window.Pixels(size.cx, size.cy);
+    };
+}
+
+// The primitive, and for images each kind of image.
+struct FarShapeCase {
+    int  primitive;
+    int  imageKind;
+    Size size;
+};
+
+Vector<FarShapeCase> ShapeCases()
+{
+    Vector<FarShapeCase> cases;
+    for (int primitive = 0; primitive < FAR_PRIMITIVE_COUNT; primitive++) {
+        bool image = primitive >= FAR_IMAGE && primitive <= FAR_IMAGE_PART;
+        for (int kind = 0; kind < (image ? int(FAR_IMAGE_KIND_COUNT) : 1); kind++) {
+            cases.Add({ primitive, kind, Size(30, 20) });
+            // Long enough to pass the range's end inside the target from the origins below.
+            cases.Add({ primitive, kind, image ? Size(12, 150) : Size(150, 12) });
+        }
+    }
+    return cases;
+}
+
+// Origins beyond what the platform holds exactly, with the range's end inside the target (47 pixels
+// in) and outside it; and, with an ordinary origin, places past the range's end.
+const Point farOrigins[] = {
+    Point(0, -2147483600), Point(-2147483600, 0), Point(0, 2147483600), Point(0, -2147483488),
+    Point(-2147483000, -2147483000), Point(2147483600, 0), Point(2147483000, -2147483600), Point(-48, INT_MIN),
+    Point(INT_MIN, -2147483600), Point(0, 1), Point(1, 0),
+};
+
+// Across the target's corners and sides, inside it, wholly outside it, and past the range's end.
+const Point places[] = {
+    Point(9, 32), Point(40, 60), Point(0, 633), Point(-5, -7), Point(70, 10), Point(-400, 10), Point(20, -300),
+    Point(0, 2147483641), Point(2147483600, 5),
+};
+
+// A window's paints reach the display, each some milliseconds: it is given the first origins and places.
+int CompareCases(const FarRunner& run, const char* target, int origins, int placesTried)
+{
+    int failures = 0;
+    for (const FarShapeCase& shape : ShapeCases())
+        for (int i = 0; i < origins; i++)
+            for (int k = 0; k < placesTried; k++) {
+                FarCase c{ shape.primitive, shape.imageKind, farOrigins[i], places[k], shape.size };
+                Image throughFar, shiftedBack;
+                if (!PaintFarAndNear(run, c, throughFar, shiftedBack))
+                    continue;
+                std::string difference = PixelDifference(throughFar, shiftedBack);
+                if (!difference.empty() && failures++ < 20)
+                    ADD_FAILURE() << target << ": " << FarCaseText(c).Begin() << ":" << difference;
+            }
+    return failures;
+}
+
+}
+
+TEST(FarOriginPaint, EveryPrimitiveShowsWhatTheCallShiftedBackShows)
+{
+    for (int target = 0; target < FAR_TARGET_COUNT; target++) {
+        const char* name = FarTargetName(target);
+        EXPECT_EQ(CompareCases(RunnerFor(target), name, int(std::size(farOrigins)), int(std::size(places))), 0)
+            << name;
+    }
+}
+
+TEST(FarOriginPaint, AWindowShowsWhatTheCallShiftedBackShows)
+{
+    TestWindow window(FAR_TARGET_CX, FAR_TARGET_CY);
+    EXPECT_EQ(CompareCases(WindowRunner(window, Size(FAR_TARGET_CX, FAR_TARGET_CY)), "a window", 3, 3), 0);
+}
+
+namespace {
+
+// The inputs campaigns found, on every target; each named before it runs, so that a child that
+// hangs names it in its output.
+struct NamedFarImage {
+    const char* name;
+    FarCase     c;
+    Size        target;
+};
+
+const NamedFarImage namedImages[] = {
+    // Rows passing the range's end ended the process with an integer division by zero.
+    { "a 10 x 272 alpha image whose rows pass the range's end",
+      { FAR_IMAGE, FAR_ALPHA, Point(0, -2147483488), Point(9, 32), Size(10, 272) }, Size(320, 320) },
+    { "a 10 x 272 mask image whose rows pass the range's end",
+      { FAR_IMAGE, FAR_MASK, Point(0, -2147483488), Point(9, 32), Size(10, 272) }, Size(320, 320) },
+    // Wholly below the target with its rows passing the range's end: minutes of blending.
+    { "a 10 x 20 alpha image below the target at the range's end",
+      { FAR_IMAGE, FAR_ALPHA, Point(0, -2147483000), Point(0, 633), Size(10, 20) }, Size(320, 320) },
+    { "a 20 x 10 alpha image right of the target at the range's end",
+      { FAR_IMAGE, FAR_ALPHA, Point(-2147483000, 0), Point(633, 0), Size(20, 10) }, Size(320, 320) },
+    // The same far from the target through an ordinary origin, where its place is the one GDI gets.
+    { "a 10 x 272 alpha image passing the range's end far below the target",
+      { FAR_IMAGE, FAR_ALPHA, Point(0, 1), Point(9, 2147483600), Size(10, 272) }, Size(320, 320) },
+    { "a 272 x 10 mask image passing the range's end far right of the target",
+      { FAR_IMAGE, FAR_MASK, Point(1, 0), Point(2147483600, 9), Size(272, 10) }, Size(320, 320) },
+};
+
+void CheckNamedImages(const FarRunner& run, const NamedFarImage& n, const char* target)
+{
+    printf("%s on %s\n", n.name, target);
+    fflush(stdout);
+    Image throughFar, shiftedBack;
+    if (!PaintFarAndNear(run, n.c, throughFar, shiftedBack))
+        printf("  cannot be given\n");
+    else if (PixelDifference(throughFar, shiftedBack) != "")
+        printf("  shows otherwise than shifted back:%s\n", PixelDifference(throughFar, shiftedBack).c_str());
+}
+
+}
+
+TEST_CHILD(NamedFarImagesOnEveryTarget)
+{
+    for (const NamedFarImage& n : namedImages) {
+        for (int target = 0; target < FAR_TARGET_COUNT; target++)
+            CheckNamedImages(RunnerFor(target, n.target), n, FarTargetName(target));
+        TestWindow window(n.target.cx, n.target.cy);
+        CheckNamedImages(WindowRunner(window, n.target), n, "a window");
+    }
+}
+
+TEST(FarOriginPaint, ImagesPassingTheRangesEndPaintTheirVisibleRowsAtOnce)
+{
+    ChildResult r = RunChild("NamedFarImagesOnEveryTarget", 20000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
+    EXPECT_EQ(ChildText(r).find("  "), std::string::npos) << r.output;
+}
+
+// Rectangles and frames whose far side passes the range's end wrapped round it: the whole target, or
+// its first rows, turned black.
+TEST(FarOriginPaint, RectanglesPassingTheRangesEndFillOnlyWhatTheyReach)
+{
+    const struct {
+        const char* name;
+        Point       origin;
+        void        (*paint)(Draw& w);
+        Rect        ink;      // where pixels turn black; the rest stays white
+        bool        filled;   // all of it
+    } cases[] = {
+        { "a rectangle of 7 rows past the range's end", Point(0, 1),
+          [](Draw& w) { w.FillRect(0, 2147483640, 300, 7, Black()); }, Rect(), true },
+        { "a rectangle of 7 columns past the range's end", Point(1, 0),
+          [](Draw& w) { w.FillRect(2147483640, 0, 7, 100, Black()); }, Rect(), true },
+        { "a frame past the range's end", Point(0, 1),
+          [](Draw& w) { DrawThickFrame(w, 0, 2147483600, 300, 100, Black(), 2); }, Rect(), true },
+        { "a frame whose bottom side lies a range's length past its end", Point(0, 5),
+          [](Draw& w) { DrawThickFrame(w, 0, INT_MAX, 300, INT_MAX, Black(), 2); }, Rect(), true },
+        { "a rectangle from row 1 to the range's end", Point(0, 1),
+          [](Draw& w) { w.FillRect(0, 1, 300, 2147483646, Black()); }, Rect(0, 2, 300, 100), true },
+        { "a frame from row 1 to the range's end", Point(0, 1),
+          [](Draw& w) { DrawThickFrame(w, 0, 1, 300, 2147483646, Black(), 2); }, Rect(0, 2, 300, 100), false },
+    };
+    for (const auto& c : cases) {
+        ImageDraw w(300, 100);
+        w.FillRect(0, 0, 300, 100, White());
+        w.MoveOrigin(c.origin);
+        c.paint(w);
+        w.Restore();
+        Image shown = w;
+        EXPECT_EQ(InkBox(shown, Opaque(White())), c.ink) << c.name;
+        if (c.filled) {
+            EXPECT_EQ(CountPixels(shown, c.ink, Opaque(Black())), c.ink.GetWidth() * c.ink.GetHeight()) << c.name;
+        }
+    }
+}
+
+// A clip or a test given by a size that carries the far side past the range's end wrapped round it, and
+// left nothing to paint.
+TEST(FarOriginPaint, AClipGivenByASizePastTheRangesEndKeepsWhatLiesBeforeIt)
+{
+    ImageDraw w(96, 80);
+    w.FillRect(0, 0, 96, 80, White());
+    w.MoveOrigin(0, -2147483600);
+    EXPECT_TRUE(w.IsVisible(0, 2147483600, 96, 100));
+    w.ClipTo(0, 2147483600, 96, 100);
+    w.FillRect(0, 2147483600, 96, 30, Black());
+    w.Restore();
+    w.Restore();
+    EXPECT_EQ(InkBox(w, Opaque(White())), Rect(0, 0, 96, 30));
+}
+
+// A shape wholly outside the target is not handed to the platform: an alpha image painted there twice
+// makes none of the objects a painted image keeps, through an ordinary origin or a far one.
+TEST(FarOriginPaint, AnImageWhollyOutsideTheTargetIsNotHandedToThePlatform)
+{
+    const struct {
+        Point origin, at;
+        int   objects;
+    } cases[] = {
+        { Point(0, 0), Point(0, 633), 0 },
+        { Point(0, 1), Point(0, 2147483633), 0 },
+        { Point(0, -2147483000), Point(0, 2147483633), 0 },
+        { Point(0, -2147483000), Point(0, 2147483010), 1 },
+    };
+    for (const auto& c : cases) {
+        ImageDraw w(96, 80);
+        Image img = SolidImage(10, 20, Pixel{ 64, 64, 64, 128 });
+        w.MoveOrigin(c.origin);
+        w.PutImage(c.at.x, c.at.y, img);
+        w.PutImage(c.at.x, c.at.y, img);
+        w.Restore();
+        EXPECT_EQ(ImageData::Of(img)->GetGdiObjectCount(), c.objects) << c.at.y << " through " << c.origin.y;
+    }
+}
