@@ -7,9 +7,10 @@
 
 namespace Jov {
 
-// A target may place coordinates far from its device a few dots off: the platform holds the origin in
-// single precision, 24 bits, so below 2^31 dots a place may move by up to 64. What lies this close
-// around the visible rectangle is painted too, and only what lies beyond must be confirmed unseen.
+// The GDI targets place every primitive exactly, but code that draws with the platform directly
+// (BeginGdiAccess) and targets of other kinds may keep a far origin in single precision, 24 bits, so
+// below 2^31 dots a place may move by up to 64. What lies this close around the visible rectangle is
+// painted too, and only what lies beyond must be confirmed unseen.
 const int PAINT_SLACK = 64;
 
 // The part of r worth painting on w: the part inside the target's visible rectangle and a margin around

@@ -424,9 +424,8 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
         // A line 26 rows below a band at 2^30, which the platform, holding the target's origin in
         // single precision, drew 66 rows higher, inside the band; the target now places it exactly.
         { "[0b1073749260 m", ZoomRatio(1, 1), 1073749194, 0, 40, false, true },
-        // A band at 2^30 whose top lies a few rows below a table row's end, which the platform draws
-        // into the band: the rows above the band are passed over only past that slack too. The tall
-        // paint begins two of the platform's steps above, where it places the origin alike.
+        // A band at 2^30 whose top lies a few rows below a table row's end: the rows above the band
+        // are passed over by the same widened band as those across it.
         { "[0b1073741000 x&]{{1@6 a:: b:: c:: d:: e:: f:: g:: h}}&[ y]", ZoomRatio(1, 1), 1073741262, 256, 40,
           true, true },
     };
