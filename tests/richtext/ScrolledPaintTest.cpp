@@ -448,24 +448,27 @@ TEST(ScrolledPaint, ABandFarDownShowsWhatATallerPaintThereShows)
 TEST(ScrolledPaint, ATargetWhoseFootIsTheIntRangesEndShowsWhatABandFromItsTopShows)
 {
     // Text whose lines run up to the int range's end and past it, seen by a target whose foot is that
-    // end and by a band from the same top: the band's rows are the target's first rows. Both tops
-    // stand at a multiple of 256, where the platform places a far origin exactly.
+    // end or lies a few rows before it, and by a band from the same top: the band's rows are the
+    // target's first rows.
     struct EndCase {
         const char* qtf;
         ZoomRatio   zoom;
+        int         top;
+        int         rows;      // of the tall target
     };
     const EndCase cases[] = {
-        { "[b2147482911 far&][ words words words words words words words words words words&]", ZoomRatio(1, 1) },
-        // The QTF reader's error paragraph, whose lines at 2/1 run past the end.
-        { "[b1073741000 [", ZoomRatio(2, 1) },
+        { "[b2147482911 far&][ words words words words words words words words words words&]", ZoomRatio(1, 1),
+          INT_MAX - 900, 900 },
+        // The QTF reader's error paragraph, whose lines at 2/1 run past the end; the target's foot
+        // lies 2 rows before it.
+        { "[b1073741000 [", ZoomRatio(2, 1), 2147482745, 900 },
     };
-    const int top = INT_MAX - 511;
     for (const EndCase& c : cases) {
         RichText text = ParseQtf(c.qtf);
         for (const DocumentPaint& paint : { Endless(text, c.zoom, 300), Banded(text, c.zoom, 300) }) {
-            Image band = Painted(paint, Size(300, 300), top);
+            Image band = Painted(paint, Size(300, 300), c.top);
             EXPECT_FALSE(Blank(band)) << c.qtf;
-            EXPECT_EQ(PixelDifference(Crop(Painted(paint, Size(300, INT_MAX - top), top), 0, 0, 300, 300), band), "")
+            EXPECT_EQ(PixelDifference(Crop(Painted(paint, Size(300, c.rows), c.top), 0, 0, 300, 300), band), "")
                 << c.qtf;
         }
     }

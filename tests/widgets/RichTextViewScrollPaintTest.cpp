@@ -197,10 +197,9 @@ TEST(RichTextViewScrollPaint, AViewerScrolledToTheIntRangesEndShowsWhatAShorterO
 {
     // The text runs past the int range's end, where the viewer's scroll ends: scrolled there, a
     // viewer whose foot is that end shows in its first rows what a shorter viewer at the same place
-    // shows. The viewers' top stands at a multiple of 256, where the platform places a far origin
-    // exactly.
+    // shows.
     RichText text = ParseQtf("[b2147482911 far&][ words words words words words words words words words words&]");
-    const int height = 511;
+    const int height = 900;
     int end = 0;
     Image tall = ViewPixels(text, Size(160, height), INT_MAX, ZoomRatio(1, 1), &end);
     ASSERT_EQ(end, INT_MAX - height);
