@@ -377,6 +377,22 @@ TEST(VisiblePaint, LinesOutsideTheTargetAreNotPainted)
     EXPECT_GT(w.tops.GetCount(), 0);
 }
 
+TEST(VisiblePaint, ATableFarBelowASmallTargetLeavesItBlank)
+{
+    // The table stands at 2^30 dots, at 2/1 past the int range's end, where its frame's place
+    // saturates: handed to the target as it is, the frame's fill wrapped round and covered it.
+    RichText text = ParseQtf("[b1073741824 far&]{{1 x}}");
+    ImageDraw w(300, 100);
+    w.FillRect(0, 0, 300, 100, White());
+    text.Paint(ZoomRatio(2, 1), w, 0, 1, 300);
+    Image painted = w;
+    int ink = 0;
+    for (int y = 0; y < painted.GetHeight(); y++)
+        for (int x = 0; x < painted.GetWidth(); x++)
+            ink += Color(painted[y][x]) != White();
+    EXPECT_EQ(ink, 0);
+}
+
 TEST(VisiblePaint, OnlyTheCharactersThatCanReachTheTargetAreHandedOn)
 {
     // One line of three thousand letters, far wider than the target: the paint hands on only the
