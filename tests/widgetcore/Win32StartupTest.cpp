@@ -104,7 +104,7 @@ TEST(Win32Startup, ClassesAreRegisteredWithTheirStylesCursorAndBrush)
     EXPECT_EQ(timer.hbrBackground, HBRUSH(COLOR_WINDOW + 1));
 }
 
-TEST(Win32Startup, UtilityWindowIsHiddenAndNoControl)
+TEST(Win32Startup, UtilityWindowIsHiddenAndBelongsToNoControl)
 {
     HWND utility = OwnWindowOfClass("JOV-TIMER");
     ASSERT_TRUE(utility);
