@@ -5,6 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/env.sh"
+source "$here/test-report.sh"
 # What a killed run of this checkout left running would keep its prefix's Wine server, which this
 # run waits for: it ends first. Then every process of this run carries its mark.
 jov_end_killed_runs
@@ -23,37 +24,8 @@ mkdir -p "$reports"
 jov_start_xvfb
 trap jov_stop_xvfb EXIT
 status=0
-(cd "$JOV_BUILD/x86_64" && ctest --output-on-failure --output-junit "$reports/ctest.junit" "$@") || status=$?
+(cd "$JOV_BUILD/x86_64" && jov_ctest "$reports" "$@") || status=$?
 # Test children that panic on purpose leave bug logs next to the executable.
 rm -f "$JOV_BUILD"/x86_64/tests/*.buglog "$JOV_BUILD"/x86_64/tests/*.buglog.old
-
-# One closing line over all tests, counted from the test executables' reports; a test of ctest
-# without a report of its own (the layer check, or an executable that died before writing one)
-# counts as one test with ctest's verdict.
-passed=0
-failed=0
-skipped=0
-for f in "$reports"/*.xml; do
-    [ -f "$f" ] || continue
-    head=$(grep -m1 '<testsuites' "$f")
-    t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$head")
-    fl=$(sed -n 's/.* failures="\([0-9]*\)".*/\1/p' <<<"$head")
-    e=$(sed -n 's/.* errors="\([0-9]*\)".*/\1/p' <<<"$head")
-    d=$(sed -n 's/.* disabled="\([0-9]*\)".*/\1/p' <<<"$head")
-    s=$(grep -c 'result="skipped"' "$f" || true)
-    passed=$((passed + t - fl - e - d - s))
-    failed=$((failed + fl + e))
-    skipped=$((skipped + s))
-done
-if [ -f "$reports/ctest.junit" ]; then
-    while read -r name verdict; do
-        [ -f "$reports/$name.xml" ] && continue
-        case $verdict in
-            run) passed=$((passed + 1)) ;;
-            disabled) skipped=$((skipped + 1)) ;;
-            *) failed=$((failed + 1)) ;;
-        esac
-    done < <(sed -n 's/.*<testcase name="\([^"]*\)".* status="\([a-z]*\)".*/\1 \2/p' "$reports/ctest.junit")
-fi
-echo "tests: $passed passed, $failed failed, $skipped skipped"
+jov_closing_line "$reports"
 exit $status

@@ -2,7 +2,7 @@
 // wait of the test support that would outlast it ends a margin before, failing the test with what it
 // waited for (a child's output too), and the program ends there; a test that hangs elsewhere is named
 // by the watchdog half way through the margin. Each case runs in a child whose run has a limit of a
-// few seconds.
+// few seconds, and the three children run at once.
 #include "support/Child.h"
 #include "support/RunLimit.h"
 #include "support/WaitLimit.h"
@@ -16,14 +16,28 @@
 
 namespace {
 
-// The run of each case: its waits end at 9000 ms (a quarter of the limit kept back), which leaves a
-// busy machine room to start the child that hangs and let it write; the watchdog comes at 10500 ms.
-const unsigned caseRunLimitMs = 12000;
+// The run of each case: its waits end at 3000 ms (a quarter of the limit kept back), the watchdog
+// comes at 3500 ms. Nothing in a case has to happen before then but what the case itself waits for,
+// so that a busy machine only makes the cases slower.
+const unsigned caseRunLimitMs = 4000;
 const unsigned longLimitMs = 600000;
+
+// Names the event that the child which hangs sets once its line is out.
+const char writtenVariable[] = "JOVTEST_LINE_WRITTEN";
 
 DWORD WINAPI SleepLong(void*)
 {
     Sleep(60000);
+    return 0;
+}
+
+// The run's limit counts from the moment the child that hangs has written its line, however long a
+// busy machine takes to start it: the line is then in the output that the failure shows. (The wait
+// for the child began before, and ends with the run all the same.)
+DWORD WINAPI SetRunLimitOnceWritten(void* written)
+{
+    WaitForSingleObject(written, JovTest::WAIT_LIMIT_MS);
+    JovTest::SetRunLimit(caseRunLimitMs);
     return 0;
 }
 
@@ -33,13 +47,20 @@ TEST_CHILD(WritesAndWaitsForEver)
 {
     printf("waiting for ever\n");
     fflush(stdout);
+    char name[64];
+    DWORD length = GetEnvironmentVariableA(writtenVariable, name, sizeof(name));
+    if (length > 0 && length < sizeof(name))
+        SetEvent(OpenEventA(EVENT_MODIFY_STATE, FALSE, name));
     for (;;)
         Sleep(1000);
 }
 
 TEST_CHILD(RunLimitCutsAChildsWait)
 {
-    JovTest::SetRunLimit(caseRunLimitMs);
+    std::string name = "JovTestLineWritten-" + std::to_string(GetCurrentProcessId());
+    HANDLE written = CreateEventA(nullptr, TRUE, FALSE, name.c_str());
+    SetEnvironmentVariableA(writtenVariable, name.c_str());
+    CloseHandle(CreateThread(nullptr, 0, SetRunLimitOnceWritten, written, 0, nullptr));
     JovTest::RunChild("WritesAndWaitsForEver", longLimitMs);
     printf("the wait returned\n");
 }
@@ -55,15 +76,15 @@ TEST_CHILD(RunLimitCutsAThreadsWait)
 TEST_CHILD(RunLimitEndsAHangOutsideTheWaits)
 {
     JovTest::SetRunLimit(caseRunLimitMs);
-    Sleep(60000);
-    printf("the sleep returned\n");
+    for (;;)
+        Sleep(1000);
 }
 
-// The waits end a little less than 9000 ms after the run began: the texts around the number are
+// The waits end a little less than 3000 ms after the run began: the texts around the number are
 // checked, in their order.
 TEST(RunLimit, AWaitThatWouldOutlastTheRunFailsBeforeItsEndNamingWhatItWaitedFor)
 {
-    const std::string cause = "the test run's waits end 3000 ms before its limit of 12000 ms, at which "
+    const std::string cause = "the test run's waits end 1000 ms before its limit of 4000 ms, at which "
                               "ctest ends the program";
     struct Case {
         const char*              child;
@@ -78,13 +99,17 @@ TEST(RunLimit, AWaitThatWouldOutlastTheRunFailsBeforeItsEndNamingWhatItWaitedFor
         { "RunLimitCutsAThreadsWait",
           { "the sleeping thread did not end within ", " ms, where " + cause + " (its own limit: 600000 ms)" } },
         { "RunLimitEndsAHangOutsideTheWaits",
-          { "the program, with no test running, still ran 1500 ms before the test run's limit of 12000 ms, at "
+          { "the program, with no test running, still ran 500 ms before the test run's limit of 4000 ms, at "
             "which ctest ends the program: the program ends here, and every process it started with it" } },
     };
-    for (const Case& c : cases) {
-        JovTest::ChildResult r = JovTest::RunChild(c.child);
-        std::string text = JovTest::ChildText(r);
-        EXPECT_EQ(r.exitCode, JovTest::RUN_LIMIT_EXIT_CODE) << c.child << "\n" << text;
+    std::vector<const char*> children;
+    for (const Case& c : cases)
+        children.push_back(c.child);
+    std::vector<JovTest::ChildResult> results = JovTest::RunChildren(children);
+    for (size_t i = 0; i < children.size(); i++) {
+        const Case& c = cases[i];
+        std::string text = JovTest::ChildText(results[i]);
+        EXPECT_EQ(results[i].exitCode, JovTest::RUN_LIMIT_EXIT_CODE) << c.child << "\n" << text;
         size_t at = 0;
         for (const std::string& part : c.says) {
             at = text.find(part, at);

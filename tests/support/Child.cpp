@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace JovTest {
 
@@ -193,20 +194,22 @@ struct WaitProblems {
 };
 
 // Reads the output until the pipe ends and waits for the child's end, ending the child once limitMs
-// passed on the clock, or sooner where the test run's waits must end.
-static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, std::string& output)
+// passed on the clock since its start, or sooner where the test run's waits end.
+static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, ULONGLONG start, DWORD limitMs,
+                               std::string& output)
 {
     PipeRead* read = new PipeRead;
     HANDLE done = read->overlapped.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     WaitProblems result;
     std::string& problems = result.text;
-    DWORD allowedMs = WaitWithinRun(limitMs);
-    ULONGLONG deadline = GetTickCount64() + allowedMs;
+    ULONGLONG deadline = start + limitMs;
     auto left = [&deadline] { return DWORD(deadline - std::min(deadline, GetTickCount64())); };
-    auto endChild = [&] {
+    // The wait's result tells which ended it: the run's end, or (a time-out) the child's own limit.
+    auto endChild = [&](DWORD wait, DWORD runEndIndex) {
         TerminateProcess(process, ~1u);
-        result.runLimit = allowedMs < limitMs;
-        AddProblem(problems, "still ran after " + std::to_string(allowedMs) + " ms on the clock" +
+        result.runLimit = wait == WAIT_OBJECT_0 + runEndIndex;
+        ULONGLONG ran = result.runLimit ? GetTickCount64() - start : limitMs;
+        AddProblem(problems, "still ran after " + std::to_string(ran) + " ms on the clock" +
                              (result.runLimit ? ", where " + RunLimitCause() + "," : "") + " and was ended");
     };
     bool running = true;
@@ -215,13 +218,13 @@ static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, st
             GetLastError() != ERROR_IO_PENDING)
             break;  // every write end is closed
         for (;;) {
-            HANDLE handles[2] = { done, process };
-            DWORD wait = WaitForMultipleObjects(running ? 2 : 1, handles, FALSE, left());
+            HANDLE handles[3] = { done, process, RunWaitsEnd() };
+            DWORD wait = WaitForMultipleObjects(running ? 3 : 1, handles, FALSE, left());
             if (wait == WAIT_OBJECT_0)
                 break;
             if (running) {
                 if (wait != WAIT_OBJECT_0 + 1)
-                    endChild();
+                    endChild(wait, 2);
                 running = false;
                 deadline = GetTickCount64() + pipeAfterEndMs;
                 continue;
@@ -244,20 +247,31 @@ static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, DWORD limitMs, st
     CloseHandle(done);
     delete read;
     // A child may close its output before it ends.
-    if (running && WaitForSingleObject(process, left()) != WAIT_OBJECT_0)
-        endChild();
+    if (running) {
+        HANDLE handles[2] = { process, RunWaitsEnd() };
+        DWORD wait = WaitForMultipleObjects(2, handles, FALSE, left());
+        if (wait != WAIT_OBJECT_0)
+            endChild(wait, 1);
+    }
     return result;
 }
 
-// Runs commandLine as RunProcess describes; what went wrong with the limit.
-static WaitProblems Run(std::string commandLine, const wchar_t* environment, unsigned timeoutMs,
-                        ChildResult& result)
+// A child started and not yet waited for; readEnd is null when it did not start (its result says why).
+struct StartedChild {
+    HANDLE              readEnd = nullptr;
+    PROCESS_INFORMATION pi = {};
+    ULONGLONG           start = 0;   // on GetTickCount64's clock
+};
+
+// Starts commandLine as RunProcess describes.
+static StartedChild Start(std::string commandLine, const wchar_t* environment, ChildResult& result)
 {
+    StartedChild child;
     result.exitCode = ~0u;
     HANDLE readEnd, writeEnd;
     if (!MakeOutputPipe(readEnd, writeEnd)) {
         result.output = "no pipe for the child: error " + std::to_string(GetLastError());
-        return {};
+        return child;
     }
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
@@ -265,25 +279,35 @@ static WaitProblems Run(std::string commandLine, const wchar_t* environment, uns
     si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     si.hStdOutput = writeEnd;
     si.hStdError = writeEnd;
-    PROCESS_INFORMATION pi = {};
     DWORD error = 0;
-    BOOL started = StartChild(commandLine, environment, si, pi, error);
+    BOOL started = StartChild(commandLine, environment, si, child.pi, error);
     CloseHandle(writeEnd);
     if (!started) {
         CloseHandle(readEnd);
         result.output = "the child did not start: error " + std::to_string(error);
-        return {};
+        return child;
     }
-    WaitProblems problem = AwaitChild(readEnd, pi.hProcess, timeoutMs, result.output);
-    CloseHandle(readEnd);
+    child.readEnd = readEnd;
+    child.start = GetTickCount64();
+    return child;
+}
+
+// Waits for a started child within timeoutMs of its start; what went wrong with the limit.
+static WaitProblems Finish(StartedChild& child, unsigned timeoutMs, ChildResult& result)
+{
+    if (!child.readEnd)
+        return {};
+    HANDLE process = child.pi.hProcess;
+    WaitProblems problem = AwaitChild(child.readEnd, process, child.start, timeoutMs, result.output);
+    CloseHandle(child.readEnd);
     // Ending a process takes a moment.
-    if (WaitForSingleObject(pi.hProcess, pipeAfterEndMs) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(process, pipeAfterEndMs) != WAIT_OBJECT_0)
         AddProblem(problem.text, "did not end when it was ended");
     DWORD code = ~1u;
-    GetExitCodeProcess(pi.hProcess, &code);
+    GetExitCodeProcess(process, &code);
     result.exitCode = code;
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
+    CloseHandle(process);
+    CloseHandle(child.pi.hThread);
     return problem;
 }
 
@@ -298,23 +322,33 @@ static void EndProgramAfterRunLimit(const WaitProblems& problem)
 
 ChildResult RunProcess(std::string commandLine, const wchar_t* environment, unsigned timeoutMs)
 {
+    SupportWait wait;
     ChildResult r;
-    WaitProblems problem = Run(commandLine, environment, timeoutMs, r);
+    StartedChild child = Start(commandLine, environment, r);
+    WaitProblems problem = Finish(child, timeoutMs, r);
     if (!problem.text.empty())
         ADD_FAILURE() << commandLine << " " << problem.text << "; its output:\n" << OutputEnd(r);
     EndProgramAfterRunLimit(problem);
     return r;
 }
 
-ChildResult RunChild(const char* name, unsigned timeoutMs)
+// Starts this executable again as "--child NAME"; the child learns its limit of processor time from
+// its environment.
+static StartedChild StartNamedChild(const char* name, unsigned timeoutMs, ChildResult& result)
 {
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
     std::string line = std::string("\"") + exe + "\" --child " + name;
     SetEnvironmentVariableA(cpuLimitVariable, std::to_string(timeoutMs).c_str());
-    ChildResult r;
-    WaitProblems problem = Run(line, nullptr, CHILD_CLOCK_FACTOR * timeoutMs, r);
+    StartedChild child = Start(line, nullptr, result);
     SetEnvironmentVariableA(cpuLimitVariable, nullptr);
+    return child;
+}
+
+// Waits for a child StartNamedChild started and fails the test with what went wrong.
+static void FinishNamedChild(const char* name, unsigned timeoutMs, StartedChild& child, ChildResult& r)
+{
+    WaitProblems problem = Finish(child, CHILD_CLOCK_FACTOR * timeoutMs, r);
     // The child ends itself with ~1u once it has used its processor time, and says so in its output.
     if (problem.text.empty() && r.exitCode == ~1u)
         problem.text = "used its processor time and was ended";
@@ -323,7 +357,27 @@ ChildResult RunChild(const char* name, unsigned timeoutMs)
                       << CHILD_CLOCK_FACTOR * timeoutMs << " ms on the clock) " << problem.text
                       << "; its output:\n" << OutputEnd(r);
     EndProgramAfterRunLimit(problem);
+}
+
+ChildResult RunChild(const char* name, unsigned timeoutMs)
+{
+    SupportWait wait;
+    ChildResult r;
+    StartedChild child = StartNamedChild(name, timeoutMs, r);
+    FinishNamedChild(name, timeoutMs, child, r);
     return r;
+}
+
+std::vector<ChildResult> RunChildren(const std::vector<const char*>& names, unsigned timeoutMs)
+{
+    SupportWait wait;
+    std::vector<ChildResult> results(names.size());
+    std::vector<StartedChild> children;
+    for (size_t i = 0; i < names.size(); i++)
+        children.push_back(StartNamedChild(names[i], timeoutMs, results[i]));
+    for (size_t i = 0; i < names.size(); i++)
+        FinishNamedChild(names[i], timeoutMs, children[i], results[i]);
+    return results;
 }
 
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace JovTest {
 
@@ -29,6 +30,10 @@ const unsigned CHILD_LIMIT_MS = 30000;
 // run's waits must end sooner, the child is ended there, and after the failure the test program
 // ends too (RUN_LIMIT_EXIT_CODE): the run has no time left for the tests after it.
 ChildResult RunChild(const char* name, unsigned timeoutMs = CHILD_LIMIT_MS);
+// Starts the named children at once and waits for each in turn as RunChild does, their limits
+// counted from their starts; the results come in the order of the names. A child's output is read
+// while it is waited for: the others may write a pipe's worth (64 KB) meanwhile.
+std::vector<ChildResult> RunChildren(const std::vector<const char*>& names, unsigned timeoutMs = CHILD_LIMIT_MS);
 
 // Makes every process that this one starts from now on, and every process those start, end with this
 // one, however it ends (ctest's kill included). The test main calls it first, in a child too.

@@ -10,17 +10,21 @@ namespace JovTest {
 
 namespace {
 
-// On GetTickCount64's clock: where the waits end and where the watchdog ends the program; 0 while
-// the run has no limit.
-ULONGLONG waitsEnd;
+// On GetTickCount64's clock: where the watchdog ends the program.
 ULONGLONG watchdogEnd;
 unsigned  runLimitMs;
 unsigned  marginMs;
+
+// The waits of the test support in progress (SupportWait).
+volatile LONG supportWaits;
 
 DWORD WINAPI WatchRun(void*)
 {
     for (ULONGLONG now; (now = GetTickCount64()) < watchdogEnd;)
         Sleep(DWORD(std::min<ULONGLONG>(watchdogEnd - now, 60000)));
+    // The run's end has ended every wait in progress: its waiter names what it waited for.
+    if (InterlockedCompareExchange(&supportWaits, 0, 0) > 0)
+        return 0;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string running = test ? std::string("the test ") + test->test_suite_name() + "." + test->name()
                                : std::string("the program, with no test running,");
@@ -32,13 +36,21 @@ DWORD WINAPI WatchRun(void*)
 
 }
 
+HANDLE RunWaitsEnd()
+{
+    // A manual-reset timer, so that every wait sees it once it has come.
+    static HANDLE end = CreateWaitableTimerA(nullptr, TRUE, nullptr);
+    return end;
+}
+
 void SetRunLimit(unsigned limitMs)
 {
     runLimitMs = limitMs;
     marginMs = std::min(RUN_LIMIT_MARGIN_MS, limitMs / 4);
-    ULONGLONG now = GetTickCount64();
-    waitsEnd = now + (limitMs - marginMs);
-    watchdogEnd = now + (limitMs - marginMs / 2);
+    LARGE_INTEGER due;
+    due.QuadPart = -LONGLONG(limitMs - marginMs) * 10000;   // relative, in units of 100 ns
+    SetWaitableTimer(RunWaitsEnd(), &due, 0, nullptr, nullptr, FALSE);
+    watchdogEnd = GetTickCount64() + (limitMs - marginMs / 2);
     CloseHandle(CreateThread(nullptr, 0, WatchRun, nullptr, 0, nullptr));
 }
 
@@ -53,18 +65,20 @@ void SetRunLimitFromEnvironment()
         SetRunLimit(unsigned(seconds * 1000));
 }
 
-DWORD WaitWithinRun(DWORD ms)
-{
-    if (!waitsEnd)
-        return ms;
-    ULONGLONG now = GetTickCount64();
-    return DWORD(std::min<ULONGLONG>(ms, waitsEnd - std::min(waitsEnd, now)));
-}
-
 std::string RunLimitCause()
 {
     return "the test run's waits end " + std::to_string(marginMs) + " ms before its limit of " +
            std::to_string(runLimitMs) + " ms, at which ctest ends the program";
+}
+
+SupportWait::SupportWait()
+{
+    InterlockedIncrement(&supportWaits);
+}
+
+SupportWait::~SupportWait()
+{
+    InterlockedDecrement(&supportWaits);
 }
 
 void EndTestProgram(unsigned exitCode)

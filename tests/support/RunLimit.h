@@ -22,16 +22,29 @@ const unsigned RUN_LIMIT_MARGIN_MS = 60000;
 // The exit code of a test program that the run's limit ended.
 const unsigned RUN_LIMIT_EXIT_CODE = 4;
 
-// Counts the run's limit of limitMs from now and starts its watchdog.
+// Counts the run's limit of limitMs from now and starts its watchdog; the waits of the test support
+// that began before end with the run too. Called once in a program.
 void SetRunLimit(unsigned limitMs);
 // SetRunLimit with the limit the environment gives (ctest's run); a program started by hand,
 // without the variable, has no limit of its own.
 void SetRunLimitFromEnvironment();
 
-// How long a wait of ms that starts now may last: ms, or less where the run's waits must end sooner.
-DWORD WaitWithinRun(DWORD ms);
-// Why a wait that WaitWithinRun shortened ended there, in words for its failure.
+// Signalled once the run's waits must end; never while the run has no limit. Every wait of the test
+// support waits for it besides what it waits for.
+HANDLE RunWaitsEnd();
+// Why a wait that RunWaitsEnd ended stopped there, in words for its failure.
 std::string RunLimitCause();
+
+// Marks a wait of the test support while it lasts. The run's end ends such a wait, whose waiter then
+// writes what it waited for and ends the program; the watchdog leaves that to it, however long a
+// busy machine makes the waiter take, instead of ending the program first with less to say.
+class SupportWait {
+public:
+    SupportWait();
+    ~SupportWait();
+    SupportWait(const SupportWait&) = delete;
+    SupportWait& operator=(const SupportWait&) = delete;
+};
 
 // Ends the test program with the given exit code, once what it wrote is out.
 [[noreturn]] void EndTestProgram(unsigned exitCode);

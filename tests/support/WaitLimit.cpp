@@ -7,11 +7,15 @@ namespace JovTest {
 
 void AwaitThread(HANDLE thread, const char* what, int ms)
 {
-    DWORD allowedMs = WaitWithinRun(DWORD(ms));
-    if (WaitForSingleObject(thread, allowedMs) == WAIT_OBJECT_0)
+    SupportWait wait;
+    ULONGLONG start = GetTickCount64();
+    HANDLE handles[2] = { thread, RunWaitsEnd() };
+    DWORD ended = WaitForMultipleObjects(2, handles, FALSE, DWORD(ms));
+    if (ended == WAIT_OBJECT_0)
         return;
-    const bool runLimit = allowedMs < DWORD(ms);
-    ADD_FAILURE() << what << " did not end within " << allowedMs << " ms"
+    const bool runLimit = ended == WAIT_OBJECT_0 + 1;
+    const ULONGLONG waited = runLimit ? GetTickCount64() - start : ULONGLONG(ms);
+    ADD_FAILURE() << what << " did not end within " << waited << " ms"
                   << (runLimit ? ", where " + RunLimitCause() + " (its own limit: " + std::to_string(ms) + " ms)" : "")
                   << "; the test program ends here, for the thread still works on the test's data";
     EndTestProgram(runLimit ? RUN_LIMIT_EXIT_CODE : THREAD_LIMIT_EXIT_CODE);

@@ -4,6 +4,7 @@
 # of a run no longer running, and leaves alone those of a run still running, those without a mark,
 # those of another prefix and Wine's own programs. Sleeping processes with the environment of each
 # case stand for them, in a prefix of this check's own (a path nothing else uses; nothing is made there).
+# The test command ends them before anything waits for the prefix's server, which they would keep.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/env.sh"
@@ -14,8 +15,10 @@ dead="4194305:1"    # above the largest process id Linux gives
 live="$$:$(jov_start_time $$)"
 
 pids=()
+links=$(mktemp -d /tmp/jov-killed-run-links-XXXXXX)
 cleanup() {
     for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+    rm -rf "$links"
 }
 trap cleanup EXIT
 
@@ -40,13 +43,17 @@ start - "$WINEPREFIX" 'Z:\jov\ByHand.exe' runs
 start "$dead" "$WINEPREFIX-other" 'Z:\jov\OtherPrefix.exe' runs
 start "$dead" "$WINEPREFIX" 'C:\windows\system32\services.exe' runs
 
-# Each takes its name once its exec is done.
-for p in "${pids[@]}"; do
-    for _ in $(seq 200); do
-        [ "$(jov_command_line "$p")" = "${named[$p]} 300 " ] && break
-        sleep 0.05
+# Each of the processes given takes its name once its exec is done.
+await_names() {
+    local p
+    for p in "$@"; do
+        for _ in $(seq 200); do
+            [ "$(jov_command_line "$p")" = "${named[$p]} 300 " ] && break
+            sleep 0.05
+        done
     done
-done
+}
+await_names "${pids[@]}"
 
 status=0
 said=$(jov_end_killed_runs) || { echo "FAILED: jov_end_killed_runs failed" >&2; status=1; }
@@ -63,4 +70,36 @@ for p in "${!expected[@]}"; do
     fi
 done
 [ $status = 0 ] && echo "every process of the killed run was ended and named, and no other"
+
+# The test command runs from a folder of links to the project's scripts whose setup.sh, the first step
+# that may wait for the prefix's server, says whether the killed run's process still ran when it
+# began, and stops the command there.
+mkdir "$links/scripts"
+for script in test.sh env.sh test-report.sh; do
+    ln -s "$root/scripts/$script" "$links/scripts/$script"
+done
+cat >"$links/scripts/setup.sh" <<'EOF'
+#!/usr/bin/env bash
+source "$(dirname "$0")/env.sh"
+if jov_process_runs "$JOV_KILLED_RUN_PID"; then
+    echo "setup began while the killed run's process ran"
+else
+    echo "setup began once the killed run's process had ended"
+fi
+exit 97
+EOF
+chmod +x "$links/scripts/setup.sh"
+start "$dead" "$WINEPREFIX" 'Z:\jov\LeftBehind.exe' ended
+left=${pids[-1]}
+await_names "$left"
+code=0
+said=$(JOV_KILLED_RUN_PID=$left WINEPREFIX_JOV=$WINEPREFIX JOV_CACHE=$links/cache bash "$links/scripts/test.sh" 2>&1) ||
+    code=$?
+echo "$said"
+if [ $code != 97 ] || ! grep -qx "setup began once the killed run's process had ended" <<<"$said"; then
+    echo "FAILED: the test command did not end the killed run's process before its setup (exit code $code)" >&2
+    status=1
+else
+    echo "the test command ended the killed run's process before its setup"
+fi
 exit $status

@@ -10,25 +10,56 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
+#include <string>
 
 using namespace Jov;
 using namespace JovTest;
 
 namespace {
 
-// The performance counter in milliseconds: under Wine the tick counter moves in steps of up to
-// 16 ms, too coarse to bound a timer tick's arrival.
-double NowMs()
+// The timer calls of the window layer, recorded on their way through this executable's import table
+// to the system, which still sets and kills the timers. The period asked for is what the framework
+// decides; how often a busy machine then delivers the ticks is the system's matter, and no test here
+// measures it.
+std::string timerCalls;
+UINT_PTR (WINAPI* systemSetTimer)(HWND, UINT_PTR, UINT, TIMERPROC);
+BOOL (WINAPI* systemKillTimer)(HWND, UINT_PTR);
+
+std::string WindowName(HWND hwnd)
 {
-    LARGE_INTEGER frequency, count;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&count);
-    return double(count.QuadPart) * 1000 / double(frequency.QuadPart);
+    return hwnd && hwnd == UtilityWindow() ? "the utility window" : "another window";
+}
+
+UINT_PTR WINAPI RecordSetTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc)
+{
+    timerCalls += "SetTimer " + WindowName(hwnd) + " " + std::to_string(id) + " " + std::to_string(ms) +
+                  (proc ? " with a procedure" : "") + "\n";
+    return systemSetTimer(hwnd, id, ms, proc);
+}
+
+BOOL WINAPI RecordKillTimer(HWND hwnd, UINT_PTR id)
+{
+    timerCalls += "KillTimer " + WindowName(hwnd) + " " + std::to_string(id) + "\n";
+    return systemKillTimer(hwnd, id);
+}
+
+// Points an entry of the import table elsewhere; returns what it pointed to.
+template <class F>
+F* ReplaceImport(F** entry, F* with)
+{
+    DWORD protection;
+    VirtualProtect(entry, sizeof(*entry), PAGE_READWRITE, &protection);
+    F* was = *entry;
+    *entry = with;
+    VirtualProtect(entry, sizeof(*entry), protection, &protection);
+    return was;
 }
 
 }
+
+// The import table's entries of the two calls, filled by the loader.
+extern "C" UINT_PTR (WINAPI* __imp_SetTimer)(HWND, UINT_PTR, UINT, TIMERPROC);
+extern "C" BOOL (WINAPI* __imp_KillTimer)(HWND, UINT_PTR);
 
 TEST(Win32Startup, ClassesAreRegisteredWithTheirStylesCursorAndBrush)
 {
@@ -73,54 +104,61 @@ TEST(Win32Startup, ClassesAreRegisteredWithTheirStylesCursorAndBrush)
     EXPECT_EQ(timer.hbrBackground, HBRUSH(COLOR_WINDOW + 1));
 }
 
-TEST(Win32Startup, UtilityWindowIsHiddenAndTicksEveryTenMilliseconds)
+TEST(Win32Startup, UtilityWindowIsHiddenAndBelongsToNoControl)
 {
     HWND utility = OwnWindowOfClass("JOV-TIMER");
     ASSERT_TRUE(utility);
     EXPECT_EQ(utility, UtilityWindow());
     EXPECT_FALSE(IsWindowVisible(utility));
     EXPECT_EQ(Ctrl::CtrlFromHWND(utility), nullptr);
+}
 
-    // A tick's arrival lies between the last look at the queue that found none and the look that found
-    // it. Where the looks went on without a pause from one tick's last empty look through the next
-    // tick, the gap between the two is bounded from both sides and no tick came unseen in between; a
-    // busy machine only makes such gaps rarer, so the test waits until it has seen twenty.
-    MSG msg;
-    while (PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE))
-        ;
-    const double pause = 2;
-    std::vector<double> gaps;                     // the middle of each gap bounded so
-    double lastEmpty = -1;                        // before the last empty look since the last tick
-    double tickEmpty = -1, tickFound = -1;        // the last tick's arrival lies between these
-    double steadySince = NowMs(), previous = steadySince;
-    for (double end = previous + WAIT_LIMIT_MS; gaps.size() < 20 && previous < end;) {
-        double before = NowMs();
-        bool found = PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE);
-        double after = NowMs();
-        if (after - previous > pause)
-            steadySince = after;
-        previous = after;
-        if (!found) {
-            lastEmpty = before;
-            continue;
-        }
-        EXPECT_EQ(msg.wParam, 1u);
-        if (tickEmpty >= 0 && lastEmpty >= 0 && steadySince <= tickEmpty)
-            gaps.push_back((lastEmpty - tickFound + after - tickEmpty) / 2);
-        tickEmpty = lastEmpty;
-        tickFound = after;
-        lastEmpty = -1;
+// Start-up sets the utility window's timer; SetWin32Timer sets it anew with a positive period and
+// kills it otherwise, after which the system holds no timer that could still tick.
+TEST_CHILD(TimerCallsOfTheWindowLayer)
+{
+    systemSetTimer = ReplaceImport(&__imp_SetTimer, RecordSetTimer);
+    systemKillTimer = ReplaceImport(&__imp_KillTimer, RecordKillTimer);
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    for (int period : {25, 0, -5, 10}) {
+        SetWin32Timer(period);
+        if (period <= 0)
+            timerCalls += std::string("the system still had the timer: ") +
+                          (systemKillTimer(UtilityWindow(), 1) ? "yes" : "no") + "\n";
     }
-    ASSERT_EQ(gaps.size(), 20u) << "gaps between ticks seen without a pause within " << WAIT_LIMIT_MS << " ms";
-    // A tick the system raises late makes one gap longer and the next shorter: the middle gap counts.
-    std::sort(gaps.begin(), gaps.end());
-    EXPECT_GT(gaps[10], 8.0);
-    EXPECT_LT(gaps[10], 12.0);
+    printf("%s", timerCalls.c_str());
+}
 
-    SetWin32Timer(0);
-    Sleep(30);
-    EXPECT_FALSE(PeekMessageW(&msg, utility, WM_TIMER, WM_TIMER, PM_REMOVE));
-    SetWin32Timer(10);
+TEST(Win32Startup, UtilityWindowAsksForATickEveryTenMillisecondsUntilTheTimerIsSetToZero)
+{
+    ChildResult r = RunChild("TimerCallsOfTheWindowLayer");
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r),
+              "SetTimer the utility window 1 10\n"
+              "SetTimer the utility window 1 25\n"
+              "KillTimer the utility window 1\n"
+              "the system still had the timer: no\n"
+              "KillTimer the utility window 1\n"
+              "the system still had the timer: no\n"
+              "SetTimer the utility window 1 10\n");
+}
+
+// The ticks exist to end the GUI thread's idle wait: one that would last the whole wait limit ends
+// with a tick of the utility window waiting. (Other input may end a wait first; the next one is
+// then waited for, each ending when something comes, never after a fixed time.)
+TEST(Win32Startup, TheUtilityWindowsTickEndsTheIdleWait)
+{
+    HWND utility = UtilityWindow();
+    MSG tick = {};
+    bool ticked = false;
+    for (ULONGLONG end = GetTickCount64() + WAIT_LIMIT_MS; !ticked && GetTickCount64() < end;) {
+        Ctrl::ProcessEvents();
+        Ctrl::GuiSleep(WAIT_LIMIT_MS);
+        ticked = PeekMessageW(&tick, utility, WM_TIMER, WM_TIMER, PM_REMOVE);
+    }
+    ASSERT_TRUE(ticked) << "no tick of the utility window ended an idle wait within " << WAIT_LIMIT_MS << " ms";
+    EXPECT_EQ(tick.hwnd, utility);
+    EXPECT_EQ(tick.wParam, 1u);
 }
 
 TEST(Win32Startup, StartupSetsTheProcessState)
