@@ -230,14 +230,13 @@ TEST_F(MouseWindow, HeldButtonHoldsOnceAndRepeatsUntilAnyButtonIsReleased)
     int period = GetKeyboardRepeatPeriod();
     // Counted from before the press is given, on the clock of the timers: the repeat is armed
     // later, however long the machine takes to handle the press.
-    DWORD pressed = 0;
     DWORD firstRepeat = 0;
     child.onEvent = [&](int event, dword) {
         if (event == 0xB1 && !firstRepeat)
             firstRepeat = Ctrl::LastTimerTick();
     };
     ToChild(30, 30);
-    pressed = TimedCallbackClock();
+    DWORD pressed = TimedCallbackClock();
     MouseButton(1, true);
     ASSERT_TRUE(Await("child M81 30,30")) << Join(log);
     ASSERT_TRUE(top.HasFocusDeep()) << "the press activated the window";

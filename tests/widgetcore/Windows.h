@@ -90,8 +90,8 @@ inline bool PumpPastTimedCallbacks(int ms)
 // Holds the timed callbacks' clock still while it lives: no timer comes due, so the steps that must
 // all come before a delay ends do, however slowly the machine runs them. The test moves the clock
 // on itself, to just before a delay ends and to its end; the next pass of the messages runs what
-// came due. (A wait for a timer, such as PumpPastTimedCallbacks, would wait for ever: the steps drain
-// the queue instead.)
+// came due. (A wait for a timer, PumpPastTimedCallbacks for one, would only end at its limit: the
+// steps run the messages without waiting for a timer.)
 class HeldTimerClock {
 public:
     HeldTimerClock()

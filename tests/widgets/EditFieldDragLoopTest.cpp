@@ -63,12 +63,14 @@ bool AwaitTracking(DWORD thread, bool tracking)
 DWORD WINAPI MoveAndRelease(void* p)
 {
     Move& m = *static_cast<Move*>(p);
-    bool started = false;
+    bool awaited = false;
     for (int i = 1; i <= 12; i++) {
         Point at = m.from + (m.to - m.from) * i / 12;
         MouseTo(at);
-        if (!started && std::max(std::abs(at.x - m.from.x), std::abs(at.y - m.from.y)) > m.dragDistance)
-            started = AwaitTracking(m.dragger, true);
+        if (!awaited && std::max(std::abs(at.x - m.from.x), std::abs(at.y - m.from.y)) > m.dragDistance) {
+            awaited = true;
+            AwaitTracking(m.dragger, true);
+        }
     }
     WaitForSingleObject(m.hovered, WAIT_LIMIT_MS);
     if (m.escape) {
@@ -111,7 +113,8 @@ struct DragWindows {
         SendMouse(MOUSEEVENTF_LEFTDOWN);
         Move move = {from, to, escape, LookDragDistance(), GetCurrentThreadId(), over.hovered};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
-        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 2 * WAIT_LIMIT_MS));
+        // The mover's three waits are each bounded by the limit.
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 3 * WAIT_LIMIT_MS));
         AwaitThread(mover, "the thread moving the mouse");
         Settle();
         CloseHandle(mover);
