@@ -39,27 +39,11 @@ struct Move {
     HANDLE hovered;
 };
 
-// OLE's drag loop holds the capture of the dragging thread; a press inside a selection takes none.
-bool Tracking(DWORD thread)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
-    return GetGUIThreadInfo(thread, &info) && info.hwndCapture;
-}
-
-bool AwaitTracking(DWORD thread, bool tracking)
-{
-    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; int(GetTickCount() - end) < 0; Sleep(1))
-        if (Tracking(thread) == tracking)
-            return true;
-    return false;
-}
-
-// Drags past the drag distance first and waits until the field's LeftDrag has started the loop:
-// moves given before would merge in the queue with the later ones, which may lie in another window
-// and never reach the field. Then on to the target, and once the drag hovers there, lets go; or
-// presses Escape and lets go only once the loop has ended, so that the release cannot overtake the
-// Escape.
+// Drags past the drag distance first and waits until the field's LeftDrag has started the loop (a
+// press inside a selection takes no capture, OLE's loop does): moves given before would merge in
+// the queue with the later ones, which may lie in another window and never reach the field. Then on
+// to the target, and once the drag hovers there, lets go; or presses Escape and lets go only once
+// the loop has ended, so that the release cannot overtake the Escape.
 DWORD WINAPI MoveAndRelease(void* p)
 {
     Move& m = *static_cast<Move*>(p);
