@@ -97,39 +97,48 @@ normalize() {
 
 status=0
 cd "$root" || exit 1
-while IFS= read -r file; do
-    file=${file#./}
+# file_row: the folder, row and frame (tests/ or bench/) of file $1, for the includes that follow.
+checked=""
+file_row() {
+    checked=$1
     dir=.
-    [[ $file == */* ]] && dir=${file%/*}
-    row_of "$file"
+    [[ $1 == */* ]] && dir=${1%/*}
+    row_of "$1"
     own=$row
-    if [ -z "$own" ]; then
-        echo "$file: no row for it in scripts/check-layers.sh"
-        status=1
-        continue
-    fi
-    case $file in tests/*) frame=tests ;; bench/*) frame=bench ;; *) frame="" ;; esac
-    while IFS=: read -r line text; do
-        [[ $text =~ $include_re ]] || continue
-        name=${BASH_REMATCH[1]}
-        target=""
-        for base in "$dir" $frame .; do
-            normalize "$base/$name"
-            [ -f "$path" ] && { target=$path; break; }
-        done
-        [ -n "$target" ] || continue
-        row_of "$target"
-        case "${may[$own]} " in
-            *" $row "*) ;;
-            *)
-                echo "$file:$line: $text"
-                echo "    $own may include only:${may[$own]}"
-                status=1
-                ;;
-        esac
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file")
-done < <(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
-              \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print | sort)
+    case $1 in tests/*) frame=tests ;; bench/*) frame=bench ;; *) frame="" ;; esac
+}
+# Every file needs a row, whether it includes anything or not.
+mapfile -t files < <(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
+                          \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print | sed 's|^\./||' | sort)
+for file in "${files[@]}"; do
+    row_of "$file"
+    [ -n "$row" ] && continue
+    echo "$file: no row for it in scripts/check-layers.sh"
+    status=1
+done
+# One grep reads the includes of every file: a grep for each file cost many times the check's own
+# work, and ran past ten minutes on a machine kept busy.
+while IFS=: read -r file line text; do
+    [ "$file" = "$checked" ] || file_row "$file"
+    [ -z "$own" ] && continue
+    [[ $text =~ $include_re ]] || continue
+    name=${BASH_REMATCH[1]}
+    target=""
+    for base in "$dir" $frame .; do
+        normalize "$base/$name"
+        [ -f "$path" ] && { target=$path; break; }
+    done
+    [ -n "$target" ] || continue
+    row_of "$target"
+    case "${may[$own]} " in
+        *" $row "*) ;;
+        *)
+            echo "$file:$line: $text"
+            echo "    $own may include only:${may[$own]}"
+            status=1
+            ;;
+    esac
+done < <(grep -nHE '^[[:space:]]*#[[:space:]]*include' -- "${files[@]}")
 
 [ $status -eq 0 ] && echo "layers: every include stays in its own layer or below"
 exit $status

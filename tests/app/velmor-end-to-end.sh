@@ -103,24 +103,23 @@ differ() {
     compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
 
-# crop_settled FILE: as crop, once two captures a moment apart agree (the program has painted and
-# its pixels have reached the X server).
-crop_settled() {
-    local before="$out/settle.png"
-    crop "$before"
+# crop_shown FILE OWN: as crop, once the result label shows on the screen as it lies in OWN, the
+# client area as the window painted it: its pixels have reached the X server.
+crop_shown() {
+    local own="$out/own-label.png"
+    convert "$2" -alpha off -crop "${lw}x${lh}+${lx}+${ly}" +repage "$own" || return 1
     for _ in $(seq $limit); do
-        sleep 0.3
         crop "$1"
-        [ "$(differ "$1" "$before")" = 0 ] && return 0
-        cp "$1" "$before"
+        [ "$(differ "$1" "$own")" = 0 ] && return 0
+        sleep 0.1
     done
     return 1
 }
 
 # Renders the reference picture of code $1 into $out/ref-$1.png (ref-empty.png for "").
 reference() {
-    local file="$out/ref-${1:-empty}.png" text="$out/helper-${1:-empty}.txt"
-    "$WINE" "$helper" "$1" >"$text" 2>"$out/helper-${1:-empty}.err" &
+    local file="$out/ref-${1:-empty}.png" text="$out/helper-${1:-empty}.txt" own="$out/own-${1:-empty}.png"
+    "$WINE" "$helper" "$1" "Z:$own" >"$text" 2>"$out/helper-${1:-empty}.err" &
     local pid=$!
     pids+=("$pid")
     find_window "$pid" || fail "the reference window for '$1' did not appear"
@@ -139,7 +138,8 @@ reference() {
         sleep 0.1
     done
     grep -q '^painted' "$text" || fail "the reference window for '$1' did not paint"
-    crop_settled "$file" || fail "the reference window for '$1' does not hold still"
+    [ -f "$own" ] || fail "the reference window for '$1' wrote no picture of itself: $(cat "$text")"
+    crop_shown "$file" "$own" || fail "the screen does not show the reference window for '$1' as it painted itself"
     close_window
     wait_end "$pid" || fail "the reference window for '$1' did not close"
 }

@@ -74,6 +74,11 @@ unsigned char* BareDecodeRgba(const unsigned char* data, size_t size, int* width
         return nullptr;
     }
     png_set_read_fn(png, &in, ReadInput);
+    // The chunks of text and tables carry no pixels: skipped unread. libpng would take and clear a
+    // buffer of each one's declared length first, a gigabyte in the damaged files, which alone kept a
+    // busy machine for minutes.
+    static const png_byte textChunks[] = "tEXt\0zTXt\0iTXt\0sPLT\0pCAL\0sCAL";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, textChunks, sizeof(textChunks) / 5);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);

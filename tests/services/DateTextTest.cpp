@@ -613,19 +613,22 @@ TEST_F(DateTextTest, DateCharFilterFollowsTheTranslationLanguage)
 
 // ---- Stopwatch ----
 
-// The time shown lies between the sleep and what the tick counter saw around the watch.
+// The time shown lies between what the tick counter saw within the watch's time and around it. The
+// counter may stand still for many milliseconds, so the sleep alone bounds nothing.
 TEST(Stopwatch, TextIsSecondsAndThreeDigitsOfMilliseconds)
 {
     DWORD before = GetTickCount();
     Stopwatch watch;
+    DWORD started = GetTickCount();
     Sleep(60);
+    DWORD within = GetTickCount() - started;
     String text = watch.ToText();
     DWORD around = GetTickCount() - before;
     unsigned seconds = 0, milliseconds = 0;
     char rest = 0;
     ASSERT_EQ(sscanf(text, "%u.%3u%c", &seconds, &milliseconds, &rest), 2) << text.Begin();
     EXPECT_EQ(text.GetLength(), int(strchr(text, '.') - text.Begin()) + 4) << text.Begin();
-    EXPECT_GE(seconds * 1000 + milliseconds, 40u) << text.Begin();
+    EXPECT_GE(seconds * 1000 + milliseconds, within) << text.Begin();
     EXPECT_LE(seconds * 1000 + milliseconds, around) << text.Begin();
     watch.Reset();
     EXPECT_EQ(watch.ToText().Left(2), "0.");

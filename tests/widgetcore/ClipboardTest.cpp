@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -306,11 +307,11 @@ TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterS
 
 namespace {
 
-std::vector<DWORD> tryTicks;
+std::vector<std::chrono::steady_clock::time_point> tryTimes;
 
 BOOL WINAPI RefusingOpener(HWND)
 {
-    tryTicks.push_back(GetTickCount());
+    tryTimes.push_back(std::chrono::steady_clock::now());
     return FALSE;
 }
 
@@ -318,16 +319,17 @@ BOOL WINAPI RefusingOpener(HWND)
 
 // The sleeps between the tries add up to 310 ms, so a quarter-second hold by another program ends
 // before the last try. Measured from the tries themselves: a busy machine only makes a sleep longer,
-// where a real holder's own sleep could outlast the tries by chance.
+// where a real holder's own sleep could outlast the tries by chance. The clock is the performance
+// counter's: the tick count may stand still for many milliseconds and would shorten the sleeps.
 TEST(Clipboard, OpenClipboardRetryOutlastsAQuarterSecondHold)
 {
-    tryTicks.clear();
+    tryTimes.clear();
     SetClipboardOpener(RefusingOpener);
     bool opened = OpenClipboardRetry();
     SetClipboardOpener(nullptr);
     EXPECT_FALSE(opened);
-    ASSERT_EQ(tryTicks.size(), 6u);
-    EXPECT_GE(tryTicks.back() - tryTicks.front(), 250u);
+    ASSERT_EQ(tryTimes.size(), 6u);
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(tryTimes.back() - tryTimes.front()).count(), 250);
 }
 
 namespace {

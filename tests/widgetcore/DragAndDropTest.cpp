@@ -50,19 +50,11 @@ struct Move {
     HANDLE ended;
 };
 
-bool Tracking(DWORD thread)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
-    return GetGUIThreadInfo(thread, &info) && info.hwndCapture;
-}
-
 DWORD WINAPI MoveAndRelease(void* p)
 {
     Move& m = *static_cast<Move*>(p);
     WaitForSingleObject(m.started, WAIT_LIMIT_MS);
-    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; !Tracking(m.dragger) && int(GetTickCount() - end) < 0;)
-        Sleep(1);
+    AwaitTracking(m.dragger, true);
     // A person's move takes a while: the steps come some milliseconds apart.
     for (int i = 1; i <= 10; i++) {
         MouseTo(m.from + (m.to - m.from) * i / 10);

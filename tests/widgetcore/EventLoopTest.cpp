@@ -32,6 +32,25 @@ void MakeSomething()
     MakeCachedImage(Image(b), Grayscale);
 }
 
+bool QuitQueued()
+{
+    MSG msg;
+    return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+}
+
+// Posts a WM_QUIT, then runs then() in the first timer pass that finds the quit taken from the
+// queue: by then the loop has met the quit, however late the machine let it.
+void QuitThen(std::function<void()> then, void* owner)
+{
+    PostQuitMessage(0);
+    StartTimedCallback(-10, Fn([then, owner] {
+        if (QuitQueued())
+            return;
+        StopTimedCallbacks(owner);
+        then();
+    }), owner);
+}
+
 }
 
 TEST(EventLoop, EndLoopFromATimedCallbackEndsTheLoopWithItsCode)
@@ -53,6 +72,8 @@ TEST(EventLoop, EndLoopFromATimedCallbackEndsTheLoopWithItsCode)
     EXPECT_TRUE(c.IsOpen());
 }
 
+// The second window closes in a pass after the one that closed the first, so the loop has had its
+// chance to end with the first window gone.
 TEST(EventLoop, LoopWithoutControlRunsUntilNoTopCtrlIsLeft)
 {
     Ctrl a, b;
@@ -60,14 +81,16 @@ TEST(EventLoop, LoopWithoutControlRunsUntilNoTopCtrlIsLeft)
     OpenWindow(b, Rect(220, 100, 320, 200));
     LoopGuard guard;
     bool bOpenWhenAClosed = false;
-    // Read before the callbacks start, which count their delays from a later tick.
-    DWORD start = GetTickCount();
-    StartTimedCallback(10, Fn([&] { a.Close(); bOpenWhenAClosed = b.IsOpen(); }), &a);
-    StartTimedCallback(40, Fn([&] { b.Close(); }), &b);
+    bool bClosedByTheLoop = false;
+    StartTimedCallback(10, Fn([&] {
+        a.Close();
+        bOpenWhenAClosed = b.IsOpen();
+        StartTimedCallback(10, Fn([&] { b.Close(); bClosedByTheLoop = true; }), &b);
+    }), &a);
     Ctrl::EventLoop(nullptr);
     EXPECT_FALSE(guard.fired);
     EXPECT_TRUE(bOpenWhenAClosed);
-    EXPECT_GE(GetTickCount() - start, 40u) << "the loop outlived the first window";
+    EXPECT_TRUE(bClosedByTheLoop) << "the loop outlived the first window";
     EXPECT_TRUE(Ctrl::GetTopCtrls().IsEmpty());
 }
 
@@ -153,17 +176,17 @@ TEST(EventLoop, QuitDuringAModalLoopLeavesItToItsControl)
     OpenWindow(dialog, Rect(220, 100, 320, 200));
     LoopGuard guard;
     bool stillLooping = false;
-    StartTimedCallback(10, Fn([&] { PostQuitMessage(0); }), &dialog);
-    StartTimedCallback(60, Fn([&] {
-        stillLooping = dialog.InLoop();
-        dialog.EndLoop(5);
-    }), &main);
+    StartTimedCallback(10, Fn([&] {
+        QuitThen([&] {
+            stillLooping = dialog.InLoop();
+            dialog.EndLoop(5);
+        }, &main);
+    }), &dialog);
     Ctrl::EventLoop(&dialog);
     EXPECT_FALSE(guard.fired);
     EXPECT_TRUE(stillLooping);
     EXPECT_EQ(dialog.GetExitCode(), 5);
-    MSG msg;
-    EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the quit was taken";
+    EXPECT_FALSE(QuitQueued()) << "the quit was taken";
 }
 
 TEST(EventLoop, QuitLeavesALoopWithoutControlRunningWhileWindowsExist)
@@ -171,12 +194,17 @@ TEST(EventLoop, QuitLeavesALoopWithoutControlRunningWhileWindowsExist)
     Ctrl c;
     OpenWindow(c, Rect(100, 100, 200, 200));
     LoopGuard guard;
-    DWORD start = GetTickCount();
-    StartTimedCallback(10, Fn([&] { PostQuitMessage(0); }), &c);
-    StartTimedCallback(50, Fn([&] { c.Close(); }), &guard);
+    bool closedAfterTheQuit = false;
+    StartTimedCallback(10, Fn([&] {
+        QuitThen([&] {
+            closedAfterTheQuit = true;
+            c.Close();
+        }, &c);
+    }), &guard);
     Ctrl::EventLoop(nullptr);
     EXPECT_FALSE(guard.fired);
-    EXPECT_GE(GetTickCount() - start, 50u);
+    EXPECT_TRUE(closedAfterTheQuit) << "the loop ended at the quit";
+    EXPECT_FALSE(QuitQueued());
 }
 
 namespace {
@@ -218,9 +246,14 @@ TEST(EventLoop, ProcessEventsDrainsTheQueueAndRunsTheDueCallbacks)
     HWND hwnd = OpenWindow(c, Rect(100, 100, 200, 200));
     Pump(20);
     int ran = 0;
-    StartTimedCallback(0, Fn([&] { ran++; }), &c);
-    Sleep(2);
-    Ctrl::ProcessEvents();
+    {
+        // A pass with the tick of the pass before runs nothing, and the tick count may stand still
+        // for many milliseconds: the clock moves on by the test's hand.
+        HeldTimerClock clock;
+        StartTimedCallback(0, Fn([&] { ran++; }), &c);
+        clock.Advance(1);
+        Ctrl::ProcessEvents();
+    }
     EXPECT_EQ(ran, 1);
     PostMessageW(hwnd, WM_USER, 0, 0);
     bool quit = false;

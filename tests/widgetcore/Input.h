@@ -88,6 +88,24 @@ inline UINT PressInOneInput(WORD vk, WORD modifier = 0)
     return SendInput(UINT(n), in, sizeof(INPUT));
 }
 
+// Whether a window of the thread holds the capture, as OLE's drag loop does while it tracks the
+// pointer; for a thread of the test's own that gives the input while another runs the loop.
+inline bool Tracking(DWORD thread)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(thread, &info) && info.hwndCapture;
+}
+
+// Waits until Tracking(thread) answers tracking; false when it did not within WAIT_LIMIT_MS.
+inline bool AwaitTracking(DWORD thread, bool tracking)
+{
+    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; int(GetTickCount() - end) < 0; Sleep(1))
+        if (Tracking(thread) == tracking)
+            return true;
+    return Tracking(thread) == tracking;
+}
+
 // Records "<name> <what>": mouse events as "M<code> x,y" (view) or "F<code> x,y" (frame) with the
 // hex event code, keys as "K <hex code>", hot keys as "H <hex code>", and the focus notifications by name; answers keys from
 // takeKeys and hot keys from takeHotKeys (when set), and answers no mouse event itself.

@@ -228,22 +228,22 @@ TEST_F(MouseWindow, HeldButtonHoldsOnceAndRepeatsUntilAnyButtonIsReleased)
 {
     int delay = GetKeyboardDelay();
     int period = GetKeyboardRepeatPeriod();
-    DWORD pressed = 0;
+    // Counted from before the press is given, on the clock of the timers: the repeat is armed
+    // later, however long the machine takes to handle the press.
     DWORD firstRepeat = 0;
     child.onEvent = [&](int event, dword) {
-        if (event == 0x81)
-            pressed = GetTickCount();
         if (event == 0xB1 && !firstRepeat)
-            firstRepeat = GetTickCount();
+            firstRepeat = Ctrl::LastTimerTick();
     };
     ToChild(30, 30);
+    DWORD pressed = TimedCallbackClock();
     MouseButton(1, true);
     ASSERT_TRUE(Await("child M81 30,30")) << Join(log);
     ASSERT_TRUE(top.HasFocusDeep()) << "the press activated the window";
     EXPECT_TRUE(PumpUntil([&] { return Count(log, "child MD1 30,30") > 0 && Count(log, "child MB1 30,30") >= 3; }))
         << Join(log);
     EXPECT_EQ(Count(log, "child MD1 30,30"), 1) << Join(log);
-    EXPECT_GE(int(firstRepeat - pressed), delay - 20);
+    EXPECT_GE(int(firstRepeat - pressed), delay);
 
     Click(2);
     ASSERT_TRUE(Await("child M92 30,30")) << Join(log);

@@ -87,6 +87,31 @@ inline bool PumpPastTimedCallbacks(int ms)
     return ran;
 }
 
+// Holds the timed callbacks' clock still while it lives: no timer comes due, so the steps that must
+// all come before a delay ends do, however slowly the machine runs them. The test moves the clock
+// on itself, to just before a delay ends and to its end; the next pass of the messages runs what
+// came due. (A wait for a timer, PumpPastTimedCallbacks for one, would only end at its limit: the
+// steps run the messages without waiting for a timer.)
+class HeldTimerClock {
+public:
+    HeldTimerClock()
+    {
+        Held() = Jov::TimedCallbackClock();
+        Jov::SetTimedCallbackClock(Read);
+    }
+    ~HeldTimerClock() { Jov::SetTimedCallbackClock(nullptr); }
+
+    void Advance(int ms) { Held() += Jov::dword(ms); }
+
+private:
+    static Jov::dword& Held()
+    {
+        static Jov::dword tick;
+        return tick;
+    }
+    static Jov::dword Read() { return Held(); }
+};
+
 // Posts a marker to the probe's window and runs the messages until the marker has arrived; false
 // when it has not within WAIT_LIMIT_MS. The thread's posted messages come in the order they were
 // posted, so every message posted before the marker (by the test, or by the system on the way) has

@@ -6,7 +6,12 @@
 
 #include "widgetcore/Clip.h"
 
+#include "draw/LookVars.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Jov;
 using namespace JovTest;
@@ -29,23 +34,32 @@ struct Move {
     Point  from;
     Point  to;
     bool   escape;
+    int    dragDistance;
+    DWORD  dragger;   // the thread that runs the drag
     HANDLE hovered;
 };
 
-// Drags past the drag distance first, so the field's LeftDrag starts the loop, then on to the target.
+// Drags past the drag distance first and waits until the field's LeftDrag has started the loop (a
+// press inside a selection takes no capture, OLE's loop does): moves given before would merge in
+// the queue with the later ones, which may lie in another window and never reach the field. Then on
+// to the target, and once the drag hovers there, lets go; or presses Escape and lets go only once
+// the loop has ended, so that the release cannot overtake the Escape.
 DWORD WINAPI MoveAndRelease(void* p)
 {
     Move& m = *static_cast<Move*>(p);
-    Sleep(150);
+    bool awaited = false;
     for (int i = 1; i <= 12; i++) {
-        MouseTo(m.from + (m.to - m.from) * i / 12);
-        Sleep(40);
+        Point at = m.from + (m.to - m.from) * i / 12;
+        MouseTo(at);
+        if (!awaited && std::max(std::abs(at.x - m.from.x), std::abs(at.y - m.from.y)) > m.dragDistance) {
+            awaited = true;
+            AwaitTracking(m.dragger, true);
+        }
     }
     WaitForSingleObject(m.hovered, WAIT_LIMIT_MS);
-    Sleep(100);
     if (m.escape) {
         Tap(VK_ESCAPE);
-        Sleep(200);
+        AwaitTracking(m.dragger, false);
     }
     SendMouse(MOUSEEVENTF_LEFTUP);
     return 0;
@@ -81,9 +95,10 @@ struct DragWindows {
         MouseTo(from);
         Settle();
         SendMouse(MOUSEEVENTF_LEFTDOWN);
-        Move move = {from, to, escape, over.hovered};
+        Move move = {from, to, escape, LookDragDistance(), GetCurrentThreadId(), over.hovered};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
-        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 2 * WAIT_LIMIT_MS));
+        // The mover's three waits are each bounded by the limit.
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 3 * WAIT_LIMIT_MS));
         AwaitThread(mover, "the thread moving the mouse");
         Settle();
         CloseHandle(mover);

@@ -13,10 +13,13 @@ using namespace JovTest;
 TEST_CHILD(PromptEndOfSession)
 {
     Ctrl::InitWin32(GetModuleHandleA(nullptr));
-    int owner = 0;
-    StartTimedCallback(200, Fn([] {
-        if (PromptDlgWnd__* p = RunningPrompt())
+    // Looks every 10 ms until the prompt runs, however long a busy machine takes to open it.
+    static int owner;
+    StartTimedCallback(-10, Fn([] {
+        if (PromptDlgWnd__* p = RunningPrompt()) {
+            StopTimedCallbacks(&owner);
             SendMessageW(p->GetHWND(), WM_ENDSESSION, FALSE, 0);
+        }
     }), &owner);
     int result = MessageYesNoCancel("The session ends.");
     printf("result %s\n", IsNull(result) ? "null" : std::to_string(result).c_str());

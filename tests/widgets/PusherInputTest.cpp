@@ -5,6 +5,7 @@
 
 #include "widgetcore/Mouse.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,7 @@ protected:
     PaintedButton btn;
     Button        other;
     PushCounts    count;
-    DWORD         pushTick = 0;
-    DWORD         actionTick = 0;
+    std::chrono::steady_clock::time_point pushTime, actionTime;
     std::vector<int> statesAtAction;
 
     void SetUp() override
@@ -41,13 +41,13 @@ protected:
         count = PushCounts();
         btn.OnAction = Fn([this] {
             count.actions++;
-            actionTick = GetTickCount();
+            actionTime = std::chrono::steady_clock::now();
             statesAtAction = btn.states;
             onAction();
         });
         btn.OnPush = Fn([this] {
             count.pushes++;
-            pushTick = GetTickCount();
+            pushTime = std::chrono::steady_clock::now();
         });
         btn.OnRepeat = Fn([this] { count.repeats++; });
     }
@@ -191,7 +191,7 @@ TEST_F(PushSteps, TheAccessKeyShowsThePressedLookForAMomentBeforeTheAction)
     ASSERT_EQ(count.actions, 1);
     ASSERT_FALSE(statesAtAction.empty());
     EXPECT_EQ(statesAtAction.back(), 2);
-    EXPECT_GE(int(actionTick - pushTick), 45);
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(actionTime - pushTime).count(), 45);
 }
 
 TEST_F(PushSteps, APressTakesTheFocusOnlyWithClickFocus)

@@ -22,30 +22,6 @@ inline bool Drain(int ms = WAIT_LIMIT_MS)
     return PumpUntil([&] { return !HIWORD(GetQueueStatus(waiting)); }, ms);
 }
 
-// Holds the timed callbacks' clock still while it lives: no timer comes due, so the steps that must
-// all come before a delay ends do, however slowly the machine runs them. The test moves the clock
-// on itself, to just before a delay ends and to its end; the next pass of the messages runs what
-// came due. (Settle and PumpPastTimedCallbacks wait for a timer, so the steps drain the queue instead.)
-class HeldTimerClock {
-public:
-    HeldTimerClock()
-    {
-        Held() = Jov::TimedCallbackClock();
-        Jov::SetTimedCallbackClock(Read);
-    }
-    ~HeldTimerClock() { Jov::SetTimedCallbackClock(nullptr); }
-
-    void Advance(int ms) { Held() += Jov::dword(ms); }
-
-private:
-    static Jov::dword& Held()
-    {
-        static Jov::dword tick;
-        return tick;
-    }
-    static Jov::dword Read() { return Held(); }
-};
-
 // Runs the messages until the input, the paints and the messages a step gave have been handled,
 // and the callbacks they left for later (a timed callback of no delay) have run.
 inline void Settle()

@@ -8,8 +8,13 @@
 //   computebutton X Y WIDTH HEIGHT
 //   name X Y WIDTH HEIGHT
 // then "painted" once the window has nothing left to paint ("not painted within 60 s" when it still
-// has after that), and runs until the window is closed.
+// has after that), and runs until the window is closed. Given a file name after the code, it writes
+// the client area as the window's own device context holds it into that PNG file before "painted":
+// the picture the screen shows once the window's pixels have reached the X server.
 #include "app/Soundex.h"
+
+#include "draw/ImageDraw.h"
+#include "draw/plugin/png/Png.h"
 
 #include <cstdio>
 
@@ -20,6 +25,17 @@ namespace {
 void PrintRect(const char* id, const Rect& r)
 {
     printf("%s %d %d %d %d\n", id, r.left, r.top, r.GetWidth(), r.GetHeight());
+}
+
+bool WriteClientArea(HWND hwnd, const char* path)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    ImageDraw w(Size(rc.right, rc.bottom));
+    HDC hdc = GetDC(hwnd);
+    BitBlt(w.GetHandle(), 0, 0, rc.right, rc.bottom, hdc, 0, 0, SRCCOPY);
+    ReleaseDC(hwnd, hdc);
+    return PNGEncoder(24, IMAGE_OPAQUE).EncodeToFile(path, w);
 }
 
 }
@@ -45,7 +61,10 @@ int main(int argc, char** argv)
             Ctrl::ProcessEvents();
             Sleep(1);
         }
-        printf(GetUpdateRect(soundex.GetHWND(), nullptr, FALSE) ? "not painted within 60 s\n" : "painted\n");
+        bool painted = !GetUpdateRect(soundex.GetHWND(), nullptr, FALSE);
+        if (painted && argc > 2 && !WriteClientArea(soundex.GetHWND(), argv[2]))
+            printf("could not write %s\n", argv[2]);
+        printf(painted ? "painted\n" : "not painted within 60 s\n");
         fflush(stdout);
         soundex.Run();
     }
