@@ -70,6 +70,10 @@ DWORD WINAPI OverwatchThread(void*)
     overwatchWindow = CreateWindowExA(0, "JOV-OVERWATCH", "", WS_OVERLAPPEDWINDOW, -1000, -1000, 50,
                                       50, nullptr, nullptr, instance, nullptr);
     wakeEvent.Set();
+    // Without its window the thread has nothing to watch, and the message that ends its loop, posted
+    // to that window, could never come: it ends here, so that ExitWin32's wait for it ends too.
+    if (!overwatchWindow)
+        return 0;
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

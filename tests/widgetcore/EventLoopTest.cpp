@@ -346,6 +346,52 @@ TEST(Overwatch, ThreadThatFailsToStartIsNotWaitedFor)
     EXPECT_EQ(ChildText(r), "failed wait short, window 0 then 1\nafter exit 0\n");
 }
 
+namespace {
+
+LPTHREAD_START_ROUTINE overwatchRoutine;
+
+// Refuses every window the thread that installs it would create.
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    return code == HCBT_CREATEWND ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+DWORD WINAPI WithoutWindows(LPVOID parameter)
+{
+    SetWindowsHookExA(WH_CBT, RefuseWindows, nullptr, GetCurrentThreadId());
+    return overwatchRoutine(parameter);
+}
+
+// Starts the overwatch thread where no window can be created, as when the platform refuses one.
+HANDLE WINAPI StartWithoutWindows(LPSECURITY_ATTRIBUTES security, SIZE_T stack, LPTHREAD_START_ROUTINE routine,
+                                  LPVOID parameter, DWORD flags, LPDWORD id)
+{
+    overwatchRoutine = routine;
+    return CreateThread(security, stack, WithoutWindows, parameter, flags, id);
+}
+
+}
+
+TEST_CHILD(OverwatchWithoutItsWindowEnds)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    SetOverwatchThreadStarter(StartWithoutWindows);
+    Ctrl::GuiSleep(10);
+    SetOverwatchThreadStarter(nullptr);
+    printf("window %d\n", OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
+    Ctrl::ExitWin32();
+    printf("exited\n");
+}
+
+TEST(Overwatch, AThreadWhoseWindowWasRefusedDoesNotHoldTheExit)
+{
+    // The thread waits for a message to its window: without one, nothing would end it, and the exit,
+    // which waits for it, would wait for ever.
+    ChildResult r = RunChild("OverwatchWithoutItsWindowEnds", 30000);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r), "window 0\nexited\n");
+}
+
 TEST_CHILD(PostedEndSessionEndsNestedLoops)
 {
     Ctrl::InitWin32(GetModuleHandleA(nullptr));
