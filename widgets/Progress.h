@@ -38,6 +38,7 @@ public:
     // The information line's format, given the position as an int (for example "Copied %d files").
     Progress& SetText(const char* format)    { text = format; return *this; }
     Progress& SetOwner(Ctrl* c)              { owner = c; return *this; }
+    // 50 ms by default and after Restart: the least time before the dialog opens and between repaints.
     Progress& SetGranularity(int ms)         { granularity = ms; return *this; }
 
     int    GetPos() const                    { return pos; }

@@ -9,18 +9,36 @@ using namespace Jov;
 // Section 3: saving and loading, at namespace scope as the guide shows it.
 #include "budget-serialize.inc"
 
+// Section 3's tabbed dialog: the page with its layout, at namespace scope as the guide shows it.
+#include "settings-page.inc"
+
+// Section 3's page of rich text as an image, at namespace scope as the guide shows it.
+#include "report-page.inc"
+
 // Section 3's other snippets are statements of a budget program's window, which holds these members.
 struct Budgets : TopWindow {
     ArrayCtrl list;
     LRUList   recent;
     Budget    budget;
+    RichText  report;
+    double    limit = 0;
+    int       firstDay = 1;
+    bool      warn = false;
 
     void OpenFile(const String& path);
+    void OpenBudget();
+    void ExportMenu(Bar& bar);
     void Save();
 
     void EditInPlace()
     {
 #include "list-edit.inc"
+    }
+
+    double Total()
+    {
+#include "list-total.inc"
+        return total;
     }
 
     void ShowDates()
@@ -32,6 +50,26 @@ struct Budgets : TopWindow {
     {
 #include "recent-files.inc"
 #include "menu-key.inc"
+    }
+
+    void MainBar(Bar& bar)
+    {
+#include "bar-adders.inc"
+    }
+
+    void Settings()
+    {
+#include "settings-dialog.inc"
+    }
+
+    void Print()
+    {
+#include "report-print.inc"
+    }
+
+    void ExportReport()
+    {
+#include "report-export.inc"
     }
 
     void SaveAs()
