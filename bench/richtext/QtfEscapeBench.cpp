@@ -2,8 +2,9 @@
 // copies each into a StringBuilder and makes the String of it: the least an escape does, which must
 // look at every byte and write it. The texts: ASCII prose with QTF codes among the words (a backtick
 // goes before about one byte in ten), mixed valid UTF-8 (accented Latin and Cyrillic letters of two
-// bytes, ideographs and the euro sign of three, among ASCII letters), each also broken into lines for
-// QtfEscapeLines; and text of a windows-1252 program, escaped under that default charset.
+// bytes, ideographs and the euro sign of three, among ASCII letters, in a random order that no branch
+// predictor learns), each also broken into lines for QtfEscapeLines; and text of a windows-1252
+// program, escaped under that default charset by both.
 #include "Bench.h"
 
 #include "richtext/QtfText.h"
@@ -89,6 +90,7 @@ const Row rows[] = {
     { "QtfEscapeLines, ASCII with QTF codes, per byte", ASCII_CODES, true, "UTF-8" },
     { "QtfEscapeLines, mixed UTF-8, per byte", MIXED_UTF8, true, "UTF-8" },
     { "QtfEscape, windows-1252 text and charset, per byte", WINDOWS_1252, false, "windows-1252" },
+    { "QtfEscapeLines, windows-1252 text and charset, per byte", WINDOWS_1252, true, "windows-1252" },
 };
 
 }

@@ -130,7 +130,9 @@ String Repeat(const char* s, int n)
 
 // Names of any bytes from 1 up: each byte alone (so a lead is cut short by the "]" after the escape)
 // and inside a name, UTF-8 of one to four bytes, leads cut short by what follows, overlong forms,
-// the UTF-8 of a raw-byte escape, long runs and a fixed-seed jumble.
+// the UTF-8 of a raw-byte escape, long runs and a fixed-seed jumble; and characters whole and broken
+// at every place of the eight bytes that the escape judges at once, so that some begin in one block
+// and end in the next, or end the text there.
 const Vector<String>& Names()
 {
     static Vector<String> names = [] {
@@ -157,6 +159,11 @@ const Vector<String>& Names()
         v.Add(Repeat("\xC3", 999));
         v.Add(Repeat("\xE4]", 700));
         v.Add(Repeat("a\xE4\xB8\xAD\xC3\xA9\x80", 400));
+        // A lead cut short just after the escape has written four kilobytes.
+        for (int n = 4090; n <= 4097; n++) {
+            v.Add(Repeat("a", n) + "\xC3" "a");
+            v.Add(Repeat("a", n) + "\xE4\xB8" "a");
+        }
         unsigned state = 20261212;
         String jumble;
         for (int i = 0; i < 6000; i++) {
@@ -164,6 +171,17 @@ const Vector<String>& Names()
             jumble.AppendChar(1 + (state >> 16) % 255);
         }
         v.Add(jumble);
+        const char* const pieces[] = {
+            "\xC3\xA9", "\xE4\xB8\xAD", "\xE0\xA0\x80", "\xEE\xB7\xBF", "\xEE\xBC\x80", "\xC3", "\xE4\xB8",
+            "\xE0\x9F\xBF", "\xEE\xB8\x80", "\xC0\x80", "\xF0\x9F\x98\x80", "\x80", "`", "\x01",
+        };
+        const String letters = "abcdefghijklmnopqrstuvwxyz";
+        for (const char* piece : pieces)
+            for (int before = 0; before <= 16; before++)
+                for (int after = 0; after <= 8; after++) {
+                    v.Add(letters.Left(before) + piece + letters.Mid(before, after));
+                    v.Add(letters.Left(before) + piece + piece + letters.Mid(before, after));
+                }
         return v;
     }();
     return names;
@@ -206,6 +224,34 @@ TEST(QtfEscape, UnderAnEightBitDefaultCharsetANameReadsBackAsItsCharacters)
         Shown shown = Show(doc, doc.styles);
         EXPECT_TRUE(shown.text == WString(L"Ren\u00E9 M\u00FCller")) << Hex(shown.text);
         EXPECT_EQ(shown.bold, std::string(11, '*'));
+    }
+}
+
+TEST(QtfEscape, WritesNoEscapeBeyondThoseTheTextNeeds)
+{
+    // What reads back the same may still be escaped more than it must: the bytes below 32 that text
+    // ignores are copied, a backtick goes only before the bytes that begin codes, and a raw-byte code
+    // only for the bytes that no character of the default charset takes.
+    struct Case {
+        const char* charset;
+        bool        lines;
+        const char* text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        { "UTF-8", false, "ab\x02\x1F cd,ef\x01gh", "ab\x02\x1F cd`,ef`\x01gh" },
+        { "UTF-8", true, "ab\tc\nd\x01" "ef`gh", "abc&def``gh" },
+        { "UTF-8", false, "abcdefg\xC3", "abcdefg@$EEC3;" },
+        { "UTF-8", true, "abcdefg\xC3\nz", "abcdefg@$EEC3;&z" },
+        { "UTF-8", false, "abcdef\xE0\x80\x80z", "abcdef@$EEE0;@$EE80;@$EE80;z" },
+        { "UTF-8", false, "abcdefg\xE4\xB8\xAD[x]", "abcdefg\xE4\xB8\xAD`[x`]" },
+        { "windows-1252", false, "abcdefg\xC3", "abcdefg\xC3" },
+        { "iso-8859-5", true, "\xE0\x80\x80 abcdef\n\xC3", "\xE0\x80\x80 abcdef&\xC3" },
+    };
+    for (const Case& c : cases) {
+        DefaultCharset in(c.charset);
+        const String escaped = c.lines ? QtfEscapeLines(c.text) : QtfEscape(c.text);
+        EXPECT_EQ(Hex(escaped), Hex(String(c.escaped))) << c.charset << (c.lines ? " lines " : " ") << Hex(String(c.text));
     }
 }
 
