@@ -65,7 +65,6 @@ void RichParagraphLines::TakeOver(RichParagraphLines& src)
     lines = src.lines;
     ownedFormats = src.ownedFormats;
     objects = src.objects;
-    tabCells = src.tabCells;
     firstIndent = src.firstIndent;
     nextIndent = src.nextIndent;
     cached = src.cached;

@@ -17,6 +17,18 @@ bool Before(int pageA, int64 a, int pageB, int64 b)
     return pageA < pageB || (pageA == pageB && a < b);
 }
 
+// Pixels by which a target that keeps its origin in single precision may place what lies up to
+// `far` pixels from the origin: half a step of single precision at twice that distance (the origin
+// itself may lie that far from the device's), at least 1 and at most PAINT_SLACK. Between 2^23 and
+// 2^29 pixels down this is a fraction of PAINT_SLACK, and so is what the band takes in there.
+int64 SinglePrecisionSlack(int64 far)
+{
+    int64 half = 1;
+    for (int64 reach = int64(1) << 25; reach <= 2 * far && half < PAINT_SLACK; reach <<= 1)
+        half <<= 1;
+    return half;
+}
+
 }
 
 int PaintSlack(const RichPaintParams& pi)
@@ -33,8 +45,9 @@ PaintBand::PaintBand(const RichPaintParams& pi)
     // Single precision holds every integer up to 2^24: a band whose zoomed places lie within 2^23
     // of the origin is placed exactly.
     const int64 exact = 1 << 23;
-    if (std::abs(int64(zoom_.Apply(top_.y))) > exact || std::abs(int64(zoom_.Apply(bottom_.y))) > exact)
-        spare_ = std::abs(int64(DivideByZoomUp(PAINT_SLACK + slack_, zoom_)));
+    const int64 far = std::max(std::abs(int64(zoom_.Apply(top_.y))), std::abs(int64(zoom_.Apply(bottom_.y))));
+    if (far > exact)
+        spare_ = std::abs(int64(DivideByZoomUp(int(SinglePrecisionSlack(far)) + slack_, zoom_)));
 }
 
 PaintBand::Edges PaintBand::Widened(int64 reach) const

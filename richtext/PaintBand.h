@@ -4,9 +4,10 @@
 // glyphs and number label may stand past it, and the body, the table rows and cells and the lines of
 // a paragraph are left out only when those spans miss the band. On the target a paint may put a few
 // pixels more past any span (PaintSlack): the spans are widened by them there. Far from the origin a
-// target that keeps its origin in single precision may place what it is handed up to PAINT_SLACK
-// pixels off (PartToPaint.h), so a part that lies that close past a band far down may show in it:
-// there the band is widened by those pixels in document units, one widening for all three tests.
+// target that keeps its origin in single precision may place what it is handed a few pixels off, up
+// to PAINT_SLACK below 2^31 (PartToPaint.h) and fewer the nearer the band lies, so a part that lies
+// that close past a band far down may show in it: there the band is widened by those pixels at the
+// band's distance, in document units, one widening for all three tests.
 #pragma once
 
 #include "richtext/PagePos.h"

@@ -101,7 +101,9 @@ void PaintRunText(Draw& w, const RichTextPiece& p, const RichPaintParams& pi, bo
         int from = p.x;
         int to = p.x + p.width;
         VisibleSpan(w, from, to);
-        int d = from > p.x ? (from - p.x) / step * step : 0;
+        // In 64 bits: a line placed near an end of the int range lies farther from the target's
+        // left edge than an int holds.
+        int64 d = from > p.x ? (int64(from) - p.x) / step * step : 0;
         const int64 top = int64(p.baseline) + descent / 2;
         for (; d < p.width && x0 + d < to; d += step)
             FillShown(w, x0 + d, top, x0 + d + step / 2, top + Max(descent / 3, 1), ink);

@@ -3,6 +3,7 @@
 #include "Paragraph.h"
 #include "PageRule.h"
 #include "ParagraphLines.h"
+#include "PlaceMove.h"
 
 #include "foundation/NumericHelpers.h"
 
@@ -24,8 +25,8 @@ RichParagraphLines RichParagraph::Begin(const Rect& page, PagePos& pos, int next
         pos.page++;
         pos.y = page.top;
     }
-    // Saturated: a paragraph placed near the int range's end stays there.
-    pos.y = ClampToInt(double(int64(pos.y) + s.lead));
+    // Saturated: a paragraph placed near the int range's end, or after text past it, stays there.
+    pos.y = MovePlace(pos.y, s.lead, page);
     lines.Justify(format);
     return lines;
 }

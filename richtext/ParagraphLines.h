@@ -72,7 +72,9 @@ public:
     OwningVector<RichParagraphLine> lines;        // at least one once laid out
     OwningVector<RichCharFormat>   ownedFormats;  // each run's format, and reduced small capitals
     OwningVector<RichEmbed>        objects;       // copies of the shown objects
-    Vector<RichTabCell>            tabCells;      // of the characters 9 to 12, in order (TextReach)
+    // Of the characters 9 to 12, in order. Only the line break reads them (TextReach, for each line's
+    // reach), so a layout that moves (into the cache and out of it) leaves them behind.
+    Vector<RichTabCell>            tabCells;
     int                            firstIndent;   // effective indent of the first line
     int                            nextIndent;    // of the other lines
     bool                           cached;        // handed to the cache already: never again

@@ -6,6 +6,7 @@
 #include "RichTable.h"
 #include "CaretRect.h"
 #include "PageRule.h"
+#include "PlaceMove.h"
 #include "HotPos.h"
 
 #include "foundation/NumericHelpers.h"
@@ -17,6 +18,13 @@ namespace {
 int ClampY(int64 y)
 {
     return ClampToInt(double(y));
+}
+
+// Where the text of a cell that begins at rc.py starts: below its top border and margin. One place
+// for the layout, the paint and the queries, so that they share one layout of any table in it.
+int TextTop(const RichCellFormat& f, const RichLayoutContext& rc)
+{
+    return MovePlace(rc.py.y, int64(f.border.top) + f.margin.top, rc.page);
 }
 
 }
@@ -44,7 +52,7 @@ PagePos RichTableCell::AlignTop(const RichLayoutContext& rc, PagePos end) const
 {
     const Rect& b = format.border;
     const Rect& m = format.margin;
-    PagePos start(rc.py.page, ClampY(int64(rc.py.y) + b.top + m.top));
+    PagePos start(rc.py.page, TextTop(format, rc));
     int align = format.align;
     if (end.page != rc.py.page || (align != RichCellFormat::ALIGN_BOTTOM && align != RichCellFormat::ALIGN_CENTER))
         return start;
@@ -72,7 +80,7 @@ PagePos RichTableCell::GetTop(RichLayoutContext rc) const
 {
     if (!ReduceRect(rc))
         return rc.py;
-    rc.py.y = ClampY(int64(rc.py.y) + format.border.top + format.margin.top);
+    rc.py.y = TextTop(format, rc);
     return text.GetTop(rc);
 }
 
@@ -89,9 +97,9 @@ PagePos RichTableCell::GetHeight(RichLayoutContext rc) const
             return PagePos(start.page + 1, ClampY(int64(page.top) + 80));
         return PagePos(start.page, ClampY(y));
     }
-    rc.py.y = ClampY(int64(start.y) + b.top + m.top);
+    rc.py.y = TextTop(format, rc);
     PagePos end = text.GetHeight(rc);
-    end.y = ClampY(int64(end.y) + b.bottom + m.bottom);
+    end.y = MovePlace(end.y, int64(b.bottom) + m.bottom, rc.page);
     int64 least = start.y + frame + format.min_height;
     if (least <= page.bottom && PagePos(start.page, ClampY(least)) > end)
         return PagePos(start.page, ClampY(least));

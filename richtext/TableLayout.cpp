@@ -7,6 +7,7 @@
 // paragraph does: it goes on down, its places saturating at the end of the int range.
 #include "RichTable.h"
 #include "PageRule.h"
+#include "PlaceMove.h"
 #include "TableWalk.h"
 
 #include "foundation/NumericHelpers.h"
@@ -68,7 +69,7 @@ void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool
 
     const int grid = format.grid;
     const int half = grid / 2;
-    rc.py.y = ClampY(int64(rc.py.y) + format.frame);
+    rc.py.y = MovePlace(rc.py.y, format.frame, rc.page);
     l.end = rc.py;
     l.row.Resize(n);
     for (RichTableRowLayout& row : l.row)
@@ -79,7 +80,7 @@ void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool
         row.first = r == 0;
         row.py = rc.py;
         if (r > 0)
-            rc.py.y = ClampY(int64(rc.py.y) + grid);
+            rc.py.y = MovePlace(rc.py.y, grid, rc.page);
 
         // Stepping by hspan + 1 passes over the entries a span covers from the left; an entry met
         // that is not a master is covered from a row above.
@@ -151,7 +152,7 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     RichLayoutContext rc = rc0;
     // A table moved to the next page starts where any part would: at the top of the body's page.
     auto nextPage = [&] { rc.py = PagePos(rc.py.page + 1, rc0.page.top); };
-    rc.py.y = ClampY(int64(rc.py.y) + format.before);
+    rc.py.y = MovePlace(rc.py.y, format.before, rc0.page);
     if (rc.py.y > rc0.page.bottom && HasPageControl(rc0.page))
         nextPage();
     rc.page = ReducePage(rc0.page);
@@ -244,7 +245,7 @@ void RichTable::IndexRows(RichTableLayout& l) const
 PagePos RichTable::GetHeight(const RichLayoutContext& rc) const
 {
     const RichTableLayout& l = Realize(rc);
-    int64 y = int64(l.end.y) + format.frame + format.after;
+    int64 y = PlaceFrom(l.end.y, rc.page) + format.frame + format.after;
     if (y > rc.page.bottom && HasPageControl(rc.page))
         return PagePos(l.end.page + 1, rc.page.top);
     return PagePos(l.end.page, ClampY(y));
@@ -256,7 +257,7 @@ PagePos RichTable::GetTop(const RichLayoutContext& rc) const
     if (l.row.IsEmpty())
         return rc.py;
     PagePos top = l.row[0].pyy;
-    top.y = ClampY(int64(top.y) - format.frame);
+    top.y = MovePlace(top.y, -int64(format.frame), rc.page);
     return top;
 }
 

@@ -6,6 +6,7 @@
 #include "PageRule.h"
 #include "ParaPaint.h"
 #include "ParagraphLines.h"
+#include "PlaceMove.h"
 
 #include "foundation/NumericHelpers.h"
 
@@ -146,9 +147,10 @@ PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) con
     int64 lead = int64(p.ruler) + p.before;
     Cover cover(spans, p, py);
     if (!HasPageControl(page)) {
-        int64 end = py.y + lead + p.lines_height;
-        cover.AddRule(py.y, p);
-        cover.AddFirstLine(py.y + lead, p);
+        const int64 from = PlaceFrom(py.y, page);
+        int64 end = from + lead + p.lines_height;
+        cover.AddRule(from, p);
+        cover.AddFirstLine(from + lead, p);
         cover.Add(end);
         cover.Add(std::min<int64>(end + p.after, page.bottom));
         cover.Leave();
@@ -265,7 +267,7 @@ PagePos RichTxt::GetTop(const RichLayoutContext& rc) const
         return GetTable(0).GetTop(rc);
     Sync(0, rc);
     const Para& p = PartPara(0);
-    int y = ClampToInt(double(int64(rc.py.y) + p.ruler + p.before));
+    int y = MovePlace(rc.py.y, int64(p.ruler) + p.before, rc.page);
     if (MustBreakPage(y, p, 0, rc.page))
         return PagePos(rc.py.page + 1, rc.page.top);
     return PagePos(rc.py.page, y);

@@ -1,8 +1,9 @@
 // A document placed near the ends of the int range hands its target only what the range holds at
 // the places the document gives it. Past the range's end a place saturates and before its start an
 // int would wrap around: a line or a formatting mark there would be drawn piled on the range's last
-// place, or at the other end of the range, where a target scrolled there shows it. The target here
-// shows everything, as a recording does, and keeps what it is handed.
+// place, or at the other end of the range, where a target scrolled there shows it. The first target
+// here shows everything, as a recording does, and keeps what it is handed; the second shows a small
+// area and counts what the paint asks of it.
 #include "richtext/Document.h"
 #include "richtext/PageDraw.h"
 #include "richtext/QtfParser.h"
@@ -101,4 +102,31 @@ TEST(FarPaint, AMarkIsPutOnlyWhereTheIntRangeHoldsItWhole)
         for (const KeepingTarget::Put& p : puts)
             EXPECT_TRUE(p.right <= c.rightmost && p.bottom <= INT_MAX) << c.qtf << ": " << Describe(p);
     }
+}
+
+namespace {
+
+// A target of 300 x 200 dots that counts how often a paint asks what it shows.
+class AskedTarget : public NilDraw {
+public:
+    mutable int64 asked = 0;
+    int           fills = 0;
+
+    Rect GetVisibleRect() const override                 { asked++; return Rect(0, 0, 300, 200); }
+    bool TestRectVisible(const Rect& r) const override   { asked++; return !(r & Rect(0, 0, 300, 200)).IsEmpty(); }
+    void EmitRect(int, int, int, int, Color) override    { fills++; }
+};
+
+}
+
+TEST(FarPaint, ADashedUnderlineFarFromTheTargetAsksNothingOfItsDashes)
+{
+    // The line begins at the range's start: its dashes, counted from the target's left edge in ints,
+    // began about 2^31 dots before the line and were each offered to the target.
+    RichText text = ParseQtf("[l-2147483648 [d dashed]]");
+    AskedTarget w;
+    SimplePageDraw pw(w);
+    text.Paint(pw, Rect(0, 0, 300, INT_MAX), RichPaintParams());
+    EXPECT_EQ(w.fills, 0);
+    EXPECT_LT(w.asked, 1000);
 }

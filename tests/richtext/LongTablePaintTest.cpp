@@ -11,6 +11,7 @@
 
 #include "draw/GdiTestSupport.h"
 
+#include "draw/DrawingDraw.h"
 #include "draw/ImageCompose.h"
 #include "draw/ImageDraw.h"
 #include "foundation/NumberFormat.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <set>
 #include <string>
 
 using namespace Jov;
@@ -134,6 +136,25 @@ int CellPos(const RichText& text, int r, int c)
         if (text.IsTable(i))
             return text.GetPartPos(i) + text.GetTable(i).GetCellPos(Point(c, r));
     return -1;
+}
+
+// The numbers of the rows whose first cells a paint at the screen's zoom, told the band of BAND's
+// height from top, puts on a recording (which takes everything it is handed as shown).
+std::set<int> RowsPainted(const RichText& text, int top)
+{
+    const ZoomRatio z(96, 600);
+    RichPaintParams pi;
+    pi.zoom = z;
+    pi.top = PagePos(0, top);
+    pi.bottom = PagePos(0, top + DivideByZoomUp(BAND.cy, z));
+    DrawingDraw w(BAND);
+    SimplePageDraw pw(w);
+    text.Paint(pw, Rect(0, 0, DivideByZoom(PAGE_CX, z), INT_MAX), pi);
+    std::set<int> rows;
+    for (const DrawingCommand& c : w.GetCommands())
+        if (c.opcode == DRAWING_TEXT && !c.text.IsEmpty() && c.text[0] >= '0' && c.text[0] <= '9')
+            rows.insert(std::stoi(std::wstring(c.text.Begin(), c.text.GetLength())));
+    return rows;
 }
 
 struct LongTableCase {
@@ -253,4 +274,25 @@ TEST(LongTablePaint, ABandOnOnePageShowsNothingOfThePagesDrawnOnTheSameTarget)
     SimplePageDraw every(allPages);
     text.Paint(every, page, pi);
     EXPECT_EQ(PixelDifference(allPages, onePage), "");
+}
+
+TEST(LongTablePaint, ABandFarDownPaintsOnlyTheRowsThePlatformCanMoveIntoIt)
+{
+    // Far down, a target that keeps its origin in single precision may place what it is handed a
+    // few pixels off: 2^24 pixels down by two (half a step of single precision at twice the
+    // distance), so the rows within PAINT_SLACK's 64 pixels of a band there cannot reach it. A band
+    // of the table there paints the rows the same band near the origin paints, and at most one more
+    // on either side.
+    const ZoomRatio z(96, 600);
+    const Rect page(0, 0, DivideByZoom(PAGE_CX, z), INT_MAX);
+    const int before[2] = { 1000, DivideByZoom(1 << 24, z) };
+    std::set<int> painted[2];
+    for (int i = 0; i < 2; i++) {
+        const RichText text = ParseQtf("[b" + FormatInt(before[i]) + " x&]" + LongTable("", nullptr, ""));
+        painted[i] = RowsPainted(text, text.GetCaret(CellPos(text, 50, 0), page).top + 7);
+    }
+    ASSERT_FALSE(painted[0].empty());
+    ASSERT_FALSE(painted[1].empty());
+    EXPECT_GE(*painted[1].begin(), *painted[0].begin() - 1);
+    EXPECT_LE(*painted[1].rbegin(), *painted[0].rbegin() + 1);
 }
