@@ -74,25 +74,27 @@ Point SystemDraw::FromGdi(Point p) const
     return Point(Saturated(p.x - gdi_shift_.x), Saturated(p.y - gdi_shift_.y));
 }
 
-Rect SystemDraw::ToGdi(const Rect& r) const
-{
-    Point a = ToGdi(r.TopLeft()), b = ToGdi(r.BottomRight());
-    return Rect(a.x, a.y, b.x, b.y);
-}
-
 Rect SystemDraw::ToGdiHeld(const Rect& r) const
 {
     return Rect(Held(r.left + gdi_shift_.x), Held(r.top + gdi_shift_.y), Held(r.right + gdi_shift_.x),
                 Held(r.bottom + gdi_shift_.y));
 }
 
-const Point* SystemDraw::ToGdi(const Point* vertices, int n, Vector<Point>& buffer) const
+Point64 SystemDraw::Placed(Point p) const
 {
-    if (gdi_shift_ == Point64(0, 0) || n <= 0)
-        return vertices;
-    buffer.Resize(n);
+    return Point64(p.x + gdi_shift_.x, p.y + gdi_shift_.y);
+}
+
+Rect64 SystemDraw::Placed(const Rect& r) const
+{
+    return Rect64(r.left + gdi_shift_.x, r.top + gdi_shift_.y, r.right + gdi_shift_.x, r.bottom + gdi_shift_.y);
+}
+
+const Point64* SystemDraw::Placed(const Point* vertices, int n, Vector<Point64>& buffer) const
+{
+    buffer.Resize(std::max(n, 0));
     for (int i = 0; i < n; i++)
-        buffer[i] = ToGdi(vertices[i]);
+        buffer[i] = Placed(vertices[i]);
     return buffer.Begin();
 }
 

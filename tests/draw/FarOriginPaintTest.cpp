@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 using namespace Jov;
 using namespace JovTest;
@@ -30,6 +31,16 @@ FarRunner WindowRunner(TestWindow& window, Size size)
         paint(*w);
         return window.Pixels(size.cx, size.cy);
     };
+}
+
+// Some of the image dark, not all of it.
+bool PartlyDark(const Image& img)
+{
+    int dark = 0, all = img.GetWidth() * img.GetHeight();
+    for (int y = 0; y < img.GetHeight(); y++)
+        for (int x = 0; x < img.GetWidth(); x++)
+            dark += img[y][x].r < 128 && img[y][x].g < 128 && img[y][x].b < 128;
+    return dark > 0 && dark < all;
 }
 
 // The primitive, and for images each kind of image.
@@ -100,6 +111,102 @@ TEST(FarOriginPaint, AWindowShowsWhatTheCallShiftedBackShows)
 {
     TestWindow window(FAR_TARGET_CX, FAR_TARGET_CY);
     EXPECT_EQ(CompareCases(WindowRunner(window, Size(FAR_TARGET_CX, FAR_TARGET_CY)), "a window", 3, 3), 0);
+}
+
+namespace {
+
+// A shape given on the device, in 64 bits: a line's ends, a polygon's vertices or an ellipse's
+// corners.
+struct DeviceShape {
+    int                  primitive;   // FAR_LINE, FAR_POLYGON or FAR_ELLIPSE
+    std::vector<Point64> vertices;
+    int                  width;
+};
+
+// Paints the shape through the origin; false when a place of the call lies outside the int range.
+bool PaintThrough(Draw& w, const DeviceShape& s, Point origin)
+{
+    std::vector<Point> call;
+    for (Point64 v : s.vertices) {
+        int64 x = v.x - origin.x, y = v.y - origin.y;
+        if (x < INT_MIN || x > INT_MAX || y < INT_MIN || y > INT_MAX)
+            return false;
+        call.push_back(Point(int(x), int(y)));
+    }
+    w.MoveOrigin(origin);
+    if (s.primitive == FAR_LINE)
+        w.PutLine(call[0], call[1], s.width, Black());
+    else if (s.primitive == FAR_POLYGON)
+        w.PutPolygon(call.data(), int(call.size()), Black(), s.width, Black());
+    else
+        w.PutEllipse(Rect(call[0].x, call[0].y, call[1].x, call[1].y), Black(), s.width, Black());
+    w.Restore();
+    return true;
+}
+
+const int64 GDI_END = int64(1) << 27;
+
+// Shapes passing the 27 bits GDI takes while they cross the target, each with its exact cut within that
+// range: the same line between whole-dot points on it, the polygon clipped where its edges pass whole
+// dots. An ellipse whose box passes the range is flat across the target, as is the smaller one that
+// stands for it: they show the same rows within a pixel. Each is painted through ordinary origins, where
+// its call can give it, and far ones.
+struct BeyondRangeCase {
+    const char*        name;
+    DeviceShape        shape, cut;
+    std::vector<Point> origins;
+};
+
+const BeyondRangeCase beyondRangeCases[] = {
+    { "a line from one end of GDI's range to the other",
+      { FAR_LINE, { Point64(100, -GDI_END), Point64(200, GDI_END) }, 1 },
+      { FAR_LINE, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2) }, 1 },
+      { Point(0, 0), Point(1, 1), Point(0, 1000000000), Point(0, -1000000000), Point(-2000000000, 0),
+        Point(2147483000, -2000000000) } },
+    { "a 3-pixel line from one end of GDI's range to the other",
+      { FAR_LINE, { Point64(100, -GDI_END), Point64(200, GDI_END) }, 3 },
+      { FAR_LINE, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2) }, 3 },
+      { Point(0, 0), Point(-7, 3), Point(0, 1000000000), Point(-2000000000, -2000000000) } },
+    { "a line whose ends lie past the int range through a far origin",
+      { FAR_LINE, { Point64(100, -3000000000), Point64(200, 1000000000) }, 1 },
+      { FAR_LINE, { Point64(174, -40000000), Point64(176, 40000000) }, 1 },
+      { Point(0, -1000000000), Point(0, -900000000), Point(-5, -1100000000) } },
+    { "a polygon from one end of GDI's range to the other",
+      { FAR_POLYGON, { Point64(100, -GDI_END), Point64(200, GDI_END), Point64(240, GDI_END) }, 1 },
+      { FAR_POLYGON, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2), Point64(205, GDI_END / 2),
+                       Point64(135, -GDI_END / 2) }, 1 },
+      { Point(0, 0), Point(1, 1), Point(0, 2000000000), Point(-1000000000, -1000000000) } },
+    { "an ellipse whose box passes GDI's range",
+      { FAR_ELLIPSE, { Point64(-70000000, 100), Point64(70000320, 140000100) }, 1 },
+      { FAR_ELLIPSE, { Point64(-60000000, 100), Point64(60000320, 120000100) }, 1 },
+      { Point(0, 0), Point(-7, 3), Point(0, -2000000000), Point(2000000000, 5) } },
+};
+
+void CompareBeyondRange(const FarRunner& run, const char* target)
+{
+    for (const BeyondRangeCase& c : beyondRangeCases) {
+        Image cut = run([&](Draw& w) { PaintThrough(w, c.cut, Point(0, 0)); });
+        EXPECT_TRUE(PartlyDark(cut)) << target << ": " << c.name;
+        for (Point origin : c.origins) {
+            bool given = true;
+            Image shown = run([&](Draw& w) { given = PaintThrough(w, c.shape, origin); });
+            ASSERT_TRUE(given) << c.name << " through " << origin.x << ", " << origin.y;
+            bool same = c.shape.primitive == FAR_ELLIPSE ? SameWithinAPixel(shown, cut) : SamePixels(shown, cut);
+            EXPECT_TRUE(same) << target << ": " << c.name << " through " << origin.x << ", " << origin.y << ":"
+                              << PixelDifference(shown, cut);
+        }
+    }
+}
+
+}
+
+TEST(FarOriginPaint, ShapesPassingGdisRangeShowWhatTheirExactCutShows)
+{
+    const Size size(320, 240);
+    for (int target = 0; target < FAR_TARGET_COUNT; target++)
+        CompareBeyondRange(RunnerFor(target, size), FarTargetName(target));
+    TestWindow window(size.cx, size.cy);
+    CompareBeyondRange(WindowRunner(window, size), "a window");
 }
 
 namespace {

@@ -130,8 +130,10 @@ TEST(SystemDrawShapes, WhatShowsOfALargeShapeIsWhatGdiPaintsForAllOfIt)
 }
 
 // A pen 10^8 wide paints the target whole, and wide segments reaching millions of pixels away are cut
-// to the target; shapes beyond the 27 bits GDI takes draw nothing.
-TEST(SystemDrawShapes, HugePensCoverTheTargetAndCoordinatesBeyondGdisRangeDrawNothing)
+// to the target; shapes beyond the 27 bits GDI takes are cut too, and show what reaches the target: a
+// line within a millionth of a pixel of the first row, the right tip of an ellipse 2^27 wide, and
+// nothing of an arc whose short stretch lies 40 million pixels to the right.
+TEST(SystemDrawShapes, HugePensCoverTheTargetAndShapesBeyondGdisRangeShowWhatReachesIt)
 {
     Image covered = Drawn([](ImageDraw& w) {
         w.PutLine(0, -10000000, 800000000, -10000000, 400000000, Red());
@@ -142,12 +144,17 @@ TEST(SystemDrawShapes, HugePensCoverTheTargetAndCoordinatesBeyondGdisRangeDrawNo
     Image cut = Drawn([](ImageDraw& w) { w.PutLine(20, -30000000, 20, 30000000, 11, Red()); });
     EXPECT_EQ(InkBox(cut, Opaque(White())), Rect(15, 0, 26, SIDE));
 
-    Image beyond = Drawn([](ImageDraw& w) {
-        w.PutLine(0, 0, 1 << 28, 10, 1, Red());
-        w.PutArc(Rect(0, 0, (1 << 28) - 1, 30), Point(0, 0), Point(1, 1), 1, Red());
-        w.PutEllipse(Rect(-(1 << 27) - 1, 0, 10, 10), Red(), 1, Red());
-    });
-    EXPECT_TRUE(InkBox(beyond, Opaque(White())).IsEmpty());
+    Image line = Drawn([](ImageDraw& w) { w.PutLine(0, 0, 1 << 28, 10, 1, Red()); });
+    EXPECT_EQ(InkBox(line, Opaque(White())), Rect(0, 0, SIDE, 1));
+    EXPECT_EQ(CountPixels(line, Rect(0, 0, SIDE, 1), Opaque(Red())), SIDE);
+
+    Image arc = Drawn([](ImageDraw& w) { w.PutArc(Rect(0, 0, (1 << 28) - 1, 30), Point(0, 0), Point(1, 1), 1, Red()); });
+    EXPECT_TRUE(InkBox(arc, Opaque(White())).IsEmpty());
+
+    Image tip = Drawn([](ImageDraw& w) { w.PutEllipse(Rect(-(1 << 27) - 1, 0, 10, 10), Red(), 1, Red()); });
+    Rect ink = InkBox(tip, Opaque(White()));
+    EXPECT_FALSE(ink.IsEmpty());
+    EXPECT_TRUE(Rect(0, 0, 10, 10).Contains(ink)) << ink.ToString().Begin();
 }
 
 // An XOR polyline must cover each pixel once, so it stays one polyline: its parts far beyond the target

@@ -121,12 +121,40 @@ bool SamePixels(const Image& a, const Image& b)
     return true;
 }
 
+namespace {
+
+bool EachNearIn(const Image& a, const Image& b)
+{
+    for (int y = 0; y < a.GetHeight(); y++)
+        for (int x = 0; x < a.GetWidth(); x++) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; dy++)
+                for (int dx = -1; dx <= 1 && !found; dx++) {
+                    int u = x + dx, v = y + dy;
+                    found = u >= 0 && v >= 0 && u < b.GetWidth() && v < b.GetHeight() && b[v][u] == a[y][x];
+                }
+            if (!found)
+                return false;
+        }
+    return true;
+}
+
+}
+
+bool SameWithinAPixel(const Image& a, const Image& b)
+{
+    return EachNearIn(a, b) && EachNearIn(b, a);
+}
+
 bool FarCallPlace(const FarCase& c, Point& at)
 {
     int64 x = int64(c.place.x) - c.origin.x, y = int64(c.place.y) - c.origin.y;
     if (!InIntRange(x) || !InIntRange(y))
         return false;
-    if (TakesFarCorner(c.primitive) && (!InIntRange(x + c.size.cx) || !InIntRange(y + c.size.cy)))
+    // The call shifted back takes the far corner from the place itself.
+    if (TakesFarCorner(c.primitive) &&
+        (!InIntRange(x + c.size.cx) || !InIntRange(y + c.size.cy) || !InIntRange(int64(c.place.x) + c.size.cx) ||
+         !InIntRange(int64(c.place.y) + c.size.cy)))
         return false;
     at = Point(int(x), int(y));
     return true;

@@ -35,8 +35,8 @@ struct FarCase {
 };
 
 // The shape's top-left corner as the far call gives it: the place less the origin. False when that,
-// or a corner the shape's call takes as a point or a rectangle, lies outside the int range, where no
-// call can give it.
+// or a corner the shape's call takes as a point or a rectangle, lies outside the int range, through
+// the far origin or shifted back, where no call can give it.
 bool FarCallPlace(const FarCase& c, Jov::Point& at);
 
 // Paints the case's shape with its top-left corner at.
@@ -54,6 +54,9 @@ bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Jov::Image& through
 
 // Whether two images of one size show the same pixels.
 bool SamePixels(const Jov::Image& a, const Jov::Image& b);
+// Whether every pixel of each image has its colour at the same place or next to it (diagonally too)
+// in the other: what an outline drawn within half a pixel of another shows.
+bool SameWithinAPixel(const Jov::Image& a, const Jov::Image& b);
 
 // A text naming the case, for failures.
 Jov::String FarCaseText(const FarCase& c);
