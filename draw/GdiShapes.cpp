@@ -153,10 +153,10 @@ bool PassesGdiRange(const Rect64& bounds)
            bounds.right >= GDI_COORDINATE_LIMIT || bounds.bottom >= GDI_COORDINATE_LIMIT;
 }
 
-// A round pen whose radius reaches from some point of the path to every corner of the box covers all
-// of it. The points tried are the vertices and, on each segment, the one nearest the box's centre.
 namespace {
 
+// A round pen whose radius reaches from some point of the path to every corner of the box covers all
+// of it. The points tried are the vertices and, on each segment, the one nearest the box's centre.
 template <class P>
 bool PenCovers(const P* vertices, const int* counts, int count_count, bool closed, const Rect& box, int width)
 {
@@ -312,13 +312,14 @@ double Turn(double px, double py, double qx, double qy, double cx, double cy)
 
 }
 
-// Each part beyond the outer rectangle e becomes a walk along its border, between the points where the
-// path leaves e and comes back. An open path (XOR polylines) walks the shorter way. A closed one (a
-// polygon, with its fill) walks round the box as often as the part it replaces does: the two then
-// enclose no point of e, so every point there keeps its winding number, and both fill modes paint it
-// as before. Within e each segment that meets the inner rectangle is cut as CutSegment cuts it.
 namespace {
 
+// Each part beyond the outer rectangle e becomes a walk along its border, between the points where the
+// path leaves e and comes back. An open path (an XOR polyline, or a thin one past GDI's range) walks
+// the shorter way. A closed one (a polygon, with its fill) walks round the box as often as the part it
+// replaces does: the two then enclose no point of e, so every point there keeps its winding number, and
+// both fill modes paint it as before. Within e each segment that meets the inner rectangle is cut as
+// CutSegment cuts it.
 template <class P>
 int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
 {
@@ -547,4 +548,5 @@ Point RadialPointInRange(const Rect& ellipse, Point64 p)
     double f = double(within) / double(longest);
     return Point(int(cx + std::llround(dx * f)), int(cy + std::llround(dy * f)));
 }
+
 }

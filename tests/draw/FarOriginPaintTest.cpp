@@ -43,12 +43,17 @@ bool PartlyDark(const Image& img)
     return dark > 0 && dark < all;
 }
 
-// The primitive, and for images each kind of image.
+// The primitive, and for images each kind of image; the far-reaching forms reach 2^23 times their
+// steps, past GDI's range, in each of the four directions.
 struct FarShapeCase {
     int  primitive;
     int  imageKind;
     Size size;
+    int  reach;
+    int  toward;
 };
+
+const int FAR_REACH = 1 << 23;
 
 Vector<FarShapeCase> ShapeCases()
 {
@@ -56,9 +61,12 @@ Vector<FarShapeCase> ShapeCases()
     for (int primitive = 0; primitive < FAR_PRIMITIVE_COUNT; primitive++) {
         bool image = primitive >= FAR_IMAGE && primitive <= FAR_IMAGE_PART;
         for (int kind = 0; kind < (image ? int(FAR_IMAGE_KIND_COUNT) : 1); kind++) {
-            cases.Add({ primitive, kind, Size(30, 20) });
             // Long enough to pass the range's end inside the target from the origins below.
-            cases.Add({ primitive, kind, image ? Size(12, 150) : Size(150, 12) });
+            for (Size size : { Size(30, 20), image ? Size(12, 150) : Size(150, 12) }) {
+                cases.Add({ primitive, kind, size, 0, 0 });
+                for (int toward = 0; HasFarForm(primitive) && toward < 4; toward++)
+                    cases.Add({ primitive, kind, size, FAR_REACH, toward });
+            }
         }
     }
     return cases;
@@ -79,20 +87,28 @@ const Point places[] = {
 };
 
 // A window's paints reach the display, each some milliseconds: it is given the first origins and places.
+// Each far-reaching form must meet the target in some case, so that its exact cut is seen compared.
 int CompareCases(const FarRunner& run, const char* target, int origins, int placesTried)
 {
     int failures = 0;
+    bool inked[FAR_PRIMITIVE_COUNT] = {};
     for (const FarShapeCase& shape : ShapeCases())
         for (int i = 0; i < origins; i++)
             for (int k = 0; k < placesTried; k++) {
-                FarCase c{ shape.primitive, shape.imageKind, farOrigins[i], places[k], shape.size };
-                Image throughFar, shiftedBack;
-                if (!PaintFarAndNear(run, c, throughFar, shiftedBack))
+                FarCase c{ shape.primitive, shape.imageKind, farOrigins[i], places[k], shape.size, shape.reach,
+                           shape.toward };
+                Image throughFar, reference;
+                if (!PaintFarAndNear(run, c, throughFar, reference))
                     continue;
-                std::string difference = PixelDifference(throughFar, shiftedBack);
-                if (!difference.empty() && failures++ < 20)
-                    ADD_FAILURE() << target << ": " << FarCaseText(c).Begin() << ":" << difference;
+                if (shape.reach && !InkBox(reference, Opaque(White())).IsEmpty())
+                    inked[shape.primitive] = true;
+                if (!ShowsAsNear(c, throughFar, reference) && failures++ < 20)
+                    ADD_FAILURE() << target << ": " << FarCaseText(c).Begin() << ":"
+                                  << PixelDifference(throughFar, reference);
             }
+    for (int primitive = 0; primitive < FAR_PRIMITIVE_COUNT; primitive++)
+        EXPECT_TRUE(!HasFarForm(primitive) || inked[primitive])
+            << target << ": no far-reaching form of primitive " << primitive << " met the target";
     return failures;
 }
 
@@ -115,12 +131,13 @@ TEST(FarOriginPaint, AWindowShowsWhatTheCallShiftedBackShows)
 
 namespace {
 
-// A shape given on the device, in 64 bits: a line's ends, a polygon's vertices or an ellipse's
-// corners.
+// A shape given on the device, in 64 bits: a line's ends, a polyline's or a polygon's vertices or an
+// ellipse's corners.
 struct DeviceShape {
-    int                  primitive;   // FAR_LINE, FAR_POLYGON or FAR_ELLIPSE
+    int                  primitive;   // FAR_LINE, FAR_POLYLINE, FAR_POLYGON or FAR_ELLIPSE
     std::vector<Point64> vertices;
     int                  width;
+    bool                 xored = false;
 };
 
 // Paints the shape through the origin; false when a place of the call lies outside the int range.
@@ -136,6 +153,8 @@ bool PaintThrough(Draw& w, const DeviceShape& s, Point origin)
     w.MoveOrigin(origin);
     if (s.primitive == FAR_LINE)
         w.PutLine(call[0], call[1], s.width, Black());
+    else if (s.primitive == FAR_POLYLINE)
+        w.PutPolyline(call.data(), int(call.size()), s.width, Black(), s.xored ? White() : Color(Null));
     else if (s.primitive == FAR_POLYGON)
         w.PutPolygon(call.data(), int(call.size()), Black(), s.width, Black());
     else
@@ -145,10 +164,13 @@ bool PaintThrough(Draw& w, const DeviceShape& s, Point origin)
 }
 
 const int64 GDI_END = int64(1) << 27;
+// Steps of a few dots taken this many times reach past GDI's range.
+const int64 FAR_STEPS = int64(1) << 25;
 
 // Shapes passing the 27 bits GDI takes while they cross the target, each with its exact cut within that
 // range: the same line between whole-dot points on it, the polygon clipped where its edges pass whole
-// dots. An ellipse whose box passes the range is flat across the target, as is the smaller one that
+// dots. A polyline folding back across the target under XOR inverts each pixel its pen covers once, as
+// GDI does for its exact cut near the target. An ellipse whose box passes the range is flat across the target, as is the smaller one that
 // stands for it: they show the same rows within a pixel. Each is painted through ordinary origins, where
 // its call can give it, and far ones.
 struct BeyondRangeCase {
@@ -171,6 +193,16 @@ const BeyondRangeCase beyondRangeCases[] = {
       { FAR_LINE, { Point64(100, -3000000000), Point64(200, 1000000000) }, 1 },
       { FAR_LINE, { Point64(174, -40000000), Point64(176, 40000000) }, 1 },
       { Point(0, -1000000000), Point(0, -900000000), Point(-5, -1100000000) } },
+    { "a wide polyline folding back across the target from beyond GDI's range under XOR",
+      { FAR_POLYLINE, { Point64(160 - 3 * FAR_STEPS, 120 - 8 * FAR_STEPS), Point64(160, 120),
+                        Point64(160 + 3 * FAR_STEPS, 120 - 8 * FAR_STEPS) }, 5, true },
+      { FAR_POLYLINE, { Point64(100, -40), Point64(160, 120), Point64(220, -40) }, 5, true },
+      { Point(0, 0), Point(3, 1), Point(0, -2000000000), Point(-1000000000, -1500000000) } },
+    { "a thin polyline folding back across the target from beyond GDI's range under XOR",
+      { FAR_POLYLINE, { Point64(160 - 3 * FAR_STEPS, 120 - 8 * FAR_STEPS), Point64(160, 120),
+                        Point64(160 + 3 * FAR_STEPS, 120 - 8 * FAR_STEPS) }, 1, true },
+      { FAR_POLYLINE, { Point64(100, -40), Point64(160, 120), Point64(220, -40) }, 1, true },
+      { Point(0, 0), Point(0, -2000000000) } },
     { "a polygon from one end of GDI's range to the other",
       { FAR_POLYGON, { Point64(100, -GDI_END), Point64(200, GDI_END), Point64(240, GDI_END) }, 1 },
       { FAR_POLYGON, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2), Point64(205, GDI_END / 2),

@@ -309,3 +309,29 @@ TEST(SystemDrawShapes, FillsOfFarPolygonsEndAtOnce)
     ChildResult r = RunChild("FillFarPolygons", 10000);
     EXPECT_EQ(r.exitCode, 0u) << r.output;
 }
+
+// Ellipses and arcs billions of pixels across, polylines and polygons whose vertices lie past GDI's
+// range (wide, XOR, dashed): each is cut to what can come near the target, with its outline's far
+// stretches as a few long chords, so a thousand of them end at once.
+TEST_CHILD(PaintShapesPassingGdisRange)
+{
+    const Point v[] = { Point(-2000000000, -2000000000), Point(40, 40), Point(2000000000, -1900000000),
+                        Point(2100000000, 2000000000), Point(-2000000000, 1900000000) };
+    ImageDraw w(64, 64);
+    for (int i = 0; i < 200; i++) {
+        w.MoveOrigin(0, -2000000000);
+        w.PutEllipse(Rect(-2000000000, 2000000000, 2000000000, 2147483000), Blue(), 3, Red());
+        w.Restore();
+        w.PutArc(Rect(-2000000000, 30, 2000000000, 2100000000), Point(2000000000, 30), Point(-2000000000, 30), 5,
+                 Red());
+        w.PutPolyline(v, 5, 9, Red(), White());
+        w.PutPolyline(v, 5, -3, Red());
+        w.PutPolygon(v, 5, Blue(), 1, Red(), 0, White());
+    }
+}
+
+TEST(SystemDrawShapes, ShapesPassingGdisRangeEndAtOnce)
+{
+    ChildResult r = RunChild("PaintShapesPassingGdisRange", 20000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
