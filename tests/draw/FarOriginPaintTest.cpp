@@ -131,10 +131,10 @@ TEST(FarOriginPaint, AWindowShowsWhatTheCallShiftedBackShows)
 
 namespace {
 
-// A shape given on the device, in 64 bits: a line's ends, a polyline's or a polygon's vertices or an
-// ellipse's corners.
+// A shape given on the device, in 64 bits: a line's ends, a polyline's or a polygon's vertices, or an
+// ellipse's corners and an arc's start and end.
 struct DeviceShape {
-    int                  primitive;   // FAR_LINE, FAR_POLYLINE, FAR_POLYGON or FAR_ELLIPSE
+    int                  primitive;   // FAR_LINE, FAR_POLYLINE, FAR_POLYGON, FAR_ELLIPSE or FAR_ARC
     std::vector<Point64> vertices;
     int                  width;
     bool                 xored = false;
@@ -157,8 +157,10 @@ bool PaintThrough(Draw& w, const DeviceShape& s, Point origin)
         w.PutPolyline(call.data(), int(call.size()), s.width, Black(), s.xored ? White() : Color(Null));
     else if (s.primitive == FAR_POLYGON)
         w.PutPolygon(call.data(), int(call.size()), Black(), s.width, Black());
-    else
+    else if (s.primitive == FAR_ELLIPSE)
         w.PutEllipse(Rect(call[0].x, call[0].y, call[1].x, call[1].y), Black(), s.width, Black());
+    else
+        w.PutArc(Rect(call[0].x, call[0].y, call[1].x, call[1].y), call[2], call[3], s.width, Black());
     w.Restore();
     return true;
 }
@@ -170,7 +172,8 @@ const int64 FAR_STEPS = int64(1) << 25;
 // Shapes passing the 27 bits GDI takes while they cross the target, each with its exact cut within that
 // range: the same line between whole-dot points on it, the polygon clipped where its edges pass whole
 // dots. A polyline folding back across the target under XOR inverts each pixel its pen covers once, as
-// GDI does for its exact cut near the target. An ellipse whose box passes the range is flat across the target, as is the smaller one that
+// GDI does for its exact cut near the target. An arc whose ends are given by points past the range
+// keeps their rays, to within a millionth of a pixel along it. An ellipse whose box passes the range is flat across the target, as is the smaller one that
 // stands for it: they show the same rows within a pixel. Each is painted through ordinary origins, where
 // its call can give it, and far ones.
 struct BeyondRangeCase {
@@ -203,6 +206,12 @@ const BeyondRangeCase beyondRangeCases[] = {
                         Point64(160 + 3 * FAR_STEPS, 120 - 8 * FAR_STEPS) }, 1, true },
       { FAR_POLYLINE, { Point64(100, -40), Point64(160, 120), Point64(220, -40) }, 1, true },
       { Point(0, 0), Point(0, -2000000000) } },
+    { "an arc whose ends lie on rays through points past the int range",
+      { FAR_ARC, { Point64(10, 10), Point64(60, 50), Point64(35 + 3 * 12 * FAR_STEPS, 30 - 8 * 12 * FAR_STEPS),
+                   Point64(35 - 3 * 12 * FAR_STEPS, 30 - 12 * FAR_STEPS) }, 2 },
+      { FAR_ARC, { Point64(10, 10), Point64(60, 50), Point64(35 + 3 * (1 << 20), 30 - 8 * (1 << 20)),
+                   Point64(35 - 3 * (1 << 20), 30 - (1 << 20)) }, 2 },
+      { Point(0, -2147483500), Point(7, -2147483000) } },
     { "a polygon from one end of GDI's range to the other",
       { FAR_POLYGON, { Point64(100, -GDI_END), Point64(200, GDI_END), Point64(240, GDI_END) }, 1 },
       { FAR_POLYGON, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2), Point64(205, GDI_END / 2),
