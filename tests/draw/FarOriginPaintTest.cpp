@@ -156,7 +156,7 @@ bool PaintThrough(Draw& w, const DeviceShape& s, Point origin)
     else if (s.primitive == FAR_POLYLINE)
         w.PutPolyline(call.data(), int(call.size()), s.width, Black(), s.xored ? White() : Color(Null));
     else if (s.primitive == FAR_POLYGON)
-        w.PutPolygon(call.data(), int(call.size()), Black(), s.width, Black());
+        w.PutPolygon(call.data(), int(call.size()), Black(), s.width, Red());
     else if (s.primitive == FAR_ELLIPSE)
         w.PutEllipse(Rect(call[0].x, call[0].y, call[1].x, call[1].y), Black(), s.width, Black());
     else
@@ -201,11 +201,11 @@ const BeyondRangeCase beyondRangeCases[] = {
                         Point64(160 + 3 * FAR_STEPS, 120 - 8 * FAR_STEPS) }, 5, true },
       { FAR_POLYLINE, { Point64(100, -40), Point64(160, 120), Point64(220, -40) }, 5, true },
       { Point(0, 0), Point(3, 1), Point(0, -2000000000), Point(-1000000000, -1500000000) } },
-    { "a thin polyline folding back across the target from beyond GDI's range under XOR",
-      { FAR_POLYLINE, { Point64(160 - 3 * FAR_STEPS, 120 - 8 * FAR_STEPS), Point64(160, 120),
-                        Point64(160 + 3 * FAR_STEPS, 120 - 8 * FAR_STEPS) }, 1, true },
+    { "a thin polyline folding back across the target from beyond the int range under XOR",
+      { FAR_POLYLINE, { Point64(160 - 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS), Point64(160, 120),
+                        Point64(160 + 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS) }, 1, true },
       { FAR_POLYLINE, { Point64(100, -40), Point64(160, 120), Point64(220, -40) }, 1, true },
-      { Point(0, 0), Point(0, -2000000000) } },
+      { Point(0, -2147483500), Point(7, -2147483000) } },
     { "an arc whose ends lie on rays through points past the int range",
       { FAR_ARC, { Point64(10, 10), Point64(60, 50), Point64(35 + 3 * 12 * FAR_STEPS, 30 - 8 * 12 * FAR_STEPS),
                    Point64(35 - 3 * 12 * FAR_STEPS, 30 - 12 * FAR_STEPS) }, 2 },
@@ -217,6 +217,11 @@ const BeyondRangeCase beyondRangeCases[] = {
       { FAR_POLYGON, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2), Point64(205, GDI_END / 2),
                        Point64(135, -GDI_END / 2) }, 1 },
       { Point(0, 0), Point(1, 1), Point(0, 2000000000), Point(-1000000000, -1000000000) } },
+    { "a polygon whose vertices lie past the int range through a far origin",
+      { FAR_POLYGON, { Point64(160, 120), Point64(160 - 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS),
+                       Point64(160 + 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS) }, 1 },
+      { FAR_POLYGON, { Point64(160, 120), Point64(100, -40), Point64(220, -40) }, 1 },
+      { Point(0, -2147483500), Point(7, -2147483000) } },
     { "an ellipse whose box passes GDI's range",
       { FAR_ELLIPSE, { Point64(-70000000, 100), Point64(70000320, 140000100) }, 1 },
       { FAR_ELLIPSE, { Point64(-60000000, 100), Point64(60000320, 120000100) }, 1 },
