@@ -137,8 +137,8 @@ bool ReachesBeyond(const Point64* vertices, int n, const Rect& outer);
 bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, Point& from, Point& to);
 // A polyline (closed: a polygon) whose parts beyond the outer rectangle are replaced by walks along
 // its border, for the drawings that must stay one GDI call: an XOR polyline covers each pixel once, a
-// styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges. Appends the vertices to out and returns their count,
-// 0 when nothing comes near the box.
+// styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges.
+// Appends the vertices to out and returns their count, 0 when nothing comes near the box.
 int  CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out);
 int  CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out);
 // Points of an ellipse's outline to measure a pen's reach from: the ends of its axes, or the ends of

@@ -2,9 +2,9 @@
 // is handed. Places are found in 64 bits from the origin and cut to the visible rectangle before any
 // int arithmetic or GDI call, so that a shape near the end of the int range neither wraps round it nor
 // reaches GDI when nothing of it shows; the vertices of lines, polylines, polygons, ellipses and arcs
-// stay in 64 bits until they are cut along their own segments (GdiShapes.cpp). GDI keeps a device context's origin in single precision, which
-// beyond 2^24 moves every place by up to 128 pixels; on such an axis GDI's window origin stays 0 and the
-// origin is added here instead, exactly.
+// stay in 64 bits until they are cut along their own segments (GdiShapes.cpp). GDI keeps a device
+// context's origin in single precision, which beyond 2^24 moves every place by up to 128 pixels; on
+// such an axis GDI's window origin stays 0 and the origin is added here instead, exactly.
 #include "SystemDraw.h"
 
 #include "GdiInternal.h"

@@ -2,9 +2,9 @@
 // times, against BitBlt (opaque), the mask pair of BitBlts (mask) and AlphaBlend (alpha) of bitmaps
 // prepared once; then all 300 together, whose 400 cached objects pass the limit of 250 and evict;
 // then one opaque and one alpha image scaled to 40 x 30 at each paint, against StretchBlt and a
-// stretching AlphaBlend of a bitmap prepared once. Each side paints a target filled with a colour no image has: it must change pixels, and where the
-// images have no partial alpha both sides must leave the same pixels. Last, ResizeImage against
-// StretchBlt in HALFTONE mode.
+// stretching AlphaBlend of a bitmap prepared once. Each side paints a target filled with a colour no
+// image has: it must change pixels, and where the images have no partial alpha both sides must leave
+// the same pixels. Last, ResizeImage against StretchBlt in HALFTONE mode.
 #include "Bench.h"
 #include "BenchImages.h"
 #include "PaintedPixels.h"

@@ -172,10 +172,12 @@ const int64 FAR_STEPS = int64(1) << 25;
 // Shapes passing the 27 bits GDI takes while they cross the target, each with its exact cut within that
 // range: the same line between whole-dot points on it, the polygon clipped where its edges pass whole
 // dots. A polyline folding back across the target under XOR inverts each pixel its pen covers once, as
-// GDI does for its exact cut near the target. An arc whose ends are given by points past the range
-// keeps their rays, to within a millionth of a pixel along it. An ellipse whose box passes the range is flat across the target, as is the smaller one that
-// stands for it: they show the same rows within a pixel. Each is painted through ordinary origins, where
-// its call can give it, and far ones.
+// GDI does for its exact cut near the target. An arc whose ends are given by points past the int range
+// keeps their rays: points on them 2^20 dots out show the same. Wine takes coordinates past the 27
+// bits, so thin shapes show whether they are cut only where their places pass the int range. An
+// ellipse whose box passes GDI's range is flat across the target, as is the smaller one that stands for
+// it: they show the same rows within a pixel. Each is painted through ordinary origins, where its call
+// can give it, and far ones.
 struct BeyondRangeCase {
     const char*        name;
     DeviceShape        shape, cut;

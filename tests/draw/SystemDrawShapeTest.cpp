@@ -148,7 +148,9 @@ TEST(SystemDrawShapes, HugePensCoverTheTargetAndShapesBeyondGdisRangeShowWhatRea
     EXPECT_EQ(InkBox(line, Opaque(White())), Rect(0, 0, SIDE, 1));
     EXPECT_EQ(CountPixels(line, Rect(0, 0, SIDE, 1), Opaque(Red())), SIDE);
 
-    Image arc = Drawn([](ImageDraw& w) { w.PutArc(Rect(0, 0, (1 << 28) - 1, 30), Point(0, 0), Point(1, 1), 1, Red()); });
+    Image arc = Drawn([](ImageDraw& w) {
+        w.PutArc(Rect(0, 0, (1 << 28) - 1, 30), Point(0, 0), Point(1, 1), 1, Red());
+    });
     EXPECT_TRUE(InkBox(arc, Opaque(White())).IsEmpty());
 
     Image tip = Drawn([](ImageDraw& w) { w.PutEllipse(Rect(-(1 << 27) - 1, 0, 10, 10), Red(), 1, Red()); });

@@ -79,7 +79,8 @@ const Drawing& FarDrawing()
 }
 
 const char* const primitiveNames[FAR_PRIMITIVE_COUNT] = {
-    "FillRect", "DrawThickFrame", "DrawOutline", "PutLine", "PutPolyline", "PutPolygon", "PutEllipse", "PutArc", "PutText",
+    "FillRect", "DrawThickFrame", "DrawOutline", "PutLine", "PutPolyline", "PutPolygon", "PutEllipse", "PutArc",
+    "PutText",
     "PutImage", "PutImage in a colour", "PutImage scaled", "PutImage of a part", "PutData", "PutDrawing",
 };
 
