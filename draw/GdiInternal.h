@@ -92,14 +92,24 @@ private:
 const int64 GDI_COORDINATE_LIMIT = int64(1) << 27;
 
 // What of a shape can show in the clip box (GdiShapes.cpp); coordinates and widths in logical units.
+// Vertices come as ints or, where a far origin was added to them, in 64 bits; either may lie beyond
+// the range GDI takes, and such a shape is cut to what can show before GDI sees it.
 // The clip box; false when nothing can be painted.
 bool GetPaintableBox(HDC hdc, Rect& box);
-// Whether a shape within the bounds, stroked with a pen of the width, can reach the box; never for
-// coordinates beyond the 27 bits GDI takes.
-bool CanReach(const Rect& box, int64 left, int64 top, int64 right, int64 bottom, int width);
-bool CanReach(const Rect& box, const Point* vertices, int n, int width);
+// The smallest closed rectangle holding the vertices; n > 0.
+Rect64 VertexBounds(const Point* vertices, int n);
+Rect64 VertexBounds(const Point64* vertices, int n);
+// Whether a shape within the bounds, stroked with a pen of the width, can reach the box.
+bool CanReach(const Rect& box, const Rect64& bounds, int width);
+// Whether some of the bounds lie beyond the coordinates GDI takes.
+bool PassesGdiRange(const Rect64& bounds);
+// A point within GDI's range as GDI is handed it.
+inline Point ToPoint(Point64 p)     { return Point(int(p.x), int(p.y)); }
+inline Point64 ToPoint64(Point p)   { return Point64(p.x, p.y); }
 // Whether a round pen of the width stroking the polylines (closed: polygons) covers all of the box.
 bool PenCoversBox(const Point* vertices, const int* counts, int count_count, bool closed, const Rect& box,
+                  int width);
+bool PenCoversBox(const Point64* vertices, const int* counts, int count_count, bool closed, const Rect& box,
                   int width);
 // Wider pens are held to this: only a pen wider still whose edge crosses the box draws differently.
 // Wine draws arcs and ellipses in time growing with the square of the pen's width: 30 ms at 2048,
@@ -107,30 +117,33 @@ bool PenCoversBox(const Point* vertices, const int* counts, int count_count, boo
 enum { MAX_PEN_WIDTH = 2048 };
 int  HeldPenWidth(int width);
 // The part [t0, t1] of segment ab inside the closed rectangle (Liang-Barsky); false when none is.
-bool SegmentInside(Point a, Point b, double left, double top, double right, double bottom, double& t0, double& t1);
+bool SegmentInside(Point64 a, Point64 b, double left, double top, double right, double bottom, double& t0,
+                   double& t1);
 // How far a shape is handed to GDI. Within inner (the box widened by the pen's reach and 2 dots) a cut
 // segment leaves every point of the half-dot grid on the side the whole segment leaves it; ends within
 // outer (inner widened by a few thousand dots and 16 times the box's size) are kept, the others are
 // cut, and GDI gets nothing beyond outer but points a cut finds within wider when none will do within
-// outer. Each is a closed rectangle.
+// outer. Each is a closed rectangle within GDI's range.
 struct CutFrame {
     Rect inner, outer, wider;
 };
 CutFrame GetCutFrame(const Rect& box, int width);
 // Whether a vertex lies beyond the outer rectangle, so that the shape is cut.
 bool ReachesBeyond(const Point* vertices, int n, const Rect& outer);
+bool ReachesBeyond(const Point64* vertices, int n, const Rect& outer);
 // Segment ab cut to whole-dot points from and to (GdiSegmentCut.cpp): what a pen of the frame's width
-// or a polygon's edge paints of it in the box is what GDI paints for all of it. False when nothing
-// of it can show.
-bool CutSegment(Point a, Point b, const CutFrame& frame, Point& from, Point& to);
+// or a polygon's edge paints of it in the box is what GDI paints for all of it, as far as GDI could
+// take it. False when nothing of it can show.
+bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, Point& from, Point& to);
 // A polyline (closed: a polygon) whose parts beyond the outer rectangle are replaced by walks along
-// its border, for the drawings that must stay one GDI call: an XOR polyline covers each pixel once, and
-// a polygon's fill depends on all of its edges. Appends the vertices to out and returns their count,
-// 0 when nothing comes near the box.
+// its border, for the drawings that must stay one GDI call: an XOR polyline covers each pixel once, a
+// styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges.
+// Appends the vertices to out and returns their count, 0 when nothing comes near the box.
 int  CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out);
+int  CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out);
 // Points of an ellipse's outline to measure a pen's reach from: the ends of its axes, or the ends of
 // an arc (from the ray through start counter-clockwise to the ray through end).
-int  EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Point* points);
+int  EllipsePathPoints(const Rect64& ellipse, Point64 start, Point64 end, bool arc, Point64* points);
 // The offsets t along the baseline from (x, y), in the direction (cos, -sin), at which a glyph whose
 // ink reaches at most the distance from its cell corner can show in the box: [lo, hi], or false when
 // none can.
@@ -141,11 +154,18 @@ bool TextReachAlong(const Rect& box, int x, int y, double cos, double sin, int64
 void FillTextOutlines(HDC hdc, int x, int y, const wchar* text, int n, const int* dx);
 // 1 when the box sees only the ellipse's fill, -1 when it sees nothing of it, 0 when the outline
 // (with its pen) may cross it.
-int  EllipseAndBox(const Rect& ellipse, int width, const Rect& box);
+int  EllipseAndBox(const Rect64& ellipse, int width, const Rect& box);
 // Too large for GDI's ellipses: drawn as polygons of their outline.
-bool IsLargeEllipse(const Rect& ellipse);
+bool IsLargeEllipse(const Rect64& ellipse);
 // The outline as points: the whole ellipse, or the arc from the ray through start counter-clockwise
-// to the ray through end.
-void EllipseOutline(const Rect& ellipse, Point start, Point end, bool arc, Vector<Point>& points);
+// to the ray through end. Its chords stay within half a pixel of the curve where they can come near
+// the box and a pen of the width on it; beyond, fewer points stand for the rest, their chords as far
+// from the box as the curve and winding round it as the curve does, so that a cut path (CutPath) of
+// them is a cut path of the whole outline.
+void EllipseOutline(const Rect64& ellipse, Point64 start, Point64 end, bool arc, const Rect& box, int width,
+                    Vector<Point64>& points);
+// A point on the ray from the centre of a small ellipse through p, within GDI's range: a radial point
+// of GDI's arcs.
+Point RadialPointInRange(const Rect& ellipse, Point64 p);
 
 }

@@ -42,7 +42,8 @@ bool operator<(Fraction a, Fraction b)
     return a.num * b.den < b.num * a.den;
 }
 
-bool InClosed(const Rect& r, Point p)
+template <class P>
+bool InClosed(const Rect& r, P p)
 {
     return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
@@ -103,7 +104,7 @@ const int WINDOW_PARTS = 8;
 
 class SegmentCut {
 public:
-    SegmentCut(Point a, Point b, const Rect& inner);
+    SegmentCut(Point64 a, Point64 b, const Rect& inner);
 
     // False when no point within the window will do.
     bool Search(bool keep_a, const Rect& window, Point& from, Point& to);
@@ -117,16 +118,17 @@ private:
         int64 c, low, rest;
     };
 
-    Point          a_, b_;
+    Point64        a_, b_;
     Rect           inner_, window_;
     bool           swap_;   // the major axis is y
     int            sign_;   // u grows along the major axis in this direction
     int64          au_, av_, du_, dv_;   // du_ > 0
+    int64          v0_;     // the segment's v at column 0, times du
     Vector<Column> columns_;
     int64          w1From_, w1To_, w2From_, w2To_;   // the columns of the first and second points
 
-    int64 U(Point p) const { return sign_ * int64(swap_ ? p.y - inner_.top : p.x - inner_.left); }
-    int64 V(Point p) const { return swap_ ? int64(p.x) - inner_.left : int64(p.y) - inner_.top; }
+    int64 U(Point64 p) const { return sign_ * (swap_ ? p.y - inner_.top : p.x - inner_.left); }
+    int64 V(Point64 p) const { return swap_ ? p.x - inner_.left : p.y - inner_.top; }
     Point Back(int64 u, int64 v) const
     {
         int64 w = sign_ * u;
@@ -134,8 +136,14 @@ private:
                      : Point(int(w + inner_.left), int(v + inner_.top));
     }
     // The segment's v at column u, times du.
-    int64 VTimesDu(int64 u) const { return av_ * du_ + (u - au_) * dv_; }
+    int64 VTimesDu(int64 u) const { return v0_ + u * dv_; }
     bool  Usable(Point p) const { return !InClosed(inner_, p) && InClosed(window_, p); }
+    // An end, or when it lies beyond the window the nearest point of the window.
+    Point OnWindow(Point64 p) const
+    {
+        return Point(int(std::clamp<int64>(p.x, window_.left, window_.right)),
+                     int(std::clamp<int64>(p.y, window_.top, window_.bottom)));
+    }
 
     void       Prepare(const Rect& window);
     SlopeRange SlopesFrom(int64 pu, int64 pv) const;
@@ -144,16 +152,20 @@ private:
     int        NearestPoints(int64 from, int64 to, int64 shift, int side, Candidate* best, int most) const;
 };
 
-SegmentCut::SegmentCut(Point a, Point b, const Rect& inner)
+// Column 0 is an edge of the inner rectangle, which the segment crosses, so v0 is of the size of the
+// rectangle's sides times du and fits in 64 bits; the products that give it may not when an end lies
+// far beyond GDI's range, and are taken modulo 2^64, which leaves their difference exact.
+SegmentCut::SegmentCut(Point64 a, Point64 b, const Rect& inner)
     : a_(a), b_(b), inner_(inner)
 {
-    int64 dx = int64(b.x) - a.x, dy = int64(b.y) - a.y;
+    int64 dx = b.x - a.x, dy = b.y - a.y;
     swap_ = std::abs(dy) > std::abs(dx);
     sign_ = (swap_ ? dy : dx) > 0 ? 1 : -1;
     au_ = U(a);
     av_ = V(a);
     du_ = U(b) - au_;
     dv_ = V(b) - av_;
+    v0_ = int64(uint64(av_) * uint64(du_) - uint64(au_) * uint64(dv_));
 }
 
 // Liang-Barsky against the inner rectangle and the window, both met by the segment.
@@ -168,7 +180,7 @@ void SegmentCut::Prepare(const Rect& window)
     int64 from = std::max(int64(std::ceil(2 * u(t0))), 2 * au_);
     int64 to = std::min(int64(std::floor(2 * u(t1))), 2 * (au_ + du_));
     for (int64 c = from; c <= to; c++) {
-        int64 m = 2 * av_ * du_ + (c - 2 * au_) * dv_;
+        int64 m = 2 * v0_ + c * dv_;
         int64 low = FloorDiv(m, du_);
         Column& col = columns_.AddNew();
         col.c = c;
@@ -357,7 +369,7 @@ bool SegmentCut::Search(bool keep_a, const Rect& window, Point& from, Point& to)
 {
     Prepare(window);
     if (keep_a) {
-        from = a_;
+        from = ToPoint(a_);
         return SecondPoint(au_, av_, SlopesFrom(2 * au_, 2 * av_), to);
     }
     for (const Column& col : columns_)
@@ -399,22 +411,23 @@ void SegmentCut::Nearest(bool keep_a, const Rect& window, Point& from, Point& to
 {
     Prepare(window);
     Candidate c;
-    from = keep_a ? a_ : NearestPoints(w1From_, w1To_, 0, 0, &c, 1) ? Back(c.u, c.v) : a_;
-    to = NearestPoints(w2From_, w2To_, 0, 0, &c, 1) ? Back(c.u, c.v) : b_;
+    from = keep_a ? ToPoint(a_) : NearestPoints(w1From_, w1To_, 0, 0, &c, 1) ? Back(c.u, c.v) : OnWindow(a_);
+    to = NearestPoints(w2From_, w2To_, 0, 0, &c, 1) ? Back(c.u, c.v) : OnWindow(b_);
 }
 
 }
 
-bool CutSegment(Point a, Point b, const CutFrame& frame, Point& from, Point& to)
+bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, Point& from, Point& to)
 {
     double t0, t1;
     if (!SegmentInside(a, b, frame.inner.left, frame.inner.top, frame.inner.right, frame.inner.bottom, t0, t1))
         return false;
     bool keepA = InClosed(frame.outer, a), keepB = InClosed(frame.outer, b);
-    from = a;
-    to = b;
-    if (keepA && keepB)
+    if (keepA && keepB) {
+        from = ToPoint(a);
+        to = ToPoint(b);
         return true;
+    }
     // The search keeps the first end only.
     bool reversed = keepB;
     if (reversed) {

@@ -19,7 +19,8 @@ const int64 CUT_REACH = 4096;
 const int64 MAX_CUT_REACH = 1 << 17;
 // Ellipses wider or taller than this are drawn as polygons of their outline.
 const double LARGE_ELLIPSE = 65536;
-const int MAX_ELLIPSE_POINTS = 1 << 17;
+// A chord of the outline far from the box stands for at most a quarter turn of it.
+const double LONGEST_FAR_CHORD = 1.5707963267948966;
 
 // Counter-clockwise as the screen shows it (y down), as GDI draws arcs. GDI's ellipse fills its
 // rectangle without the right column and the bottom row. A ray through a point meets the ellipse at
@@ -28,10 +29,10 @@ struct EllipseGeometry {
     double a, b, cx, cy;
     double from, to;   // parametric angles, from < to
 
-    EllipseGeometry(const Rect& ellipse, Point start, Point end, bool arc)
+    EllipseGeometry(const Rect64& ellipse, Point64 start, Point64 end, bool arc)
     {
-        Rect r(std::min(ellipse.left, ellipse.right), std::min(ellipse.top, ellipse.bottom),
-               std::max(ellipse.left, ellipse.right), std::max(ellipse.top, ellipse.bottom));
+        Rect64 r(std::min(ellipse.left, ellipse.right), std::min(ellipse.top, ellipse.bottom),
+                 std::max(ellipse.left, ellipse.right), std::max(ellipse.top, ellipse.bottom));
         a = std::max((double(r.right) - r.left - 1) / 2, 0.5);
         b = std::max((double(r.bottom) - r.top - 1) / 2, 0.5);
         cx = (double(r.left) + r.right - 1) / 2;
@@ -45,9 +46,9 @@ struct EllipseGeometry {
                 to += 6.283185307179586;
         }
     }
-    Point At(double t) const
+    Point64 At(double t) const
     {
-        return Point(int(std::lround(cx + a * std::cos(t))), int(std::lround(cy - b * std::sin(t))));
+        return Point64(std::llround(cx + a * std::cos(t)), std::llround(cy - b * std::sin(t)));
     }
 };
 
@@ -65,7 +66,8 @@ double FarthestCorner(double x, double y, const Rect& box)
 }
 
 // The point of segment ab nearest to (x, y).
-void NearestOnSegment(Point a, Point b, double x, double y, double& px, double& py)
+template <class P>
+void NearestOnSegment(P a, P b, double x, double y, double& px, double& py)
 {
     double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     double length = dx * dx + dy * dy;
@@ -76,7 +78,8 @@ void NearestOnSegment(Point a, Point b, double x, double y, double& px, double& 
 
 }
 
-bool SegmentInside(Point a, Point b, double left, double top, double right, double bottom, double& t0, double& t1)
+bool SegmentInside(Point64 a, Point64 b, double left, double top, double right, double bottom, double& t0,
+                   double& t1)
 {
     double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     const double p[4] = { -dx, dx, -dy, dy };
@@ -110,33 +113,52 @@ bool GetPaintableBox(HDC hdc, Rect& box)
     return true;
 }
 
-bool CanReach(const Rect& box, int64 left, int64 top, int64 right, int64 bottom, int width)
+namespace {
+
+template <class P>
+Rect64 BoundsOf(const P* vertices, int n)
 {
-    if (left < -GDI_COORDINATE_LIMIT || top < -GDI_COORDINATE_LIMIT || right >= GDI_COORDINATE_LIMIT ||
-        bottom >= GDI_COORDINATE_LIMIT)
-        return false;
-    int64 m = int64(Margin(width));
-    return left - m < box.right && box.left < right + m && top - m < box.bottom && box.top < bottom + m;
+    Rect64 r(vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y);
+    for (int i = 1; i < n; i++) {
+        r.left = std::min<int64>(r.left, vertices[i].x);
+        r.top = std::min<int64>(r.top, vertices[i].y);
+        r.right = std::max<int64>(r.right, vertices[i].x);
+        r.bottom = std::max<int64>(r.bottom, vertices[i].y);
+    }
+    return r;
 }
 
-bool CanReach(const Rect& box, const Point* vertices, int n, int width)
-{
-    if (n <= 0)
-        return false;
-    int64 left = vertices[0].x, top = vertices[0].y, right = left, bottom = top;
-    for (int i = 1; i < n; i++) {
-        left = std::min<int64>(left, vertices[i].x);
-        top = std::min<int64>(top, vertices[i].y);
-        right = std::max<int64>(right, vertices[i].x);
-        bottom = std::max<int64>(bottom, vertices[i].y);
-    }
-    return CanReach(box, left, top, right, bottom, width);
 }
+
+Rect64 VertexBounds(const Point* vertices, int n)
+{
+    return BoundsOf(vertices, n);
+}
+
+Rect64 VertexBounds(const Point64* vertices, int n)
+{
+    return BoundsOf(vertices, n);
+}
+
+bool CanReach(const Rect& box, const Rect64& bounds, int width)
+{
+    int64 m = int64(Margin(width));
+    return bounds.left - m < box.right && box.left < bounds.right + m && bounds.top - m < box.bottom &&
+           box.top < bounds.bottom + m;
+}
+
+bool PassesGdiRange(const Rect64& bounds)
+{
+    return bounds.left < -GDI_COORDINATE_LIMIT || bounds.top < -GDI_COORDINATE_LIMIT ||
+           bounds.right >= GDI_COORDINATE_LIMIT || bounds.bottom >= GDI_COORDINATE_LIMIT;
+}
+
+namespace {
 
 // A round pen whose radius reaches from some point of the path to every corner of the box covers all
 // of it. The points tried are the vertices and, on each segment, the one nearest the box's centre.
-bool PenCoversBox(const Point* vertices, const int* counts, int count_count, bool closed, const Rect& box,
-                  int width)
+template <class P>
+bool PenCovers(const P* vertices, const int* counts, int count_count, bool closed, const Rect& box, int width)
 {
     if (width <= 2)
         return false;
@@ -158,6 +180,30 @@ bool PenCoversBox(const Point* vertices, const int* counts, int count_count, boo
     return false;
 }
 
+template <class P>
+bool Beyond(const P* vertices, int n, const Rect& outer)
+{
+    for (int i = 0; i < n; i++)
+        if (vertices[i].x < outer.left || vertices[i].x > outer.right || vertices[i].y < outer.top ||
+            vertices[i].y > outer.bottom)
+            return true;
+    return false;
+}
+
+}
+
+bool PenCoversBox(const Point* vertices, const int* counts, int count_count, bool closed, const Rect& box,
+                  int width)
+{
+    return PenCovers(vertices, counts, count_count, closed, box, width);
+}
+
+bool PenCoversBox(const Point64* vertices, const int* counts, int count_count, bool closed, const Rect& box,
+                  int width)
+{
+    return PenCovers(vertices, counts, count_count, closed, box, width);
+}
+
 int HeldPenWidth(int width)
 {
     return std::min(width, int(MAX_PEN_WIDTH));
@@ -176,11 +222,12 @@ CutFrame GetCutFrame(const Rect& box, int width)
 
 bool ReachesBeyond(const Point* vertices, int n, const Rect& outer)
 {
-    for (int i = 0; i < n; i++)
-        if (vertices[i].x < outer.left || vertices[i].x > outer.right || vertices[i].y < outer.top ||
-            vertices[i].y > outer.bottom)
-            return true;
-    return false;
+    return Beyond(vertices, n, outer);
+}
+
+bool ReachesBeyond(const Point64* vertices, int n, const Rect& outer)
+{
+    return Beyond(vertices, n, outer);
 }
 
 namespace {
@@ -189,10 +236,10 @@ const double FULL_TURN = 6.283185307179586;
 
 // The point at t of segment ab, on the border of e where it meets it: rounding moves it along that
 // side only.
-Point PointOnBorder(Point a, Point b, double t, const Rect& e)
+Point PointOnBorder(Point64 a, Point64 b, double t, const Rect& e)
 {
-    Point p(int(std::lround(a.x + t * (double(b.x) - a.x))), int(std::lround(a.y + t * (double(b.y) - a.y))));
-    return Point(std::clamp(p.x, e.left, e.right), std::clamp(p.y, e.top, e.bottom));
+    int64 x = std::llround(a.x + t * (double(b.x) - a.x)), y = std::llround(a.y + t * (double(b.y) - a.y));
+    return Point(int(std::clamp<int64>(x, e.left, e.right)), int(std::clamp<int64>(y, e.top, e.bottom)));
 }
 
 // How far along the border of e, clockwise from its top-left corner, a point of the border lies.
@@ -265,12 +312,16 @@ double Turn(double px, double py, double qx, double qy, double cx, double cy)
 
 }
 
+namespace {
+
 // Each part beyond the outer rectangle e becomes a walk along its border, between the points where the
-// path leaves e and comes back. An open path (XOR polylines) walks the shorter way. A closed one (a
-// polygon, with its fill) walks round the box as often as the part it replaces does: the two then
-// enclose no point of e, so every point there keeps its winding number, and both fill modes paint it
-// as before. Within e each segment that meets the inner rectangle is cut as CutSegment cuts it.
-int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+// path leaves e and comes back. An open path (an XOR polyline, or a thin one past GDI's range) walks
+// the shorter way. A closed one (a polygon, with its fill) walks round the box as often as the part it
+// replaces does: the two then enclose no point of e, so every point there keeps its winding number, and
+// both fill modes paint it as before. Within e each segment that meets the inner rectangle is cut as
+// CutSegment cuts it.
+template <class P>
+int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
 {
     const Rect& e = frame.outer;
     int begin = out.GetCount();
@@ -278,10 +329,11 @@ int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Ve
         return 0;
     double cx = (double(frame.inner.left) + frame.inner.right) / 2;
     double cy = (double(frame.inner.top) + frame.inner.bottom) / 2;
-    auto inside = [&](Point p) { return p.x >= e.left && p.x <= e.right && p.y >= e.top && p.y <= e.bottom; };
-    auto meets = [&](Point a, Point b) {
+    auto wide = [](P p) { return Point64(p.x, p.y); };
+    auto inside = [&](P p) { return p.x >= e.left && p.x <= e.right && p.y >= e.top && p.y <= e.bottom; };
+    auto meets = [&](P a, P b) {
         double t0, t1;
-        return SegmentInside(a, b, e.left, e.top, e.right, e.bottom, t0, t1);
+        return SegmentInside(wide(a), wide(b), e.left, e.top, e.right, e.bottom, t0, t1);
     };
     int edges = closed ? n : n - 1;
     // A closed path starts at a vertex within e or at the start of an edge that meets it, so that its
@@ -328,10 +380,11 @@ int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Ve
             forward += FULL_TURN;
         return std::llround((turn - forward) / FULL_TURN);
     };
+    // Vertices within e lie within GDI's range.
     if (inside(vertices[start]))
-        out.Add(vertices[start]);
+        out.Add(ToPoint(wide(vertices[start])));
     for (int j = 0; j < edges; j++) {
-        Point a = vertices[(start + j) % n], b = vertices[(start + j + 1) % n];
+        Point64 a = wide(vertices[(start + j) % n]), b = wide(vertices[(start + j + 1) % n]);
         double t0, t1;
         if (!SegmentInside(a, b, e.left, e.top, e.right, e.bottom, t0, t1)) {
             turnTo(b.x, b.y);
@@ -364,7 +417,7 @@ int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Ve
             turnTo(b.x, b.y);
         }
         else
-            add(b);
+            add(ToPoint(b));
     }
     if (closed) {
         if (!inside(vertices[start])) {
@@ -377,9 +430,21 @@ int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Ve
     return out.GetCount() - begin;
 }
 
+}
+
+int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+{
+    return CutPathOf(vertices, n, closed, frame, out);
+}
+
+int CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+{
+    return CutPathOf(vertices, n, closed, frame, out);
+}
+
 // Any point of the outline's stroke lies within the pen's reach of the ellipse, so the box widened by
 // that reach decides: wholly inside the ellipse, the box sees only the fill; wholly outside, nothing.
-int EllipseAndBox(const Rect& ellipse, int width, const Rect& box)
+int EllipseAndBox(const Rect64& ellipse, int width, const Rect& box)
 {
     double a = std::abs(double(ellipse.right) - ellipse.left) / 2;
     double b = std::abs(double(ellipse.bottom) - ellipse.top) / 2;
@@ -396,7 +461,7 @@ int EllipseAndBox(const Rect& ellipse, int width, const Rect& box)
     return inside(nx, ny) ? 0 : -1;
 }
 
-int EllipsePathPoints(const Rect& ellipse, Point start, Point end, bool arc, Point* points)
+int EllipsePathPoints(const Rect64& ellipse, Point64 start, Point64 end, bool arc, Point64* points)
 {
     EllipseGeometry g(ellipse, start, end, arc);
     if (!arc) {
@@ -430,24 +495,58 @@ bool TextReachAlong(const Rect& box, int x, int y, double cos, double sin, int64
     return lo <= hi;
 }
 
-bool IsLargeEllipse(const Rect& ellipse)
+bool IsLargeEllipse(const Rect64& ellipse)
 {
     return std::abs(double(ellipse.right) - ellipse.left) > LARGE_ELLIPSE ||
            std::abs(double(ellipse.bottom) - ellipse.top) > LARGE_ELLIPSE;
 }
 
-// Chords short enough to stay within half a pixel of the curve.
-void EllipseOutline(const Rect& ellipse, Point start, Point end, bool arc, Vector<Point>& points)
+// The grid of parameters is that of chords short enough to stay within half a pixel, so that the
+// outline near the box does not depend on how far the rest reaches. A stretch of the curve between two
+// points lies within the bounds of their chord widened by its sagitta; where those bounds stay clear
+// of the outer rectangle of the widest cut frame, the stretch is one chord. Such a chord meets nothing
+// a cut keeps, and the box's centre lies on the same side of it as of the curve, so it turns round the
+// box as the curve does.
+void EllipseOutline(const Rect64& ellipse, Point64 start, Point64 end, bool arc, const Rect& box, int width,
+                    Vector<Point64>& points)
 {
     EllipseGeometry g(ellipse, start, end, arc);
-    double step = std::min(6.283185307179586 / 64, std::sqrt(2 / std::max(g.a, g.b)));
-    int n = std::min(MAX_ELLIPSE_POINTS, int(std::ceil((g.to - g.from) / step)));
+    double radius = std::max(g.a, g.b);
+    double step = std::min(6.283185307179586 / 64, std::sqrt(2 / radius));
+    int64 n = std::max<int64>(1, int64(std::ceil((g.to - g.from) / step)));
+    double span = (g.to - g.from) / double(n);
+    auto at = [&](int64 i) { return g.At(g.from + (g.to - g.from) * double(i) / double(n)); };
+    Rect kept = GetCutFrame(box, HeldPenWidth(width)).outer;
+    auto clear = [&](int64 i, int64 k) {
+        Point64 p = at(i), q = at(i + k);
+        double reach = radius * (1 - std::cos(k * span / 2)) + 2;
+        return std::min(p.x, q.x) - reach > kept.right || std::max(p.x, q.x) + reach < kept.left ||
+               std::min(p.y, q.y) - reach > kept.bottom || std::max(p.y, q.y) + reach < kept.top;
+    };
+    int64 longest = 1;
+    while (2 * longest * span <= LONGEST_FAR_CHORD)
+        longest *= 2;
     points.Clear();
-    for (int i = 0; i <= n; i++) {
-        if (!arc && i == n)
-            break;
-        points.Add(g.At(g.from + (g.to - g.from) * i / n));
+    int64 last = arc ? n : n - 1;
+    for (int64 i = 0; i <= last;) {
+        points.Add(at(i));
+        int64 k = longest;
+        while (k > 1 && (i + k > n || !clear(i, k)))
+            k /= 2;
+        i += k;
     }
+}
+
+Point RadialPointInRange(const Rect& ellipse, Point64 p)
+{
+    int64 cx = (int64(ellipse.left) + ellipse.right) / 2, cy = (int64(ellipse.top) + ellipse.bottom) / 2;
+    int64 dx = p.x - cx, dy = p.y - cy;
+    int64 longest = std::max(std::abs(dx), std::abs(dy));
+    const int64 within = GDI_COORDINATE_LIMIT / 2;
+    if (longest <= within)
+        return ToPoint(p);
+    double f = double(within) / double(longest);
+    return Point(int(cx + std::llround(dx * f)), int(cy + std::llround(dy * f)));
 }
 
 }

@@ -155,18 +155,24 @@ protected:
     Point FromGdi(Point p) const;
     // A rectangle as GDI is handed it, each side held to GDI's coordinate range: for clips and queries.
     Rect  ToGdiHeld(const Rect& r) const;
-    Rect  ToGdi(const Rect& r) const;
-    // The vertices as GDI is handed them: themselves, or their shifted copies in buffer.
-    const Point* ToGdi(const Point* vertices, int n, Vector<Point>& buffer) const;
+    // A shape's places as GDI would be handed them, exactly, in 64 bits: a shape may reach beyond the
+    // range GDI takes, and is then cut to what can show before GDI sees it (GdiShapes.cpp).
+    Point64 Placed(Point p) const;
+    Rect64  Placed(const Rect& r) const;
+    // The vertices placed, in buffer.
+    const Point64* Placed(const Point* vertices, int n, Vector<Point64>& buffer) const;
     bool  CombineClip(const Rect& r, int mode);
     // The origin the logical visible rectangle is seen from: in native units on a dot target, the
     // origin in dots from before they began.
     Point64 VisibleOrigin() const;
     void  CoverBox(const Rect& box, Color color, bool xored);
-    // The shapes of the slots of the same names, in the coordinates GDI is handed.
-    void  PolylinesOnGdi(const Point* vertices, int vertex_count, const int* counts, int count_count, int width,
+    // The shapes of the slots of the same names, placed as GDI would be handed them: as ints where no
+    // far origin is added, else in 64 bits (SystemDrawPrimitives.cpp).
+    template <class P>
+    void  PolylinesOnGdi(const P* vertices, int vertex_count, const int* counts, int count_count, int width,
                          Color color, Color doxor);
-    void  PolygonsOnGdi(const Point* vertices, int vertex_count, const int* subpolygon_counts,
+    template <class P>
+    void  PolygonsOnGdi(const P* vertices, int vertex_count, const int* subpolygon_counts,
                         int subpolygon_count_count, const int* disjunct_counts, int disjunct_count_count,
                         Color fill, int width, Color outline, uint64 pattern, Color doxor);
     void  PaintPolygons(const Point* vertices, const int* subpolygon_counts, int subpolygon_count_count,

@@ -1,9 +1,10 @@
 // Where SystemDraw's primitives land: the one place that turns a logical place into the coordinates GDI
 // is handed. Places are found in 64 bits from the origin and cut to the visible rectangle before any
 // int arithmetic or GDI call, so that a shape near the end of the int range neither wraps round it nor
-// reaches GDI when nothing of it shows. GDI keeps a device context's origin in single precision, which
-// beyond 2^24 moves every place by up to 128 pixels; on such an axis GDI's window origin stays 0 and the
-// origin is added here instead, exactly.
+// reaches GDI when nothing of it shows; the vertices of lines, polylines, polygons, ellipses and arcs
+// stay in 64 bits until they are cut along their own segments (GdiShapes.cpp). GDI keeps a device
+// context's origin in single precision, which beyond 2^24 moves every place by up to 128 pixels; on
+// such an axis GDI's window origin stays 0 and the origin is added here instead, exactly.
 #include "SystemDraw.h"
 
 #include "GdiInternal.h"
@@ -74,25 +75,27 @@ Point SystemDraw::FromGdi(Point p) const
     return Point(Saturated(p.x - gdi_shift_.x), Saturated(p.y - gdi_shift_.y));
 }
 
-Rect SystemDraw::ToGdi(const Rect& r) const
-{
-    Point a = ToGdi(r.TopLeft()), b = ToGdi(r.BottomRight());
-    return Rect(a.x, a.y, b.x, b.y);
-}
-
 Rect SystemDraw::ToGdiHeld(const Rect& r) const
 {
     return Rect(Held(r.left + gdi_shift_.x), Held(r.top + gdi_shift_.y), Held(r.right + gdi_shift_.x),
                 Held(r.bottom + gdi_shift_.y));
 }
 
-const Point* SystemDraw::ToGdi(const Point* vertices, int n, Vector<Point>& buffer) const
+Point64 SystemDraw::Placed(Point p) const
 {
-    if (gdi_shift_ == Point64(0, 0) || n <= 0)
-        return vertices;
-    buffer.Resize(n);
+    return Point64(p.x + gdi_shift_.x, p.y + gdi_shift_.y);
+}
+
+Rect64 SystemDraw::Placed(const Rect& r) const
+{
+    return Rect64(r.left + gdi_shift_.x, r.top + gdi_shift_.y, r.right + gdi_shift_.x, r.bottom + gdi_shift_.y);
+}
+
+const Point64* SystemDraw::Placed(const Point* vertices, int n, Vector<Point64>& buffer) const
+{
+    buffer.Resize(std::max(n, 0));
     for (int i = 0; i < n; i++)
-        buffer[i] = ToGdi(vertices[i]);
+        buffer[i] = Placed(vertices[i]);
     return buffer.Begin();
 }
 

@@ -1,7 +1,8 @@
 // SystemDraw's primitives: rectangles, lines, ellipses, arcs, polylines and polygons, with XOR drawing
 // and 8 x 8 patterns. A Null colour draws nothing of that part. Every place is first turned into the
-// coordinates GDI is handed (SystemDrawPlace.cpp); shapes then go to GDI only as far as they can show
-// in the clip box (GdiShapes.cpp).
+// coordinates GDI is handed (SystemDrawPlace.cpp), in 64 bits for shapes; shapes then go to GDI only as
+// far as they can show in the clip box (GdiShapes.cpp), and one reaching beyond GDI's range is always
+// cut, whatever its pen.
 #include "SystemDraw.h"
 
 #include "GdiInternal.h"
@@ -34,19 +35,45 @@ HBITMAP PatternBitmap(uint64 pattern)
     return CreateBitmap(8, 8, 1, 1, rows);
 }
 
-void DrawWideSegments(HDC hdc, const Point* vertices, const int* counts, int count_count, const CutFrame& frame)
+Point64 Wide(Point p)
+{
+    return ToPoint64(p);
+}
+
+Point64 Wide(Point64 p)
+{
+    return p;
+}
+
+// The vertices as GDI takes them, when they lie within its range: themselves, or ints in buffer.
+const Point* AsGiven(const Point* vertices, int, Vector<Point>&)
+{
+    return vertices;
+}
+
+const Point* AsGiven(const Point64* vertices, int n, Vector<Point>& buffer)
+{
+    buffer.Resize(n);
+    for (int i = 0; i < n; i++)
+        buffer[i] = ToPoint(vertices[i]);
+    return buffer.Begin();
+}
+
+template <class P>
+void DrawWideSegments(HDC hdc, const P* vertices, const int* counts, int count_count, const CutFrame& frame)
 {
     for (int k = 0; k < count_count; vertices += counts[k++])
         for (int i = 1; i < counts[k]; i++) {
             Point a, b;
-            if (!CutSegment(vertices[i - 1], vertices[i], frame, a, b))
+            if (!CutSegment(Wide(vertices[i - 1]), Wide(vertices[i]), frame, a, b))
                 continue;
             MoveToEx(hdc, a.x, a.y, nullptr);
             LineTo(hdc, b.x, b.y);
         }
 }
 
-void DrawCutPolylines(HDC hdc, const Point* vertices, const int* counts, int count_count, const CutFrame& frame)
+template <class P>
+void DrawCutPolylines(HDC hdc, const P* vertices, const int* counts, int count_count, const CutFrame& frame)
 {
     Vector<Point> cut;
     Vector<int> cutCounts;
@@ -78,7 +105,8 @@ int GroupSize(const int* sub, const int* subEnd, int n, bool single)
 
 // The polygons grouped as DrawPolygonGroups groups them, each subpolygon cut to a closed path (CutPath);
 // a subpolygon left with fewer than two points, and a group left with none, are dropped.
-void CutPolygons(const Point* vertices, int vertex_count, const int* subpolygon_counts, int subpolygon_count_count,
+template <class P>
+void CutPolygons(const P* vertices, int vertex_count, const int* subpolygon_counts, int subpolygon_count_count,
                  const int* disjunct_counts, int disjunct_count_count, const CutFrame& frame, Vector<Point>& cut,
                  Vector<int>& cutSubpolygons, Vector<int>& cutDisjuncts)
 {
@@ -132,23 +160,31 @@ void SystemDraw::CoverBox(const Rect& box, Color color, bool xored)
     PatBlt(hdc_, box.left, box.top, box.GetWidth(), box.GetHeight(), xored ? PATINVERT : PATCOPY);
 }
 
+// A pen wider than a pixel is cut wherever it reaches far, as Wine walks all of it; GDI clips the
+// lines of thinner pens itself, within its range.
 void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color)
 {
     Rect box;
-    Point a = ToGdi(Point(x1, y1)), b = ToGdi(Point(x2, y2));
-    if (IsNull(width) || IsNull(color) || !GetPaintableBox(hdc_, box) ||
-        !CanReach(box, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), width))
+    Point64 ends[2] = { Placed(Point(x1, y1)), Placed(Point(x2, y2)) };
+    Rect64 bounds = VertexBounds(ends, 2);
+    if (IsNull(width) || IsNull(color) || !GetPaintableBox(hdc_, box) || !CanReach(box, bounds, width))
         return;
     if (width > 1) {
-        Point ends[2] = { a, b };
         int two = 2;
         if (PenCoversBox(ends, &two, 1, false, box, width)) {
             CoverBox(box, color, false);
             return;
         }
         width = HeldPenWidth(width);
-        if (!CutSegment(a, b, GetCutFrame(box, width), a, b))
+    }
+    Point a, b;
+    if (width > 1 || PassesGdiRange(bounds)) {
+        if (!CutSegment(ends[0], ends[1], GetCutFrame(box, width), a, b))
             return;
+    }
+    else {
+        a = ToPoint(ends[0]);
+        b = ToPoint(ends[1]);
     }
     SelectPen(width, color);
     MoveToEx(hdc_, a.x, a.y, nullptr);
@@ -157,22 +193,23 @@ void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color
 
 namespace {
 
-Rect Normalized(const Rect& r)
+Rect64 Normalized(const Rect64& r)
 {
-    return Rect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                std::max(r.top, r.bottom));
+    return Rect64(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                  std::max(r.top, r.bottom));
 }
 
 }
 
 // A Null pen draws no outline, as for polygons. A box wholly inside the outline's inner edge sees only
-// the fill; a large ellipse goes out as the polygon of its outline.
+// the fill; a large ellipse, or one reaching beyond GDI's range, goes out as the polygon of its outline.
 void SystemDraw::EmitEllipse(const Rect& ellipse, Color fill, int pen_width, Color pen)
 {
     int width = IsNull(pen) ? -1 : pen_width;
-    Rect r = ToGdi(ellipse);
-    Rect box, bounds = Normalized(r);
-    if (!GetPaintableBox(hdc_, box) || !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width))
+    Rect64 r = Placed(ellipse);
+    Rect64 bounds = Normalized(r);
+    Rect box;
+    if (!GetPaintableBox(hdc_, box) || !CanReach(box, bounds, width))
         return;
     int where = EllipseAndBox(r, width, box);
     if (where < 0)
@@ -182,49 +219,51 @@ void SystemDraw::EmitEllipse(const Rect& ellipse, Color fill, int pen_width, Col
             CoverBox(box, fill, false);
         return;
     }
-    Point ends[4];
-    int n = EllipsePathPoints(r, Point(), Point(), false, ends);
+    Point64 ends[4];
+    int n = EllipsePathPoints(r, Point64(), Point64(), false, ends);
     if (!IsNull(pen) && PenCoversBox(ends, &n, 1, false, box, width)) {
         CoverBox(box, pen, false);
         return;
     }
-    if (IsLargeEllipse(r)) {
-        Vector<Point> outline;
-        EllipseOutline(r, Point(), Point(), false, outline);
+    if (IsLargeEllipse(r) || PassesGdiRange(bounds)) {
+        Vector<Point64> outline;
+        EllipseOutline(r, Point64(), Point64(), false, box, width, outline);
         int count = outline.GetCount();
         PolygonsOnGdi(outline.Begin(), count, &count, 1, &count, 1, fill, width, pen, 0, Null);
         return;
     }
     SelectBrushColor(fill);
     SelectPen(HeldPenWidth(width), IsNull(pen) ? Black() : pen);
-    Ellipse(hdc_, r.left, r.top, r.right, r.bottom);
+    Ellipse(hdc_, int(r.left), int(r.top), int(r.right), int(r.bottom));
 }
 
 // An arc is all outline: a box wholly inside or outside the ellipse's outline sees none of it.
 void SystemDraw::EmitArc(const Rect& r, Point from, Point to, int width, Color color)
 {
-    Rect ellipse = ToGdi(r);
-    Point start = ToGdi(from), end = ToGdi(to);
-    Rect box, bounds = Normalized(ellipse);
-    if (IsNull(color) || !GetPaintableBox(hdc_, box) ||
-        !CanReach(box, bounds.left, bounds.top, bounds.right, bounds.bottom, width) ||
+    Rect64 ellipse = Placed(r);
+    Point64 start = Placed(from), end = Placed(to);
+    Rect64 bounds = Normalized(ellipse);
+    Rect box;
+    if (IsNull(color) || !GetPaintableBox(hdc_, box) || !CanReach(box, bounds, width) ||
         EllipseAndBox(ellipse, width, box) != 0)
         return;
-    Point ends[2];
+    Point64 ends[2];
     int n = EllipsePathPoints(ellipse, start, end, true, ends);
     if (PenCoversBox(ends, &n, 1, false, box, width)) {
         CoverBox(box, color, false);
         return;
     }
-    if (IsLargeEllipse(ellipse)) {
-        Vector<Point> outline;
-        EllipseOutline(ellipse, start, end, true, outline);
+    if (IsLargeEllipse(ellipse) || PassesGdiRange(bounds)) {
+        Vector<Point64> outline;
+        EllipseOutline(ellipse, start, end, true, box, width, outline);
         int count = outline.GetCount();
         PolylinesOnGdi(outline.Begin(), count, &count, 1, width, color, Null);
         return;
     }
+    Rect e(int(ellipse.left), int(ellipse.top), int(ellipse.right), int(ellipse.bottom));
+    Point a = RadialPointInRange(e, start), b = RadialPointInRange(e, end);
     SelectPen(HeldPenWidth(width), color);
-    Arc(hdc_, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom, start.x, start.y, end.x, end.y);
+    Arc(hdc_, e.left, e.top, e.right, e.bottom, a.x, a.y, b.x, b.y);
 }
 
 void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const int* counts, int count_count,
@@ -232,16 +271,23 @@ void SystemDraw::EmitPolyPolyline(const Point* vertices, int vertex_count, const
 {
     if (vertex_count < 2 || IsNull(color))
         return;
-    Vector<Point> placed;
-    PolylinesOnGdi(ToGdi(vertices, vertex_count, placed), vertex_count, counts, count_count, width, color, doxor);
+    if (gdi_shift_ == Point64(0, 0)) {
+        PolylinesOnGdi(vertices, vertex_count, counts, count_count, width, color, doxor);
+        return;
+    }
+    Vector<Point64> placed;
+    PolylinesOnGdi(Placed(vertices, vertex_count, placed), vertex_count, counts, count_count, width, color, doxor);
 }
 
-void SystemDraw::PolylinesOnGdi(const Point* vertices, int vertex_count, const int* counts, int count_count,
+template <class P>
+void SystemDraw::PolylinesOnGdi(const P* vertices, int vertex_count, const int* counts, int count_count,
                                 int width, Color color, Color doxor)
 {
     Rect box;
-    if (vertex_count < 2 || IsNull(color) || !GetPaintableBox(hdc_, box) ||
-        !CanReach(box, vertices, vertex_count, width))
+    if (vertex_count < 2 || IsNull(color) || !GetPaintableBox(hdc_, box))
+        return;
+    Rect64 bounds = VertexBounds(vertices, vertex_count);
+    if (!CanReach(box, bounds, width))
         return;
     bool xored = !IsNull(doxor);
     if (xored)
@@ -256,18 +302,24 @@ void SystemDraw::PolylinesOnGdi(const Point* vertices, int vertex_count, const i
     SelectPen(width, color);
     // A wide pen joins segments round, so its polyline is the union of its segments; drawn one by one
     // they can be cut. XOR drawing must cover each pixel once, so each of its polylines stays one, its
-    // far parts replaced by a walk around the box. GDI clips the lines of a 1-pixel pen itself.
+    // far parts replaced by a walk around the box. GDI clips the lines of a 1-pixel pen itself, within
+    // its range; beyond it they too stay one polyline each, for a styled pen's dashes run on along it.
     CutFrame frame = GetCutFrame(box, width);
-    if (width > 1 && ReachesBeyond(vertices, vertex_count, frame.outer)) {
-        if (xored)
+    bool beyondRange = PassesGdiRange(bounds);
+    if ((width > 1 || beyondRange) && ReachesBeyond(vertices, vertex_count, frame.outer)) {
+        if (xored || width <= 1)
             DrawCutPolylines(hdc_, vertices, counts, count_count, frame);
         else
             DrawWideSegments(hdc_, vertices, counts, count_count, frame);
     }
-    else if (count_count == 1)
-        Polyline(hdc_, AsPoints(vertices), vertex_count);
-    else
-        PolyPolyline(hdc_, AsPoints(vertices), reinterpret_cast<const DWORD*>(counts), count_count);
+    else {
+        Vector<Point> given;
+        const Point* points = AsGiven(vertices, vertex_count, given);
+        if (count_count == 1)
+            Polyline(hdc_, AsPoints(points), vertex_count);
+        else
+            PolyPolyline(hdc_, AsPoints(points), reinterpret_cast<const DWORD*>(counts), count_count);
+    }
     if (xored)
         SetROP2(hdc_, R2_COPYPEN);
 }
@@ -297,18 +349,26 @@ void SystemDraw::EmitPolyPolyPolygon(const Point* vertices, int vertex_count, co
 {
     if (vertex_count <= 0)
         return;
-    Vector<Point> placed;
-    PolygonsOnGdi(ToGdi(vertices, vertex_count, placed), vertex_count, subpolygon_counts, subpolygon_count_count,
+    if (gdi_shift_ == Point64(0, 0)) {
+        PolygonsOnGdi(vertices, vertex_count, subpolygon_counts, subpolygon_count_count, disjunct_counts,
+                      disjunct_count_count, fill, width, outline, pattern, doxor);
+        return;
+    }
+    Vector<Point64> placed;
+    PolygonsOnGdi(Placed(vertices, vertex_count, placed), vertex_count, subpolygon_counts, subpolygon_count_count,
                   disjunct_counts, disjunct_count_count, fill, width, outline, pattern, doxor);
 }
 
-void SystemDraw::PolygonsOnGdi(const Point* vertices, int vertex_count, const int* subpolygon_counts,
+template <class P>
+void SystemDraw::PolygonsOnGdi(const P* vertices, int vertex_count, const int* subpolygon_counts,
                                int subpolygon_count_count, const int* disjunct_counts, int disjunct_count_count,
                                Color fill, int width, Color outline, uint64 pattern, Color doxor)
 {
     Rect box;
-    if (vertex_count == 0 || !GetPaintableBox(hdc_, box) ||
-        !CanReach(box, vertices, vertex_count, IsNull(outline) ? 0 : width))
+    if (vertex_count <= 0 || !GetPaintableBox(hdc_, box))
+        return;
+    Rect64 bounds = VertexBounds(vertices, vertex_count);
+    if (!CanReach(box, bounds, IsNull(outline) ? 0 : width))
         return;
     // The outline goes over the fill: where it covers the box, nothing else shows.
     if (!IsNull(outline) && IsNull(doxor) &&
@@ -324,8 +384,9 @@ void SystemDraw::PolygonsOnGdi(const Point* vertices, int vertex_count, const in
     bool wide = !IsNull(outline) && width > 1;
     CutFrame frame = GetCutFrame(box, wide ? width : 0);
     if (!ReachesBeyond(vertices, vertex_count, frame.outer)) {
-        PaintPolygons(vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts, disjunct_count_count,
-                      fill, width, outline, pattern, doxor);
+        Vector<Point> given;
+        PaintPolygons(AsGiven(vertices, vertex_count, given), subpolygon_counts, subpolygon_count_count,
+                      disjunct_counts, disjunct_count_count, fill, width, outline, pattern, doxor);
         return;
     }
     Vector<Point> cut;
@@ -336,11 +397,18 @@ void SystemDraw::PolygonsOnGdi(const Point* vertices, int vertex_count, const in
                   cutDisjuncts.GetCount(), fill, width, wide ? outline : Color(Null), pattern, doxor);
     if (wide || IsNull(outline))
         return;
+    // Beyond GDI's range the thin outline follows the cut paths too.
     SelectBrushColor(Null);
     SelectPen(width, outline);
     int oldRop = IsNull(doxor) || pattern ? 0 : SetROP2(hdc_, R2_XORPEN);
-    DrawPolygonGroups(hdc_, vertices, subpolygon_counts, subpolygon_count_count, disjunct_counts,
-                      disjunct_count_count);
+    if (PassesGdiRange(bounds))
+        DrawPolygonGroups(hdc_, cut.Begin(), cutSubpolygons.Begin(), cutSubpolygons.GetCount(), cutDisjuncts.Begin(),
+                          cutDisjuncts.GetCount());
+    else {
+        Vector<Point> given;
+        DrawPolygonGroups(hdc_, AsGiven(vertices, vertex_count, given), subpolygon_counts, subpolygon_count_count,
+                          disjunct_counts, disjunct_count_count);
+    }
     if (oldRop)
         SetROP2(hdc_, oldRop);
 }

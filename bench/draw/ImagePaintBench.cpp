@@ -1,9 +1,10 @@
 // Painting images on a DIB: 1, 10 and 100 distinct 16 x 16 images of each kind, each painted many
 // times, against BitBlt (opaque), the mask pair of BitBlts (mask) and AlphaBlend (alpha) of bitmaps
-// prepared once; then all 300 together, whose 400 cached objects pass the limit of 250 and evict.
-// Each side paints a target filled with a colour no image has: it must change pixels, and where the
-// images have no partial alpha both sides must leave the same pixels. Last, ResizeImage against
-// StretchBlt in HALFTONE mode.
+// prepared once; then all 300 together, whose 400 cached objects pass the limit of 250 and evict;
+// then one opaque and one alpha image scaled to 40 x 30 at each paint, against StretchBlt and a
+// stretching AlphaBlend of a bitmap prepared once. Each side paints a target filled with a colour no
+// image has: it must change pixels, and where the images have no partial alpha both sides must leave
+// the same pixels. Last, ResizeImage against StretchBlt in HALFTONE mode.
 #include "Bench.h"
 #include "BenchImages.h"
 #include "PaintedPixels.h"
@@ -143,6 +144,32 @@ JOV_BENCH(image_paint)
     JovBench::RequireWork(JovBench::AnyPainted(mixedPainted), "the images of all kinds were painted");
     JovBench::Note("PutImage of 300 images of all kinds in turn (400 objects, limit %d): %.0f ns, %d objects held",
                    GdiObjectLimit(), mixed, GdiObjectCount);
+
+    // A scaled paint rescales the image anew and paints the result each time.
+    const int scaledPaints = PAINTS / 10, cx = 40, cy = 30;
+    for (Kind kind : { KIND_OPAQUE, KIND_ALPHA }) {
+        Image img = MakeIcon(kind, 7);
+        double ours, raw;
+        std::vector<DWORD> oursPainted = JovBench::TimedPaint(dc, Target, scaledPaints, [&] {
+            for (int i = 0; i < scaledPaints; i++)
+                w.PutImage(i * 7 % (SIDE - cx), i * 13 % (SIDE - cy), cx, cy, img);
+        }, ours);
+        Prepared p(dc, img, kind);
+        std::vector<DWORD> rawPainted = JovBench::TimedPaint(dc, Target, scaledPaints, [&] {
+            for (int i = 0; i < scaledPaints; i++) {
+                int x = i * 7 % (SIDE - cx), y = i * 13 % (SIDE - cy);
+                if (kind == KIND_OPAQUE)
+                    StretchBlt(dc, x, y, cx, cy, p.color, 0, 0, ICON, ICON, SRCCOPY);
+                else
+                    alphaBlend(dc, x, y, cx, cy, p.color, 0, 0, ICON, ICON, blend);
+            }
+        }, raw);
+        JovBench::RequireWork(JovBench::AnyPainted(oursPainted) && JovBench::AnyPainted(rawPainted),
+                              "both sides painted the scaled image");
+        char what[80];
+        snprintf(what, sizeof(what), "PutImage of a 16 x 16 %s image scaled to %d x %d", kindNames[kind], cx, cy);
+        JovBench::Report(what, ours, kind == KIND_ALPHA ? "AlphaBlend stretching" : "StretchBlt", raw);
+    }
 }
 
 namespace {

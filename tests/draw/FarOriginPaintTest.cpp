@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 using namespace Jov;
 using namespace JovTest;
@@ -32,12 +33,27 @@ FarRunner WindowRunner(TestWindow& window, Size size)
     };
 }
 
-// The primitive, and for images each kind of image.
+// Some of the image dark, not all of it.
+bool PartlyDark(const Image& img)
+{
+    int dark = 0, all = img.GetWidth() * img.GetHeight();
+    for (int y = 0; y < img.GetHeight(); y++)
+        for (int x = 0; x < img.GetWidth(); x++)
+            dark += img[y][x].r < 128 && img[y][x].g < 128 && img[y][x].b < 128;
+    return dark > 0 && dark < all;
+}
+
+// The primitive, and for images each kind of image; the far-reaching forms reach 2^23 times their
+// steps, past GDI's range, in each of the four directions.
 struct FarShapeCase {
     int  primitive;
     int  imageKind;
     Size size;
+    int  reach;
+    int  toward;
 };
+
+const int FAR_REACH = 1 << 23;
 
 Vector<FarShapeCase> ShapeCases()
 {
@@ -45,9 +61,12 @@ Vector<FarShapeCase> ShapeCases()
     for (int primitive = 0; primitive < FAR_PRIMITIVE_COUNT; primitive++) {
         bool image = primitive >= FAR_IMAGE && primitive <= FAR_IMAGE_PART;
         for (int kind = 0; kind < (image ? int(FAR_IMAGE_KIND_COUNT) : 1); kind++) {
-            cases.Add({ primitive, kind, Size(30, 20) });
             // Long enough to pass the range's end inside the target from the origins below.
-            cases.Add({ primitive, kind, image ? Size(12, 150) : Size(150, 12) });
+            for (Size size : { Size(30, 20), image ? Size(12, 150) : Size(150, 12) }) {
+                cases.Add({ primitive, kind, size, 0, 0 });
+                for (int toward = 0; HasFarForm(primitive) && toward < 4; toward++)
+                    cases.Add({ primitive, kind, size, FAR_REACH, toward });
+            }
         }
     }
     return cases;
@@ -68,20 +87,28 @@ const Point places[] = {
 };
 
 // A window's paints reach the display, each some milliseconds: it is given the first origins and places.
+// Each far-reaching form must meet the target in some case, so that its exact cut is seen compared.
 int CompareCases(const FarRunner& run, const char* target, int origins, int placesTried)
 {
     int failures = 0;
+    bool inked[FAR_PRIMITIVE_COUNT] = {};
     for (const FarShapeCase& shape : ShapeCases())
         for (int i = 0; i < origins; i++)
             for (int k = 0; k < placesTried; k++) {
-                FarCase c{ shape.primitive, shape.imageKind, farOrigins[i], places[k], shape.size };
-                Image throughFar, shiftedBack;
-                if (!PaintFarAndNear(run, c, throughFar, shiftedBack))
+                FarCase c{ shape.primitive, shape.imageKind, farOrigins[i], places[k], shape.size, shape.reach,
+                           shape.toward };
+                Image throughFar, reference;
+                if (!PaintFarAndNear(run, c, throughFar, reference))
                     continue;
-                std::string difference = PixelDifference(throughFar, shiftedBack);
-                if (!difference.empty() && failures++ < 20)
-                    ADD_FAILURE() << target << ": " << FarCaseText(c).Begin() << ":" << difference;
+                if (shape.reach && !InkBox(reference, Opaque(White())).IsEmpty())
+                    inked[shape.primitive] = true;
+                if (!ShowsAsNear(c, throughFar, reference) && failures++ < 20)
+                    ADD_FAILURE() << target << ": " << FarCaseText(c).Begin() << ":"
+                                  << PixelDifference(throughFar, reference);
             }
+    for (int primitive = 0; primitive < FAR_PRIMITIVE_COUNT; primitive++)
+        EXPECT_TRUE(!HasFarForm(primitive) || inked[primitive])
+            << target << ": no far-reaching form of primitive " << primitive << " met the target";
     return failures;
 }
 
@@ -100,6 +127,134 @@ TEST(FarOriginPaint, AWindowShowsWhatTheCallShiftedBackShows)
 {
     TestWindow window(FAR_TARGET_CX, FAR_TARGET_CY);
     EXPECT_EQ(CompareCases(WindowRunner(window, Size(FAR_TARGET_CX, FAR_TARGET_CY)), "a window", 3, 3), 0);
+}
+
+namespace {
+
+// A shape given on the device, in 64 bits: a line's ends, a polyline's or a polygon's vertices, or an
+// ellipse's corners and an arc's start and end.
+struct DeviceShape {
+    int                  primitive;   // FAR_LINE, FAR_POLYLINE, FAR_POLYGON, FAR_ELLIPSE or FAR_ARC
+    std::vector<Point64> vertices;
+    int                  width;
+    bool                 xored = false;
+};
+
+// Paints the shape through the origin; false when a place of the call lies outside the int range.
+bool PaintThrough(Draw& w, const DeviceShape& s, Point origin)
+{
+    std::vector<Point> call;
+    for (Point64 v : s.vertices) {
+        int64 x = v.x - origin.x, y = v.y - origin.y;
+        if (x < INT_MIN || x > INT_MAX || y < INT_MIN || y > INT_MAX)
+            return false;
+        call.push_back(Point(int(x), int(y)));
+    }
+    w.MoveOrigin(origin);
+    if (s.primitive == FAR_LINE)
+        w.PutLine(call[0], call[1], s.width, Black());
+    else if (s.primitive == FAR_POLYLINE)
+        w.PutPolyline(call.data(), int(call.size()), s.width, Black(), s.xored ? White() : Color(Null));
+    else if (s.primitive == FAR_POLYGON)
+        w.PutPolygon(call.data(), int(call.size()), Black(), s.width, Red());
+    else if (s.primitive == FAR_ELLIPSE)
+        w.PutEllipse(Rect(call[0].x, call[0].y, call[1].x, call[1].y), Black(), s.width, Black());
+    else
+        w.PutArc(Rect(call[0].x, call[0].y, call[1].x, call[1].y), call[2], call[3], s.width, Black());
+    w.Restore();
+    return true;
+}
+
+const int64 GDI_END = int64(1) << 27;
+// Steps of a few dots taken this many times reach past GDI's range.
+const int64 FAR_STEPS = int64(1) << 25;
+
+// Shapes passing the 27 bits GDI takes while they cross the target, each with its exact cut within that
+// range: the same line between whole-dot points on it, the polygon clipped where its edges pass whole
+// dots. A polyline folding back across the target under XOR inverts each pixel its pen covers once, as
+// GDI does for its exact cut near the target. An arc whose ends are given by points past the int range
+// keeps their rays: points on them 2^20 dots out show the same. Wine takes coordinates past the 27
+// bits, so thin shapes show whether they are cut only where their places pass the int range. An
+// ellipse whose box passes GDI's range is flat across the target, as is the smaller one that stands for
+// it: they show the same rows within a pixel. Each is painted through ordinary origins, where its call
+// can give it, and far ones.
+struct BeyondRangeCase {
+    const char*        name;
+    DeviceShape        shape, cut;
+    std::vector<Point> origins;
+};
+
+const BeyondRangeCase beyondRangeCases[] = {
+    { "a line from one end of GDI's range to the other",
+      { FAR_LINE, { Point64(100, -GDI_END), Point64(200, GDI_END) }, 1 },
+      { FAR_LINE, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2) }, 1 },
+      { Point(0, 0), Point(1, 1), Point(0, 1000000000), Point(0, -1000000000), Point(-2000000000, 0),
+        Point(2147483000, -2000000000) } },
+    { "a 3-pixel line from one end of GDI's range to the other",
+      { FAR_LINE, { Point64(100, -GDI_END), Point64(200, GDI_END) }, 3 },
+      { FAR_LINE, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2) }, 3 },
+      { Point(0, 0), Point(-7, 3), Point(0, 1000000000), Point(-2000000000, -2000000000) } },
+    { "a line whose ends lie past the int range through a far origin",
+      { FAR_LINE, { Point64(100, -3000000000), Point64(200, 1000000000) }, 1 },
+      { FAR_LINE, { Point64(174, -40000000), Point64(176, 40000000) }, 1 },
+      { Point(0, -1000000000), Point(0, -900000000), Point(-5, -1100000000) } },
+    { "a wide polyline folding back across the target from beyond GDI's range under XOR",
+      { FAR_POLYLINE, { Point64(160 - 3 * FAR_STEPS, 120 - 8 * FAR_STEPS), Point64(160, 120),
+                        Point64(160 + 3 * FAR_STEPS, 120 - 8 * FAR_STEPS) }, 5, true },
+      { FAR_POLYLINE, { Point64(100, -40), Point64(160, 120), Point64(220, -40) }, 5, true },
+      { Point(0, 0), Point(3, 1), Point(0, -2000000000), Point(-1000000000, -1500000000) } },
+    { "a thin polyline folding back across the target from beyond the int range under XOR",
+      { FAR_POLYLINE, { Point64(160 - 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS), Point64(160, 120),
+                        Point64(160 + 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS) }, 1, true },
+      { FAR_POLYLINE, { Point64(100, -40), Point64(160, 120), Point64(220, -40) }, 1, true },
+      { Point(0, -2147483500), Point(7, -2147483000) } },
+    { "an arc whose ends lie on rays through points past the int range",
+      { FAR_ARC, { Point64(10, 10), Point64(60, 50), Point64(35 + 3 * 12 * FAR_STEPS, 30 - 8 * 12 * FAR_STEPS),
+                   Point64(35 - 3 * 12 * FAR_STEPS, 30 - 12 * FAR_STEPS) }, 2 },
+      { FAR_ARC, { Point64(10, 10), Point64(60, 50), Point64(35 + 3 * (1 << 20), 30 - 8 * (1 << 20)),
+                   Point64(35 - 3 * (1 << 20), 30 - (1 << 20)) }, 2 },
+      { Point(0, -2147483500), Point(7, -2147483000) } },
+    { "a polygon from one end of GDI's range to the other",
+      { FAR_POLYGON, { Point64(100, -GDI_END), Point64(200, GDI_END), Point64(240, GDI_END) }, 1 },
+      { FAR_POLYGON, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2), Point64(205, GDI_END / 2),
+                       Point64(135, -GDI_END / 2) }, 1 },
+      { Point(0, 0), Point(1, 1), Point(0, 2000000000), Point(-1000000000, -1000000000) } },
+    { "a polygon whose vertices lie past the int range through a far origin",
+      { FAR_POLYGON, { Point64(160, 120), Point64(160 - 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS),
+                       Point64(160 + 3 * 12 * FAR_STEPS, 120 - 8 * 12 * FAR_STEPS) }, 1 },
+      { FAR_POLYGON, { Point64(160, 120), Point64(100, -40), Point64(220, -40) }, 1 },
+      { Point(0, -2147483500), Point(7, -2147483000) } },
+    { "an ellipse whose box passes GDI's range",
+      { FAR_ELLIPSE, { Point64(-70000000, 100), Point64(70000320, 140000100) }, 1 },
+      { FAR_ELLIPSE, { Point64(-60000000, 100), Point64(60000320, 120000100) }, 1 },
+      { Point(0, 0), Point(-7, 3), Point(0, -2000000000), Point(2000000000, 5) } },
+};
+
+void CompareBeyondRange(const FarRunner& run, const char* target)
+{
+    for (const BeyondRangeCase& c : beyondRangeCases) {
+        Image cut = run([&](Draw& w) { PaintThrough(w, c.cut, Point(0, 0)); });
+        EXPECT_TRUE(PartlyDark(cut)) << target << ": " << c.name;
+        for (Point origin : c.origins) {
+            bool given = true;
+            Image shown = run([&](Draw& w) { given = PaintThrough(w, c.shape, origin); });
+            ASSERT_TRUE(given) << c.name << " through " << origin.x << ", " << origin.y;
+            bool same = c.shape.primitive == FAR_ELLIPSE ? SameWithinAPixel(shown, cut) : SamePixels(shown, cut);
+            EXPECT_TRUE(same) << target << ": " << c.name << " through " << origin.x << ", " << origin.y << ":"
+                              << PixelDifference(shown, cut);
+        }
+    }
+}
+
+}
+
+TEST(FarOriginPaint, ShapesPassingGdisRangeShowWhatTheirExactCutShows)
+{
+    const Size size(320, 240);
+    for (int target = 0; target < FAR_TARGET_COUNT; target++)
+        CompareBeyondRange(RunnerFor(target, size), FarTargetName(target));
+    TestWindow window(size.cx, size.cy);
+    CompareBeyondRange(WindowRunner(window, size), "a window");
 }
 
 namespace {

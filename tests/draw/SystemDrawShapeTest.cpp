@@ -130,8 +130,10 @@ TEST(SystemDrawShapes, WhatShowsOfALargeShapeIsWhatGdiPaintsForAllOfIt)
 }
 
 // A pen 10^8 wide paints the target whole, and wide segments reaching millions of pixels away are cut
-// to the target; shapes beyond the 27 bits GDI takes draw nothing.
-TEST(SystemDrawShapes, HugePensCoverTheTargetAndCoordinatesBeyondGdisRangeDrawNothing)
+// to the target; shapes beyond the 27 bits GDI takes are cut too, and show what reaches the target: a
+// line within a millionth of a pixel of the first row, the right tip of an ellipse 2^27 wide, and
+// nothing of an arc whose short stretch lies 40 million pixels to the right.
+TEST(SystemDrawShapes, HugePensCoverTheTargetAndShapesBeyondGdisRangeShowWhatReachesIt)
 {
     Image covered = Drawn([](ImageDraw& w) {
         w.PutLine(0, -10000000, 800000000, -10000000, 400000000, Red());
@@ -142,12 +144,19 @@ TEST(SystemDrawShapes, HugePensCoverTheTargetAndCoordinatesBeyondGdisRangeDrawNo
     Image cut = Drawn([](ImageDraw& w) { w.PutLine(20, -30000000, 20, 30000000, 11, Red()); });
     EXPECT_EQ(InkBox(cut, Opaque(White())), Rect(15, 0, 26, SIDE));
 
-    Image beyond = Drawn([](ImageDraw& w) {
-        w.PutLine(0, 0, 1 << 28, 10, 1, Red());
+    Image line = Drawn([](ImageDraw& w) { w.PutLine(0, 0, 1 << 28, 10, 1, Red()); });
+    EXPECT_EQ(InkBox(line, Opaque(White())), Rect(0, 0, SIDE, 1));
+    EXPECT_EQ(CountPixels(line, Rect(0, 0, SIDE, 1), Opaque(Red())), SIDE);
+
+    Image arc = Drawn([](ImageDraw& w) {
         w.PutArc(Rect(0, 0, (1 << 28) - 1, 30), Point(0, 0), Point(1, 1), 1, Red());
-        w.PutEllipse(Rect(-(1 << 27) - 1, 0, 10, 10), Red(), 1, Red());
     });
-    EXPECT_TRUE(InkBox(beyond, Opaque(White())).IsEmpty());
+    EXPECT_TRUE(InkBox(arc, Opaque(White())).IsEmpty());
+
+    Image tip = Drawn([](ImageDraw& w) { w.PutEllipse(Rect(-(1 << 27) - 1, 0, 10, 10), Red(), 1, Red()); });
+    Rect ink = InkBox(tip, Opaque(White()));
+    EXPECT_FALSE(ink.IsEmpty());
+    EXPECT_TRUE(Rect(0, 0, 10, 10).Contains(ink)) << ink.ToString().Begin();
 }
 
 // An XOR polyline must cover each pixel once, so it stays one polyline: its parts far beyond the target
@@ -300,5 +309,31 @@ TEST_CHILD(FillFarPolygons)
 TEST(SystemDrawShapes, FillsOfFarPolygonsEndAtOnce)
 {
     ChildResult r = RunChild("FillFarPolygons", 10000);
+    EXPECT_EQ(r.exitCode, 0u) << r.output;
+}
+
+// Ellipses and arcs billions of pixels across, polylines and polygons whose vertices lie past GDI's
+// range (wide, XOR, dashed): each is cut to what can come near the target, with its outline's far
+// stretches as a few long chords, so a thousand of them end at once.
+TEST_CHILD(PaintShapesPassingGdisRange)
+{
+    const Point v[] = { Point(-2000000000, -2000000000), Point(40, 40), Point(2000000000, -1900000000),
+                        Point(2100000000, 2000000000), Point(-2000000000, 1900000000) };
+    ImageDraw w(64, 64);
+    for (int i = 0; i < 200; i++) {
+        w.MoveOrigin(0, -2000000000);
+        w.PutEllipse(Rect(-2000000000, 2000000000, 2000000000, 2147483000), Blue(), 3, Red());
+        w.Restore();
+        w.PutArc(Rect(-2000000000, 30, 2000000000, 2100000000), Point(2000000000, 30), Point(-2000000000, 30), 5,
+                 Red());
+        w.PutPolyline(v, 5, 9, Red(), White());
+        w.PutPolyline(v, 5, -3, Red());
+        w.PutPolygon(v, 5, Blue(), 1, Red(), 0, White());
+    }
+}
+
+TEST(SystemDrawShapes, ShapesPassingGdisRangeEndAtOnce)
+{
+    ChildResult r = RunChild("PaintShapesPassingGdisRange", 20000);
     EXPECT_EQ(r.exitCode, 0u) << r.output;
 }

@@ -8,9 +8,12 @@
 #include "draw/ImageAnyDraw.h"
 #include "draw/ImageDraw.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace JovHostile {
 
@@ -76,7 +79,8 @@ const Drawing& FarDrawing()
 }
 
 const char* const primitiveNames[FAR_PRIMITIVE_COUNT] = {
-    "FillRect", "DrawThickFrame", "PutLine", "PutPolyline", "PutPolygon", "PutEllipse", "PutArc", "PutText",
+    "FillRect", "DrawThickFrame", "DrawOutline", "PutLine", "PutPolyline", "PutPolygon", "PutEllipse", "PutArc",
+    "PutText",
     "PutImage", "PutImage in a colour", "PutImage scaled", "PutImage of a part", "PutData", "PutDrawing",
 };
 
@@ -96,6 +100,162 @@ bool TakesFarCorner(int primitive)
     default:
         return false;
     }
+}
+
+// The far-reaching form's points relative to its place (FarCase): a line's ends, a polyline's or a
+// polygon's vertices, or an ellipse's corners followed by its arc's start and end.
+std::vector<Point64> FarFormPoints(int primitive, Size size, int64 reach, int toward)
+{
+    int64 cx = size.cx, cy = size.cy, r = reach;
+    std::vector<Point64> p;
+    switch (primitive) {
+    case FAR_LINE:
+        p = { Point64(0, 0), Point64((1 + r) * (cx - 1), (1 + r) * (cy - 1)) };
+        break;
+    case FAR_POLYLINE:
+        p = { Point64(0, 0), Point64(cx, cy / 2), Point64(cx / 3 + r * (cx / 3 - cx), cy + r * (cy - cy / 2)) };
+        break;
+    case FAR_POLYGON:
+        p = { Point64(0, 0), Point64((1 + r) * cx, (1 + r) * (cy / 2)), Point64((1 + r) * (cx / 3), (1 + r) * cy) };
+        break;
+    default:
+        p = { Point64(-r * cx, 0), Point64(cx + r * cx, cy + 2 * r * cy), Point64(cx + r * cx, 0),
+              Point64(-r * cx, cy + 2 * r * cy) };
+        break;
+    }
+    for (Point64& q : p)
+        for (int k = 0; k < toward % 4; k++)
+            q = Point64(-q.y, q.x);
+    return p;
+}
+
+// The far-reaching form's points where its call takes them: the place less the origin; false when one
+// lies outside the int range.
+bool FarFormCall(const FarCase& c, int64 reach, Point origin, std::vector<Point>& call)
+{
+    call.clear();
+    for (Point64 p : FarFormPoints(c.primitive, c.size, reach, c.toward)) {
+        int64 x = c.place.x + p.x - origin.x, y = c.place.y + p.y - origin.y;
+        if (!InIntRange(x) || !InIntRange(y))
+            return false;
+        call.push_back(Point(int(x), int(y)));
+    }
+    return true;
+}
+
+void PaintFarForm(Draw& w, int primitive, const std::vector<Point>& p)
+{
+    switch (primitive) {
+    case FAR_LINE:
+        w.PutLine(p[0], p[1], 3, Green());
+        break;
+    case FAR_POLYLINE:
+        w.PutPolyline(p.data(), 3, 2, Blue());
+        break;
+    case FAR_POLYGON:
+        w.PutPolygon(p.data(), 3, Yellow(), 1, Black());
+        break;
+    default: {
+        Rect r(std::min(p[0].x, p[1].x), std::min(p[0].y, p[1].y), std::max(p[0].x, p[1].x),
+               std::max(p[0].y, p[1].y));
+        if (primitive == FAR_ELLIPSE)
+            w.PutEllipse(r, Aqua(), 2, Red());
+        else
+            w.PutArc(r, p[2], p[3], 2, Magenta());
+        break;
+    }
+    }
+}
+
+// Whether segment ab keeps clear of the rectangle (Liang-Barsky).
+bool SegmentClear(Point64 a, Point64 b, const Rectf& r)
+{
+    double t0 = 0, t1 = 1, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double p[4] = { -dx, dx, -dy, dy };
+    const double q[4] = { a.x - r.left, r.right - a.x, a.y - r.top, r.bottom - a.y };
+    for (int i = 0; i < 4; i++) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return true;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 > t1;
+}
+
+// Whether the form with reach r shows in the target (widened by a margin beyond every pen) what the
+// form with the case's reach shows. Lines and polylines differ only beyond the lesser form's far end,
+// polygons only beyond its far edge; an ellipse's top must cross the target near its tip and flat within
+// a 64th of a pixel, both reaches alike (the greater is flatter), with its sides and the rest of it
+// beyond.
+bool ShowsAsFarForm(const FarCase& c, int64 r, Size target)
+{
+    const double margin = 8;
+    Rectf t(-margin, -margin, target.cx + margin, target.cy + margin);
+    std::vector<Point64> a = FarFormPoints(c.primitive, c.size, r, c.toward);
+    std::vector<Point64> b = FarFormPoints(c.primitive, c.size, c.reach, c.toward);
+    for (std::vector<Point64>* v : { &a, &b })
+        for (Point64& p : *v)
+            p = Point64(p.x + c.place.x, p.y + c.place.y);
+    switch (c.primitive) {
+    case FAR_LINE:
+        return SegmentClear(a[1], b[1], t);
+    case FAR_POLYLINE:
+        return SegmentClear(a[2], b[2], t);
+    case FAR_POLYGON: {
+        auto side = [&](double x, double y) {
+            return (double(a[2].x) - a[1].x) * (y - a[1].y) - (double(a[2].y) - a[1].y) * (x - a[1].x);
+        };
+        double pivot = side(double(a[0].x), double(a[0].y));
+        for (double x : { t.left, t.right })
+            for (double y : { t.top, t.bottom })
+                if (side(x, y) * pivot <= 0)
+                    return false;
+        return true;
+    }
+    default: {
+        double cx = c.size.cx, cy = c.size.cy;
+        double ha = (2 * double(r) + 1) * cx / 2, hb = (2 * double(r) + 1) * cy / 2;
+        if (cx < 2 || cy < 2 || 2 * std::max(ha, hb) > double(int64(1) << 26))
+            return false;
+        // The target turned back into the form's own frame, about its place.
+        double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+        for (double x : { t.left, t.right })
+            for (double y : { t.top, t.bottom }) {
+                double u = x - c.place.x, v = y - c.place.y;
+                for (int k = 0; k < c.toward % 4; k++) {
+                    double turned = u;
+                    u = v;
+                    v = -turned;
+                }
+                left = std::min(left, u);
+                right = std::max(right, u);
+                top = std::min(top, v);
+                bottom = std::max(bottom, v);
+            }
+        double d = std::max(std::abs(left - cx / 2), std::abs(right - cx / 2));
+        return d < ha / 8 && bottom < hb / 8 && hb * (1 - std::sqrt(1 - (d / ha) * (d / ha))) < 1.0 / 64;
+    }
+    }
+}
+
+// The least reach, a power of 2 below the case's, whose form shows as the case's does; 0 when none.
+int64 ExactCutReach(const FarCase& c, Size target)
+{
+    for (int64 r = 1; r < c.reach; r *= 2)
+        if (ShowsAsFarForm(c, r, target))
+            return r;
+    return 0;
+}
+
+bool IsFarForm(const FarCase& c)
+{
+    return c.reach > 0 && HasFarForm(c.primitive);
 }
 
 // A target that converts to the image it holds.
@@ -121,12 +281,50 @@ bool SamePixels(const Image& a, const Image& b)
     return true;
 }
 
+namespace {
+
+// A pixel next to the image's edge may have its colour just beyond it.
+bool EachNearIn(const Image& a, const Image& b)
+{
+    for (int y = 0; y < a.GetHeight(); y++)
+        for (int x = 0; x < a.GetWidth(); x++) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; dy++)
+                for (int dx = -1; dx <= 1 && !found; dx++) {
+                    int u = x + dx, v = y + dy;
+                    found = u < 0 || v < 0 || u >= b.GetWidth() || v >= b.GetHeight() || b[v][u] == a[y][x];
+                }
+            if (!found)
+                return false;
+        }
+    return true;
+}
+
+}
+
+bool SameWithinAPixel(const Image& a, const Image& b)
+{
+    return EachNearIn(a, b) && EachNearIn(b, a);
+}
+
+bool HasFarForm(int primitive)
+{
+    return primitive == FAR_LINE || primitive == FAR_POLYLINE || primitive == FAR_POLYGON ||
+           primitive == FAR_ELLIPSE || primitive == FAR_ARC;
+}
+
 bool FarCallPlace(const FarCase& c, Point& at)
 {
     int64 x = int64(c.place.x) - c.origin.x, y = int64(c.place.y) - c.origin.y;
     if (!InIntRange(x) || !InIntRange(y))
         return false;
-    if (TakesFarCorner(c.primitive) && (!InIntRange(x + c.size.cx) || !InIntRange(y + c.size.cy)))
+    // The call shifted back takes the far corner from the place itself.
+    if (TakesFarCorner(c.primitive) &&
+        (!InIntRange(x + c.size.cx) || !InIntRange(y + c.size.cy) || !InIntRange(int64(c.place.x) + c.size.cx) ||
+         !InIntRange(int64(c.place.y) + c.size.cy)))
+        return false;
+    std::vector<Point> call;
+    if (IsFarForm(c) && !FarFormCall(c, c.reach, c.origin, call))
         return false;
     at = Point(int(x), int(y));
     return true;
@@ -134,6 +332,12 @@ bool FarCallPlace(const FarCase& c, Point& at)
 
 void PaintFarShape(Draw& w, const FarCase& c, Point at)
 {
+    if (IsFarForm(c)) {
+        std::vector<Point> call;
+        FarFormCall(c, c.reach, Point(int(c.place.x - int64(at.x)), int(c.place.y - int64(at.y))), call);
+        PaintFarForm(w, c.primitive, call);
+        return;
+    }
     int x = at.x, y = at.y, cx = c.size.cx, cy = c.size.cy;
     Rect r(x, y, x + cx, y + cy);
     const Point polyline[] = { Point(x, y), Point(x + cx, y + cy / 2), Point(x + cx / 3, y + cy) };
@@ -143,6 +347,9 @@ void PaintFarShape(Draw& w, const FarCase& c, Point at)
         break;
     case FAR_FRAME:
         DrawThickFrame(w, x, y, cx, cy, Blue(), 3);
+        break;
+    case FAR_OUTLINE:
+        DrawOutline(w, x, y, cx, cy, Red(), Green(), Blue(), Magenta());
         break;
     case FAR_LINE:
         w.PutLine(x, y, x + cx - 1, y + cy - 1, 3, Green());
@@ -217,7 +424,7 @@ FarRunner RunnerFor(int target, Size size)
     }
 }
 
-bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Image& throughFar, Image& shiftedBack)
+bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Image& throughFar, Image& reference)
 {
     Point at;
     if (!FarCallPlace(c, at))
@@ -227,10 +434,25 @@ bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Image& throughFar, 
         PaintFarShape(w, c, at);
         w.Restore();
     };
-    auto shifted = [&](Draw& w) { PaintFarShape(w, c, c.place); };
+    std::function<void(Draw&)> nearCall = [&](Draw& w) { PaintFarShape(w, c, c.place); };
     throughFar = run(farCall);
-    shiftedBack = run(shifted);
-    return SamePixels(run(farCall), throughFar) && SamePixels(run(shifted), shiftedBack);
+    std::vector<Point> cut;
+    if (IsFarForm(c)) {
+        FarCase exact = c;
+        exact.reach = int(ExactCutReach(c, throughFar.GetSize()));
+        if (exact.reach == 0 || !FarFormCall(exact, exact.reach, Point(0, 0), cut))
+            return false;
+        nearCall = [&](Draw& w) { PaintFarForm(w, c.primitive, cut); };
+    }
+    reference = run(nearCall);
+    return SamePixels(run(farCall), throughFar) && SamePixels(run(nearCall), reference);
+}
+
+bool ShowsAsNear(const FarCase& c, const Image& throughFar, const Image& reference)
+{
+    if (IsFarForm(c) && (c.primitive == FAR_ELLIPSE || c.primitive == FAR_ARC))
+        return SameWithinAPixel(throughFar, reference);
+    return SamePixels(throughFar, reference);
 }
 
 const char* FarTargetName(int target)
@@ -245,10 +467,16 @@ String FarCaseText(const FarCase& c)
     if (c.primitive >= FAR_IMAGE && c.primitive <= FAR_IMAGE_PART)
         s << " (" << imageKindNames[c.imageKind] << ")";
     // By snprintf: the int range's least value is the Null int, which a String writes as nothing.
-    char where[120];
+    char where[160];
     snprintf(where, sizeof(where), " of %d x %d at (%d, %d) through the origin (%d, %d)", c.size.cx, c.size.cy,
              c.place.x, c.place.y, c.origin.x, c.origin.y);
-    return s << where;
+    s << where;
+    if (IsFarForm(c)) {
+        static const char* const towards[4] = { "down", "left", "up", "right" };
+        snprintf(where, sizeof(where), ", reaching %d times as far %s", c.reach, towards[c.toward % 4]);
+        s << where;
+    }
+    return s;
 }
 
 }

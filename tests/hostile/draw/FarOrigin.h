@@ -1,7 +1,9 @@
 // Every primitive of Draw painted through an origin near an end of the int range, against the same call
 // shifted back into the ordinary range: a target shows a shape by its place on the device, however far
-// its origin lies, so both must show the same pixels. The far-origin reader and the drawing tests share
-// the shapes, the images and the targets.
+// its origin lies, so both must show the same pixels. Lines, polylines, polygons, ellipses and arcs have
+// far-reaching forms too, which pass the range GDI takes: they must show what their exact cut shows,
+// the same form reaching just past the target. The far-origin reader and the drawing tests share the
+// shapes, the images and the targets.
 #pragma once
 
 #include "draw/DrawInterface.h"
@@ -11,7 +13,7 @@
 namespace JovHostile {
 
 enum FarPrimitive {
-    FAR_RECT, FAR_FRAME, FAR_LINE, FAR_POLYLINE, FAR_POLYGON, FAR_ELLIPSE, FAR_ARC, FAR_TEXT, FAR_IMAGE,
+    FAR_RECT, FAR_FRAME, FAR_OUTLINE, FAR_LINE, FAR_POLYLINE, FAR_POLYGON, FAR_ELLIPSE, FAR_ARC, FAR_TEXT, FAR_IMAGE,
     FAR_IMAGE_IN_COLOR, FAR_IMAGE_SCALED, FAR_IMAGE_PART, FAR_DATA, FAR_DRAWING, FAR_PRIMITIVE_COUNT
 };
 
@@ -32,11 +34,22 @@ struct FarCase {
     Jov::Point   origin;      // the far origin, moved to with one MoveOrigin
     Jov::Point   place;       // the shape's top-left corner on the device
     Jov::Size    size;        // the shape's extent
+    // Where the primitive has a far-reaching form and reach is positive, that form: a line running from
+    // the place along its direction, a polyline whose last segment runs on, a polygon whose two edges
+    // from its first vertex run on, an ellipse keeping its top side and growing to the sides and down
+    // (an arc of it from the ray through its top right corner to the one through its bottom left),
+    // its far parts reach times the shape's own steps away; then turned a quarter toward times
+    // clockwise about the place, so that it reaches down, left, up or right.
+    int          reach = 0;
+    int          toward = 0;
 };
 
+// Whether the primitive has a far-reaching form.
+bool HasFarForm(int primitive);
+
 // The shape's top-left corner as the far call gives it: the place less the origin. False when that,
-// or a corner the shape's call takes as a point or a rectangle, lies outside the int range, where no
-// call can give it.
+// or a corner the shape's call takes as a point or a rectangle, lies outside the int range, through
+// the far origin or shifted back, where no call can give it.
 bool FarCallPlace(const FarCase& c, Jov::Point& at);
 
 // Paints the case's shape with its top-left corner at.
@@ -46,14 +59,25 @@ void PaintFarShape(Jov::Draw& w, const FarCase& c, Jov::Point at);
 using FarRunner = std::function<Jov::Image(const std::function<void(Jov::Draw&)>&)>;
 FarRunner RunnerFor(int target, Jov::Size size = Jov::Size(FAR_TARGET_CX, FAR_TARGET_CY));
 
-// What the runner's target shows of the case drawn through its far origin and shifted back; false
-// when the far call cannot be given, or when either call shows other pixels when painted again: Wine
-// fills a narrow ellipse reaching far past the target's edge so (10 x 272 from row 32 of 80), and then
-// there is nothing to compare with.
-bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Jov::Image& throughFar, Jov::Image& shiftedBack);
+// What the runner's target shows of the case drawn through its far origin, and near: the same call
+// shifted back, or for a far-reaching form its exact cut, the same form with the least reach whose
+// far parts (and for an ellipse, the curve across the target, within a 64th of a pixel) show as the
+// case's do. False when the far call cannot be given, when a far-reaching form has no exact cut
+// within GDI's range, or when either call shows other pixels when painted again: Wine fills a narrow
+// ellipse reaching far past the target's edge so (10 x 272 from row 32 of 80), and then there is
+// nothing to compare with.
+bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Jov::Image& throughFar, Jov::Image& reference);
+
+// Whether the far paint shows what the near one does: the same pixels, or for the far-reaching form of
+// an ellipse or an arc the same within a pixel, for its chords and its exact cut's lie within half a
+// pixel of the curve.
+bool ShowsAsNear(const FarCase& c, const Jov::Image& throughFar, const Jov::Image& reference);
 
 // Whether two images of one size show the same pixels.
 bool SamePixels(const Jov::Image& a, const Jov::Image& b);
+// Whether every pixel of each image has its colour at the same place or next to it (diagonally too)
+// in the other, or lies next to the edge: what an outline drawn within half a pixel of another shows.
+bool SameWithinAPixel(const Jov::Image& a, const Jov::Image& b);
 
 // A text naming the case, for failures.
 Jov::String FarCaseText(const FarCase& c);
