@@ -40,10 +40,14 @@ DWORD WINAPI SleepLong(void*)
 
 // The run's limit counts from the moment the child that hangs has written its line, however long a
 // busy machine takes to start it: the line is then in the output that the failure shows. (The wait
-// for the child began before, and ends with the run all the same.)
+// for the child began before, and ends with the run all the same.) A child that wrote none within
+// the wait limit is named, and the case ends all the same.
 DWORD WINAPI SetRunLimitOnceWritten(void* written)
 {
-    WaitForSingleObject(written, JovTest::WAIT_LIMIT_MS);
+    if (WaitForSingleObject(written, JovTest::WAIT_LIMIT_MS) != WAIT_OBJECT_0) {
+        printf("the child WritesAndWaitsForEver wrote no line within %d ms\n", JovTest::WAIT_LIMIT_MS);
+        fflush(stdout);
+    }
     JovTest::SetRunLimit(caseRunLimitMs);
     return 0;
 }
