@@ -77,8 +77,7 @@ DWORD WINAPI Spin(void*)
 
 }
 
-// On four threads, so that a machine kept busy still gives the child its processor time well before
-// the clock runs out.
+// On four threads, so that a machine kept busy still gives the child its processor time soon.
 TEST_CHILD(SpinsForEver)
 {
     printf("spinning\n");
@@ -88,23 +87,65 @@ TEST_CHILD(SpinsForEver)
     Spin(nullptr);
 }
 
-TEST_CHILD(SleepsFourSeconds)
+// Sleeps on the clock twice as long as its limit of processor time.
+TEST_CHILD(SleepsPastItsLimit)
 {
-    Sleep(4000);
+    Sleep(2 * JovTest::ChildLimitMs());
+    printf("slept past the limit\n");
 }
 
-// The limits leave room for Wine's start of a process, which alone takes some hundred milliseconds
-// of processor time.
+// The child's own watchdog ends it once it has used its processor time, whatever the clock says: a
+// child that spins is ended, one that sleeps twice as long as its limit is not. The limit reaches them
+// through their environment, as RunChild hands it, and the runner waits as long as it waits for any
+// child on the clock: however little of the processor a busy machine gives them, their processor time
+// alone decides. The limit leaves room for Wine's start of a process, which alone takes some hundred
+// milliseconds of processor time.
 TEST(ChildRunner, ALimitIsOneOfProcessorTime)
 {
-    JovTest::ChildResult spinning;
-    std::string failure = RunnerFailures([&] { spinning = JovTest::RunChild("SpinsForEver", 2000); });
-    EXPECT_EQ(spinning.exitCode, ~1u);
-    EXPECT_TRUE(Holds(failure, "the child SpinsForEver (limit 2000 ms of processor time, 12000 ms on the clock) "
-                               "used its processor time and was ended; its output:\nspinning\n")) << failure;
-    EXPECT_TRUE(Holds(failure, "the child used more than 2000 ms of processor time")) << failure;
-    JovTest::ChildResult sleeping = JovTest::RunChild("SleepsFourSeconds", 2000);
-    EXPECT_EQ(sleeping.exitCode, 0u) << sleeping.output;
+    struct Case {
+        const char* child;
+        unsigned    exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "SpinsForEver", ~1u, "spinning\n\nthe child used more than 2000 ms of processor time\n" },
+        { "SleepsPastItsLimit", 0, "slept past the limit\n" },
+    };
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    SetEnvironmentVariableA(JovTest::CHILD_LIMIT_VARIABLE, "2000");
+    for (const Case& c : cases) {
+        std::string line = std::string("\"") + exe + "\" --child " + c.child;
+        JovTest::ChildResult r = JovTest::RunProcess(line, nullptr, JovTest::CHILD_CLOCK_FACTOR * JovTest::CHILD_LIMIT_MS);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.child << "\n" << r.output;
+        EXPECT_EQ(JovTest::ChildText(r), c.says) << c.child;
+    }
+    SetEnvironmentVariableA(JovTest::CHILD_LIMIT_VARIABLE, nullptr);
+}
+
+// Ends as its limit of processor time ends a child.
+TEST_CHILD(EndsAsItsLimitEndsIt)
+{
+    printf("working\n");
+    fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), ~1u);
+}
+
+TEST_CHILD(PrintsItsLimit)
+{
+    printf("%u", JovTest::ChildLimitMs());
+}
+
+// RunChild hands the child the limit it was given, and a child that its limit ended fails the test
+// saying so, with the limit on the clock and the child's output.
+TEST(ChildRunner, RunChildHandsItsLimitToTheChildAndNamesAChildThatUsedIt)
+{
+    EXPECT_EQ(JovTest::RunChild("PrintsItsLimit", 2000).output, "2000");
+    JovTest::ChildResult r;
+    std::string failure = RunnerFailures([&] { r = JovTest::RunChild("EndsAsItsLimitEndsIt", 2000); });
+    EXPECT_EQ(r.exitCode, ~1u);
+    EXPECT_TRUE(Holds(failure, "the child EndsAsItsLimitEndsIt (limit 2000 ms of processor time, 12000 ms on the "
+                               "clock) used its processor time and was ended; its output:\nworking\n")) << failure;
 }
 
 // Hangs without working, so that only the clock ends it.
@@ -162,11 +203,6 @@ TEST(ChildRunner, AProcessThatAChildStartedEndsWithTheChild)
     if (!ended)
         TerminateProcess(started, 1);
     CloseHandle(started);
-}
-
-TEST_CHILD(PrintsItsLimit)
-{
-    printf("%u", JovTest::ChildLimitMs());
 }
 
 TEST(ChildRunner, AChildRunWithoutALimitOfItsOwnHasTheDefaultOne)

@@ -1,8 +1,10 @@
 // The limit of a whole test run: ctest ends a test program at the limit jov_add_test gives it, so a
 // wait of the test support that would outlast it ends a margin before, failing the test with what it
 // waited for (a child's output too), and the program ends there; a test that hangs elsewhere is named
-// by the watchdog half way through the margin. Each case runs in a child whose run has a limit of a
-// few seconds, and the three children run at once.
+// by the watchdog half way through the margin, and one that hangs in a wait of the test support,
+// whether that wait saw the run's end or not, an eighth of the margin before the limit. Each case runs
+// in a child whose run has a limit of a few seconds, and the children run at once, each within a
+// limit of its own far below the test's: a case that hangs fails the test naming its child.
 #include "support/Child.h"
 #include "support/RunLimit.h"
 #include "support/WaitLimit.h"
@@ -17,10 +19,15 @@
 namespace {
 
 // The run of each case: its waits end at 3000 ms (a quarter of the limit kept back), the watchdog
-// comes at 3500 ms. Nothing in a case has to happen before then but what the case itself waits for,
-// so that a busy machine only makes the cases slower.
+// comes at 3500 ms, or at 3875 ms while a wait of the test support is in progress. Nothing in a case
+// has to happen before then but what the case itself waits for, so that a busy machine only makes the
+// cases slower.
 const unsigned caseRunLimitMs = 4000;
 const unsigned longLimitMs = 600000;
+
+// The limit of each case's child: time for a busy machine to start it (and the child that hangs,
+// whose line it waits for up to WAIT_LIMIT_MS) and to run it, a minute on the clock.
+const unsigned caseChildLimitMs = 10000;
 
 // Names the event that the child which hangs sets once its line is out.
 const char writtenVariable[] = "JOVTEST_LINE_WRITTEN";
@@ -33,10 +40,14 @@ DWORD WINAPI SleepLong(void*)
 
 // The run's limit counts from the moment the child that hangs has written its line, however long a
 // busy machine takes to start it: the line is then in the output that the failure shows. (The wait
-// for the child began before, and ends with the run all the same.)
+// for the child began before, and ends with the run all the same.) A child that wrote none within
+// the wait limit is named, and the case ends all the same.
 DWORD WINAPI SetRunLimitOnceWritten(void* written)
 {
-    WaitForSingleObject(written, JovTest::WAIT_LIMIT_MS);
+    if (WaitForSingleObject(written, JovTest::WAIT_LIMIT_MS) != WAIT_OBJECT_0) {
+        printf("the child WritesAndWaitsForEver wrote no line within %d ms\n", JovTest::WAIT_LIMIT_MS);
+        fflush(stdout);
+    }
     JovTest::SetRunLimit(caseRunLimitMs);
     return 0;
 }
@@ -80,6 +91,29 @@ TEST_CHILD(RunLimitEndsAHangOutsideTheWaits)
         Sleep(1000);
 }
 
+// A wait of the test support that waits for something else alone.
+TEST_CHILD(RunLimitEndsAWaitBlindToTheRunsEnd)
+{
+    JovTest::SupportWait wait;
+    JovTest::SetRunLimit(caseRunLimitMs);
+    for (;;)
+        Sleep(1000);
+}
+
+// A waiter that the run's end reached and that never names what it waited for, as one that a busy
+// machine holds up past the watchdog's time.
+TEST_CHILD(RunLimitLeavesTheEndToAWaiterThatSawIt)
+{
+    JovTest::SupportWait wait;
+    JovTest::SetRunLimit(caseRunLimitMs);
+    HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (wait.Wait(1, &never, INFINITE) == WAIT_OBJECT_0 + 1)
+        printf("the run's end ended the wait\n");
+    fflush(stdout);
+    for (;;)
+        Sleep(1000);
+}
+
 // The waits end a little less than 3000 ms after the run began: the texts around the number are
 // checked, in their order.
 TEST(RunLimit, AWaitThatWouldOutlastTheRunFailsBeforeItsEndNamingWhatItWaitedFor)
@@ -101,11 +135,20 @@ TEST(RunLimit, AWaitThatWouldOutlastTheRunFailsBeforeItsEndNamingWhatItWaitedFor
         { "RunLimitEndsAHangOutsideTheWaits",
           { "the program, with no test running, still ran 500 ms before the test run's limit of 4000 ms, at "
             "which ctest ends the program: the program ends here, and every process it started with it" } },
+        { "RunLimitEndsAWaitBlindToTheRunsEnd",
+          { "the program, with no test running, still ran 125 ms before the test run's limit of 4000 ms, at "
+            "which ctest ends the program; a wait of the test support in progress did not end with the run's "
+            "waits: the program ends here" } },
+        { "RunLimitLeavesTheEndToAWaiterThatSawIt",
+          { "the run's end ended the wait\n",
+            "the program, with no test running, still ran 125 ms before the test run's limit of 4000 ms, at "
+            "which ctest ends the program; a wait of the test support that the run's end ended had not named "
+            "what it waited for by then: the program ends here" } },
     };
     std::vector<const char*> children;
     for (const Case& c : cases)
         children.push_back(c.child);
-    std::vector<JovTest::ChildResult> results = JovTest::RunChildren(children);
+    std::vector<JovTest::ChildResult> results = JovTest::RunChildren(children, caseChildLimitMs);
     for (size_t i = 0; i < children.size(); i++) {
         const Case& c = cases[i];
         std::string text = JovTest::ChildText(results[i]);

@@ -348,7 +348,7 @@ struct EventPair { SignalEvent go, done; };
 DWORD WINAPI AnswerGo(void* p)
 {
     EventPair* s = static_cast<EventPair*>(p);
-    bool timedOut = s->go.Wait(5000);
+    bool timedOut = s->go.Wait(JovTest::WAIT_LIMIT_MS);
     s->done.Set();
     return timedOut;
 }
@@ -361,7 +361,7 @@ TEST(SignalEvent, WakesAnotherThread)
     HANDLE thread = CreateThread(nullptr, 0, AnswerGo, &s, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     s.go.Set();
-    EXPECT_FALSE(s.done.Wait(5000));
+    EXPECT_FALSE(s.done.Wait(JovTest::WAIT_LIMIT_MS)) << "the thread answered";
     JovTest::AwaitThread(thread, "the thread waiting for the event");
     DWORD code = 1;
     GetExitCodeThread(thread, &code);

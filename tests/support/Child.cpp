@@ -25,10 +25,6 @@ void RegisterChild(const char* name, void (*body)())
     Children()[name] = body;
 }
 
-// A child with a limit learns it from this variable of its environment, so that its command line
-// stays the one its routine may read.
-static const char cpuLimitVariable[] = "JOVTEST_CHILD_CPU_MS";
-
 static ULONGLONG ProcessorTime100ns()
 {
     FILETIME created, exited, kernel, user;
@@ -72,10 +68,14 @@ bool RunChildFromCommandLine(int argc, char** argv, int& exitCode)
     }
     // Keep Windows from showing an error box for a child that is meant to die.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    char pause[16];
+    DWORD pauseLength = GetEnvironmentVariableA(CHILD_START_PAUSE_VARIABLE, pause, sizeof(pause));
+    if (pauseLength > 0 && pauseLength < sizeof(pause))
+        Sleep(DWORD(strtoul(pause, nullptr, 10)));
     char limit[16];
-    DWORD length = GetEnvironmentVariableA(cpuLimitVariable, limit, sizeof(limit));
+    DWORD length = GetEnvironmentVariableA(CHILD_LIMIT_VARIABLE, limit, sizeof(limit));
     if (length > 0 && length < sizeof(limit)) {
-        SetEnvironmentVariableA(cpuLimitVariable, nullptr);
+        SetEnvironmentVariableA(CHILD_LIMIT_VARIABLE, nullptr);
         childLimitMs = unsigned(strtoul(limit, nullptr, 10));
         CloseHandle(CreateThread(nullptr, 0, WatchProcessorTime, reinterpret_cast<void*>(uintptr_t(childLimitMs)),
                                  0, nullptr));
@@ -195,8 +195,8 @@ struct WaitProblems {
 
 // Reads the output until the pipe ends and waits for the child's end, ending the child once limitMs
 // passed on the clock since its start, or sooner where the test run's waits end.
-static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, ULONGLONG start, DWORD limitMs,
-                               std::string& output)
+static WaitProblems AwaitChild(SupportWait& supportWait, HANDLE readEnd, HANDLE process, ULONGLONG start,
+                               DWORD limitMs, std::string& output)
 {
     PipeRead* read = new PipeRead;
     HANDLE done = read->overlapped.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -218,8 +218,8 @@ static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, ULONGLONG start, 
             GetLastError() != ERROR_IO_PENDING)
             break;  // every write end is closed
         for (;;) {
-            HANDLE handles[3] = { done, process, RunWaitsEnd() };
-            DWORD wait = WaitForMultipleObjects(running ? 3 : 1, handles, FALSE, left());
+            HANDLE handles[2] = { done, process };
+            DWORD wait = running ? supportWait.Wait(2, handles, left()) : WaitForSingleObject(done, left());
             if (wait == WAIT_OBJECT_0)
                 break;
             if (running) {
@@ -248,8 +248,7 @@ static WaitProblems AwaitChild(HANDLE readEnd, HANDLE process, ULONGLONG start, 
     delete read;
     // A child may close its output before it ends.
     if (running) {
-        HANDLE handles[2] = { process, RunWaitsEnd() };
-        DWORD wait = WaitForMultipleObjects(2, handles, FALSE, left());
+        DWORD wait = supportWait.Wait(1, &process, left());
         if (wait != WAIT_OBJECT_0)
             endChild(wait, 1);
     }
@@ -293,12 +292,12 @@ static StartedChild Start(std::string commandLine, const wchar_t* environment, C
 }
 
 // Waits for a started child within timeoutMs of its start; what went wrong with the limit.
-static WaitProblems Finish(StartedChild& child, unsigned timeoutMs, ChildResult& result)
+static WaitProblems Finish(SupportWait& wait, StartedChild& child, unsigned timeoutMs, ChildResult& result)
 {
     if (!child.readEnd)
         return {};
     HANDLE process = child.pi.hProcess;
-    WaitProblems problem = AwaitChild(child.readEnd, process, child.start, timeoutMs, result.output);
+    WaitProblems problem = AwaitChild(wait, child.readEnd, process, child.start, timeoutMs, result.output);
     CloseHandle(child.readEnd);
     // Ending a process takes a moment.
     if (WaitForSingleObject(process, pipeAfterEndMs) != WAIT_OBJECT_0)
@@ -325,7 +324,7 @@ ChildResult RunProcess(std::string commandLine, const wchar_t* environment, unsi
     SupportWait wait;
     ChildResult r;
     StartedChild child = Start(commandLine, environment, r);
-    WaitProblems problem = Finish(child, timeoutMs, r);
+    WaitProblems problem = Finish(wait, child, timeoutMs, r);
     if (!problem.text.empty())
         ADD_FAILURE() << commandLine << " " << problem.text << "; its output:\n" << OutputEnd(r);
     EndProgramAfterRunLimit(problem);
@@ -339,16 +338,17 @@ static StartedChild StartNamedChild(const char* name, unsigned timeoutMs, ChildR
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
     std::string line = std::string("\"") + exe + "\" --child " + name;
-    SetEnvironmentVariableA(cpuLimitVariable, std::to_string(timeoutMs).c_str());
+    SetEnvironmentVariableA(CHILD_LIMIT_VARIABLE, std::to_string(timeoutMs).c_str());
     StartedChild child = Start(line, nullptr, result);
-    SetEnvironmentVariableA(cpuLimitVariable, nullptr);
+    SetEnvironmentVariableA(CHILD_LIMIT_VARIABLE, nullptr);
     return child;
 }
 
 // Waits for a child StartNamedChild started and fails the test with what went wrong.
-static void FinishNamedChild(const char* name, unsigned timeoutMs, StartedChild& child, ChildResult& r)
+static void FinishNamedChild(SupportWait& wait, const char* name, unsigned timeoutMs, StartedChild& child,
+                             ChildResult& r)
 {
-    WaitProblems problem = Finish(child, CHILD_CLOCK_FACTOR * timeoutMs, r);
+    WaitProblems problem = Finish(wait, child, CHILD_CLOCK_FACTOR * timeoutMs, r);
     // The child ends itself with ~1u once it has used its processor time, and says so in its output.
     if (problem.text.empty() && r.exitCode == ~1u)
         problem.text = "used its processor time and was ended";
@@ -364,7 +364,7 @@ ChildResult RunChild(const char* name, unsigned timeoutMs)
     SupportWait wait;
     ChildResult r;
     StartedChild child = StartNamedChild(name, timeoutMs, r);
-    FinishNamedChild(name, timeoutMs, child, r);
+    FinishNamedChild(wait, name, timeoutMs, child, r);
     return r;
 }
 
@@ -376,7 +376,7 @@ std::vector<ChildResult> RunChildren(const std::vector<const char*>& names, unsi
     for (size_t i = 0; i < names.size(); i++)
         children.push_back(StartNamedChild(names[i], timeoutMs, results[i]));
     for (size_t i = 0; i < names.size(); i++)
-        FinishNamedChild(names[i], timeoutMs, children[i], results[i]);
+        FinishNamedChild(wait, names[i], timeoutMs, children[i], results[i]);
     return results;
 }
 

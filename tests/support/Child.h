@@ -23,6 +23,16 @@ const unsigned CHILD_CLOCK_FACTOR = 6;
 // (at most a second or two, even on a machine kept busy), so that only a child gone wrong reaches it.
 const unsigned CHILD_LIMIT_MS = 30000;
 
+// The variable of the environment through which a child learns its limit of processor time, in
+// milliseconds, so that its command line stays the one its routine may read. RunChild sets it; a
+// child started otherwise (RunProcess) with it in its environment keeps that limit just the same.
+const char CHILD_LIMIT_VARIABLE[] = "JOVTEST_CHILD_CPU_MS";
+
+// A variable of the environment, set by hand, that makes every child pause this many milliseconds
+// before its routine (its own children too): it stands for a machine too busy to start a child soon,
+// and shows at once an order between a test and its child that the test takes for granted.
+const char CHILD_START_PAUSE_VARIABLE[] = "JOVTEST_CHILD_START_PAUSE_MS";
+
 // Starts this executable again as "--child NAME" and waits for it, reading its output as it comes.
 // The child is ended with exit code ~1u once it has used timeoutMs of processor time (a busy machine
 // stretches its clock time, not its work), or once CHILD_CLOCK_FACTOR times that has passed on the

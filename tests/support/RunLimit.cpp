@@ -10,37 +10,51 @@ namespace JovTest {
 
 namespace {
 
-// On GetTickCount64's clock: where the watchdog ends the program.
+// On GetTickCount64's clock: where the watchdog names the test still running, and where it does so
+// while a wait of the test support is in progress.
 ULONGLONG watchdogEnd;
+ULONGLONG lastEnd;
 unsigned  runLimitMs;
 unsigned  marginMs;
 
-// The waits of the test support in progress (SupportWait).
+// The waits of the test support in progress (SupportWait), and whether one of them saw the run's end.
 volatile LONG supportWaits;
+volatile LONG runEndSeen;
+
+// A manual-reset timer, so that every wait sees it once it has come.
+HANDLE RunWaitsEnd()
+{
+    static HANDLE end = CreateWaitableTimerA(nullptr, TRUE, nullptr);
+    return end;
+}
+
+void SleepUntil(ULONGLONG end)
+{
+    for (ULONGLONG now; (now = GetTickCount64()) < end;)
+        Sleep(DWORD(std::min<ULONGLONG>(end - now, 60000)));
+}
 
 DWORD WINAPI WatchRun(void*)
 {
-    for (ULONGLONG now; (now = GetTickCount64()) < watchdogEnd;)
-        Sleep(DWORD(std::min<ULONGLONG>(watchdogEnd - now, 60000)));
-    // The run's end has ended every wait in progress: its waiter names what it waited for.
-    if (InterlockedCompareExchange(&supportWaits, 0, 0) > 0)
-        return 0;
+    SleepUntil(watchdogEnd);
+    // A wait in progress ends with the run's waits, and its waiter names what it waited for.
+    bool waiting = InterlockedCompareExchange(&supportWaits, 0, 0) > 0 || runEndSeen;
+    if (waiting)
+        SleepUntil(lastEnd);
+    std::string why;
+    if (runEndSeen)
+        why = "; a wait of the test support that the run's end ended had not named what it waited for by then";
+    else if (waiting)
+        why = "; a wait of the test support in progress did not end with the run's waits";
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string running = test ? std::string("the test ") + test->test_suite_name() + "." + test->name()
                                : std::string("the program, with no test running,");
-    printf("\n%s still ran %u ms before the test run's limit of %u ms, at which ctest ends the program: "
+    printf("\n%s still ran %u ms before the test run's limit of %u ms, at which ctest ends the program%s: "
            "the program ends here, and every process it started with it\n",
-           running.c_str(), marginMs / 2, runLimitMs);
+           running.c_str(), waiting ? marginMs / 8 : marginMs / 2, runLimitMs, why.c_str());
     EndTestProgram(RUN_LIMIT_EXIT_CODE);
 }
 
-}
-
-HANDLE RunWaitsEnd()
-{
-    // A manual-reset timer, so that every wait sees it once it has come.
-    static HANDLE end = CreateWaitableTimerA(nullptr, TRUE, nullptr);
-    return end;
 }
 
 void SetRunLimit(unsigned limitMs)
@@ -50,7 +64,9 @@ void SetRunLimit(unsigned limitMs)
     LARGE_INTEGER due;
     due.QuadPart = -LONGLONG(limitMs - marginMs) * 10000;   // relative, in units of 100 ns
     SetWaitableTimer(RunWaitsEnd(), &due, 0, nullptr, nullptr, FALSE);
-    watchdogEnd = GetTickCount64() + (limitMs - marginMs / 2);
+    ULONGLONG now = GetTickCount64();
+    watchdogEnd = now + (limitMs - marginMs / 2);
+    lastEnd = now + (limitMs - marginMs / 8);
     CloseHandle(CreateThread(nullptr, 0, WatchRun, nullptr, 0, nullptr));
 }
 
@@ -79,6 +95,17 @@ SupportWait::SupportWait()
 SupportWait::~SupportWait()
 {
     InterlockedDecrement(&supportWaits);
+}
+
+DWORD SupportWait::Wait(DWORD count, const HANDLE* handles, DWORD ms)
+{
+    HANDLE all[4];
+    std::copy(handles, handles + count, all);
+    all[count] = RunWaitsEnd();
+    DWORD ended = WaitForMultipleObjects(count + 1, all, FALSE, ms);
+    if (ended == WAIT_OBJECT_0 + count)
+        InterlockedExchange(&runEndSeen, 1);
+    return ended;
 }
 
 void EndTestProgram(unsigned exitCode)

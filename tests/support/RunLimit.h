@@ -15,8 +15,9 @@ namespace JovTest {
 const char RUN_LIMIT_VARIABLE[] = "JOV_TEST_LIMIT_SECONDS";
 
 // How long before the run's limit the test support's waits end: room for ending what was waited
-// for, reading its last output and writing the failure (the watchdog comes half way). A run of under
-// four minutes keeps a quarter of its limit instead.
+// for, reading its last output and writing the failure. The watchdog comes half way, or an eighth of
+// the margin before the limit while a wait of the test support is in progress. A run of under four
+// minutes keeps a quarter of its limit instead.
 const unsigned RUN_LIMIT_MARGIN_MS = 60000;
 
 // The exit code of a test program that the run's limit ended.
@@ -29,21 +30,25 @@ void SetRunLimit(unsigned limitMs);
 // without the variable, has no limit of its own.
 void SetRunLimitFromEnvironment();
 
-// Signalled once the run's waits must end; never while the run has no limit. Every wait of the test
-// support waits for it besides what it waits for.
-HANDLE RunWaitsEnd();
-// Why a wait that RunWaitsEnd ended stopped there, in words for its failure.
+// Why a wait that the run's end ended stopped there, in words for its failure.
 std::string RunLimitCause();
 
-// Marks a wait of the test support while it lasts. The run's end ends such a wait, whose waiter then
-// writes what it waited for and ends the program; the watchdog leaves that to it, however long a
-// busy machine makes the waiter take, instead of ending the program first with less to say.
+// A wait of the test support, marked while it lasts. Its Wait waits for the run's end besides what
+// it is given; a wait that the run's end ended has its waiter write what it waited for and end the
+// program. The watchdog leaves that to it, however long a busy machine makes the waiter take, until
+// an eighth of the margin before the run's limit, and then names the test still running all the
+// same: so does a wait in progress that does not see the run's end (one that waits for something else
+// alone), which would otherwise keep the program until ctest ends it, unnamed.
 class SupportWait {
 public:
     SupportWait();
     ~SupportWait();
     SupportWait(const SupportWait&) = delete;
     SupportWait& operator=(const SupportWait&) = delete;
+
+    // WaitForMultipleObjects over the count handles (at most three) and the run's end, which comes
+    // after them (WAIT_OBJECT_0 + count), for up to ms.
+    DWORD Wait(DWORD count, const HANDLE* handles, DWORD ms);
 };
 
 // Ends the test program with the given exit code, once what it wrote is out.

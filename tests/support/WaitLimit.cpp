@@ -9,8 +9,7 @@ void AwaitThread(HANDLE thread, const char* what, int ms)
 {
     SupportWait wait;
     ULONGLONG start = GetTickCount64();
-    HANDLE handles[2] = { thread, RunWaitsEnd() };
-    DWORD ended = WaitForMultipleObjects(2, handles, FALSE, DWORD(ms));
+    DWORD ended = wait.Wait(1, &thread, DWORD(ms));
     if (ended == WAIT_OBJECT_0)
         return;
     const bool runLimit = ended == WAIT_OBJECT_0 + 1;

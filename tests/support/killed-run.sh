@@ -43,14 +43,18 @@ start - "$WINEPREFIX" 'Z:\jov\ByHand.exe' runs
 start "$dead" "$WINEPREFIX-other" 'Z:\jov\OtherPrefix.exe' runs
 start "$dead" "$WINEPREFIX" 'C:\windows\system32\services.exe' runs
 
-# Each of the processes given takes its name once its exec is done.
+# Each of the processes given takes its name once its exec is done; a minute leaves a busy machine
+# room, and a process still without its name then stops the check, naming it, before anything acts on
+# a process that is not yet what it stands for.
 await_names() {
     local p
     for p in "$@"; do
-        for _ in $(seq 200); do
-            [ "$(jov_command_line "$p")" = "${named[$p]} 300 " ] && break
+        for _ in $(seq 1200); do
+            [ "$(jov_command_line "$p")" = "${named[$p]} 300 " ] && continue 2
             sleep 0.05
         done
+        echo "FAILED: process $p did not take the name ${named[$p]} within a minute" >&2
+        exit 1
     done
 }
 await_names "${pids[@]}"

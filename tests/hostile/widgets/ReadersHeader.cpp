@@ -20,6 +20,8 @@
 #include "widgetcore/TopWindow.h"
 #include "widgetcore/Win32Layer.h"
 
+#include "support/WaitLimit.h"
+
 #include <cmath>
 
 namespace JovHostile {
@@ -134,7 +136,9 @@ bool RunHeaderLayout(const String& input)
 const char* const headerTokens[] = {"\x03", "\x04", "\x02", "\x01", "\x00", "\xFF\xFF\xFF\x7F", "\x80",
                                     "\x7F\xF0\x00\x00\x00\x00\x00\x00", nullptr};
 
-// The dialog every pop-up input shows in, opened and focused once.
+// The dialog every pop-up input shows in, opened once and focused before each input: the pop-up
+// shows for an owner with the focus, and a reader that opened a window of its own since may have
+// taken it.
 struct PopupStage {
     TopWindow    w;
     Ctrl         owner;
@@ -152,10 +156,22 @@ struct PopupStage {
         w.AddChild(&owner);
         w.SetRect(100, 100, 300, 120);
         w.OpenMain();
+    }
+
+    // Whether the dialog has the focus, given it when it had not; a busy machine may take a while.
+    bool TakeFocus()
+    {
+        if (w.HasFocusDeep())
+            return true;
         w.SetFocus();
-        // The pop-up shows for an owner with the focus; a busy machine may take a while to give it.
-        for (DWORD end = GetTickCount() + 10000; !w.HasFocusDeep() && int(GetTickCount() - end) < 0; Sleep(5))
+        for (DWORD end = GetTickCount() + JovTest::WAIT_LIMIT_MS; !w.HasFocusDeep() && int(GetTickCount() - end) < 0;
+             Sleep(5))
             Ctrl::ProcessEvents();
+        if (w.HasFocusDeep())
+            return true;
+        HostileFail("the dialog of the pop-up did not get the focus within the wait limit: the pop-up would not "
+                    "show the input");
+        return false;
     }
 };
 
@@ -193,6 +209,8 @@ void ShowValue(PopupStage& stage, const Value& v)
 bool RunPopupValue(const String& input)
 {
     static PopupStage stage;
+    if (!stage.TakeFocus())
+        return false;
     ShowValue(stage, input);
     ShowValue(stage, FromUtf8(input));
     Value v;
