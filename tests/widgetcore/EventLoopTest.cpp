@@ -392,6 +392,10 @@ TEST(Overwatch, AThreadWhoseWindowWasRefusedDoesNotHoldTheExit)
     EXPECT_EQ(ChildText(r), "window 0\nexited\n");
 }
 
+// The overwatch window is made by the first idle wait, which a slow machine reaches only after the
+// timed callbacks of both loops have run: the end of the session is posted, from a check after each
+// drain, once the window exists and the inner loop runs. Loops that no end of the session ended are
+// ended by the guard, which the output names.
 TEST_CHILD(PostedEndSessionEndsNestedLoops)
 {
     Ctrl::InitWin32(GetModuleHandleA(nullptr));
@@ -399,16 +403,21 @@ TEST_CHILD(PostedEndSessionEndsNestedLoops)
     OpenWindow(outer, Rect(100, 100, 200, 200));
     OpenWindow(inner, Rect(220, 100, 320, 200));
     bool innerEnded = false;
+    LoopGuard guard;
     StartTimedCallback(10, Fn([&] {
-        StartTimedCallback(20, Fn([&] {
-            PostMessageA(OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, FALSE, 0);
+        StartTimedCallback(-10, Fn([&] {
+            HWND overwatch = OwnWindowOfClass("JOV-OVERWATCH");
+            if (!overwatch || !inner.IsLoopCtrl())
+                return;
+            StopTimedCallbacks(&inner);
+            PostMessageA(overwatch, WM_ENDSESSION, FALSE, 0);
         }), &inner);
         Ctrl::EventLoop(&inner);
         innerEnded = true;
     }), &outer);
     Ctrl::EventLoop(&outer);
-    printf("inner ended %d, flag %d, windows %d\n", innerEnded, *Ctrl::IsEndSession(),
-           Ctrl::GetTopCtrls().GetCount());
+    printf("inner ended %d, flag %d, windows %d%s\n", innerEnded, *Ctrl::IsEndSession(),
+           Ctrl::GetTopCtrls().GetCount(), guard.fired ? ", ended by the guard after the wait limit" : "");
     Ctrl::ExitWin32();
 }
 
