@@ -362,16 +362,24 @@ DWORD WINAPI WithoutWindows(LPVOID parameter)
     return overwatchRoutine(parameter);
 }
 
-// Starts the overwatch thread where no window can be created, as when the platform refuses one.
+HANDLE startedWithoutWindows;
+
+// Starts the overwatch thread where no window can be created, as when the platform refuses one, and
+// keeps a handle of its own to it.
 HANDLE WINAPI StartWithoutWindows(LPSECURITY_ATTRIBUTES security, SIZE_T stack, LPTHREAD_START_ROUTINE routine,
                                   LPVOID parameter, DWORD flags, LPDWORD id)
 {
     overwatchRoutine = routine;
-    return CreateThread(security, stack, WithoutWindows, parameter, flags, id);
+    HANDLE thread = CreateThread(security, stack, WithoutWindows, parameter, flags, id);
+    DuplicateHandle(GetCurrentProcess(), thread, GetCurrentProcess(), &startedWithoutWindows, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
+    return thread;
 }
 
 }
 
+// The thread is waited for before the exit, which would wait for it without a limit: a thread that
+// does not end fails the child within the wait limit, named.
 TEST_CHILD(OverwatchWithoutItsWindowEnds)
 {
     Ctrl::InitWin32(GetModuleHandleA(nullptr));
@@ -379,6 +387,9 @@ TEST_CHILD(OverwatchWithoutItsWindowEnds)
     Ctrl::GuiSleep(10);
     SetOverwatchThreadStarter(nullptr);
     printf("window %d\n", OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
+    fflush(stdout);
+    AwaitThread(startedWithoutWindows, "the overwatch thread whose window was refused");
+    CloseHandle(startedWithoutWindows);
     Ctrl::ExitWin32();
     printf("exited\n");
 }
