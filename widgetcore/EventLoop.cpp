@@ -16,6 +16,10 @@ bool Ctrl::IsLoopCtrl() const
     return GetCtrlGlobals().loopCtrl == this;
 }
 
+// The message the last ProcessEvent took, noted once it was handled, so that the loops nested in its
+// handling do not leave theirs.
+static UINT lastTaken;
+
 // Once the session ends no message is taken any more: the loops are ending.
 bool Ctrl::ProcessEvent(bool* quit)
 {
@@ -30,14 +34,19 @@ bool Ctrl::ProcessEvent(bool* quit)
         return false;
     if (quit && msg.message == WM_QUIT)
         *quit = true;
+    UINT message = msg.message;
     DispatchMsg(msg);
     ProcessDeferredFocus();
     SyncCaret();
+    lastTaken = message;
     return true;
 }
 
 // Draining stops as soon as the loop control has left its loop, so the messages queued after its
-// EndLoop are left to the enclosing loop.
+// EndLoop are left to the enclosing loop. It also stops after a timer message: the system gives one
+// only when nothing else waits, so the messages waiting when the batch began are taken by then. Going
+// on would take the utility window's next tick whenever handling one outlasts its period, as on a
+// busy machine, and the timed callbacks, which run after the batch, would wait all that time.
 bool Ctrl::ProcessEvents(bool* quit)
 {
     DrainingLevel level;
@@ -48,7 +57,7 @@ bool Ctrl::ProcessEvents(bool* quit)
     }
     for (;;) {
         Ctrl* loop = GetCtrlGlobals().loopCtrl;
-        if ((loop && !loop->inloop_) || !ProcessEvent(quit))
+        if (lastTaken == WM_TIMER || (loop && !loop->inloop_) || !ProcessEvent(quit))
             break;
     }
     TimerProc(TimedCallbackClock());

@@ -262,6 +262,53 @@ TEST(EventLoop, ProcessEventsDrainsTheQueueAndRunsTheDueCallbacks)
     EXPECT_TRUE(quit);
 }
 
+namespace {
+
+WNDPROC utilityProc;
+int     ticksTaken;
+int     slowTicksLeft;
+
+// Handles the utility window's ticks, the first slowTicksLeft of them taking twice the tick's period,
+// as on a machine too busy to keep up.
+LRESULT CALLBACK SlowTicks(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER) {
+        ticksTaken++;
+        if (slowTicksLeft > 0) {
+            slowTicksLeft--;
+            Sleep(20);
+        }
+    }
+    return CallWindowProcA(utilityProc, hwnd, message, wParam, lParam);
+}
+
+}
+
+// The system gives a tick only when nothing else waits; handled more slowly than its period, the
+// next one is due at once. A batch that went on after a tick would take them one after the other,
+// and the timed callback due meanwhile would wait until the ticks became quick again.
+TEST(EventLoop, ATimedCallbackWaitsForNoMoreThanOneSlowTick)
+{
+    HWND utility = UtilityWindow();
+    utilityProc = WNDPROC(SetWindowLongPtrA(utility, GWLP_WNDPROC, LONG_PTR(SlowTicks)));
+    int ticksBefore = -1;
+    {
+        HeldTimerClock clock;
+        int owner;
+        StartTimedCallback(0, Fn([&] { ticksBefore = ticksTaken; }), &owner);
+        clock.Advance(1);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, WAIT_LIMIT_MS, QS_TIMER);
+        ticksTaken = 0;
+        slowTicksLeft = 20;
+        Ctrl::ProcessEvents();
+        slowTicksLeft = 0;
+        StopTimedCallbacks(&owner);
+    }
+    SetWindowLongPtrA(utility, GWLP_WNDPROC, LONG_PTR(utilityProc));
+    EXPECT_GE(ticksBefore, 0) << "the callback did not run after the batch";
+    EXPECT_LE(ticksBefore, 1);
+}
+
 // Whether the queue held messages or not, the batch ends a generation of the made-image cache.
 TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
 {
