@@ -43,10 +43,11 @@ bool Ctrl::ProcessEvent(bool* quit)
 }
 
 // Draining stops as soon as the loop control has left its loop, so the messages queued after its
-// EndLoop are left to the enclosing loop. It also stops after a timer message: the system gives one
-// only when nothing else waits, so the messages waiting when the batch began are taken by then. Going
-// on would take the utility window's next tick whenever handling one outlasts its period, as on a
-// busy machine, and the timed callbacks, which run after the batch, would wait all that time.
+// EndLoop are left to the enclosing loop. A batch takes one timer message at most: the system gives
+// one only when nothing else waits, and handled more slowly than its period, as on a busy machine,
+// the utility window's next tick is due at once; a batch that took them would go on as long as that
+// lasts, and the timed callbacks, which run after it, would wait. The batch still ends at a queue
+// found empty, where the system takes in the input it has pending (Wine the X server's events).
 bool Ctrl::ProcessEvents(bool* quit)
 {
     DrainingLevel level;
@@ -56,8 +57,10 @@ bool Ctrl::ProcessEvents(bool* quit)
         return false;
     }
     for (;;) {
+        if (lastTaken == WM_TIMER)
+            level.TakeNoMoreTimerMessages();
         Ctrl* loop = GetCtrlGlobals().loopCtrl;
-        if (lastTaken == WM_TIMER || (loop && !loop->inloop_) || !ProcessEvent(quit))
+        if ((loop && !loop->inloop_) || !ProcessEvent(quit))
             break;
     }
     TimerProc(TimedCallbackClock());
