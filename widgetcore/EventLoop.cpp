@@ -43,11 +43,12 @@ bool Ctrl::ProcessEvent(bool* quit)
 }
 
 // Draining stops as soon as the loop control has left its loop, so the messages queued after its
-// EndLoop are left to the enclosing loop. A batch takes one timer message at most: the system gives
-// one only when nothing else waits, and handled more slowly than its period, as on a busy machine,
-// the utility window's next tick is due at once; a batch that took them would go on as long as that
-// lasts, and the timed callbacks, which run after it, would wait. The batch still ends at a queue
-// found empty, where the system takes in the input it has pending (Wine the X server's events).
+// EndLoop are left to the enclosing loop. It also stops at its second timer message. The system gives
+// one only when nothing else waits, and a second one in a batch came due while the first was handled:
+// handling the utility window's tick more slowly than its period, as on a busy machine, a batch would
+// take one after the other for as long as that lasts, and the timed callbacks, which run after it,
+// would wait. Stopping at the first would cost the batch its last look at an empty queue, which is
+// where the system takes in the input it has pending (Wine the X server's events).
 bool Ctrl::ProcessEvents(bool* quit)
 {
     DrainingLevel level;
@@ -56,11 +57,11 @@ bool Ctrl::ProcessEvents(bool* quit)
         TimerProc(TimedCallbackClock());
         return false;
     }
-    for (;;) {
-        if (lastTaken == WM_TIMER)
-            level.TakeNoMoreTimerMessages();
+    for (int timerMessages = lastTaken == WM_TIMER;;) {
         Ctrl* loop = GetCtrlGlobals().loopCtrl;
         if ((loop && !loop->inloop_) || !ProcessEvent(quit))
+            break;
+        if (lastTaken == WM_TIMER && ++timerMessages == 2)
             break;
     }
     TimerProc(TimedCallbackClock());

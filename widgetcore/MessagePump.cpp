@@ -11,24 +11,19 @@ namespace Jov {
 
 namespace {
 
-// The level of draining under way (0 outside Ctrl::ProcessEvents), the level that leaves the key
-// messages in the queue and the one that takes no more timer messages (none: -1).
+// The level of draining under way (0 outside Ctrl::ProcessEvents), and the level that leaves the key
+// messages in the queue (none: -1).
 int drainingLevel;
 int keysLeftAtLevel = -1;
-int timersDoneAtLevel = -1;
-
-// The kinds of message a level takes once it takes no more timer messages, given as the queue
-// status of PeekMessage, which keeps their order; a range of codes would not.
-const UINT ALL_BUT_TIMERS = (QS_INPUT | QS_POSTMESSAGE | QS_HOTKEY | QS_PAINT | QS_SENDMESSAGE) << 16;
 
 // The message is looked at first and then removed in the width of its window, so a Unicode window
-// gets its characters unconverted. kinds: 0 for every kind, or PeekMessage's queue status flags.
-bool TakeMessage(MSG& msg, UINT first, UINT last, UINT kinds)
+// gets its characters unconverted.
+bool TakeMessage(MSG& msg, UINT first, UINT last)
 {
-    if (!PeekMessageA(&msg, nullptr, first, last, PM_NOREMOVE | kinds))
+    if (!PeekMessageA(&msg, nullptr, first, last, PM_NOREMOVE))
         return false;
-    return IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE | kinds)
-                                     : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE | kinds);
+    return IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)
+                                     : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE);
 }
 
 } // namespace
@@ -50,26 +45,14 @@ DrainingLevel::DrainingLevel()
 
 DrainingLevel::~DrainingLevel()
 {
-    if (timersDone_)
-        timersDoneAtLevel = saved_;
     drainingLevel--;
-}
-
-void DrainingLevel::TakeNoMoreTimerMessages()
-{
-    if (timersDone_)
-        return;
-    timersDone_ = true;
-    saved_ = timersDoneAtLevel;
-    timersDoneAtLevel = drainingLevel;
 }
 
 bool Ctrl::PeekMsg(MSG& msg)
 {
-    UINT kinds = drainingLevel == timersDoneAtLevel ? ALL_BUT_TIMERS : 0;
     if (drainingLevel != keysLeftAtLevel)
-        return TakeMessage(msg, 0, 0, kinds);
-    return TakeMessage(msg, 0, WM_KEYFIRST - 1, kinds) || TakeMessage(msg, WM_KEYLAST + 1, UINT_MAX, kinds);
+        return TakeMessage(msg, 0, 0);
+    return TakeMessage(msg, 0, WM_KEYFIRST - 1) || TakeMessage(msg, WM_KEYLAST + 1, UINT_MAX);
 }
 
 bool Ctrl::DropMessage()

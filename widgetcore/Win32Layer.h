@@ -57,14 +57,6 @@ public:
     ~DrainingLevel();
     DrainingLevel(const DrainingLevel&) = delete;
     DrainingLevel& operator=(const DrainingLevel&) = delete;
-
-    // From now on, until it ends, this level takes every kind of message but timer messages; a
-    // deeper level takes them as usual.
-    void TakeNoMoreTimerMessages();
-
-private:
-    bool timersDone_ = false;
-    int  saved_ = -1;
 };
 
 // Index = hot-key id; an empty callback marks a free id.

@@ -285,9 +285,9 @@ LRESULT CALLBACK SlowTicks(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 // The system gives a tick only when nothing else waits; handled more slowly than its period, the
-// next one is due at once. A batch that went on after a tick would take them one after the other,
-// and the timed callback due meanwhile would wait until the ticks became quick again.
-TEST(EventLoop, ATimedCallbackWaitsForNoMoreThanOneSlowTick)
+// next one is due at once. A batch that went on taking them would take one after the other, and the
+// timed callback due meanwhile would wait until the ticks became quick again.
+TEST(EventLoop, ATimedCallbackWaitsForNoMoreThanTwoSlowTicks)
 {
     HWND utility = UtilityWindow();
     utilityProc = WNDPROC(SetWindowLongPtrA(utility, GWLP_WNDPROC, LONG_PTR(SlowTicks)));
@@ -297,7 +297,7 @@ TEST(EventLoop, ATimedCallbackWaitsForNoMoreThanOneSlowTick)
         int owner;
         StartTimedCallback(0, Fn([&] { ticksBefore = ticksTaken; }), &owner);
         clock.Advance(1);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, WAIT_LIMIT_MS, QS_TIMER);
+        MsgWaitForMultipleObjectsEx(0, nullptr, WAIT_LIMIT_MS, QS_TIMER, MWMO_INPUTAVAILABLE);
         ticksTaken = 0;
         slowTicksLeft = 20;
         Ctrl::ProcessEvents();
@@ -306,7 +306,7 @@ TEST(EventLoop, ATimedCallbackWaitsForNoMoreThanOneSlowTick)
     }
     SetWindowLongPtrA(utility, GWLP_WNDPROC, LONG_PTR(utilityProc));
     EXPECT_GE(ticksBefore, 0) << "the callback did not run after the batch";
-    EXPECT_LE(ticksBefore, 1);
+    EXPECT_LE(ticksBefore, 2);
 }
 
 // Whether the queue held messages or not, the batch ends a generation of the made-image cache.
@@ -318,7 +318,11 @@ TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
     // The exit without a message is reached on an emptied queue; the system may still post something
     // meanwhile, so only the exit with a message has a known answer.
     for (bool message : {false, true}) {
-        while (Ctrl::ProcessEvents()) {}
+        // A batch may end at a tick of the utility window, with another one due.
+        bool emptied = false;
+        for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; !emptied && int(GetTickCount() - end) < 0;)
+            emptied = !Ctrl::ProcessEvents();
+        ASSERT_TRUE(emptied) << "no batch found the queue empty within " << WAIT_LIMIT_MS << " ms";
         MakeSomething();
         ASSERT_GT(ImageCache().GetNewSize(), 0);
         if (message)
