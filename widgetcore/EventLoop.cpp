@@ -47,8 +47,10 @@ bool Ctrl::ProcessEvent(bool* quit)
 // one only when nothing else waits, and a second one in a batch came due while the first was handled:
 // handling the utility window's tick more slowly than its period, as on a busy machine, a batch would
 // take one after the other for as long as that lasts, and the timed callbacks, which run after it,
-// would wait. Stopping at the first would cost the batch its last look at an empty queue, which is
-// where the system takes in the input it has pending (Wine the X server's events).
+// would wait. A batch otherwise ends at a look that finds the queue empty, which is where the system
+// takes in the input it has pending (Wine the X server's events, such as the keymap that comes with
+// the pointer entering a window); one that ends at a timer message lets it do so with a wait that
+// takes nothing, or it would happen at some later look, amid the messages of input given meanwhile.
 bool Ctrl::ProcessEvents(bool* quit)
 {
     DrainingLevel level;
@@ -61,8 +63,10 @@ bool Ctrl::ProcessEvents(bool* quit)
         Ctrl* loop = GetCtrlGlobals().loopCtrl;
         if ((loop && !loop->inloop_) || !ProcessEvent(quit))
             break;
-        if (lastTaken == WM_TIMER && ++timerMessages == 2)
+        if (lastTaken == WM_TIMER && ++timerMessages == 2) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
             break;
+        }
     }
     TimerProc(TimedCallbackClock());
     NewImageCacheGeneration();

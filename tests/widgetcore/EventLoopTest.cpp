@@ -1,6 +1,7 @@
 // Event loops: how they end, how they nest, what WM_QUIT and the end of the session do to them, and
 // the idle wait between batches.
 #include "OwnWindows.h"
+#include "SlowTicks.h"
 #include "Windows.h"
 
 #include "widgetcore/CtrlGlobals.h"
@@ -262,49 +263,25 @@ TEST(EventLoop, ProcessEventsDrainsTheQueueAndRunsTheDueCallbacks)
     EXPECT_TRUE(quit);
 }
 
-namespace {
-
-WNDPROC utilityProc;
-int     ticksTaken;
-int     slowTicksLeft;
-
-// Handles the utility window's ticks, the first slowTicksLeft of them taking twice the tick's period,
-// as on a machine too busy to keep up.
-LRESULT CALLBACK SlowTicks(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_TIMER) {
-        ticksTaken++;
-        if (slowTicksLeft > 0) {
-            slowTicksLeft--;
-            Sleep(20);
-        }
-    }
-    return CallWindowProcA(utilityProc, hwnd, message, wParam, lParam);
-}
-
-}
-
 // The system gives a tick only when nothing else waits; handled more slowly than its period, the
 // next one is due at once. A batch that went on taking them would take one after the other, and the
 // timed callback due meanwhile would wait until the ticks became quick again.
 TEST(EventLoop, ATimedCallbackWaitsForNoMoreThanTwoSlowTicks)
 {
-    HWND utility = UtilityWindow();
-    utilityProc = WNDPROC(SetWindowLongPtrA(utility, GWLP_WNDPROC, LONG_PTR(SlowTicks)));
     int ticksBefore = -1;
+    bool ticked;
     {
+        SlowUtilityTicks slow(20);
         HeldTimerClock clock;
         int owner;
-        StartTimedCallback(0, Fn([&] { ticksBefore = ticksTaken; }), &owner);
+        StartTimedCallback(0, Fn([&] { ticksBefore = SlowUtilityTicks::Taken(); }), &owner);
         clock.Advance(1);
-        MsgWaitForMultipleObjectsEx(0, nullptr, WAIT_LIMIT_MS, QS_TIMER, MWMO_INPUTAVAILABLE);
-        ticksTaken = 0;
-        slowTicksLeft = 20;
-        Ctrl::ProcessEvents();
-        slowTicksLeft = 0;
+        ticked = SlowUtilityTicks::AwaitTick();
+        if (ticked)
+            Ctrl::ProcessEvents();
         StopTimedCallbacks(&owner);
     }
-    SetWindowLongPtrA(utility, GWLP_WNDPROC, LONG_PTR(utilityProc));
+    ASSERT_TRUE(ticked) << "no tick came within the wait limit";
     EXPECT_GE(ticksBefore, 0) << "the callback did not run after the batch";
     EXPECT_LE(ticksBefore, 2);
 }
