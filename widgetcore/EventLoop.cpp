@@ -16,6 +16,10 @@ bool Ctrl::IsLoopCtrl() const
     return GetCtrlGlobals().loopCtrl == this;
 }
 
+// The message the last ProcessEvent took, noted once it was handled, so that the loops nested in its
+// handling do not leave theirs.
+static UINT lastTaken;
+
 // Once the session ends no message is taken any more: the loops are ending.
 bool Ctrl::ProcessEvent(bool* quit)
 {
@@ -30,14 +34,23 @@ bool Ctrl::ProcessEvent(bool* quit)
         return false;
     if (quit && msg.message == WM_QUIT)
         *quit = true;
+    UINT message = msg.message;
     DispatchMsg(msg);
     ProcessDeferredFocus();
     SyncCaret();
+    lastTaken = message;
     return true;
 }
 
 // Draining stops as soon as the loop control has left its loop, so the messages queued after its
-// EndLoop are left to the enclosing loop.
+// EndLoop are left to the enclosing loop. It also stops at its second timer message. The system gives
+// one only when nothing else waits, and a second one in a batch came due while the first was handled:
+// handling the utility window's tick more slowly than its period, as on a busy machine, a batch would
+// take one after the other for as long as that lasts, and the timed callbacks, which run after it,
+// would wait. A batch otherwise ends at a look that finds the queue empty, which is where the system
+// takes in the input it has pending (Wine the X server's events, such as the keymap that comes with
+// the pointer entering a window); one that ends at a timer message lets it do so with a wait that
+// takes nothing, or it would happen at some later look, amid the messages of input given meanwhile.
 bool Ctrl::ProcessEvents(bool* quit)
 {
     DrainingLevel level;
@@ -46,10 +59,14 @@ bool Ctrl::ProcessEvents(bool* quit)
         TimerProc(TimedCallbackClock());
         return false;
     }
-    for (;;) {
+    for (int timerMessages = lastTaken == WM_TIMER;;) {
         Ctrl* loop = GetCtrlGlobals().loopCtrl;
         if ((loop && !loop->inloop_) || !ProcessEvent(quit))
             break;
+        if (lastTaken == WM_TIMER && ++timerMessages == 2) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+            break;
+        }
     }
     TimerProc(TimedCallbackClock());
     NewImageCacheGeneration();

@@ -235,39 +235,39 @@ TEST(Clipboard, PendingFormatsAreRenderedAtExitWhileTheFrameworkOwnsTheClipboard
 
 namespace {
 
-HANDLE tryMade;
-int tries;
+// The other thread that holds the clipboard, until the test sets release.
+struct Holder {
+    HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE released = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+};
 
+Holder* holder;
+int     tries;
+int     releaseAfter;   // the failed try after which the holder lets go; 0: none
+
+// Counts the tries. The failed try releaseAfter returns only once the holder has let go, so that the
+// next try finds the clipboard free however slowly the holder's thread runs.
 BOOL WINAPI CountingOpener(HWND owner)
 {
     tries++;
     BOOL opened = OpenClipboard(owner);
-    ReleaseSemaphore(tryMade, 1, nullptr);
+    if (!opened && tries == releaseAfter) {
+        SetEvent(holder->release);
+        WaitForSingleObject(holder->released, WAIT_LIMIT_MS);
+    }
     return opened;
 }
 
-struct Holder {
-    HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    int    releaseAfter = 0;   // failed tries of the other thread to wait for; 0: until released
-    HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-};
-
-// Holds the clipboard until the other thread has made releaseAfter tries or the test releases it.
-// The test releases it once the retry has given up, so that a retry making fewer tries than waited
-// for fails the test instead of leaving the holder waiting.
 DWORD WINAPI HoldClipboard(void* p)
 {
     Holder& h = *static_cast<Holder*>(p);
     if (!OpenClipboardWhenFree(nullptr))
         return 1;
     SetEvent(h.held);
-    HANDLE releaseOrTry[2] = {h.release, tryMade};
-    for (int i = 0; i < h.releaseAfter; i++)
-        if (WaitForMultipleObjects(2, releaseOrTry, FALSE, WAIT_LIMIT_MS) != WAIT_OBJECT_0 + 1)
-            break;
-    if (!h.releaseAfter)
-        WaitForSingleObject(h.release, WAIT_LIMIT_MS);
+    WaitForSingleObject(h.release, WAIT_LIMIT_MS);
     CloseClipboard();
+    SetEvent(h.released);
     return 0;
 }
 
@@ -279,10 +279,10 @@ TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterS
     struct RetryCase { int releaseAfter; bool opened; int tries; };
     const RetryCase cases[] = {{3, true, 4}, {5, true, 6}, {0, false, 6}};
     for (const RetryCase& c : cases) {
-        tryMade = CreateSemaphoreA(nullptr, 0, 100, nullptr);
         tries = 0;
+        releaseAfter = c.releaseAfter;
         Holder h;
-        h.releaseAfter = c.releaseAfter;
+        holder = &h;
         HANDLE thread = CreateThread(nullptr, 0, HoldClipboard, &h, 0, nullptr);
         HANDLE heldOrGone[2] = {h.held, thread};
         bool holding = WaitForMultipleObjects(2, heldOrGone, FALSE, WAIT_LIMIT_MS) == WAIT_OBJECT_0;
@@ -301,7 +301,7 @@ TEST(Clipboard, OpenClipboardRetryOutlastsAnotherThreadHoldingItAndGivesUpAfterS
         CloseHandle(thread);
         CloseHandle(h.held);
         CloseHandle(h.release);
-        CloseHandle(tryMade);
+        CloseHandle(h.released);
     }
 }
 

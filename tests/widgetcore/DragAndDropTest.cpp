@@ -15,52 +15,68 @@ using namespace JovTest;
 
 namespace {
 
-// Takes text dropped on it, and notes the drag source it saw while the drag went on; the event
-// hovered is set when a drag first hovers over it.
+// Takes text dropped on it, and notes the drag source it saw while the drag went on; every hover of
+// a drag sets the event hovered, with the hover's x in lastX.
 class TextDropper : public Ctrl {
 public:
-    WString dropped;
-    Ctrl*   sourceSeen = nullptr;
-    int     hovers = 0;
-    HANDLE  hovered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    WString       dropped;
+    Ctrl*         sourceSeen = nullptr;
+    volatile LONG lastX = -1;
+    HANDLE        hovered = CreateEventA(nullptr, FALSE, FALSE, nullptr);
 
     ~TextDropper() override { CloseHandle(hovered); }
 
-    void DragAndDrop(Point, ClipOffer& d) override
+    void DragAndDrop(Point p, ClipOffer& d) override
     {
         sourceSeen = GetDragSource();
-        if (!d.IsPaste() && hovers++ == 0)
+        if (!d.IsPaste()) {
+            InterlockedExchange(&lastX, p.x);
             SetEvent(hovered);
+        }
         if (AcceptClipText(d))
             dropped = GetClipWString(d);
     }
 };
 
 // The input of the person dragging, from a thread of its own while OLE's loop runs: it waits until
-// that loop tracks the pointer (it holds the capture of the dragging thread), moves the pointer
-// over, waits until the target has seen the drag, then either lets go, or presses Escape and lets
-// go only once the drag has ended, so that the release cannot overtake the Escape.
+// that loop tracks the pointer (it holds the capture of the dragging thread), moves the pointer into
+// the target and on across it, each step once the target has seen the one before, then either lets
+// go, or presses Escape and lets go only once the drag has ended, so that the release cannot overtake
+// the Escape. The steps after the first all lie inside the target: a busy system may report an
+// earlier place of the pointer late, and the drop goes where the pointer is then.
 struct Move {
-    Point  from;
-    Point  to;
-    bool   escape;
-    DWORD  dragger;   // the thread that runs the drag
-    HANDLE started;
-    HANDLE hovered;
-    HANDLE ended;
+    int          y;           // the pointer's row on the screen, the press's
+    int          targetLeft;  // the target's left edge on the screen
+    int          steps;       // into the target and across it, 20 pixels apart
+    bool         escape;
+    DWORD        dragger;     // the thread that runs the drag
+    HANDLE       started;
+    TextDropper* target;
+    HANDLE       ended;
+    bool         seen;        // set once the target has seen every step
 };
+
+// Waits until the target has seen a hover at x (its own coordinates); false when it did not within
+// the limit.
+bool AwaitHoverAt(TextDropper& target, int x)
+{
+    while (InterlockedCompareExchange(&target.lastX, 0, 0) != x)
+        if (WaitForSingleObject(target.hovered, WAIT_LIMIT_MS) != WAIT_OBJECT_0)
+            return false;
+    return true;
+}
 
 DWORD WINAPI MoveAndRelease(void* p)
 {
     Move& m = *static_cast<Move*>(p);
     WaitForSingleObject(m.started, WAIT_LIMIT_MS);
     AwaitTracking(m.dragger, true);
-    // A person's move takes a while: the steps come some milliseconds apart.
-    for (int i = 1; i <= 10; i++) {
-        MouseTo(m.from + (m.to - m.from) * i / 10);
-        Sleep(40);
+    m.seen = true;
+    for (int i = 1; i <= m.steps && m.seen; i++) {
+        int x = m.targetLeft + 20 * i;
+        MouseTo(x, m.y);
+        m.seen = AwaitHoverAt(*m.target, x - m.targetLeft);
     }
-    WaitForSingleObject(m.hovered, WAIT_LIMIT_MS);
     if (m.escape) {
         Tap(VK_ESCAPE);
         WaitForSingleObject(m.ended, WAIT_LIMIT_MS);
@@ -94,18 +110,19 @@ TEST(DragAndDrop, TextDraggedToAnotherWindowOfTheProgramIsMovedThereUnlessEscape
             result = source.DoDragAndDrop(data, Image(sample), 3);
             SetEvent(ended);
         }), &result);
-        Move move = {Point(200, 180), Point(600, 180), escape, GetCurrentThreadId(), started, target.hovered, ended};
+        const int steps = 5;
+        Move move = {180, 500, steps, escape, GetCurrentThreadId(), started, &target, ended, false};
         HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
         EXPECT_TRUE(PumpUntil([&] { return result >= 0; }));
-        // The mover's four waits are each bounded by the limit.
-        AwaitThread(mover, "the thread moving the mouse", 4 * WAIT_LIMIT_MS);
+        // Each of the mover's waits is bounded by the limit.
+        AwaitThread(mover, "the thread moving the mouse", (steps + 3) * WAIT_LIMIT_MS);
         CloseHandle(mover);
         CloseHandle(started);
         CloseHandle(ended);
 
         EXPECT_EQ(result, escape ? 0 : 2) << escape;
         EXPECT_EQ(target.dropped, escape ? WString() : WString("dragged across")) << escape;
-        EXPECT_GT(target.hovers, 0) << escape;
+        EXPECT_TRUE(move.seen) << "the target did not see every step of the drag; " << escape;
         EXPECT_EQ(target.sourceSeen, &source) << escape;
         EXPECT_EQ(Ctrl::GetDragSource(), nullptr);
         EXPECT_EQ(Ctrl::GetDragTarget(), nullptr);

@@ -1,6 +1,7 @@
 // Event loops: how they end, how they nest, what WM_QUIT and the end of the session do to them, and
 // the idle wait between batches.
 #include "OwnWindows.h"
+#include "SlowTicks.h"
 #include "Windows.h"
 
 #include "widgetcore/CtrlGlobals.h"
@@ -262,6 +263,29 @@ TEST(EventLoop, ProcessEventsDrainsTheQueueAndRunsTheDueCallbacks)
     EXPECT_TRUE(quit);
 }
 
+// The system gives a tick only when nothing else waits; handled more slowly than its period, the
+// next one is due at once. A batch that went on taking them would take one after the other, and the
+// timed callback due meanwhile would wait until the ticks became quick again.
+TEST(EventLoop, ATimedCallbackWaitsForNoMoreThanTwoSlowTicks)
+{
+    int ticksBefore = -1;
+    bool ticked;
+    {
+        SlowUtilityTicks slow(20);
+        HeldTimerClock clock;
+        int owner;
+        StartTimedCallback(0, Fn([&] { ticksBefore = SlowUtilityTicks::Taken(); }), &owner);
+        clock.Advance(1);
+        ticked = SlowUtilityTicks::AwaitTick();
+        if (ticked)
+            Ctrl::ProcessEvents();
+        StopTimedCallbacks(&owner);
+    }
+    ASSERT_TRUE(ticked) << "no tick came within the wait limit";
+    EXPECT_GE(ticksBefore, 0) << "the callback did not run after the batch";
+    EXPECT_LE(ticksBefore, 2);
+}
+
 // Whether the queue held messages or not, the batch ends a generation of the made-image cache.
 TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
 {
@@ -271,7 +295,11 @@ TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
     // The exit without a message is reached on an emptied queue; the system may still post something
     // meanwhile, so only the exit with a message has a known answer.
     for (bool message : {false, true}) {
-        while (Ctrl::ProcessEvents()) {}
+        // A batch may end at a tick of the utility window, with another one due.
+        bool emptied = false;
+        for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; !emptied && int(GetTickCount() - end) < 0;)
+            emptied = !Ctrl::ProcessEvents();
+        ASSERT_TRUE(emptied) << "no batch found the queue empty within " << WAIT_LIMIT_MS << " ms";
         MakeSomething();
         ASSERT_GT(ImageCache().GetNewSize(), 0);
         if (message)
@@ -362,16 +390,24 @@ DWORD WINAPI WithoutWindows(LPVOID parameter)
     return overwatchRoutine(parameter);
 }
 
-// Starts the overwatch thread where no window can be created, as when the platform refuses one.
+HANDLE startedWithoutWindows;
+
+// Starts the overwatch thread where no window can be created, as when the platform refuses one, and
+// keeps a handle of its own to it.
 HANDLE WINAPI StartWithoutWindows(LPSECURITY_ATTRIBUTES security, SIZE_T stack, LPTHREAD_START_ROUTINE routine,
                                   LPVOID parameter, DWORD flags, LPDWORD id)
 {
     overwatchRoutine = routine;
-    return CreateThread(security, stack, WithoutWindows, parameter, flags, id);
+    HANDLE thread = CreateThread(security, stack, WithoutWindows, parameter, flags, id);
+    DuplicateHandle(GetCurrentProcess(), thread, GetCurrentProcess(), &startedWithoutWindows, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
+    return thread;
 }
 
 }
 
+// The thread is waited for before the exit, which would wait for it without a limit: a thread that
+// does not end fails the child within the wait limit, named.
 TEST_CHILD(OverwatchWithoutItsWindowEnds)
 {
     Ctrl::InitWin32(GetModuleHandleA(nullptr));
@@ -379,6 +415,9 @@ TEST_CHILD(OverwatchWithoutItsWindowEnds)
     Ctrl::GuiSleep(10);
     SetOverwatchThreadStarter(nullptr);
     printf("window %d\n", OwnWindowOfClass("JOV-OVERWATCH") != nullptr);
+    fflush(stdout);
+    AwaitThread(startedWithoutWindows, "the overwatch thread whose window was refused");
+    CloseHandle(startedWithoutWindows);
     Ctrl::ExitWin32();
     printf("exited\n");
 }
@@ -392,6 +431,10 @@ TEST(Overwatch, AThreadWhoseWindowWasRefusedDoesNotHoldTheExit)
     EXPECT_EQ(ChildText(r), "window 0\nexited\n");
 }
 
+// The overwatch window is made by the first idle wait, which a slow machine reaches only after the
+// timed callbacks of both loops have run: the end of the session is posted, from a check after each
+// drain, once the window exists and the inner loop runs. Loops that no end of the session ended are
+// ended by the guard, which the output names.
 TEST_CHILD(PostedEndSessionEndsNestedLoops)
 {
     Ctrl::InitWin32(GetModuleHandleA(nullptr));
@@ -399,16 +442,21 @@ TEST_CHILD(PostedEndSessionEndsNestedLoops)
     OpenWindow(outer, Rect(100, 100, 200, 200));
     OpenWindow(inner, Rect(220, 100, 320, 200));
     bool innerEnded = false;
+    LoopGuard guard;
     StartTimedCallback(10, Fn([&] {
-        StartTimedCallback(20, Fn([&] {
-            PostMessageA(OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, FALSE, 0);
+        StartTimedCallback(-10, Fn([&] {
+            HWND overwatch = OwnWindowOfClass("JOV-OVERWATCH");
+            if (!overwatch || !inner.IsLoopCtrl())
+                return;
+            StopTimedCallbacks(&inner);
+            PostMessageA(overwatch, WM_ENDSESSION, FALSE, 0);
         }), &inner);
         Ctrl::EventLoop(&inner);
         innerEnded = true;
     }), &outer);
     Ctrl::EventLoop(&outer);
-    printf("inner ended %d, flag %d, windows %d\n", innerEnded, *Ctrl::IsEndSession(),
-           Ctrl::GetTopCtrls().GetCount());
+    printf("inner ended %d, flag %d, windows %d%s\n", innerEnded, *Ctrl::IsEndSession(),
+           Ctrl::GetTopCtrls().GetCount(), guard.fired ? ", ended by the guard after the wait limit" : "");
     Ctrl::ExitWin32();
 }
 

@@ -3,6 +3,7 @@
 // and repeats, enter and leave, capture, hooks, the wheel and cursors. Each test clicks at a place of
 // its own, so that no click of an earlier test makes a double click of it.
 #include "Input.h"
+#include "SlowTicks.h"
 
 #include "widgetcore/CtrlFrame.h"
 #include "widgetcore/InputState.h"
@@ -548,6 +549,52 @@ TEST_F(MouseWindow, KeysHeldDuringAPressComeWithItsFlagsAndTheirQueries)
             EXPECT_EQ(asked, held) << c.vk << " held " << held;
         }
     child.onEvent = nullptr;
+}
+
+// A batch that ends at a tick of the utility window, the tick's handling having outlasted its period as
+// on a busy machine, still lets the system take in the input it has pending, as a batch that ends at
+// an empty queue does. Under Wine that is the X server's events: the pointer's entering a window
+// comes with the keymap the X server knows, and taken in amid the messages of a key and a press given
+// after the batch, that keymap releases a modifier which only the input calls pressed.
+TEST_F(MouseWindow, AKeyHeldAfterABatchEndedByASlowTickComesWithThePressAndItsQuery)
+{
+    struct HeldCase {
+        WORD  vk;
+        dword flag;
+        bool  (*down)();
+    };
+    const HeldCase cases[] = {{VK_SHIFT, 0x40000, IsShiftDown}, {VK_CONTROL, 0x20000, IsCtrlDown}};
+    top.SetFocus();
+    SetForegroundWindow(hwnd);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
+    int x = 45;
+    for (const HeldCase& c : cases) {
+        {
+            SlowUtilityTicks slow(2);
+            ASSERT_TRUE(SlowUtilityTicks::AwaitTick());
+            Ctrl::ProcessEvents();
+        }
+        dword flags = 0;
+        bool asked = false;
+        child.onEvent = [&](int event, dword keyflags) {
+            if (event != 0x81)
+                return;
+            flags = keyflags;
+            asked = c.down();
+        };
+        KeyInput(c.vk, true);
+        ToChild(x, 50);
+        MouseButton(1, true);
+        bool pressed = Await("child M81 " + std::to_string(x) + ",50");
+        MouseButton(1, false);
+        KeyInput(c.vk, false);
+        child.onEvent = nullptr;
+        ASSERT_TRUE(pressed) << Join(log);
+        ASSERT_TRUE(Await("child M91 " + std::to_string(x) + ",50")) << Join(log);
+        EXPECT_EQ(flags & c.flag, c.flag) << c.vk;
+        EXPECT_TRUE(asked) << c.vk;
+        x += 25;
+    }
 }
 
 // A handler that sets the key state and takes a message in a loop of its own sees the new state from

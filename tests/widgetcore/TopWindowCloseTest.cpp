@@ -208,10 +208,15 @@ TEST_F(TopWindowTest, ChildWithAnInvalidValueKeepsTheLoopAndTakesTheFocus)
     w.AddChild(&bad);
     w.SetRect(200, 200, 200, 100);
     bad.value = MakeErrorValue("not a number");
-    bool inLoop = false;
+    bool inLoop = false, closedAgain = false;
     Ctrl* focus = nullptr;
     After(20, [&] { PostClose(w); });
-    After(300, [&] {
+    // The second request comes once the first was refused, which shows the error: a machine slow to
+    // handle the first may run both steps in one pass.
+    After(-10, [&] {
+        if (ShownErrors().empty() || closedAgain)
+            return;
+        closedAgain = true;
         inLoop = w.InLoop() && w.IsOpen();
         focus = Ctrl::FocusCtrl();
         bad.value = 5;

@@ -3,6 +3,7 @@
 // user log, which the tests read afterwards. At exit it also logs the windows of its own that are
 // left and whether any of its posted messages is still queued.
 #include "../OwnWindows.h"
+#include "../../support/WaitLimit.h"
 
 #include "widgetcore/Ctrl.h"
 #include "widgetcore/GuiMain.h"
@@ -83,19 +84,39 @@ void CloseFromTimer()
     Say(Format("loop ended, open %d", int(c.IsOpen())));
 }
 
+// The end of the session goes to the window of the overwatch thread, which the first idle wait
+// starts; a slow machine runs the timed callbacks of both loops before any idle wait. So a check
+// after every drain of the inner loop posts it once that window exists and the inner loop runs.
+// Loops that still run long after are named in the log and ended, so that the test reads what
+// happened instead of ending a program that has said nothing.
 void EndSession(bool real)
 {
     Ctrl outer, inner;
     Open(outer, 100);
     Open(inner, 250);
+    static int guard;
+    StartTimedCallback(JovTest::WAIT_LIMIT_MS, Fn([&] {
+        HWND overwatch = JovTest::OwnWindowOfClass("JOV-OVERWATCH");
+        Say(Format("the loops still ran after %d ms (overwatch window %s, inner loop %s): ending them",
+                   JovTest::WAIT_LIMIT_MS, overwatch ? "made" : "missing",
+                   inner.IsLoopCtrl() ? "running" : "not running"));
+        inner.EndLoop();
+        outer.EndLoop();
+    }), &guard);
     StartTimedCallback(10, Fn([&] {
-        StartTimedCallback(20, Fn([&] {
-            PostMessageA(JovTest::OwnWindowOfClass("JOV-OVERWATCH"), WM_ENDSESSION, real, 0);
+        StartTimedCallback(-10, Fn([&] {
+            HWND overwatch = JovTest::OwnWindowOfClass("JOV-OVERWATCH");
+            if (!overwatch || !inner.IsLoopCtrl())
+                return;
+            StopTimedCallbacks(&inner);
+            Say("the end of the session posted to the overwatch window");
+            PostMessageA(overwatch, WM_ENDSESSION, real, 0);
         }), &inner);
         Ctrl::EventLoop(&inner);
         Say("inner loop ended");
     }), &outer);
     Ctrl::EventLoop(&outer);
+    StopTimedCallbacks(&guard);
     Say(Format("outer loop ended, end of session %d", int(*Ctrl::IsEndSession())));
 }
 
