@@ -1,6 +1,6 @@
 // Dragging text out of an edit field with real input while OLE runs its drag loop: the button goes
-// down inside the selection, a thread of the test moves the pointer to another field (or further
-// along the same one) and lets go there, or presses Escape first.
+// down inside the selection, the pointer moves to another field (or further along the same one) and
+// the button goes up there, or Escape is pressed first.
 #include "EditFieldSupport.h"
 #include "Waits.h"
 
@@ -12,58 +12,104 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace Jov;
 using namespace JovTest;
 
 namespace {
 
-// A field that signals the first time a drag hovers over it.
+// A field that keeps the last point a drag hovered at.
 struct TargetField : EditField {
-    HANDLE hovered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    ~TargetField() override { CloseHandle(hovered); }
+    Point hover = Point(Null, Null);
     void DragAndDrop(Point p, ClipOffer& d) override
     {
         if (!d.IsPaste())
-            SetEvent(hovered);
+            hover = p;
         EditField::DragAndDrop(p, d);
     }
 };
 
-struct Move {
-    Point  from;
-    Point  to;
-    bool   escape;
-    int    dragDistance;
-    DWORD  dragger;   // the thread that runs the drag
-    HANDLE hovered;
-};
+// Gives a drag its input one step at a time, each once what the step before asked for has shown,
+// from a timed callback of the thread that runs the drag: OLE's loop runs the framework's events,
+// timed callbacks among them, while the button is held. Input from another thread does not do:
+// under Wine a pointer move given by another thread than the one owning the windows leaves an X
+// crossing event for the window under the pointer, which comes back later as a move to that older
+// place, also after the drag has seen later ones, and the drop lands there; the owning thread
+// drops the crossing events of its own earlier moves. A step whose condition has not come within
+// the limit is named in missed and given all the same, so that the loop ends.
+class DragScript {
+public:
+    std::string missed;
 
-// Drags past the drag distance first and waits until the field's LeftDrag has started the loop (a
-// press inside a selection takes no capture, OLE's loop does): moves given before would merge in
-// the queue with the later ones, which may lie in another window and never reach the field. Then on
-// to the target, and once the drag hovers there, lets go; or presses Escape and lets go only once
-// the loop has ended, so that the release cannot overtake the Escape.
-DWORD WINAPI MoveAndRelease(void* p)
-{
-    Move& m = *static_cast<Move*>(p);
-    bool awaited = false;
-    for (int i = 1; i <= 12; i++) {
-        Point at = m.from + (m.to - m.from) * i / 12;
-        MouseTo(at);
-        if (!awaited && std::max(std::abs(at.x - m.from.x), std::abs(at.y - m.from.y)) > m.dragDistance) {
-            awaited = true;
-            AwaitTracking(m.dragger, true);
+    DragScript(Point from, Point to, bool escape, TargetField& over)
+    {
+        // Past the drag distance first, and on only once the field's LeftDrag has started the loop:
+        // a press inside a selection takes no capture, OLE's loop does; moves given before would
+        // merge in the queue with the later ones, which may lie in another window.
+        std::vector<Point> path;
+        for (int i = 1; i <= 12; i++)
+            path.push_back(from + (to - from) * i / 12);
+        auto past = std::find_if(path.begin(), path.end(), [&](Point p) {
+            return std::max(std::abs(p.x - from.x), std::abs(p.y - from.y)) > LookDragDistance();
+        });
+        Point first = past != path.end() ? *past++ : to;
+        std::vector<Point> rest(past, path.end());
+        DWORD self = GetCurrentThreadId();
+        Step("", [] { return true; }, [=] { MouseTo(first); });
+        Step("the drag's loop holding the capture", [=] { return Tracking(self); }, [=] {
+            for (Point p : rest)
+                MouseTo(p);
+        });
+        // The release comes once the drag has seen the end point and the pointer is there, so
+        // the drop lands there.
+        Step("a hover at the end point", [=, &over] {
+            POINT c;
+            return over.hover == to - over.GetScreenView().TopLeft() && GetCursorPos(&c) &&
+                   Point(c.x, c.y) == to;
+        }, [=] { escape ? Tap(VK_ESCAPE) : SendMouse(MOUSEEVENTF_LEFTUP); });
+        // After Escape the release waits for the loop's end, so that it cannot overtake the key.
+        if (escape)
+            Step("the drag's loop ended by Escape", [=] { return !Tracking(self); },
+                 [] { SendMouse(MOUSEEVENTF_LEFTUP); });
+        StartTimedCallback(-10, Fn([this] { Poll(); }), this);
+    }
+    ~DragScript() { StopTimedCallbacks(this); }
+
+    bool Done() const { return next_ == steps_.size(); }
+
+private:
+    struct Stage {
+        const char*           what;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    std::vector<Stage> steps_;
+    size_t             next_ = 0;
+    DWORD              since_ = GetTickCount();
+
+    void Step(const char* what, std::function<bool()> ready, std::function<void()> act)
+    {
+        steps_.push_back({what, std::move(ready), std::move(act)});
+    }
+
+    void Poll()
+    {
+        while (next_ < steps_.size()) {
+            Stage& s = steps_[next_];
+            if (!s.ready()) {
+                if (int(GetTickCount() - since_) < WAIT_LIMIT_MS)
+                    return;
+                missed += std::string("no ") + s.what + ";";
+            }
+            next_++;
+            since_ = GetTickCount();
+            s.act();
         }
     }
-    WaitForSingleObject(m.hovered, WAIT_LIMIT_MS);
-    if (m.escape) {
-        Tap(VK_ESCAPE);
-        AwaitTracking(m.dragger, false);
-    }
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    return 0;
-}
+};
 
 struct DragWindows {
     Ctrl        sourceHost;
@@ -95,13 +141,12 @@ struct DragWindows {
         MouseTo(from);
         Settle();
         SendMouse(MOUSEEVENTF_LEFTDOWN);
-        Move move = {from, to, escape, LookDragDistance(), GetCurrentThreadId(), over.hovered};
-        HANDLE mover = CreateThread(nullptr, 0, MoveAndRelease, &move, 0, nullptr);
-        // The mover's three waits are each bounded by the limit.
-        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(mover, 0) == WAIT_OBJECT_0; }, 3 * WAIT_LIMIT_MS));
-        AwaitThread(mover, "the thread moving the mouse");
+        DragScript script(from, to, escape, over);
+        // Each of the script's steps is bounded by the limit.
+        EXPECT_TRUE(PumpUntil([&] { return script.Done() && !Tracking(GetCurrentThreadId()); },
+                              4 * WAIT_LIMIT_MS));
+        EXPECT_EQ(script.missed, "");
         Settle();
-        CloseHandle(mover);
     }
 };
 

@@ -83,7 +83,6 @@ TEST_F(MouseFieldTest, AClickFocusesAndPlacesTheCursorAndShiftClickExtends)
     EXPECT_TRUE(field.HasFocus());
     EXPECT_EQ(field.GetCursor(), 2);
     EXPECT_EQ(field.GetAnchor(), -1);
-    Pump(600);
     Shift(true);
     Click(5, 2);
     Shift(false);
@@ -110,8 +109,15 @@ TEST_F(MouseFieldTest, DraggingSelects)
 TEST_F(MouseFieldTest, DoubleClickSelectsAWordAndItsSpacesTripleClickEverything)
 {
     Open("foo bar  baz", 2);
-    Click(5, 1);
-    Click(5, 2);
+    // Both clicks of the double click go in before either is handled: the system times a double
+    // click by when its clicks came, and a wait between them for the first to be handled would
+    // make that as long as a busy machine takes.
+    MouseTo(At(5));
+    Press();
+    Release();
+    Press();
+    Release();
+    ASSERT_TRUE(AwaitUps(2));
     int start, end;
     ASSERT_TRUE(field.GetSelection(start, end));
     EXPECT_EQ(start, 4);

@@ -131,9 +131,10 @@ TEST_F(ContextMenuTest, AMouseClickOnAnEntryRunsIt)
         Entry(bar, "One");
         Entry(bar, "Two");
     });
+    // The click once the pointer is on the entry: an entry the mouse enters takes the focus.
     script.When([] { return EntryOf(TopMenu(), "Two") != nullptr; }, [] {
         MouseTo(CenterOfEntry(EntryOf(TopMenu(), "Two")));
-    }).Then(100, [] {
+    }).When([] { return EntryOf(TopMenu(), "Two")->HasFocus(); }, [] {
         MouseButton(1, true);
         MouseButton(1, false);
     });

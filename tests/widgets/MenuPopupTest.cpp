@@ -193,14 +193,18 @@ TEST_F(PopupCornerTest, MovingOverEntriesSendsEachHelpLineOncePerChange)
     menu.OnHelp = Callback1<const String&>(new Record(lines));
     menu.Add("One", Image(), Callback()).SetHelpLine("first");
     menu.Add("Two", Image(), Callback()).SetHelpLine("second");
+    // Each move once the one before has reached the menu: an entry the mouse enters takes the focus.
+    auto focused = [&](const char* entry) { return [&menu, entry] { return EntryOf(&menu, entry)->HasFocus(); }; };
     Script script;
     script.When([&] { return menu.IsOpen(); }, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One"))); })
-        .Then(150, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One")) + Point(3, 0)); })
-        .Then(150, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "Two"))); })
-        .Then(150, [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One"))); })
-        .Then(150, [] { Tap(VK_ESCAPE); });
+        .When(focused("One"), [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One")) + Point(3, 0)); })
+        .Next([&] { MouseTo(CenterOfEntry(EntryOf(&menu, "Two"))); })
+        .When(focused("Two"), [&] { MouseTo(CenterOfEntry(EntryOf(&menu, "One"))); })
+        .When(focused("One"), [] { Tap(VK_ESCAPE); });
     script.Start();
+    LoopGuard guard;
     menu.RunAt(&w, Point(300, 300));
+    EXPECT_FALSE(guard.fired);
     ASSERT_TRUE(script.Done());
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),

@@ -65,39 +65,44 @@ inline Jov::Point CenterOfEntry(Jov::MenuItemBase* e)
     return e->GetScreenRect().CenterPos(0, 0);
 }
 
-// Steps run in order, each once its condition holds, polled every 10 ms by a timed callback.
+// Steps run in order, each once its condition holds, polled every 10 ms by a timed callback. The
+// callback runs after the loop has handled the messages queued before, so the input a step gave has
+// been handled when a later pass looks at the next step.
 class Script {
 public:
     ~Script() { Jov::StopTimedCallbacks(this); }
 
     Script& When(std::function<bool()> ready, std::function<void()> act)
     {
-        steps_.emplace_back(std::move(ready), std::move(act));
+        steps_.push_back({std::move(ready), std::move(act), false});
         return *this;
     }
-    // A step after a pause of ms milliseconds from the step before.
-    Script& Then(int ms, std::function<void()> act)
+    // A step in a later pass than the step before, for input whose handling shows nothing to wait for.
+    Script& Next(std::function<void()> act)
     {
-        auto start = std::make_shared<DWORD>(0);
-        steps_.emplace_back([start, ms] {
-            if (!*start)
-                *start = GetTickCount() | 1;
-            return int(GetTickCount() - *start) >= ms;
-        }, std::move(act));
+        steps_.push_back({[] { return true; }, std::move(act), true});
         return *this;
     }
     void Start() { Jov::StartTimedCallback(-10, Fn([this] { Poll(); }), this); }
     bool Done() const { return next_ == steps_.size(); }
 
 private:
-    std::vector<std::pair<std::function<bool()>, std::function<void()>>> steps_;
-    size_t next_ = 0;
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+        bool                  laterPass;
+    };
+    std::vector<Step> steps_;
+    size_t            next_ = 0;
 
     void Poll()
     {
-        while (next_ < steps_.size() && steps_[next_].first()) {
-            size_t i = next_++;
-            steps_[i].second();
+        for (bool first = true; next_ < steps_.size(); first = false) {
+            Step& s = steps_[next_];
+            if ((s.laterPass && !first) || !s.ready())
+                return;
+            next_++;
+            s.act();
         }
     }
 };

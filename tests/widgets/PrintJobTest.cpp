@@ -401,7 +401,6 @@ TEST_F(PrintJobTest, OtherWindowsAreDisabledOnlyWhileTheDialogRuns)
     TopWindow w;
     w.SetRect(100, 100, 200, 120);
     w.OpenMain();
-    Pump(50);
     printer.window = &w;
     PrintJob job;
     ASSERT_TRUE(job.Execute());

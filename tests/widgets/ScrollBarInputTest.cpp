@@ -116,7 +116,7 @@ TEST_F(ScrollBarInput, HeldPageAreaKeepsPagingPastThePointer)
     int below = TrackStart() + bar().GetThumbSize() + 2;
     Press(OnBar(Mid(), below));
     EXPECT_EQ(bar().GetPos(), 9);
-    EXPECT_TRUE(PumpUntil([&] { return bar().GetPos() == 90; }, 5000 + GetKeyboardDelay()))
+    EXPECT_TRUE(PumpUntil([&] { return bar().GetPos() == 90; }, GetKeyboardDelay() + WAIT_LIMIT_MS))
         << "paging goes on after the thumb passes the pointer: " << bar().GetPos();
     Release();
     EXPECT_EQ(bar().GetPos(), 90);
