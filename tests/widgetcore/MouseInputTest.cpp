@@ -52,6 +52,15 @@ public:
     void FrameAddSize(Size& sz) override { sz.cx += 10; sz.cy += 10; }
 };
 
+// A modifier a press can come with: its key, its flag in the press's flags and its query.
+struct HeldKey {
+    WORD  vk;
+    dword flag;
+    bool  (*down)();
+};
+
+const HeldKey heldKeys[] = {{VK_SHIFT, 0x40000, IsShiftDown}, {VK_CONTROL, 0x20000, IsCtrlDown}};
+
 // A window whose client area lies at (100, 100) - (400, 300), with a child at (20, 30) of size
 // 100 x 60 in its view: the child's point (x, y) lies at (120 + x, 130 + y) on the screen.
 class MouseWindow : public testing::Test {
@@ -92,6 +101,39 @@ protected:
     bool Await(const std::string& entry, int count = 1)
     {
         return PumpUntil([&] { return Count(log, entry) >= count; });
+    }
+
+    // Makes the window the foreground one with the top control focused; false when that was not
+    // seen within the wait limit.
+    bool FocusTop()
+    {
+        top.SetFocus();
+        SetForegroundWindow(hwnd);
+        return PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; });
+    }
+
+    // Clicks the child's point (x, y), with the key held from before the press until after it when
+    // `held` says so, and gives back the press's flags and the key's query during the press. False
+    // when the press or the release was not seen within the wait limit.
+    bool ClickHolding(const HeldKey& key, bool held, int x, int y, dword& flags, bool& asked)
+    {
+        child.onEvent = [&](int event, dword keyflags) {
+            if (event != 0x81)
+                return;
+            flags = keyflags;
+            asked = key.down();
+        };
+        if (held)
+            KeyInput(key.vk, true);
+        ToChild(x, y);
+        MouseButton(1, true);
+        std::string at = std::to_string(x) + "," + std::to_string(y);
+        bool pressed = Await("child M81 " + at);
+        MouseButton(1, false);
+        if (held)
+            KeyInput(key.vk, false);
+        child.onEvent = nullptr;
+        return pressed && Await("child M91 " + at);
     }
 };
 
@@ -515,40 +557,16 @@ TEST_F(MouseWindow, CancelModeEndsTheCaptureOfAControlOfTheWindow)
 // is gone from both at the next press once released.
 TEST_F(MouseWindow, KeysHeldDuringAPressComeWithItsFlagsAndTheirQueries)
 {
-    struct HeldCase {
-        WORD  vk;
-        dword flag;
-        bool  (*down)();
-    };
-    const HeldCase cases[] = {{VK_SHIFT, 0x40000, IsShiftDown}, {VK_CONTROL, 0x20000, IsCtrlDown}};
-    top.SetFocus();
-    SetForegroundWindow(hwnd);
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
+    ASSERT_TRUE(FocusTop());
     int place = 0;
-    for (const HeldCase& c : cases)
+    for (const HeldKey& key : heldKeys)
         for (bool held : {true, false}) {
             dword flags = 0;
             bool asked = !held;
-            child.onEvent = [&](int event, dword keyflags) {
-                if (event != 0x81)
-                    return;
-                flags = keyflags;
-                asked = c.down();
-            };
-            if (held)
-                KeyInput(c.vk, true);
-            int x = 10 + 25 * place++;
-            ToChild(x, 40);
-            MouseButton(1, true);
-            ASSERT_TRUE(Await("child M81 " + std::to_string(x) + ",40")) << Join(log);
-            MouseButton(1, false);
-            if (held)
-                KeyInput(c.vk, false);
-            ASSERT_TRUE(Await("child M91 " + std::to_string(x) + ",40")) << Join(log);
-            EXPECT_EQ(flags & c.flag, held ? c.flag : 0) << c.vk << " held " << held;
-            EXPECT_EQ(asked, held) << c.vk << " held " << held;
+            ASSERT_TRUE(ClickHolding(key, held, 10 + 25 * place++, 40, flags, asked)) << Join(log);
+            EXPECT_EQ(flags & key.flag, held ? key.flag : 0) << key.vk << " held " << held;
+            EXPECT_EQ(asked, held) << key.vk << " held " << held;
         }
-    child.onEvent = nullptr;
 }
 
 // A batch that ends at a tick of the utility window, the tick's handling having outlasted its period as
@@ -558,17 +576,9 @@ TEST_F(MouseWindow, KeysHeldDuringAPressComeWithItsFlagsAndTheirQueries)
 // after the batch, that keymap releases a modifier which only the input calls pressed.
 TEST_F(MouseWindow, AKeyHeldAfterABatchEndedByASlowTickComesWithThePressAndItsQuery)
 {
-    struct HeldCase {
-        WORD  vk;
-        dword flag;
-        bool  (*down)();
-    };
-    const HeldCase cases[] = {{VK_SHIFT, 0x40000, IsShiftDown}, {VK_CONTROL, 0x20000, IsCtrlDown}};
-    top.SetFocus();
-    SetForegroundWindow(hwnd);
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
+    ASSERT_TRUE(FocusTop());
     int x = 45;
-    for (const HeldCase& c : cases) {
+    for (const HeldKey& key : heldKeys) {
         {
             SlowUtilityTicks slow(2);
             ASSERT_TRUE(SlowUtilityTicks::AwaitTick());
@@ -576,23 +586,9 @@ TEST_F(MouseWindow, AKeyHeldAfterABatchEndedByASlowTickComesWithThePressAndItsQu
         }
         dword flags = 0;
         bool asked = false;
-        child.onEvent = [&](int event, dword keyflags) {
-            if (event != 0x81)
-                return;
-            flags = keyflags;
-            asked = c.down();
-        };
-        KeyInput(c.vk, true);
-        ToChild(x, 50);
-        MouseButton(1, true);
-        bool pressed = Await("child M81 " + std::to_string(x) + ",50");
-        MouseButton(1, false);
-        KeyInput(c.vk, false);
-        child.onEvent = nullptr;
-        ASSERT_TRUE(pressed) << Join(log);
-        ASSERT_TRUE(Await("child M91 " + std::to_string(x) + ",50")) << Join(log);
-        EXPECT_EQ(flags & c.flag, c.flag) << c.vk;
-        EXPECT_TRUE(asked) << c.vk;
+        ASSERT_TRUE(ClickHolding(key, true, x, 50, flags, asked)) << Join(log);
+        EXPECT_EQ(flags & key.flag, key.flag) << key.vk;
+        EXPECT_TRUE(asked) << key.vk;
         x += 25;
     }
 }
@@ -671,9 +667,7 @@ TEST_F(MouseWindow, EachMessageOfARawLoopSeesTheKeyStateLeftBeforeIt)
 // with one time and one pointer place: the release is handled with Shift up.
 TEST_F(MouseWindow, ShiftPressedAndReleasedInOneInputIsUpAtItsReleaseInARawLoop)
 {
-    top.SetFocus();
-    SetForegroundWindow(hwnd);
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
+    ASSERT_TRUE(FocusTop());
     std::string seen;
     top.takeKeys = [&](dword key) {
         if ((key & ~dword(0x100000)) == 0x10010)

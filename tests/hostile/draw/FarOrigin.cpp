@@ -4,6 +4,7 @@
 #include "draw/DataDrawer.h"
 #include "draw/DrawFrames.h"
 #include "draw/Drawing.h"
+#include "draw/GdiInternal.h"
 #include "draw/DrawingDraw.h"
 #include "draw/ImageAnyDraw.h"
 #include "draw/ImageDraw.h"
@@ -167,25 +168,11 @@ void PaintFarForm(Draw& w, int primitive, const std::vector<Point>& p)
     }
 }
 
-// Whether segment ab keeps clear of the rectangle (Liang-Barsky).
+// Whether segment ab keeps clear of the rectangle.
 bool SegmentClear(Point64 a, Point64 b, const Rectf& r)
 {
-    double t0 = 0, t1 = 1, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { a.x - r.left, r.right - a.x, a.y - r.top, r.bottom - a.y };
-    for (int i = 0; i < 4; i++) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return true;
-            continue;
-        }
-        double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 > t1;
+    double t0, t1;
+    return !SegmentInside(a, b, r.left, r.top, r.right, r.bottom, t0, t1);
 }
 
 // Whether the form with reach r shows in the target (widened by a margin beyond every pen) what the
