@@ -61,15 +61,20 @@ inline void Pump(int ms)
     }
 }
 
-// Pumps messages until done() holds or ms milliseconds passed; returns done().
+// Pumps messages until done() holds or ms milliseconds passed; returns whether done() was seen to
+// hold. A condition that may cease to hold (an empty queue, which any message fills) is asked once a
+// pass: the pass that saw it hold answers, not a later look.
 inline bool PumpUntil(const std::function<bool()>& done, int ms = WAIT_LIMIT_MS)
 {
     DWORD end = GetTickCount() + DWORD(ms);
-    while (!done() && int(GetTickCount() - end) < 0) {
+    for (;;) {
+        if (done())
+            return true;
+        if (int(GetTickCount() - end) >= 0)
+            return false;
         Jov::Ctrl::ProcessEvents();
         Sleep(1);
     }
-    return done();
 }
 
 // Runs the messages of the thread until a timed callback started now with a delay of ms has run;
