@@ -3,6 +3,7 @@
 // belongs to its loop control and ends when that control leaves its loop or closes, when no top-level
 // control is left, or when the Windows session ends.
 #include "CtrlGlobals.h"
+#include "EventBatch.h"
 #include "Mouse.h"
 #include "Timer.h"
 #include "Win32Layer.h"
@@ -16,58 +17,126 @@ bool Ctrl::IsLoopCtrl() const
     return GetCtrlGlobals().loopCtrl == this;
 }
 
-// The message the last ProcessEvent took, noted once it was handled, so that the loops nested in its
-// handling do not leave theirs.
-static UINT lastTaken;
-
-// Once the session ends no message is taken any more: the loops are ending.
-bool Ctrl::ProcessEvent(bool* quit)
+// Once the session ends no message is taken any more: the loops are ending. kinds is 0 or the PM_QS_
+// flags of the kinds of message to take.
+static bool TakeMessage(MSG& msg, UINT kinds)
 {
     if (EndSessionFlag())
         return false;
     // A capture whose button-up was lost is dropped. Without a capture control the release would do
     // nothing, and the key state is not read.
     if (GetCtrlGlobals().captureCtrl && !(CurrentMouseFlags() & MOUSE_BUTTONS_HELD))
-        ReleaseCtrlCapture();
-    MSG msg;
-    if (!PeekMsg(msg))
-        return false;
-    if (quit && msg.message == WM_QUIT)
-        *quit = true;
-    UINT message = msg.message;
-    DispatchMsg(msg);
-    ProcessDeferredFocus();
-    SyncCaret();
-    lastTaken = message;
-    return true;
+        Ctrl::ReleaseCtrlCapture();
+    return PeekMessageOfKinds(msg, kinds);
 }
 
 // Draining stops as soon as the loop control has left its loop, so the messages queued after its
-// EndLoop are left to the enclosing loop. It also stops at its second timer message. The system gives
-// one only when nothing else waits, and a second one in a batch came due while the first was handled:
-// handling the utility window's tick more slowly than its period, as on a busy machine, a batch would
-// take one after the other for as long as that lasts, and the timed callbacks, which run after it,
-// would wait. A batch otherwise ends at a look that finds the queue empty, which is where the system
-// takes in the input it has pending (Wine the X server's events, such as the keymap that comes with
-// the pointer entering a window); one that ends at a timer message lets it do so with a wait that
-// takes nothing, or it would happen at some later look, amid the messages of input given meanwhile.
+// EndLoop are left to the enclosing loop.
+static bool LoopLeft()
+{
+    Ctrl* loop = GetCtrlGlobals().loopCtrl;
+    return loop && !loop->InLoop();
+}
+
+namespace {
+
+// One batch of Ctrl::ProcessEvents, or one Ctrl::ProcessEvent, which takes a press's characters
+// with the press only in a batch.
+struct Batch {
+    bool* quit;
+    bool  charactersWithPresses;
+
+    // Takes one message of the kinds (0: every kind, else PM_QS_ flags) and handles it; false when
+    // there is none.
+    bool Process(UINT kinds)
+    {
+        MSG msg;
+        if (!TakeMessage(msg, kinds))
+            return false;
+        Handle(msg);
+        return true;
+    }
+
+    void Handle(MSG& msg)
+    {
+        if (quit && msg.message == WM_QUIT)
+            *quit = true;
+        Ctrl::DispatchMsg(msg);
+        Ctrl::ProcessDeferredFocus();
+        Ctrl::SyncCaret();
+        if (charactersWithPresses && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN))
+            TakeCharacters(msg.message == WM_SYSKEYDOWN);
+    }
+
+    // The translation of a press has posted its characters, if any; a mark posted behind them ends
+    // them, so the look for them never comes back empty (see ProcessEvents).
+    void TakeCharacters(bool system)
+    {
+        QueueMark mark(system ? WM_SYSCHAR : WM_CHAR);
+        MSG msg;
+        while (mark.Posted() && !mark.Taken() && !LoopLeft() && !EndSessionFlag() &&
+               PeekCharacterMessage(msg, system))
+            Handle(msg);
+    }
+};
+
+}
+
+bool Ctrl::ProcessEvent(bool* quit)
+{
+    return Batch{quit, false}.Process(0);
+}
+
+// The system gives a quit only once no other posted message waits, the batch's mark included; it is
+// looked for by itself.
+static void TakeQuit(bool* quit)
+{
+    MSG msg;
+    if (!EndSessionFlag() && PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) && quit)
+        *quit = true;
+}
+
+// A batch takes only messages that waited when it began, and a bound of them, so the due timed
+// callbacks run soon after it however fast another thread posts and however long the queue has
+// grown. Its first message is whatever the system gives first; the batch's mark is posted before
+// that message is handled, and the batch goes on with the posted messages up to the mark (the system
+// gives every posted message before any other kind, so until the mark only posted ones come), then
+// the input and paint waiting, which a thread that keeps posting would otherwise hold back for good,
+// and a quit. What is posted meanwhile waits for the next batch; what the bound leaves, too (a batch
+// whose mark could not be posted takes its bound of posted messages). Two things keep the input in
+// the order the system gives it:
+// - A key press's translation posts its characters, which the system gives before any later input;
+//   a thread that keeps posting would put its posts before them. They are taken right after the
+//   press.
+// - A look that finds nothing lets the system take in its pending input (Wine the X server's
+//   events, such as the keymap that comes with the pointer's entering a window, which releases a key
+//   only the input calls pressed): the batch makes such a look only once it has taken the input, as
+//   a batch that drains the queue does.
+// The system gives a timer message only when nothing else waits, so a batch takes at most one, its
+// first: ticks handled more slowly than their period cannot hold the callbacks either.
 bool Ctrl::ProcessEvents(bool* quit)
 {
     DrainingLevel level;
-    if (!ProcessEvent(quit)) {
+    Batch batch{quit, true};
+    MSG first;
+    if (!TakeMessage(first, 0)) {
         NewImageCacheGeneration();
         TimerProc(TimedCallbackClock());
         return false;
     }
-    for (int timerMessages = lastTaken == WM_TIMER;;) {
-        Ctrl* loop = GetCtrlGlobals().loopCtrl;
-        if ((loop && !loop->inloop_) || !ProcessEvent(quit))
-            break;
-        if (lastTaken == WM_TIMER && ++timerMessages == 2) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    QueueMark mark(BATCH_MARK_MESSAGE);
+    batch.Handle(first);
+    for (int taken = 0; taken < BATCH_BOUND && mark.Posted() && !mark.Taken() && !LoopLeft() && batch.Process(0);
+         taken++)
+        ;
+    bool inputTaken = false;
+    for (int taken = 0; taken < BATCH_BOUND && !LoopLeft(); taken++)
+        if (!batch.Process(PM_QS_INPUT | PM_QS_PAINT)) {
+            inputTaken = true;
             break;
         }
-    }
+    if (inputTaken && !LoopLeft())
+        TakeQuit(quit);
     TimerProc(TimedCallbackClock());
     NewImageCacheGeneration();
     return true;

@@ -10,14 +10,17 @@ void Ctrl::GuiSleep(int ms)
     CallInGuiThread(MakeCallback(&Ctrl::GuiSleepBody, ms));
 }
 
-// The wake mask 0xFF is every kind of queued input and message except raw input.
+// The wake mask 0xFF is every kind of queued input and message except raw input. The wait returns on
+// any of them still in the queue, not only on those that came since the queue was last looked at: a
+// batch leaves what was posted meanwhile to the next one, and a look that took something else marked
+// it as seen.
 void Ctrl::GuiSleepBody(int ms)
 {
     if (EndSessionFlag())
         return;
     EnsureOverwatchThread();
     HANDLE wake = WakeEvent().GetHandle();
-    MsgWaitForMultipleObjects(1, &wake, FALSE, DWORD(ms), 0xFF);
+    MsgWaitForMultipleObjectsEx(1, &wake, DWORD(ms), 0xFF, MWMO_INPUTAVAILABLE);
 }
 
 void WakeUpGuiThread()

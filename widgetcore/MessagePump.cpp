@@ -17,13 +17,13 @@ int drainingLevel;
 int keysLeftAtLevel = -1;
 
 // The message is looked at first and then removed in the width of its window, so a Unicode window
-// gets its characters unconverted.
-bool TakeMessage(MSG& msg, UINT first, UINT last)
+// gets its characters unconverted. kinds is 0 or the PM_QS_ flags of the kinds to take.
+bool TakeMessage(MSG& msg, UINT first, UINT last, UINT kinds)
 {
-    if (!PeekMessageA(&msg, nullptr, first, last, PM_NOREMOVE))
+    if (!PeekMessageA(&msg, nullptr, first, last, PM_NOREMOVE | kinds))
         return false;
-    return IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)
-                                     : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE);
+    return IsWindowUnicode(msg.hwnd) ? PeekMessageW(&msg, nullptr, first, last, PM_REMOVE | kinds)
+                                     : PeekMessageA(&msg, nullptr, first, last, PM_REMOVE | kinds);
 }
 
 } // namespace
@@ -48,11 +48,22 @@ DrainingLevel::~DrainingLevel()
     drainingLevel--;
 }
 
-bool Ctrl::PeekMsg(MSG& msg)
+bool PeekMessageOfKinds(MSG& msg, UINT kinds)
 {
     if (drainingLevel != keysLeftAtLevel)
-        return TakeMessage(msg, 0, 0);
-    return TakeMessage(msg, 0, WM_KEYFIRST - 1) || TakeMessage(msg, WM_KEYLAST + 1, UINT_MAX);
+        return TakeMessage(msg, 0, 0, kinds);
+    return TakeMessage(msg, 0, WM_KEYFIRST - 1, kinds) || TakeMessage(msg, WM_KEYLAST + 1, UINT_MAX, kinds);
+}
+
+bool PeekCharacterMessage(MSG& msg, bool system)
+{
+    return system ? TakeMessage(msg, WM_SYSCHAR, WM_SYSDEADCHAR, PM_QS_POSTMESSAGE)
+                  : TakeMessage(msg, WM_CHAR, WM_DEADCHAR, PM_QS_POSTMESSAGE);
+}
+
+bool Ctrl::PeekMsg(MSG& msg)
+{
+    return PeekMessageOfKinds(msg, 0);
 }
 
 bool Ctrl::DropMessage()

@@ -2,6 +2,7 @@
 // the 10 ms timer whose only effect is that the idle wait of the GUI thread returns often enough for
 // timed callbacks to run on time.
 #include "ClipInternal.h"
+#include "EventBatch.h"
 #include "Win32Layer.h"
 #include "Win32Startup.h"
 
@@ -27,11 +28,13 @@ HWND UtilityWindow()
     return utilityWindow.hwnd;
 }
 
-// Besides the clipboard's delayed rendering every message gets the default handling, the timer's
-// WM_TIMER too. Being a top-level window that lives as long as the window layer, it hears every
+// Besides the clipboard's delayed rendering and the marks of the event loop (which the window is never
+// given as characters otherwise), every message gets the default handling, the timer's WM_TIMER too. Being a top-level window that lives as long as the window layer, it hears every
 // change of the display and of the settings, and so the display's facts are kept while it exists.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (NoteQueueMark(message, wParam))
+        return 0;
     if (message == WM_DISPLAYCHANGE || message == WM_SETTINGCHANGE)
         ForgetDisplayFacts();
     LRESULT result;

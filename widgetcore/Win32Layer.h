@@ -49,6 +49,12 @@ private:
     int saved_;
 };
 
+// Ctrl::PeekMsg restricted to some kinds of message: kinds is 0 (every kind) or PM_QS_ flags.
+bool PeekMessageOfKinds(MSG& msg, UINT kinds);
+// Takes the next character message posted to the thread, of the system keys (WM_SYSCHAR,
+// WM_SYSDEADCHAR) or of the others (WM_CHAR, WM_DEADCHAR), as Ctrl::PeekMsg takes a message.
+bool PeekCharacterMessage(MSG& msg, bool system);
+
 // One level of the framework's draining for its lifetime: Ctrl::ProcessEvents holds one, so that
 // the loops nested in the events it runs count one level deeper.
 class DrainingLevel {

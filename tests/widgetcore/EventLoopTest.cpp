@@ -220,19 +220,26 @@ DWORD WINAPI WakeAfterAWhile(void*)
 }
 
 // Each wait is asked for the whole limit; one that ended at its time, not at the message or the
-// wake-up, takes twice what the check allows, however busy the machine.
+// wake-up, takes twice what the check allows, however busy the machine. A message the queue was
+// already looked at with (a batch that ended before it, a look for another kind) still ends the wait.
 TEST(EventLoop, IdleWaitReturnsOnAMessageOrAWakeUp)
 {
-    DWORD start = GetTickCount();
-    PostThreadMessageW(GetCurrentThreadId(), WM_USER, 0, 0);
-    Ctrl::GuiSleep(WAIT_LIMIT_MS);
-    EXPECT_LT(GetTickCount() - start, DWORD(WAIT_LIMIT_MS / 2));
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE))
-        ;
+    for (bool seen : {false, true}) {
+        KillTimer(UtilityWindow(), 1);
+        DWORD start = GetTickCount();
+        PostThreadMessageW(GetCurrentThreadId(), WM_USER, 0, 0);
+        if (seen)
+            GetQueueStatus(QS_ALLINPUT);
+        Ctrl::GuiSleep(WAIT_LIMIT_MS);
+        SetTimer(UtilityWindow(), 1, 10, nullptr);
+        EXPECT_LT(GetTickCount() - start, DWORD(WAIT_LIMIT_MS / 2)) << "seen " << seen;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_REMOVE))
+            ;
+    }
 
     HANDLE thread = CreateThread(nullptr, 0, WakeAfterAWhile, nullptr, 0, nullptr);
-    start = GetTickCount();
+    DWORD start = GetTickCount();
     KillTimer(UtilityWindow(), 1);
     Ctrl::GuiSleep(WAIT_LIMIT_MS);
     SetTimer(UtilityWindow(), 1, 10, nullptr);

@@ -1,0 +1,490 @@
+// The event loop while messages wait that a look has already seen, and while another thread posts
+// without pause and input comes meanwhile: a batch takes what waited when it began and a bound more,
+// so the timed callbacks keep their turn and a loop asked to end ends; the posts and the input keep
+// their order, and the keys their modifiers.
+#include "Input.h"
+#include "TopWindows.h"
+
+#include "widgetcore/EventBatch.h"
+#include "widgetcore/Keys.h"
+#include "widgetcore/Win32Layer.h"
+
+#include "support/Child.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Jov;
+using namespace JovTest;
+
+namespace {
+
+// A message-only window of the test's thread; onMessage gets every message from WM_USER on.
+class MessageOnlyWindow {
+public:
+    std::function<void(UINT, WPARAM)> onMessage;
+    HWND                              hwnd;
+
+    MessageOnlyWindow()
+    {
+        static ATOM registered = Register();
+        hwnd = CreateWindowExW(0, reinterpret_cast<LPCWSTR>(uintptr_t(registered)), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               GetModuleHandleW(nullptr), this);
+    }
+    ~MessageOnlyWindow() { DestroyWindow(hwnd); }
+    MessageOnlyWindow(const MessageOnlyWindow&) = delete;
+    MessageOnlyWindow& operator=(const MessageOnlyWindow&) = delete;
+
+private:
+    static ATOM Register()
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"JovTestMessageOnly";
+        return RegisterClassW(&wc);
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCREATE)
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                              LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        MessageOnlyWindow* self = reinterpret_cast<MessageOnlyWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (self && self->onMessage && message >= WM_USER) {
+            self->onMessage(message, wParam);
+            return 0;
+        }
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+};
+
+// A clock of the timed callbacks that moves on by one at every read, so that every pass runs what
+// came due before it: the system's tick count may stand still over a short batch, and a pass with
+// the tick of the pass before runs nothing.
+class SteppingTimerClock {
+public:
+    SteppingTimerClock()
+    {
+        Now() = TimedCallbackClock();
+        SetTimedCallbackClock(Read);
+    }
+    ~SteppingTimerClock() { SetTimedCallbackClock(nullptr); }
+    SteppingTimerClock(const SteppingTimerClock&) = delete;
+    SteppingTimerClock& operator=(const SteppingTimerClock&) = delete;
+
+private:
+    static dword& Now()
+    {
+        static dword now;
+        return now;
+    }
+    static dword Read() { return ++Now(); }
+};
+
+const UINT FLOOD_MESSAGE = WM_USER + 7;
+
+// Posts FLOOD_MESSAGE with the numbers 1, 2, ... to a window from a thread of its own, without
+// pause, until Stop or until the wait limit has passed, so that a loop that never lets the test stop
+// it still comes to an end. The count goes up before each post: it is never below the posts made.
+class Flood {
+public:
+    explicit Flood(HWND to) : to_(to) { thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr); }
+    ~Flood()
+    {
+        Stop();
+        if (thread_) {
+            AwaitThread(thread_, "the flooding thread");
+            CloseHandle(thread_);
+        }
+    }
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+
+    bool Started() const { return thread_ != nullptr; }
+    void Stop() { InterlockedExchange(&stop_, 1); }
+    long Posted() { return InterlockedCompareExchange(&posted_, 0, 0); }
+
+private:
+    static DWORD WINAPI Run(void* p)
+    {
+        Flood* f = static_cast<Flood*>(p);
+        DWORD end = GetTickCount() + WAIT_LIMIT_MS;
+        while (!InterlockedCompareExchange(&f->stop_, 0, 0) && int(GetTickCount() - end) < 0)
+            PostMessageW(f->to_, FLOOD_MESSAGE, WPARAM(InterlockedIncrement(&f->posted_)), 0);
+        return 0;
+    }
+
+    HWND          to_;
+    HANDLE        thread_ = nullptr;
+    volatile LONG posted_ = 0;
+    volatile LONG stop_ = 0;
+};
+
+// Counts the posts a window takes and whether they came in the order of their numbers.
+struct PostsTaken {
+    long count = 0;
+    bool inOrder = true;
+
+    void Take(WPARAM number)
+    {
+        inOrder = inOrder && long(number) == count + 1;
+        count++;
+    }
+};
+
+}
+
+// Two timer messages and a message posted before the loop starts, the utility window's tick killed
+// and running: all three waited when the loop's first batch began, so that batch takes them, and the
+// message, which ends the loop, is not left for after an idle wait that has seen it.
+TEST(EventLoopFlood, MessagesWaitingWhenTheLoopStartsAreTakenByItsFirstBatch)
+{
+    for (bool tick : {false, true}) {
+        TopWindow c;
+        c.SetRect(200, 200, 200, 100);
+        c.Open(nullptr);
+        MessageOnlyWindow probe;
+        std::string seen;
+        probe.onMessage = [&](UINT message, WPARAM) {
+            if (message == WM_APP + 7) {
+                seen += "end ";
+                c.EndLoop();
+            }
+        };
+        // WM_TIMER is below WM_USER: the probe's window procedure lets it through unseen.
+        ASSERT_TRUE(PumpUntil([] { return !Ctrl::ProcessEvents(); }));
+        if (!tick)
+            KillTimer(UtilityWindow(), 1);
+        {
+            SteppingTimerClock clock;
+            int owner;
+            StartTimedCallback(0, Fn([&] { seen += "pass "; }), &owner);
+            LoopGuard guard;
+            PostMessageA(probe.hwnd, WM_TIMER, 11, 0);
+            PostMessageA(probe.hwnd, WM_TIMER, 12, 0);
+            PostMessageA(probe.hwnd, WM_APP + 7, 0, 0);
+            Ctrl::EventLoop(&c);
+            StopTimedCallbacks(&owner);
+            EXPECT_FALSE(guard.fired) << "tick " << tick;
+        }
+        if (!tick)
+            SetTimer(UtilityWindow(), 1, 10, nullptr);
+        EXPECT_EQ(seen, "end pass ") << "tick " << tick;
+    }
+}
+
+// Each handler posts the next message and makes a timed callback due: the message waits for the
+// next batch, after the pass that runs the callback, rather than keeping this batch going.
+TEST(EventLoopFlood, AMessagePostedDuringABatchWaitsForTheNext)
+{
+    MessageOnlyWindow probe;
+    std::string trace;
+    int owner;
+    probe.onMessage = [&](UINT message, WPARAM n) {
+        if (message != WM_USER + 1)
+            return;
+        trace += "m" + std::to_string(n) + " ";
+        if (n == 3)
+            return;
+        PostMessageW(probe.hwnd, WM_USER + 1, n + 1, 0);
+        StartTimedCallback(0, Fn([&trace, n] { trace += "pass" + std::to_string(n) + " "; }), &owner);
+    };
+    ASSERT_TRUE(PumpUntil([] { return !Ctrl::ProcessEvents(); }));
+    SteppingTimerClock clock;
+    PostMessageW(probe.hwnd, WM_USER + 1, 1, 0);
+    EXPECT_TRUE(PumpUntil([&] { return trace.find("m3") != std::string::npos; })) << trace;
+    StopTimedCallbacks(&owner);
+    EXPECT_EQ(trace, "m1 pass1 m2 pass2 m3 ");
+}
+
+namespace {
+
+// One stroke of the input: a letter key with the modifier held around it (0: none), or a click
+// (vk 0).
+struct Stroke {
+    WORD vk;
+    WORD modifier;
+};
+
+// keys letter keys, one in five with Shift and one in five with Ctrl, and a click after every tenth.
+std::vector<Stroke> Strokes(int keys)
+{
+    std::vector<Stroke> strokes;
+    for (int i = 0; i < keys; i++) {
+        WORD modifier = i % 5 == 1 ? VK_SHIFT : i % 5 == 3 ? VK_CONTROL : 0;
+        strokes.push_back({WORD('A' + i % 26), modifier});
+        if (i % 10 == 9)
+            strokes.push_back({0, 0});
+    }
+    return strokes;
+}
+
+// What the control under the pointer and with the focus gets for the strokes, in order: a key's
+// press as its key code with its modifier's flag, then its character (those with Ctrl give none); a
+// click's press as "click".
+std::vector<std::string> InputOf(const std::vector<Stroke>& strokes)
+{
+    std::vector<std::string> input;
+    for (const Stroke& s : strokes) {
+        if (!s.vk) {
+            input.push_back("click");
+            continue;
+        }
+        dword flag = s.modifier == VK_SHIFT ? SHIFT_HELD : s.modifier == VK_CONTROL ? CTRL_HELD : 0;
+        input.push_back(InputProbe::Hex(0x10000 | s.vk | flag));
+        if (s.modifier != VK_CONTROL)
+            input.push_back(std::string("char ") + char(s.modifier == VK_SHIFT ? s.vk : s.vk - 'A' + 'a'));
+    }
+    return input;
+}
+
+// Gives the strokes from a thread of its own, 0 to 3 ms apart as a fast typist does, the clicks at
+// the pointer's place; done is set once all have been given.
+struct Typist {
+    const std::vector<Stroke>* strokes;
+    volatile LONG              done = 0;
+
+    static DWORD WINAPI Run(void* p)
+    {
+        Typist* t = static_cast<Typist*>(p);
+        int i = 0;
+        for (const Stroke& s : *t->strokes) {
+            if (s.vk)
+                PressInOneInput(s.vk, s.modifier);
+            else {
+                MouseButton(1, true);
+                MouseButton(1, false);
+            }
+            Sleep(DWORD(i++ % 4));
+        }
+        InterlockedExchange(&t->done, 1);
+        return 0;
+    }
+};
+
+// How a flooded loop is asked to end once every stroke has been taken: by a timed callback, by the
+// handler of the last click, or by the end of the session that a timed callback brings.
+enum class Ask { TimedCallback, LastClick, EndOfSession };
+
+// What a flooded loop did.
+struct FloodRun {
+    bool                     late = false;     // a due callback waited for more than it should
+    bool                     hung = false;     // the loop had not ended by the deadline
+    bool                     inOrder = true;   // the posts came in the order of their numbers
+    int                      checksRun = 0;
+    long                     takenAfterAsk = -1;
+    std::vector<std::string> input;
+};
+
+// A window whose child has the focus and the pointer, a thread posting to a message-only window
+// without pause, ten repeating timed callbacks and a typist giving the strokes meanwhile. At every
+// 100th post taken a timed callback is made due: it must run before the loop takes a post made
+// after it came due, or more posts than a batch's bound. Once every stroke has been taken, and 5 of
+// those callbacks have run, the loop is asked to end. The window's client area lies at (100, 100) -
+// (400, 300) on the screen, the child at (20, 30) of size 100 x 60 in it, the pointer at its point
+// (50, 30).
+class FloodedWindow {
+public:
+    Log        log;
+    InputProbe top{log, "top"};
+    InputProbe child{log, "child"};
+    HWND       hwnd = nullptr;
+
+    // False when the window did not get the focus and the pointer within the wait limit.
+    bool Open()
+    {
+        top.AddChild(&child);
+        child.SetRect(20, 30, 100, 60);
+        hwnd = OpenWindow(top, Rect(100, 100, 400, 300));
+        if (!hwnd || !child.SetFocus())
+            return false;
+        SetForegroundWindow(hwnd);
+        MouseTo(170, 160);
+        // The pointer's entering the window comes with the keymap of the display, which would
+        // release a modifier the input holds: it has been taken in before the input starts.
+        bool ready = PumpUntil([&] {
+            return GetForegroundWindow() == hwnd && GetFocus() == hwnd && Ctrl::GetMouseCtrl() == &child;
+        });
+        log.clear();
+        return ready;
+    }
+
+    FloodRun Run(const std::vector<Stroke>& strokes, Ask ask)
+    {
+        FloodRun run;
+        MessageOnlyWindow probe;
+        PostsTaken posts;
+        struct DueCheck {
+            long postedWhenDue;
+            long takenWhenDue;
+            bool ran;
+        };
+        std::vector<DueCheck> checks;
+        int owner;
+        Typist typist{&strokes};
+        SteppingTimerClock clock;
+        Flood flood(probe.hwnd);
+        const std::vector<std::string> allInput = InputOf(strokes);
+        DWORD deadline = GetTickCount() + 3 * WAIT_LIMIT_MS;
+        long takenWhenAsked = -1;
+        auto endWith = [&](bool& why) {
+            why = true;
+            flood.Stop();
+            top.EndLoop();
+        };
+        auto askToEnd = [&] {
+            takenWhenAsked = posts.count;
+            if (ask == Ask::EndOfSession)
+                *Ctrl::IsEndSession() = true;
+            else
+                top.EndLoop();
+        };
+        auto allTaken = [&] {
+            run.input = Taken();
+            return typist.done && run.input.size() >= allInput.size() && run.checksRun >= 5;
+        };
+        // A callback still pending after the loop took more posts than it may ends the run, and so
+        // does the deadline, for a loop that never runs its callbacks.
+        probe.onMessage = [&](UINT message, WPARAM number) {
+            if (message != FLOOD_MESSAGE)
+                return;
+            posts.Take(number);
+            for (const DueCheck& c : checks)
+                if (!c.ran && !run.late && (posts.count > c.postedWhenDue || posts.count - c.takenWhenDue > BATCH_BOUND))
+                    endWith(run.late);
+            if (!run.late && !run.hung && int(GetTickCount() - deadline) >= 0)
+                endWith(run.hung);
+            if (posts.count % 100 == 0) {
+                size_t i = checks.size();
+                StartTimedCallback(0, Fn([&, i] {
+                    checks[i].ran = true;
+                    run.checksRun++;
+                }), &owner);
+                checks.push_back({flood.Posted(), posts.count, false});
+            }
+        };
+        for (int delay = 1; delay <= 10; delay++)
+            StartTimedCallback(-delay, Fn([] {}), &owner);
+        StartTimedCallback(-1, Fn([&] {
+            if (takenWhenAsked >= 0 || run.hung)
+                return;
+            if (ask != Ask::LastClick && allTaken())
+                askToEnd();
+            else if (int(GetTickCount() - deadline) >= 0)
+                endWith(run.hung);
+        }), &owner);
+        child.onEvent = [&](int event, dword) {
+            bool press = event == 0x81 || event == 0xA1 || event == 0xE1;
+            if (!press || ask != Ask::LastClick || takenWhenAsked >= 0)
+                return;
+            run.input = Taken();
+            if (run.input.size() + 1 == allInput.size())
+                askToEnd();
+        };
+        HANDLE typing = CreateThread(nullptr, 0, Typist::Run, &typist, 0, nullptr);
+        if (typing) {
+            Ctrl::EventLoop(&top);
+            flood.Stop();
+            AwaitThread(typing, "the typing thread");
+            CloseHandle(typing);
+        }
+        child.onEvent = nullptr;
+        StopTimedCallbacks(&owner);
+        run.inOrder = posts.inOrder;
+        if (takenWhenAsked >= 0)
+            run.takenAfterAsk = posts.count - takenWhenAsked;
+        run.input = Taken();
+        return run;
+    }
+
+private:
+    // The child's input so far, as InputOf gives it.
+    std::vector<std::string> Taken() const
+    {
+        std::vector<std::string> input;
+        const std::string keyEntry = "child K ";
+        for (const std::string& e : log) {
+            if (e == "child M81 50,30" || e == "child MA1 50,30" || e == "child ME1 50,30")
+                input.push_back("click");
+            if (e.compare(0, keyEntry.size(), keyEntry) != 0)
+                continue;
+            dword code = dword(std::stoul(e.substr(keyEntry.size()), nullptr, 16));
+            dword key = code & 0xFFFF;
+            if (code < 0x10000 && ((key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z')))
+                input.push_back(std::string("char ") + char(key));
+            else if (!(code & 0x100000) && (code & 0x10000) && key >= 'A' && key <= 'Z')
+                input.push_back(e.substr(keyEntry.size()));
+        }
+        return input;
+    }
+};
+
+// What went wrong in a run, one fault a line; empty when nothing did.
+std::string FloodFaults(const FloodRun& run, const std::vector<Stroke>& strokes)
+{
+    std::string faults;
+    if (run.late)
+        faults += "a timed callback waited while the loop took more posts than it may\n";
+    if (run.hung)
+        faults += "the loop did not end within " + std::to_string(3 * WAIT_LIMIT_MS) + " ms\n";
+    if (!run.inOrder)
+        faults += "the posts came out of order\n";
+    if (run.takenAfterAsk != 0)
+        faults += run.takenAfterAsk < 0 ? "the loop was never asked to end\n"
+                                        : "the loop took " + std::to_string(run.takenAfterAsk) +
+                                              " posts after it was asked to end\n";
+    std::vector<std::string> input = InputOf(strokes);
+    for (size_t i = 0; i < input.size() && i < run.input.size(); i++)
+        if (run.input[i] != input[i]) {
+            faults += "input " + std::to_string(i) + " came as " + run.input[i] + ", not " + input[i] + "\n";
+            break;
+        }
+    if (run.input.size() != input.size())
+        faults += std::to_string(run.input.size()) + " inputs came, not " + std::to_string(input.size()) + "\n";
+    return faults;
+}
+
+}
+
+// 300 keys and 30 clicks given while another thread posts without pause: the timed callbacks keep
+// their turn, every post is taken in order, every key in order with its modifier and with its
+// character right after it, every click in its place; the loop asked to end by a timed callback or
+// by the handler of a click takes nothing more.
+TEST(EventLoopFlood, TimedCallbacksKeepTheirTurnAndInputItsOrderUnderAFloodOfPosts)
+{
+    std::vector<Stroke> strokes = Strokes(300);
+    for (Ask ask : {Ask::TimedCallback, Ask::LastClick}) {
+        const char* what = ask == Ask::TimedCallback ? "ended by a timed callback" : "ended by a click";
+        FloodedWindow w;
+        ASSERT_TRUE(w.Open()) << what << "\n" << Join(w.log);
+        EXPECT_EQ(FloodFaults(w.Run(strokes, ask), strokes), "") << what;
+    }
+}
+
+// The end of the session stays for the rest of the process, so it comes in a process of its own.
+TEST_CHILD(FloodedLoopEndedByTheEndOfTheSession)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    {
+        std::vector<Stroke> strokes = Strokes(100);
+        FloodedWindow w;
+        if (!w.Open()) {
+            printf("the window did not get the focus and the pointer\n");
+            return;
+        }
+        std::string faults = FloodFaults(w.Run(strokes, Ask::EndOfSession), strokes);
+        printf("%s", faults.empty() ? "ended\n" : faults.c_str());
+    }
+    Ctrl::ExitWin32();
+}
+
+TEST(EventLoopFlood, TheEndOfTheSessionEndsAFloodedLoop)
+{
+    ChildResult r = RunChild("FloodedLoopEndedByTheEndOfTheSession", 4 * WAIT_LIMIT_MS);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r), "ended\n");
+}
