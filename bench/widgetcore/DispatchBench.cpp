@@ -93,7 +93,8 @@ JOV_BENCH(dispatch)
     double framework = NsPerOp(total, [&] {
         for (int i = 0; i < total; i += BATCH) {
             PostMany(c.GetHWND(), WM_USER, BATCH);
-            Ctrl::ProcessEvents();
+            while (Ctrl::ProcessEvents())
+                ;
         }
     });
     RequireWork(received == LastRunCount() * total, "the framework's window handled every posted WM_USER");

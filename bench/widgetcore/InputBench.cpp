@@ -60,7 +60,8 @@ private:
 
 void DrainThroughFramework()
 {
-    Ctrl::ProcessEvents();
+    while (Ctrl::ProcessEvents())
+        ;
 }
 
 void DrainRaw()

@@ -1,0 +1,267 @@
+// The event loop under a flood and with input, against a raw Win32 loop (PeekMessageW, then
+// TranslateMessage and DispatchMessageW, MsgWaitForMultipleObjects when the queue is empty) doing
+// the same: how late a 10 ms timed callback runs while another thread posts to the GUI thread, at 5
+// posts a millisecond and without pause, against a 10 ms Win32 timer of a raw window under the same
+// flood; and a key's round trip from SendInput to the focused control, against a raw window's
+// WM_KEYUP.
+#include "bench/widgetcore/WindowLayer.h"
+#include "BaselineWindow.h"
+#include "Bench.h"
+
+#include "widgetcore/Ctrl.h"
+#include "widgetcore/Timer.h"
+
+#include <vector>
+
+using namespace Jov;
+using namespace JovBench;
+
+namespace {
+
+// How many runs of the 10 ms callback, or of the timer, a lateness is the mean of; a flood that
+// keeps a loop from running them ends after FLOOD_LIMIT_MS, and the row shows that.
+const int LATE_RUNS = 40;
+const DWORD FLOOD_LIMIT_MS = 3000;
+
+// Posts WM_USER + 7 to a window from a thread of its own, perMs posts a millisecond (0: without
+// pause), until stopped or FLOOD_LIMIT_MS has passed.
+class Flood {
+public:
+    Flood(HWND to, int perMs) : to_(to), perMs_(perMs) { thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr); }
+    ~Flood()
+    {
+        InterlockedExchange(&stop_, 1);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+    }
+
+private:
+    static DWORD WINAPI Run(void* p)
+    {
+        Flood* f = static_cast<Flood*>(p);
+        DWORD end = GetTickCount() + FLOOD_LIMIT_MS;
+        while (!InterlockedCompareExchange(&f->stop_, 0, 0) && int(GetTickCount() - end) < 0) {
+            for (int i = 0; i < (f->perMs_ ? f->perMs_ : 100); i++)
+                PostMessageW(f->to_, WM_USER + 7, 0, 0);
+            if (f->perMs_)
+                Sleep(1);
+        }
+        return 0;
+    }
+
+    HWND          to_;
+    int           perMs_;
+    HANDLE        thread_;
+    volatile LONG stop_ = 0;
+};
+
+LRESULT CALLBACK SinkProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return message == WM_USER + 7 ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A message-only window that takes the flood; destroying it drops what is left of it.
+HWND CreateSink()
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = SinkProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"JovBenchSink";
+    RegisterClassW(&wc);
+    return CreateWindowExW(0, L"JovBenchSink", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+}
+
+// Mean lateness of the runs after the first, in nanoseconds: how much longer than 10 ms each waited
+// after the one before.
+double MeanLateness(const std::vector<DWORD>& ticks)
+{
+    double late = 0;
+    for (size_t i = 1; i < ticks.size(); i++)
+        late += double(ticks[i] - ticks[i - 1]) - 10;
+    return late / double(ticks.size() - 1) * 1e6;
+}
+
+Ctrl*              lateLoop;
+std::vector<DWORD> lateTicks;
+
+void RecordLateness()
+{
+    lateTicks.push_back(GetTickCount());
+    if (int(lateTicks.size()) == LATE_RUNS)
+        lateLoop->EndLoop();
+}
+
+double FrameworkLateness(int perMs)
+{
+    Ctrl loop;
+    loop.SetRect(0, 0, 10, 10);
+    loop.Create(nullptr, WS_POPUP, 0, false, SW_HIDE, false);
+    HWND sink = CreateSink();
+    std::vector<DWORD>& ticks = lateTicks;
+    ticks.clear();
+    lateLoop = &loop;
+    {
+        Flood flood(sink, perMs);
+        StartTimedCallback(-10, MakeCallback(RecordLateness), &lateTicks);
+        Ctrl::EventLoop(&loop);
+        StopTimedCallbacks(&lateTicks);
+    }
+    DestroyWindow(sink);
+    loop.Close();
+    RequireWork(int(ticks.size()) == LATE_RUNS, "the timed callback ran its runs");
+    return MeanLateness(ticks);
+}
+
+struct RawTimer {
+    std::vector<DWORD> ticks;
+};
+
+LRESULT CALLBACK RawTimerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER) {
+        reinterpret_cast<RawTimer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))->ticks.push_back(GetTickCount());
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// Runs the raw loop until done() holds.
+template <class F>
+void RawLoop(F done)
+{
+    MSG msg;
+    while (!done()) {
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000, QS_ALLINPUT);
+    }
+}
+
+double RawLateness(int perMs)
+{
+    RawTimer timer;
+    HWND raw = CreateBaselineWindow(L"JovBenchRawTimer", RawTimerProc, WS_POPUP, 0, 10, 10);
+    SetWindowLongPtrW(raw, GWLP_USERDATA, LONG_PTR(&timer));
+    HWND sink = CreateSink();
+    {
+        Flood flood(sink, perMs);
+        SetTimer(raw, 1, 10, nullptr);
+        RawLoop([&] { return int(timer.ticks.size()) >= LATE_RUNS; });
+        KillTimer(raw, 1);
+    }
+    DestroyWindow(sink);
+    DestroyWindow(raw);
+    return MeanLateness(timer.ticks);
+}
+
+// Gives the key's press and release in one input call.
+void TapKey(WORD vk)
+{
+    INPUT in[2] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+class KeyCounter : public Ctrl {
+public:
+    int released = 0;
+    bool Key(dword key, int) override
+    {
+        released += key == (0x110000 | VK_F8);
+        return true;
+    }
+};
+
+LRESULT CALLBACK RawKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYUP && wParam == VK_F8) {
+        (*reinterpret_cast<int*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))++;
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// Runs pump until done() holds; false when it did not within 5 s.
+template <class F>
+bool PumpUntil(void (*pump)(), F done)
+{
+    for (DWORD end = GetTickCount() + 5000; int(GetTickCount() - end) < 0; pump())
+        if (done())
+            return true;
+    return done();
+}
+
+// Makes the window the foreground one with the keyboard focus; false when the system did not.
+bool FocusWindow(HWND hwnd, void (*pump)())
+{
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+    return PumpUntil(pump, [hwnd] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; });
+}
+
+void PumpFramework()
+{
+    Ctrl::ProcessEvents();
+    Ctrl::GuiSleep(1);
+}
+
+void PumpRaw()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+}
+
+}
+
+JOV_BENCH(loop)
+{
+    EnsureWindowLayer();
+    for (int perMs : {5, 0}) {
+        double framework = FrameworkLateness(perMs);
+        double raw = RawLateness(perMs);
+        Report(perMs ? "lateness of a 10 ms timed callback, 5 posts a ms" : "lateness of a 10 ms timed callback, posts without pause",
+               framework, "10 ms Win32 timer, raw loop, same flood", raw);
+    }
+
+    const int keys = 200;
+    Ctrl top;
+    KeyCounter focus;
+    focus.SetRect(0, 0, 100, 100);
+    top.AddChild(&focus);
+    top.SetRect(0, 0, 100, 100);
+    top.Create(nullptr, WS_POPUP | WS_VISIBLE, 0, false, SW_SHOW, false);
+    focus.SetFocus();
+    int rawReleased = 0;
+    HWND raw = CreateBaselineWindow(L"JovBenchRawKeys", RawKeyProc, WS_POPUP | WS_VISIBLE, 0, 100, 100);
+    SetWindowLongPtrW(raw, GWLP_USERDATA, LONG_PTR(&rawReleased));
+    Timing t = NsPerOpPair(keys, [&] {
+        RequireWork(FocusWindow(top.GetHWND(), PumpFramework), "the framework's window took the focus");
+        for (int i = 0; i < keys; i++) {
+            int before = focus.released;
+            TapKey(VK_F8);
+            RequireWork(PumpUntil(PumpFramework, [&] { return focus.released > before; }),
+                        "the focused control got the key");
+        }
+    }, [&] {
+        RequireWork(FocusWindow(raw, PumpRaw), "the raw window took the focus");
+        for (int i = 0; i < keys; i++) {
+            int before = rawReleased;
+            TapKey(VK_F8);
+            RequireWork(PumpUntil(PumpRaw, [&] { return rawReleased > before; }), "the raw window got the key");
+        }
+    });
+    Report("a key's round trip, SendInput to the focused control", t.ns, "raw window's WM_KEYUP", t.baselineNs);
+    DestroyWindow(raw);
+    top.Close();
+}
