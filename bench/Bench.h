@@ -115,6 +115,15 @@ void Note(const char* format, ...);
 // sum of 0, no pixel changed): a row timed over nothing must not print a ratio.
 void RequireWork(bool happened, const char* what);
 
+// Groups that measure what a process does first (a first paint, a first reading) run that
+// measurement in a process of its own, so that no group run before them reaches it. RunInFreshProcess
+// starts this program again for the group alone, with the argument "--fresh-process" and the extra
+// argument when one is given, prints the rows and notes that child printed, and gives how many: none
+// unless it ended with exit code 0. HasArgument tells the child which argument it was given.
+int  RunInFreshProcess(const char* group, const char* extra = nullptr);
+bool HasArgument(const char* argument);
+inline bool InFreshProcess() { return HasArgument("--fresh-process"); }
+
 void RegisterBench(const char* name, void (*body)());
 
 struct BenchRegistrar {

@@ -49,8 +49,10 @@ void ArrayOption::Toggle()
             pos = columns[k];
             break;
         }
+    // The click toggles the row it landed on: when the cursor could not go there (a disabled row, or
+    // a cursor row whose edit refused its commit), the cursor row is not the clicked one.
     int cursor = l.GetCursor();
-    if (pos < 0 || cursor < 0)
+    if (pos < 0 || cursor < 0 || l.GetClickRow() != cursor)
         return;
     Value v = l.Get(cursor, pos);
     if (!IsNull(v) && v != trueValue && v != falseValue) {

@@ -25,10 +25,7 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
 using namespace Jov;
@@ -247,79 +244,6 @@ Timing RepaintAgainstRaw(HeaderDialog& d)
     return t;
 }
 
-const char* const FRESH_PROCESS = "--fresh-process";
-
-bool InFreshProcess()
-{
-    for (int i = 1; i < __argc; i++)
-        if (strcmp(__argv[i], FRESH_PROCESS) == 0)
-            return true;
-    return false;
-}
-
-// Prints the rows and notes (the indented lines) of a program's output; gives how many it printed.
-int PrintRows(const std::string& output)
-{
-    int printed = 0;
-    size_t start = 0;
-    while (start < output.size()) {
-        size_t end = output.find('\n', start);
-        if (end == std::string::npos)
-            end = output.size();
-        std::string line = output.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.compare(0, 2, "  ") == 0) {
-            printf("%s\n", line.c_str());
-            printed++;
-        }
-        start = end + 1;
-    }
-    fflush(stdout);
-    return printed;
-}
-
-// Starts this program again for the header repaint alone, so that nothing another group did in this
-// process can reach the measurement, and prints its rows; gives how many it printed, none unless it
-// ended with exit code 0.
-int RepaintInFreshProcess()
-{
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring line = L"\"" + std::wstring(path) + L"\" headerpaint " +
-                        std::wstring(FRESH_PROCESS, FRESH_PROCESS + strlen(FRESH_PROCESS));
-    SECURITY_ATTRIBUTES inherited = {sizeof(inherited), nullptr, TRUE};
-    HANDLE readEnd, writeEnd;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))
-        return 0;
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW si = {};
-    si.cb = sizeof(si);
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    si.hStdOutput = writeEnd;
-    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION pi = {};
-    fflush(stdout);
-    bool started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-    CloseHandle(writeEnd);
-    std::string output;
-    char buffer[4096];
-    DWORD n;
-    while (started && ReadFile(readEnd, buffer, sizeof(buffer), &n, nullptr) && n)
-        output.append(buffer, n);
-    CloseHandle(readEnd);
-    if (!started)
-        return 0;
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    DWORD code = 1;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    int rows = PrintRows(output);
-    return code == 0 ? rows : 0;
-}
-
 }
 
 JOV_BENCH(headerpaint)
@@ -334,7 +258,7 @@ JOV_BENCH(headerpaint)
         return;
     }
     for (int i = 0; i < 3; i++)
-        RequireWork(RepaintInFreshProcess() >= 1, "a fresh process repainted the header and printed its row");
+        RequireWork(RunInFreshProcess("headerpaint") >= 1, "a fresh process repainted the header and printed its row");
     HeaderDialog d;
     Timing t = RepaintAgainstRaw(d);
     Report("repainting a 100-column header, this process", t.ns, raw, t.baselineNs);

@@ -681,6 +681,24 @@ TEST_F(ArrayCtrlInput, ExclusiveOptionsAcrossARowAndDownAColumn)
     EXPECT_EQ(Column0(list, 3), "0,1,0,0");
 }
 
+// The click toggles the row it lands on, never another: on a row the cursor cannot enter (a disabled
+// one here; also one refused while the cursor row's edit keeps it) the cursor row keeps its value.
+TEST_F(ArrayCtrlInput, AnOptionClickOnARowTheCursorCannotEnterTogglesNothing)
+{
+    ArrayOption opt;
+    opt.AddColumn(list, "On", 1);
+    for (int i = 0; i < 3; i++)
+        list.Add(i, 0, 0);
+    list.DisableLine(2);
+    OpenDialog(320, 220);
+    list.SetCursor(1);
+    Click(2, 2);
+    EXPECT_EQ(list.GetCursor(), 1);
+    EXPECT_EQ(Column0(list, 2), "0,0,0");
+    Click(0, 2);
+    EXPECT_EQ(Column0(list, 2), "1,0,0");
+}
+
 TEST_F(ArrayCtrlInput, AnOptionPaintsItsBoxCentredAndDisabledWhenTheListIs)
 {
     ArrayOption opt;

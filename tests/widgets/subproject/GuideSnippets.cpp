@@ -35,10 +35,21 @@ struct Budgets : TopWindow {
 #include "list-edit.inc"
     }
 
+    int Unpaid()
+    {
+#include "list-option.inc"
+        return unpaid;
+    }
+
     double Total()
     {
 #include "list-total.inc"
         return total;
+    }
+
+    void LoanFields()
+    {
+#include "typed-range.inc"
     }
 
     void ShowDates()
