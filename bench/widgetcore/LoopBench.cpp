@@ -1,9 +1,9 @@
 // The event loop under a flood and with input, against a raw Win32 loop (PeekMessageW, then
 // TranslateMessage and DispatchMessageW, MsgWaitForMultipleObjects when the queue is empty) doing
-// the same: how late a 10 ms timed callback runs while another thread posts to the GUI thread, at 5
-// posts a millisecond and without pause, against a 10 ms Win32 timer of a raw window under the same
-// flood; and a key's round trip from SendInput to the focused control, against a raw window's
-// WM_KEYUP.
+// the same: the mean period of a 10 ms timed callback while another thread posts to the GUI thread,
+// at 5 posts a millisecond and without pause, against a 10 ms Win32 timer of a raw window under the
+// same flood; and a key's round trip from SendInput to the focused control, against a raw window's
+// WM_KEYDOWN.
 #include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
 #include "Bench.h"
@@ -18,9 +18,9 @@ using namespace JovBench;
 
 namespace {
 
-// How many runs of the 10 ms callback, or of the timer, a lateness is the mean of; a flood that
-// keeps a loop from running them ends after FLOOD_LIMIT_MS, and the row shows that.
-const int LATE_RUNS = 40;
+// How many runs of the 10 ms callback, or of the timer, a period is the mean of; a flood that keeps
+// a loop from running them ends after FLOOD_LIMIT_MS, and the row shows that.
+const int PERIOD_RUNS = 40;
 const DWORD FLOOD_LIMIT_MS = 3000;
 
 // Posts WM_USER + 7 to a window from a thread of its own, perMs posts a millisecond (0: without
@@ -71,45 +71,41 @@ HWND CreateSink()
     return CreateWindowExW(0, L"JovBenchSink", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 }
 
-// Mean lateness of the runs after the first, in nanoseconds: how much longer than 10 ms each waited
-// after the one before.
-double MeanLateness(const std::vector<DWORD>& ticks)
+// Mean time from one run to the next, in nanoseconds.
+double MeanPeriod(const std::vector<DWORD>& ticks)
 {
-    double late = 0;
-    for (size_t i = 1; i < ticks.size(); i++)
-        late += double(ticks[i] - ticks[i - 1]) - 10;
-    return late / double(ticks.size() - 1) * 1e6;
+    return double(ticks.back() - ticks.front()) / double(ticks.size() - 1) * 1e6;
 }
 
-Ctrl*              lateLoop;
-std::vector<DWORD> lateTicks;
+Ctrl*              periodLoop;
+std::vector<DWORD> periodTicks;
 
-void RecordLateness()
+void RecordRun()
 {
-    lateTicks.push_back(GetTickCount());
-    if (int(lateTicks.size()) == LATE_RUNS)
-        lateLoop->EndLoop();
+    periodTicks.push_back(GetTickCount());
+    if (int(periodTicks.size()) == PERIOD_RUNS)
+        periodLoop->EndLoop();
 }
 
-double FrameworkLateness(int perMs)
+double FrameworkPeriod(int perMs)
 {
     Ctrl loop;
     loop.SetRect(0, 0, 10, 10);
     loop.Create(nullptr, WS_POPUP, 0, false, SW_HIDE, false);
     HWND sink = CreateSink();
-    std::vector<DWORD>& ticks = lateTicks;
+    std::vector<DWORD>& ticks = periodTicks;
     ticks.clear();
-    lateLoop = &loop;
+    periodLoop = &loop;
     {
         Flood flood(sink, perMs);
-        StartTimedCallback(-10, MakeCallback(RecordLateness), &lateTicks);
+        StartTimedCallback(-10, MakeCallback(RecordRun), &periodTicks);
         Ctrl::EventLoop(&loop);
-        StopTimedCallbacks(&lateTicks);
+        StopTimedCallbacks(&periodTicks);
     }
     DestroyWindow(sink);
     loop.Close();
-    RequireWork(int(ticks.size()) == LATE_RUNS, "the timed callback ran its runs");
-    return MeanLateness(ticks);
+    RequireWork(int(ticks.size()) == PERIOD_RUNS, "the timed callback ran its runs");
+    return MeanPeriod(ticks);
 }
 
 struct RawTimer {
@@ -140,7 +136,7 @@ void RawLoop(F done)
     }
 }
 
-double RawLateness(int perMs)
+double RawPeriod(int perMs)
 {
     RawTimer timer;
     HWND raw = CreateBaselineWindow(L"JovBenchRawTimer", RawTimerProc, WS_POPUP, 0, 10, 10);
@@ -149,12 +145,12 @@ double RawLateness(int perMs)
     {
         Flood flood(sink, perMs);
         SetTimer(raw, 1, 10, nullptr);
-        RawLoop([&] { return int(timer.ticks.size()) >= LATE_RUNS; });
+        RawLoop([&] { return int(timer.ticks.size()) >= PERIOD_RUNS; });
         KillTimer(raw, 1);
     }
     DestroyWindow(sink);
     DestroyWindow(raw);
-    return MeanLateness(timer.ticks);
+    return MeanPeriod(timer.ticks);
 }
 
 // Gives the key's press and release in one input call.
@@ -171,17 +167,17 @@ void TapKey(WORD vk)
 
 class KeyCounter : public Ctrl {
 public:
-    int released = 0;
+    int pressed = 0;
     bool Key(dword key, int) override
     {
-        released += key == (0x110000 | VK_F8);
+        pressed += key == (0x10000 | VK_F8);
         return true;
     }
 };
 
 LRESULT CALLBACK RawKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_KEYUP && wParam == VK_F8) {
+    if (message == WM_KEYDOWN && wParam == VK_F8) {
         (*reinterpret_cast<int*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))++;
         return 0;
     }
@@ -219,7 +215,7 @@ void PumpRaw()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    MsgWaitForMultipleObjectsEx(0, nullptr, 1, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 }
@@ -228,40 +224,37 @@ JOV_BENCH(loop)
 {
     EnsureWindowLayer();
     for (int perMs : {5, 0}) {
-        double framework = FrameworkLateness(perMs);
-        double raw = RawLateness(perMs);
-        Report(perMs ? "lateness of a 10 ms timed callback, 5 posts a ms" : "lateness of a 10 ms timed callback, posts without pause",
+        double framework = FrameworkPeriod(perMs);
+        double raw = RawPeriod(perMs);
+        Report(perMs ? "period of a 10 ms timed callback, 5 posts a ms" : "period of a 10 ms timed callback, posts without pause",
                framework, "10 ms Win32 timer, raw loop, same flood", raw);
     }
 
     const int keys = 200;
-    Ctrl top;
-    KeyCounter focus;
-    focus.SetRect(0, 0, 100, 100);
-    top.AddChild(&focus);
+    KeyCounter top;
+    KeyCounter& focus = top;
     top.SetRect(0, 0, 100, 100);
     top.Create(nullptr, WS_POPUP | WS_VISIBLE, 0, false, SW_SHOW, false);
-    focus.SetFocus();
-    int rawReleased = 0;
+    int rawPressed = 0;
     HWND raw = CreateBaselineWindow(L"JovBenchRawKeys", RawKeyProc, WS_POPUP | WS_VISIBLE, 0, 100, 100);
-    SetWindowLongPtrW(raw, GWLP_USERDATA, LONG_PTR(&rawReleased));
+    SetWindowLongPtrW(raw, GWLP_USERDATA, LONG_PTR(&rawPressed));
     Timing t = NsPerOpPair(keys, [&] {
-        RequireWork(FocusWindow(top.GetHWND(), PumpFramework), "the framework's window took the focus");
+        RequireWork(FocusWindow(top.GetHWND(), PumpFramework) && top.SetFocus(), "the framework's window took the focus");
         for (int i = 0; i < keys; i++) {
-            int before = focus.released;
+            int before = focus.pressed;
             TapKey(VK_F8);
-            RequireWork(PumpUntil(PumpFramework, [&] { return focus.released > before; }),
+            RequireWork(PumpUntil(PumpFramework, [&] { return focus.pressed > before; }),
                         "the focused control got the key");
         }
     }, [&] {
         RequireWork(FocusWindow(raw, PumpRaw), "the raw window took the focus");
         for (int i = 0; i < keys; i++) {
-            int before = rawReleased;
+            int before = rawPressed;
             TapKey(VK_F8);
-            RequireWork(PumpUntil(PumpRaw, [&] { return rawReleased > before; }), "the raw window got the key");
+            RequireWork(PumpUntil(PumpRaw, [&] { return rawPressed > before; }), "the raw window got the key");
         }
     });
-    Report("a key's round trip, SendInput to the focused control", t.ns, "raw window's WM_KEYUP", t.baselineNs);
+    Report("a key's round trip, SendInput to the focused control", t.ns, "raw window's WM_KEYDOWN", t.baselineNs);
     DestroyWindow(raw);
     top.Close();
 }
