@@ -1,6 +1,7 @@
-// The system clipboard of the Wine session, as a program meets it. Every test process of the machine
+// The system clipboard of the Wine session, as a program meets it. Every test process of the session
 // shares this clipboard, so each test writes texts of its own (a marker made of the process id and a
-// counter) and runs its round trip again when another process emptied the clipboard in between.
+// counter) and runs its round trip again when another process was seen to take the clipboard in
+// between.
 #include "Windows.h"
 
 #include "widgetcore/Clip.h"
@@ -32,16 +33,27 @@ String Marker(const char* what)
     return Format("jov-%s-%d-%d-%d", what, int(GetCurrentProcessId()), ++counter, int(GetTickCount()));
 }
 
-// Runs the round trip until it sees its own data; another process may empty the clipboard between
-// the write and the read.
+// Whether a window of another process owns the clipboard: that process emptied it since this one
+// last wrote it.
+bool TakenByAnotherProcess()
+{
+    DWORD process = 0;
+    HWND owner = GetClipboardOwner();
+    return owner && GetWindowThreadProcessId(owner, &process) && process != GetCurrentProcessId();
+}
+
+// Runs the round trip until it sees its own data. It runs again only when another process took the
+// clipboard between the write and the read, and then at once; a round trip that failed with the
+// clipboard still this process's has failed for good. A clipboard taken again and again is given up
+// at the wait limit.
 bool RoundTrip(const std::function<bool()>& attempt)
 {
-    for (int i = 0; i < 8; i++) {
+    for (DWORD end = GetTickCount() + WAIT_LIMIT_MS;;) {
         if (attempt())
             return true;
-        Sleep(50);
+        if (!TakenByAnotherProcess() || int(GetTickCount() - end) >= 0)
+            return false;
     }
-    return false;
 }
 
 bool OnlyZerosFrom(const String& s, int from)
@@ -156,10 +168,11 @@ TEST(Clipboard, AnotherProgramsBottomUpDibIsDrawnIntoAnOpaqueImage)
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0},            // the bottom row
         {mark, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0},  // the top row
     };
+    // The writing window lives until the reads are done: while it owns the clipboard, a failed read
+    // with the data still its own is told from one whose data another process took.
+    HWND other = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     EXPECT_TRUE(RoundTrip([&] {
-        HWND other = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-        bool opened = OpenClipboardWhenFree(other);
-        if (opened) {
+        if (OpenClipboardWhenFree(other)) {
             EmptyClipboard();
             HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(h) + sizeof(rows));
             byte* p = static_cast<byte*>(GlobalLock(block));
@@ -169,7 +182,6 @@ TEST(Clipboard, AnotherProgramsBottomUpDibIsDrawnIntoAnOpaqueImage)
             SetClipboardData(CF_DIB, block);
             CloseClipboard();
         }
-        DestroyWindow(other);
         Image img = ReadClipboardImage();
         if (img.GetSize() != Size(cx, cy) || img[0][0].b != mark)
             return false;
@@ -180,6 +192,7 @@ TEST(Clipboard, AnotherProgramsBottomUpDibIsDrawnIntoAnOpaqueImage)
             }
         return true;
     }));
+    DestroyWindow(other);
 }
 
 TEST(Clipboard, TheClipboardOfferReadsTheClipboardAndForgetsItsFormatOnEveryCall)
@@ -408,12 +421,36 @@ private:
 
 }
 
+// The round trip runs again only once another process has taken the clipboard (here the program,
+// which cleared it at its start), and answers a failure with the clipboard still this process's at
+// once, so that it never hides a fault behind more tries.
+TEST(Clipboard, ARoundTripRunsAgainOnlyWhenAnotherProcessTookTheClipboard)
+{
+    int tries = 0;
+    EXPECT_FALSE(RoundTrip([&] {
+        tries++;
+        ClearClipboard();
+        return false;
+    }));
+    EXPECT_EQ(tries, 1);
+
+    ClipProgram program;
+    ASSERT_TRUE(program.IsReady());
+    tries = 0;
+    bool succeeded = false;
+    program.Run(Marker("taker"), [&] { succeeded = RoundTrip([&] { return ++tries == 2; }); }, [] {});
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(tries, 2);
+}
+
 TEST(Clipboard, AnotherProgramRendersDelayedTextOnRequestAndWhatIsPendingWhenItEnds)
 {
     ClipProgram program;
     ASSERT_TRUE(program.IsReady());
+    // Run again only when another process was seen to take the clipboard from the program.
     bool seen = false;
-    for (int attempt = 0; attempt < 4 && !seen; attempt++) {
+    DWORD end = GetTickCount() + WAIT_LIMIT_MS;
+    for (int attempt = 0; !seen; attempt++) {
         String marker = Marker("program");
         String whileRunning, afterExit;
         std::string log = program.Run(marker, [&] { whileRunning = ReadClipboardText(); },
@@ -427,9 +464,13 @@ TEST(Clipboard, AnotherProgramRendersDelayedTextOnRequestAndWhatIsPendingWhenItE
             EXPECT_NE(log.find("rendered " + m + "\n", leaving), std::string::npos) << log;
             EXPECT_NE(log.find("rendered " + m + " at exit\n", leaving), std::string::npos) << log;
         }
-        else
-            printf("attempt %d: read [%s] while running, [%s] after\n", attempt, whileRunning.Begin(),
-                   afterExit.Begin());
+        else {
+            bool taken = TakenByAnotherProcess();
+            printf("attempt %d: read [%s] while running, [%s] after%s\n", attempt, whileRunning.Begin(),
+                   afterExit.Begin(), taken ? "; another process took the clipboard" : "");
+            if (!taken || int(GetTickCount() - end) >= 0)
+                break;
+        }
     }
     EXPECT_TRUE(seen);
 }

@@ -35,6 +35,19 @@ inline void MouseTo(int x, int y)
 
 inline void MouseTo(Jov::Point p) { MouseTo(p.x, p.y); }
 
+// Moves the pointer to a screen point and runs the messages until the move has been taken: the
+// system has the pointer there and no input waits for the thread, so that a release given before
+// the move has reached its window too. A test ends with it before its windows go, so that no input
+// it gave comes to the windows of the next test. False when that was not seen within WAIT_LIMIT_MS.
+inline bool MouseToTaken(int x, int y)
+{
+    MouseTo(x, y);
+    return PumpUntil([x, y] {
+        POINT p;
+        return GetCursorPos(&p) && p.x == x && p.y == y && !HIWORD(GetQueueStatus(QS_INPUT));
+    });
+}
+
 // button: 1 left, 2 right, 0 middle, as in the event codes.
 inline void MouseButton(int button, bool down)
 {

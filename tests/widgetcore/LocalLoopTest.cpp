@@ -63,8 +63,7 @@ protected:
     {
         if (GetAsyncKeyState(VK_LBUTTON) < 0)
             MouseButton(1, false);
-        MouseTo(150, 100);
-        Pump(30);
+        EXPECT_TRUE(MouseToTaken(150, 100)) << "the move away was not taken";
     }
 
     // Starts run on the next press of the left button on the master.

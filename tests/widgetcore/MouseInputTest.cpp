@@ -92,8 +92,7 @@ protected:
         for (int b = 0; b < 3; b++)
             if (GetAsyncKeyState(keys[b]) < 0)
                 MouseButton(b, false);
-        MouseTo(50, 50);
-        Pump(30);
+        EXPECT_TRUE(MouseToTaken(50, 50)) << "the move away was not taken";
     }
 
     void ToChild(int x, int y) { MouseTo(120 + x, 130 + y); }
@@ -531,8 +530,7 @@ TEST(MouseCursor, PlainControlsShowTheSystemArrow)
         ASSERT_TRUE(PumpUntil([] { return GetMouseState().cursor.GetCursorId() == 32512; }));
         EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
     }
-    MouseTo(50, 50);
-    Pump(30);
+    EXPECT_TRUE(MouseToTaken(50, 50)) << "the move away was not taken";
 }
 
 TEST_F(MouseWindow, CancelModeEndsTheCaptureOfAControlOfTheWindow)

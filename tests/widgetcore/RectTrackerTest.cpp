@@ -235,8 +235,7 @@ protected:
         for (int b = 1; b < 3; b++)
             if (GetAsyncKeyState(b == 1 ? VK_LBUTTON : VK_RBUTTON) < 0)
                 MouseButton(b, false);
-        MouseTo(150, 100);
-        Pump(30);
+        EXPECT_TRUE(MouseToTaken(150, 100)) << "the move away was not taken";
     }
 
     static Point OnScreen(int x, int y) { return Point(220 + x, 180 + y); }
