@@ -2,7 +2,8 @@
 // it, in the default charset (UTF-8 or an 8-bit one): a prompt's bold name of any bytes (UTF-8 or
 // not), in a paragraph and in a table cell, and lines as paragraphs. Every operand the writer writes
 // keeps its bytes, a byte 0 left out, and what was read back from the writer's text writes the same
-// text again.
+// text again. The escapes write byte for byte what the escape of one byte or character at a time
+// wrote, and read nothing past a text's end.
 #include "QtfEscapeByBytes.h"
 
 #include "richtext/QtfParser.h"
