@@ -1,16 +1,24 @@
-// QtfEscape and QtfEscapeLines. Most text needs no escape for long stretches, and in another script
-// it is characters of one, two and three bytes in no order a branch predictor could learn: deciding
-// byte by byte which kind comes next cost several mispredicted branches a character. So eight bytes
-// at a time are judged at once with the arithmetic of one 64-bit word, and copied up to the first
-// byte that needs an escape; that byte, and the last few bytes of the text, go through the escape of
-// one byte or character, which decides the output alone.
+// QtfEscape and QtfEscapeLines. Text of another script is characters of one, two and three bytes in
+// no order a branch predictor could learn, and the bytes of ASCII text that take a backtick come at
+// no fixed distance: a loop that branches on each byte's kind mispredicts several times a character.
+// So the text is taken eight bytes at a time, with no branch on its bytes in the common case: one load
+// judges, with the arithmetic of one word, whether the bytes from 128 up are the UTF-8 that is copied;
+// then the block is stored as it is when none of its bytes changes, or written byte by byte from a
+// table that gives each byte's output and how far the output moves (a backtick put in, a control
+// byte of QtfEscapeLines left out, a line feed made "&"). A block whose UTF-8 is broken, and the last
+// bytes before a page's end, go through the escape of one byte or character at a time, which decides
+// the output alone.
+//
+// Sections: the escape of one byte or character; the judgement of eight bytes; the escape.
 #include "QtfText.h"
 
-#include "foundation/CharClass.h"
 #include "foundation/Charset.h"
 #include "foundation/Charset8.h"
+#include "foundation/Panic.h"
 #include "foundation/StringBuilder.h"
+#include "foundation/Vector.h"
 
+#include <climits>
 #include <cstring>
 
 namespace Jov {
@@ -21,39 +29,31 @@ namespace {
 
 // What the escape of text does with a byte.
 enum TextAction : byte {
-    COPY,       // copied as it is
-    BACKTICK,   // copied after a backtick
-    DROP,       // left out: a byte below 32 of QtfEscapeLines, which text would ignore
-    LINE_END,   // a line feed of QtfEscapeLines: a paragraph end
-    UTF8,       // from 128 up, read as UTF-8: see CharacterBytes
+    COPY,        // copied as it is
+    BACKTICK,    // copied after a backtick
+    DROP,        // left out: a byte below 32 of QtfEscapeLines, which text would ignore
+    LINE_END,    // a line feed of QtfEscapeLines: a paragraph end
+    MULTIBYTE,   // from 128 up, read as UTF-8: see CharacterBytes
+    END,         // the terminating 0
 };
+
+constexpr bool IsAsciiAlnum(int c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // A backtick goes before every ASCII character that begins a code or ends an operand, and before the
 // byte 1: in text it would start a verbatim block, which takes the codes after it as characters.
 // After a backtick it is a byte like any other, which text leaves out.
-TextAction ActionOf(int c, bool lines, bool utf8)
+constexpr TextAction ActionOf(int c, bool lines, bool utf8)
 {
+    if (c == 0)
+        return END;
     if (c >= 0x80)
-        return utf8 ? UTF8 : COPY;
+        return utf8 ? MULTIBYTE : COPY;
     if (c < 32 && lines)
         return c == '\n' ? LINE_END : DROP;
-    return c == 1 || (c > ' ' && !IsAlNum(c)) ? BACKTICK : COPY;
-}
-
-// The actions of every byte, for QtfEscape and QtfEscapeLines, under UTF-8 and an 8-bit charset.
-const byte* Actions(bool lines, bool utf8)
-{
-    static const struct Tables {
-        byte action[2][2][256];
-        Tables()
-        {
-            for (int l = 0; l < 2; l++)
-                for (int u = 0; u < 2; u++)
-                    for (int c = 0; c < 256; c++)
-                        action[l][u][c] = ActionOf(c, l, u);
-        }
-    } tables;
-    return tables.action[lines][utf8];
+    return c == 1 || (c > ' ' && !IsAsciiAlnum(c)) ? BACKTICK : COPY;
 }
 
 bool IsContinuation(int b)
@@ -95,6 +95,46 @@ int WriteRawBytes(char* out, const byte* p, bool lines)
     return n;
 }
 
+// The escape of the byte or character at p, written at out; false at the text's end. An if-chain,
+// not a switch: compiled to a jump through a table, a switch was mispredicted so much more often in
+// text of broken UTF-8 that the whole escape took twice as long.
+template <bool LINES>
+inline bool EscapeOne(const byte*& p, char*& out, const byte* action)
+{
+    const int c = *p;
+    const int a = action[c];
+    if (a == COPY) {
+        *out++ = char(c);
+        p++;
+    }
+    else if (a == BACKTICK) {
+        out[0] = '`';
+        out[1] = char(c);
+        out += 2;
+        p++;
+    }
+    else if (a == MULTIBYTE) {
+        if (const int n = CharacterBytes(p)) {
+            memcpy(out, p, 3);
+            out += n;
+            p += n;
+        }
+        else {
+            const int raw = WriteRawBytes(out, p, LINES);
+            out += 7 * raw;
+            p += raw;
+        }
+    }
+    else if (a == END)
+        return false;
+    else {
+        if (a == LINE_END)
+            *out++ = '&';
+        p++;
+    }
+    return true;
+}
+
 // The most one byte or character writes: the raw-byte escapes of a lead's window of three bytes.
 const int MAX_ONE_BYTES = 3 * 7;
 
@@ -105,15 +145,28 @@ const int MAX_ONE_BYTES = 3 * 7;
 const uint64 ONES = 0x0101010101010101ull;
 const uint64 HIGH = 0x8080808080808080ull;
 
-// Where a lane of x, whose lanes are all below 128, is k or more (k from 0 to 128).
-uint64 AtLeast(uint64 x, int k)
+// Where a lane of x, whose lanes are all below 128, is not 0.
+inline uint64 NonZero(uint64 x)
 {
-    return (x + uint64(0x80 - k) * ONES) & HIGH;
+    return (x + 0x7F * ONES) & HIGH;
 }
 
-uint64 Within(uint64 x, int lo, int hi)
+// Where w has a byte 0: exact up to the first one, which is all that is used.
+inline uint64 ZeroBytes(uint64 w)
 {
-    return AtLeast(x, lo) & ~AtLeast(x, hi + 1);
+    return (w - ONES) & ~w & HIGH;
+}
+
+// Where a byte is copied unchanged by both escapes whatever the bytes around it: a letter, a digit,
+// the space, or a byte from 128 up (whose UTF-8 is judged apart).
+inline uint64 Plain(uint64 w)
+{
+    const uint64 x = w & 0x7F * ONES;
+    const uint64 folded = x | 0x20 * ONES;
+    const uint64 letter = (folded + (0x80 - 'a') * ONES) & ~(folded + (0x80 - 'z' - 1) * ONES);
+    const uint64 digit = (x + (0x80 - '0') * ONES) & ~(x + (0x80 - '9' - 1) * ONES);
+    const uint64 space = ~NonZero(x ^ ' ' * ONES);
+    return (letter | digit | space | w) & HIGH;
 }
 
 // What a block hands on to the next, in the next one's lanes: which of its first two bytes must
@@ -125,162 +178,193 @@ struct Carry {
     uint64 afterEE = 0;
 };
 
-// What the escape does with the eight bytes of w. stop flags the bytes that need the escape of one
-// byte or character, or that do not continue a character begun before them as they must; before the
-// first of them every byte is copied as it is, the ASCII bytes flagged in backticks after a backtick.
-// expected flags the bytes that continue a character, next is what the following block needs.
-struct Block {
-    uint64 stop;
-    uint64 backticks;
-    uint64 expected;
-    Carry  next;
-};
-
-template <bool LINES, bool UTF8>
-Block JudgeBlock(uint64 w, const Carry& carry)
+// The bytes of w that break the UTF-8 of the characters CharacterBytes takes: a lead C2-DF or E0-EF
+// and as many continuation bytes 80-BF, but none from 80 to 9F after E0 (an overlong form) and none
+// from B8 to BB after EE (the form of a raw-byte escape). A lead C0, C1 or F0-FF, a continuation byte
+// where none is due and any other byte where one is due break it. Each bit 7 of a lane of w << k is
+// bit 7 - k of that lane's byte.
+inline uint64 BrokenUtf8(uint64 w, const Carry& carry, Carry& next)
 {
     const uint64 high = w & HIGH;
-    const uint64 low = w & ~HIGH;
-    const uint64 letter = Within(low | 0x20 * ONES, 'a', 'z');
-    // Text ignores the bytes below 32 but 0 and 1, so QtfEscape copies them; QtfEscapeLines drops
-    // them and ends lines at line feeds. No byte 0 is judged: the blocks end before the text's end.
-    const uint64 ascii = LINES ? ~high & AtLeast(low, ' ') : ~high & HIGH;
-    const uint64 plain = Within(low, '0', '9') | letter | Within(low, LINES ? ' ' : 2, ' ');
-    Block b;
-    // ASCII alone, which no character left open reaches into, needs none of the checks of UTF-8.
-    if (!UTF8 || !(high | carry.expected)) {
-        b.stop = ~(ascii | high) & HIGH;
-        b.expected = 0;
-    }
-    else {
-        // A copied character is the UTF-8 of two or three bytes that CharacterBytes takes: a lead
-        // C2-DF or E0-EF and as many continuation bytes 80-BF, but none from 80 to 9F after E0 (an
-        // overlong form) and none from B8 to BB after EE (the form of a raw-byte escape).
-        const uint64 continuation = high & ~AtLeast(low, 0x40);
-        const uint64 lead3 = high & Within(low, 0x60, 0x6F);
-        const uint64 lead = (high & Within(low, 0x42, 0x5F)) | lead3;
-        const uint64 e0 = high & Within(low, 0x60, 0x60);
-        const uint64 ee = high & Within(low, 0x6E, 0x6E);
-        b.expected = lead << 8 | lead3 << 16 | carry.expected;
-        const uint64 refused = ((e0 << 8 | carry.afterE0) & ~AtLeast(low, 0x20)) |
-                               ((ee << 8 | carry.afterEE) & Within(low, 0x38, 0x3B));
-        const uint64 fit = (b.expected & continuation & ~refused) | (~b.expected & (ascii | lead));
-        b.stop = ~fit & HIGH;
-        b.next.expected = lead >> 56 | lead3 >> 48;
-        b.next.afterE0 = e0 >> 56;
-        b.next.afterEE = ee >> 56;
-    }
-    b.backticks = ascii & ~plain & ((b.stop & -b.stop) - 1);
-    return b;
+    const uint64 bit5 = w << 2, bit4 = w << 3;
+    const uint64 lead = (w << 1) & high;       // C0-FF
+    const uint64 continuation = high ^ lead;   // 80-BF
+    const uint64 lead3Up = bit5 & lead;        // E0-FF
+    const uint64 lead3 = lead3Up & ~bit4;      // E0-EF
+    const uint64 lead4Up = lead3Up ^ lead3;    // F0-FF
+    const uint64 c0c1 = (lead ^ lead3Up) & ~NonZero(w & 0x1E * ONES);
+    const uint64 nibble = w & 0x0F * ONES;
+    const uint64 e0 = lead3 & ~NonZero(nibble);
+    const uint64 ee = lead3 & ~NonZero(nibble ^ 0x0E * ONES);
+    const uint64 expected = lead << 8 | lead3 << 16 | carry.expected;
+    const uint64 afterE0 = e0 << 8 | carry.afterE0;
+    const uint64 afterEE = ee << 8 | carry.afterEE;
+    next.expected = lead >> 56 | lead3 >> 48;
+    next.afterE0 = e0 >> 56;
+    next.afterEE = ee >> 56;
+    const uint64 b8ToBb = bit5 & bit4 & w << 4 & ~(w << 5);
+    return (continuation ^ expected) | lead4Up | c0c1 | (afterE0 & ~bit5) | (afterEE & b8ToBb);
 }
 
-// The escaped text gathers in a buffer on the stack and goes to the builder a few kilobytes at a
-// time. A stretch of a block is stored as eight bytes before out moves past only those it copied, so
-// past its limit the buffer keeps room for a block's seven bytes and seven backticks before a byte
-// that stops it, and the longest escape of one byte or character after them (or the eight bytes of
-// a stretch). The bytes of a character that a block leaves open are copied before the next block
-// shows whether it is one; when it is not, they are taken back, so a hand-over keeps the last two.
-const int CHUNK = 4096;
-const int ROOM = 2 * 8 + MAX_ONE_BYTES;
+// ---- The escape ----
+
+// What each byte does, for QtfEscape and QtfEscapeLines: the action of the escape of one byte or
+// character (under an 8-bit charset and under UTF-8), and the step of a block, whose low 16 bits are
+// the bytes written at the byte's place (the byte, a backtick and the byte, or "&") and whose bits
+// above are how far the next place moves besides one byte: 1 after a backtick, -1 for a byte left
+// out (the byte 0 too, which ends the last block). A block's bytes from 128 up are copied: it holds
+// no broken UTF-8.
+struct Tables {
+    byte  action[2][2][256];
+    int64 step[2][256];
+
+    constexpr Tables() : action(), step()
+    {
+        for (int lines = 0; lines < 2; lines++)
+            for (int c = 0; c < 256; c++) {
+                action[lines][0][c] = ActionOf(c, lines, false);
+                action[lines][1][c] = ActionOf(c, lines, true);
+                const TextAction a = ActionOf(c, lines, false);
+                const int64 bytes = a == BACKTICK ? '`' | c << 8 : a == LINE_END ? '&' : c;
+                const int64 move = a == BACKTICK ? 1 : a == DROP || a == END ? -1 : 0;
+                step[lines][c] = bytes | move * 65536;
+            }
+    }
+};
+
+constexpr Tables TABLES;
+
+// A load of eight bytes from p reads past the text's end when it ends among them, but never past
+// the page of p's byte (the smallest page of every processor Windows runs on): memory the process
+// reads. The bytes past the end are masked off. A block that would pass its page's end is escaped a
+// byte or character at a time.
+const uintptr_t PAGE = 4096;
+
+// The escaped text gathers in a buffer on the stack (below the size at which a frame is probed page
+// by page), which hands on HANDED bytes at a time to a piece of its own; the pieces are joined once
+// at the end into a text of the exact size. A builder that doubled instead would take, for a long
+// text, block after block of 64 KB or more from the system, fresh memory whose first touch costs
+// more than escaping the text; the pieces come from the heap's chunks, which it keeps. The bytes of
+// a character that a block leaves open are copied before the next block shows whether it is one;
+// when it is not, they are taken back, so the buffer keeps at least the last KEPT bytes. Past that
+// it keeps room for a block with a backtick before each byte, or the longest escape of one byte or
+// character, and a byte more (each step of a block stores two bytes).
+const int HANDED = 2048;
 const int KEPT = 2;
+const int ROOM = 2 * 8 + MAX_ONE_BYTES + 1;
 
-void Store(char* out, uint64 w)
-{
-    memcpy(out, &w, 8);
-}
+struct Escaped {
+    Vector<String> pieces;
+    char           buffer[HANDED + KEPT + ROOM];
+
+    bool IsFull(const char* out) const { return out >= buffer + HANDED + KEPT; }
+
+    // Hands the first HANDED bytes on; returns where the next byte goes.
+    char* HandOver(char* out)
+    {
+        pieces.Add(String(buffer, HANDED));
+        const int rest = int(out - buffer) - HANDED;
+        memmove(buffer, buffer + HANDED, rest);
+        return buffer + rest;
+    }
+
+    String Finish(const char* out)
+    {
+        const int rest = int(out - buffer);
+        if (pieces.IsEmpty())
+            return String(buffer, rest);
+        const int64 length = int64(pieces.GetCount()) * HANDED + rest;
+        if (length > INT_MAX)
+            PanicOutOfMemory();
+        StringBuilder text(static_cast<int>(length));
+        char* t = text.Begin();
+        for (const String& piece : pieces) {
+            memcpy(t, piece.Begin(), HANDED);
+            t += HANDED;
+        }
+        memcpy(t, buffer, rest);
+        return String(text);
+    }
+};
 
 template <bool LINES, bool UTF8>
 String EscapeText(const byte* p)
 {
-    const byte* action = Actions(LINES, UTF8);
-    const byte* end = p + strlen(reinterpret_cast<const char*>(p));
-    StringBuilder escaped;
-    char buffer[CHUNK + ROOM];
-    char* out = buffer;
+    const byte* action = TABLES.action[LINES][UTF8];
+    const int64* step = TABLES.step[LINES];
+    Escaped escaped;
+    char* out = escaped.buffer;
+    // Up to here the escape of one byte or character at a time; from here the blocks, with what the
+    // last one handed on.
+    const byte* oneByOne = p;
     Carry carry;
-    // A character the last block left open is taken back even where the text ends with it.
-    while (p < end || carry.expected) {
-        if (out >= buffer + CHUNK) {
-            escaped.Append(buffer, int(out - buffer) - KEPT);
-            memmove(buffer, out - KEPT, KEPT);
-            out = buffer + KEPT;
+    for (;;) {
+        if (escaped.IsFull(out))
+            out = escaped.HandOver(out);
+        if (p < oneByOne) {
+            if (!EscapeOne<LINES>(p, out, action))
+                return escaped.Finish(out);
+            continue;
         }
-        // A block moves on by eight bytes, whatever they hold, unless one needs an escape of its
-        // own: nothing a predictor could miss stands between one block and the next.
-        if (end - p >= 8) {
-            uint64 w;
+        // Where the bytes go one by one up to, when this block does not go on as a block.
+        const byte* blockEnd = nullptr;
+        const uintptr_t inPage = uintptr_t(p) & (PAGE - 1);
+        uint64 w = 0, zero = 0;
+        if (inPage > PAGE - 8)
+            blockEnd = p + (PAGE - inPage);
+        else {
             memcpy(&w, p, 8);
-            const Block block = JudgeBlock<LINES, UTF8>(w, carry);
-            // Each stretch up to an ASCII byte that takes a backtick, then the backtick.
-            int from = 0;
-            for (uint64 b = block.backticks; b; b &= b - 1) {
-                const int at = __builtin_ctzll(b) >> 3;
-                Store(out, w >> 8 * from);
-                out += at - from;
-                *out++ = '`';
-                from = at;
+            zero = ZeroBytes(w);
+            // The text ends where the last block did, with no character left open.
+            if ((zero & 0x80) && !carry.expected)
+                return escaped.Finish(out);
+            if (zero)
+                w &= zero ^ (zero - 1);
+            if (UTF8 && ((w & HIGH) | carry.expected)) {
+                Carry next;
+                if (BrokenUtf8(w, carry, next))
+                    blockEnd = p + 8;
+                else
+                    carry = next;
             }
-            Store(out, w >> 8 * from);
-            if (!block.stop) {
-                out += 8 - from;
-                p += 8;
-                carry = block.next;
-                continue;
-            }
-            const int first = __builtin_ctzll(block.stop) >> 3;
-            out += first - from;
-            p += first;
-            carry = Carry();
-            // The bytes of a character that the first byte which stopped the copy left open are no
-            // character: they are taken back and escaped from their lead.
-            if (block.expected & block.stop & -block.stop) {
+        }
+        if (blockEnd) {
+            // The bytes of a character begun in the last block are taken back and escaped again.
+            if (carry.expected) {
                 const int begun = IsContinuation(p[-1]) ? 2 : 1;
                 out -= begun;
                 p -= begun;
             }
-        }
-        else if (carry.expected) {
-            // The last block left a character open: the escape of one byte or character takes it.
-            const int begun = IsContinuation(p[-1]) ? 2 : 1;
-            out -= begun;
-            p -= begun;
+            oneByOne = blockEnd;
             carry = Carry();
+            continue;
         }
-        // The escape of the byte or character at p, written here, where out and p stay in registers.
-        const int c = *p;
-        switch (action[c]) {
-        case COPY:
-            *out++ = char(c);
-            p++;
-            break;
-        case BACKTICK:
-            out[0] = '`';
-            out[1] = char(c);
-            out += 2;
-            p++;
-            break;
-        case LINE_END:
-            *out++ = '&';
-            p++;
-            break;
-        case DROP:
-            p++;
-            break;
-        default:
-            if (const int n = CharacterBytes(p)) {
-                memcpy(out, p, 3);
-                out += n;
-                p += n;
-            }
-            else {
-                const int raw = WriteRawBytes(out, p, LINES);
-                out += 7 * raw;
-                p += raw;
-            }
+        // A block of bytes copied as they are: text of another script, which takes no backtick.
+        if ((w & HIGH) == HIGH || (UTF8 && (w & HIGH) && Plain(w) == HIGH)) {
+            memcpy(out, &w, 8);
+            out += 8;
+            p += 8;
+            continue;
         }
+        // The last block's bytes past the end are 0, and each is left out.
+        byte last[8];
+        const byte* bytes = p;
+        if (zero) {
+            memcpy(last, &w, 8);
+            bytes = last;
+        }
+#pragma GCC unroll 8
+        for (int i = 0; i < 8; i++) {
+            const int64 s = step[bytes[i]];
+            const word written = word(s);
+            memcpy(out + i, &written, 2);
+            out += s >> 16;
+        }
+        out += 8;
+        if (zero)
+            return escaped.Finish(out);
+        p += 8;
     }
-    escaped.Append(buffer, int(out - buffer));
-    return String(escaped);
 }
 
 }

@@ -2,7 +2,10 @@
 // it, in the default charset (UTF-8 or an 8-bit one): a prompt's bold name of any bytes (UTF-8 or
 // not), in a paragraph and in a table cell, and lines as paragraphs. Every operand the writer writes
 // keeps its bytes, a byte 0 left out, and what was read back from the writer's text writes the same
-// text again.
+// text again. The escapes write byte for byte what the escape of one byte or character at a time
+// wrote, and read nothing past a text's end.
+#include "QtfEscapeByBytes.h"
+
 #include "richtext/QtfParser.h"
 #include "richtext/QtfWriter.h"
 #include "richtext/RichTable.h"
@@ -16,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <algorithm>
+#include <random>
 #include <string>
 
 using namespace Jov;
@@ -252,6 +258,123 @@ TEST(QtfEscape, WritesNoEscapeBeyondThoseTheTextNeeds)
         DefaultCharset in(c.charset);
         const String escaped = c.lines ? QtfEscapeLines(c.text) : QtfEscape(c.text);
         EXPECT_EQ(Hex(escaped), Hex(String(c.escaped))) << c.charset << (c.lines ? " lines " : " ") << Hex(String(c.text));
+    }
+}
+
+namespace {
+
+// Pieces of text for the escapes to meet in any order: every byte alone, runs of letters and digits,
+// each byte that takes a backtick, control bytes, characters of two and three bytes at the edges of
+// what FromUtf8 takes, and what it keeps as raw-byte escapes (overlong forms, the form of a raw-byte
+// escape, four-byte sequences, stray continuation bytes, leads cut short).
+Vector<String> Pieces()
+{
+    Vector<String> pieces;
+    for (int b = 1; b < 256; b++)
+        pieces.Add(Byte(b));
+    const char* const texts[] = {
+        "abcdefgh", "Zz09", "0123456789", " ", "  ", "\n", "\r\n", "\t", "\x01", "\x1F", "\x7F", "`", "[", "]",
+        "&", "\xC2\x80", "\xDF\xBF", "\xC3\xA9", "\xD0\xB4", "\xE0\xA0\x80", "\xE0\xBF\xBF", "\xE1\x80\x80",
+        "\xE4\xB8\xAD", "\xE2\x82\xAC", "\xED\xA0\x80", "\xEE\xB7\xBF", "\xEE\xBC\x80", "\xEF\xBF\xBF",
+        "\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xE0\x9F\xBF", "\xEE\xB8\x80", "\xEE\xBB\xBF",
+        "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF", "\xF8\x88\x80\x80\x80", "\x80", "\xBF", "\xC3", "\xE4", "\xE4\xB8",
+    };
+    for (const char* t : texts)
+        pieces.Add(t);
+    return pieces;
+}
+
+// Texts of the pieces in a random order, with some pieces of the same kind in a row (text of one
+// script), mostly short and some longer than the escape's buffer.
+Vector<String> RandomTexts(unsigned seed)
+{
+    const Vector<String> pieces = Pieces();
+    std::mt19937 random(seed);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    Vector<String> texts;
+    for (int n = 0; n < 3000; n++) {
+        String text;
+        const int count = n % 100 == 0 ? 2000 + below(2000) : below(40);
+        while (text.GetLength() < count) {
+            const String& piece = pieces[below(pieces.GetCount())];
+            for (int again = below(4) == 0 ? below(12) : 1; again > 0; again--)
+                text << piece;
+        }
+        texts.Add(text.Left(count));
+    }
+    // A character left open by a run of letters of every length around the sizes at which the
+    // escape hands its escaped text on, so that it is taken back across a hand-over.
+    for (int n = 2000; n <= 4200; n++)
+        texts.Add(String('a', n) + (n % 2 ? "\xC3" "a" : "\xE4\xB8" "a"));
+    return texts;
+}
+
+// A text copied to end where a page that faults on any access begins.
+class TextBeforeAGuardPage {
+public:
+    TextBeforeAGuardPage()
+    {
+        SYSTEM_INFO si;
+        GetSystemInfo(&si);
+        page_ = int(si.dwPageSize);
+        base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        DWORD old;
+        VirtualProtect(base_ + page_, page_, PAGE_NOACCESS, &old);
+    }
+    ~TextBeforeAGuardPage() { VirtualFree(base_, 0, MEM_RELEASE); }
+
+    // The text, at most a page less one byte, and its terminating 0 as the last bytes before the
+    // guard page.
+    const char* Place(const String& text)
+    {
+        const int n = std::min(text.GetLength(), page_ - 1);
+        char* s = base_ + page_ - n - 1;
+        memcpy(s, text.Begin(), n);
+        s[n] = 0;
+        return s;
+    }
+
+private:
+    int   page_;
+    char* base_;
+};
+
+}
+
+TEST(QtfEscape, WritesWhatTheEscapeOfOneByteOrCharacterAtATimeWrites)
+{
+    // The escape that judges several bytes at once writes, byte for byte, what the escape of one byte
+    // or character at a time wrote: under UTF-8 (where it judges the characters) and under 8-bit
+    // charsets, in random texts of every byte, character and broken character.
+    const unsigned seed = 20261215;
+    const Vector<String> texts = RandomTexts(seed);
+    for (const char* charset : CHARSETS) {
+        DefaultCharset in(charset);
+        for (const String& text : texts) {
+            EXPECT_EQ(Hex(QtfEscape(text)), Hex(RichTest::QtfEscapeByBytes(text)))
+                << "seed " << seed << ", " << charset << ", text " << Hex(text);
+            EXPECT_EQ(Hex(QtfEscapeLines(text)), Hex(RichTest::QtfEscapeLinesByBytes(text)))
+                << "seed " << seed << ", " << charset << ", lines " << Hex(text);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(QtfEscape, ATextEndingWhereReadableMemoryEndsIsReadNoFurther)
+{
+    // The escape reads a text eight bytes at a time; a text of any length whose 0 is the last byte
+    // before memory the process cannot read is escaped as the escape of one byte or character at a
+    // time escapes it, and nothing past its end is read (a fault would end the test).
+    TextBeforeAGuardPage guarded;
+    const Vector<String> texts = RandomTexts(20261216);
+    for (const char* charset : CHARSETS) {
+        DefaultCharset in(charset);
+        for (int i = 0; i < 300; i++) {
+            const char* s = guarded.Place(texts[i]);
+            EXPECT_EQ(Hex(QtfEscape(s)), Hex(RichTest::QtfEscapeByBytes(s))) << charset << ", text " << Hex(String(s));
+            EXPECT_EQ(Hex(QtfEscapeLines(s)), Hex(RichTest::QtfEscapeLinesByBytes(s))) << charset << ", lines " << Hex(String(s));
+        }
     }
 }
 
