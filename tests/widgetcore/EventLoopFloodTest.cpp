@@ -62,6 +62,22 @@ private:
     }
 };
 
+// Runs the messages until every message posted to the thread before now has been taken (they come in
+// the order they were posted, a marker last); false when that was not within WAIT_LIMIT_MS. The
+// queue itself may never be seen empty: the utility window's ticks come due again while a busy
+// machine runs the messages.
+bool TakePostedMessages(MessageOnlyWindow& w)
+{
+    const UINT marker = WM_APP + 0x3FFF;
+    bool arrived = false;
+    std::function<void(UINT, WPARAM)> saved = w.onMessage;
+    w.onMessage = [&arrived, marker](UINT message, WPARAM) { arrived = arrived || message == marker; };
+    PostMessageW(w.hwnd, marker, 0, 0);
+    bool taken = PumpUntil([&arrived] { return arrived; });
+    w.onMessage = saved;
+    return taken;
+}
+
 // A clock of the timed callbacks that moves on by one at every read, so that every pass runs what
 // came due before it: the system's tick count may stand still over a short batch, and a pass with
 // the tick of the pass before runs nothing.
@@ -156,7 +172,7 @@ TEST(EventLoopFlood, MessagesWaitingWhenTheLoopStartsAreTakenByItsFirstBatch)
             }
         };
         // WM_TIMER is below WM_USER: the probe's window procedure lets it through unseen.
-        ASSERT_TRUE(PumpUntil([] { return !Ctrl::ProcessEvents(); }));
+        ASSERT_TRUE(TakePostedMessages(probe));
         if (!tick)
             KillTimer(UtilityWindow(), 1);
         {
@@ -193,7 +209,7 @@ TEST(EventLoopFlood, AMessagePostedDuringABatchWaitsForTheNext)
         PostMessageW(probe.hwnd, WM_USER + 1, n + 1, 0);
         StartTimedCallback(0, Fn([&trace, n] { trace += "pass" + std::to_string(n) + " "; }), &owner);
     };
-    ASSERT_TRUE(PumpUntil([] { return !Ctrl::ProcessEvents(); }));
+    ASSERT_TRUE(TakePostedMessages(probe));
     SteppingTimerClock clock;
     PostMessageW(probe.hwnd, WM_USER + 1, 1, 0);
     EXPECT_TRUE(PumpUntil([&] { return trace.find("m3") != std::string::npos; })) << trace;
@@ -284,8 +300,9 @@ struct FloodRun {
 // without pause, ten repeating timed callbacks and a typist giving the strokes meanwhile. At every
 // 100th post taken a timed callback is made due: it must run before the loop takes a post made
 // after it came due, or more posts than a batch's bound. Once every stroke has been taken, and 5 of
-// those callbacks have run, the loop is asked to end. The window's client area lies at (100, 100) -
-// (400, 300) on the screen, the child at (20, 30) of size 100 x 60 in it, the pointer at its point
+// those callbacks have run, the loop is asked to end. The window's client area lies at (620, 520) -
+// (920, 720) on the screen, where no other test clicks (the system makes a double click of two at one
+// place close in time), the child at (20, 30) of size 100 x 60 in it, the pointer at its point
 // (50, 30).
 class FloodedWindow {
 public:
@@ -299,11 +316,11 @@ public:
     {
         top.AddChild(&child);
         child.SetRect(20, 30, 100, 60);
-        hwnd = OpenWindow(top, Rect(100, 100, 400, 300));
+        hwnd = OpenWindow(top, Rect(620, 520, 920, 720));
         if (!hwnd || !child.SetFocus())
             return false;
         SetForegroundWindow(hwnd);
-        MouseTo(170, 160);
+        MouseTo(690, 580);
         // The pointer's entering the window comes with the keymap of the display, which would
         // release a modifier the input holds: it has been taken in before the input starts.
         bool ready = PumpUntil([&] {
