@@ -321,11 +321,10 @@ public:
             return false;
         SetForegroundWindow(hwnd);
         MouseTo(690, 580);
-        // The pointer's entering the window comes with the keymap of the display, which would
-        // release a modifier the input holds: it has been taken in before the input starts.
         bool ready = PumpUntil([&] {
             return GetForegroundWindow() == hwnd && GetFocus() == hwnd && Ctrl::GetMouseCtrl() == &child;
         });
+        TakeInDisplayAnswers();
         log.clear();
         return ready;
     }
@@ -414,6 +413,11 @@ public:
         run.inOrder = posts.inOrder;
         if (takenWhenAsked >= 0)
             run.takenAfterAsk = posts.count - takenWhenAsked;
+        // A loop that ended at a press leaves its release: it is taken here, or the thread would hold
+        // the button down for the windows of the next test (a window that opens while one is down
+        // ignores the mouse until it is up).
+        if (!PumpUntil([] { return GetKeyState(VK_LBUTTON) >= 0; }))
+            run.hung = true;
         run.input = Taken();
         return run;
     }

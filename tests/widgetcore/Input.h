@@ -48,6 +48,20 @@ inline bool MouseToTaken(int x, int y)
     });
 }
 
+// The display answers what the thread asked of it (a window shown, the focus given, the pointer moved
+// into a window) with events, and with the focus and the pointer's entering comes the keymap of its
+// own keyboard, in which a key given by SendInput is up: taken in after such a key was pressed, it
+// releases the key. A question that waits for the display's reply (where the pointer is) brings every
+// answer so far in, and a look that finds nothing takes them in; what they make comes before the
+// input given after this.
+inline void TakeInDisplayAnswers()
+{
+    POINT p;
+    GetCursorPos(&p);
+    MSG msg;
+    PeekMessageW(&msg, nullptr, WM_APP + 0x3FFE, WM_APP + 0x3FFE, PM_NOREMOVE);
+}
+
 // button: 1 left, 2 right, 0 middle, as in the event codes.
 inline void MouseButton(int button, bool down)
 {

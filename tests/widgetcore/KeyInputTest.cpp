@@ -62,6 +62,7 @@ protected:
         // The activation that the focus brings (it arms the swallowing of the next key release)
         // is over before a test types.
         ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }));
+        TakeInDisplayAnswers();
         log.clear();
     }
 

@@ -108,7 +108,10 @@ protected:
     {
         top.SetFocus();
         SetForegroundWindow(hwnd);
-        return PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; });
+        if (!PumpUntil([&] { return GetForegroundWindow() == hwnd && GetFocus() == hwnd; }))
+            return false;
+        TakeInDisplayAnswers();
+        return true;
     }
 
     // Clicks the child's point (x, y), with the key held from before the press until after it when
