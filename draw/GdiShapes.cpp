@@ -321,7 +321,7 @@ namespace {
 // both fill modes paint it as before. Within e each segment that meets the inner rectangle is cut as
 // CutSegment cuts it.
 template <class P>
-int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
     const Rect& e = frame.outer;
     int begin = out.GetCount();
@@ -367,7 +367,10 @@ int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vect
         if (out.GetCount() == begin || out.Top() != p)
             out.Add(p);
     };
+    // Only a closed path walks by the turn.
     auto turnTo = [&](double x, double y) {
+        if (!closed)
+            return;
         turn += Turn(px, py, x, y, cx, cy);
         px = x;
         py = y;
@@ -403,7 +406,7 @@ int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vect
             add(entry);
         }
         Point from, to;
-        if (CutSegment(a, b, frame, from, to)) {
+        if (CutSegment(a, b, frame, kind, from, to)) {
             add(from);
             add(to);
         }
@@ -432,14 +435,14 @@ int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vect
 
 }
 
-int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
-    return CutPathOf(vertices, n, closed, frame, out);
+    return CutPathOf(vertices, n, closed, frame, kind, out);
 }
 
-int CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+int CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
-    return CutPathOf(vertices, n, closed, frame, out);
+    return CutPathOf(vertices, n, closed, frame, kind, out);
 }
 
 // Any point of the outline's stroke lies within the pen's reach of the ellipse, so the box widened by

@@ -214,6 +214,9 @@ const FarLineCase farLineCases[] = {
     // keeping every side had to be tilted the other way, and GDI rounds a wide pen's edges by the tilt.
     { Point(65534, 6), Point(-9000, 10), 3, true },
     { Point(2, -24250), Point(-8, 97048), 3, true },
+    // Where the pen's width across the rows is within a two-thousandth of a whole dot: a cut line
+    // keeping every side but tilted by a thousandth rounded the edges a dot further apart.
+    { Point(39, 38), Point(-16886, -65534), 4, false },
 };
 
 TEST(SystemDrawShapes, AFarWideLineShowsWhatGdiPaintsForAllOfIt)
