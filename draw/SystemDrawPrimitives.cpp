@@ -302,17 +302,17 @@ void SystemDraw::PolylinesOnGdi(const P* vertices, int vertex_count, const int* 
     if (xored)
         SetROP2(hdc_, R2_XORPEN);
     SelectPen(width, color);
-    // A wide pen joins segments round and a solid pen a pixel wide does not join them, so either paints
-    // the union of its segments: drawn one by one they can be cut. XOR drawing must cover each pixel
-    // once, and a styled pen's dashes run on along a polyline, so each of those polylines stays one, its
-    // far parts replaced by a walk around the box. GDI clips the lines of a 1-pixel pen itself, within
-    // its range.
+    // A wide pen joins segments round, so its polyline is the union of its segments, and a solid pen a
+    // pixel wide paints each segment but its last pixel, which the next one paints, XOR-drawn too: drawn
+    // one by one they can be cut. XOR drawing of a wide pen must cover each pixel of the union once, and
+    // a styled pen's dashes run on along a polyline, so each of those polylines stays one, its far parts
+    // replaced by a walk around the box. GDI clips the lines of a 1-pixel pen itself, within its range.
     CutFrame frame = GetCutFrame(box, width);
     bool beyondRange = PassesGdiRange(bounds);
     if ((width > 1 || beyondRange) && ReachesBeyond(vertices, vertex_count, frame.outer)) {
         CutKind kind = width > 1 ? CUT_WIDE_STROKE : CUT_EXACT;
         bool styled = width < -2;
-        if (xored || styled)
+        if ((xored && width > 1) || styled)
             DrawCutPolylines(hdc_, vertices, counts, count_count, frame, kind);
         else
             DrawCutSegments(hdc_, vertices, counts, count_count, frame, kind);
