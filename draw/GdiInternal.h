@@ -139,8 +139,8 @@ enum CutKind { CUT_EXACT, CUT_WIDE_STROKE };
 // Segment ab cut to whole-dot points from and to (GdiSegmentCut.cpp); false when nothing of it can show.
 bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point& from, Point& to);
 // A polyline (closed: a polygon) whose parts beyond the outer rectangle are replaced by walks along
-// its border, for the drawings that must stay one GDI call: an XOR polyline covers each pixel once, a
-// styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges.
+// its border, for the drawings that must stay one GDI call: a wide pen's XOR polyline covers each pixel
+// once, a styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges.
 // Appends the vertices to out and returns their count, 0 when nothing comes near the box.
 int  CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out);
 int  CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out);
