@@ -119,8 +119,8 @@ int  HeldPenWidth(int width);
 // The part [t0, t1] of segment ab inside the closed rectangle (Liang-Barsky); false when none is.
 bool SegmentInside(Point64 a, Point64 b, double left, double top, double right, double bottom, double& t0,
                    double& t1);
-// How far a shape is handed to GDI. Within inner (the box widened by the pen's reach and 2 dots) a cut
-// segment leaves every point of the half-dot grid on the side the whole segment leaves it; ends within
+// How far a shape is handed to GDI. Within inner (the box widened by the pen's reach and 2 dots) an exact
+// cut leaves every point of the half-dot grid on the side the whole segment leaves it; ends within
 // outer (inner widened by a few thousand dots and 16 times the box's size) are kept, the others are
 // cut, and GDI gets nothing beyond outer but points a cut finds within wider when none will do within
 // outer. Each is a closed rectangle within GDI's range.
@@ -131,16 +131,19 @@ CutFrame GetCutFrame(const Rect& box, int width);
 // Whether a vertex lies beyond the outer rectangle, so that the shape is cut.
 bool ReachesBeyond(const Point* vertices, int n, const Rect& outer);
 bool ReachesBeyond(const Point64* vertices, int n, const Rect& outer);
-// Segment ab cut to whole-dot points from and to (GdiSegmentCut.cpp): what a pen of the frame's width
-// or a polygon's edge paints of it in the box is what GDI paints for all of it, as far as GDI could
-// take it. False when nothing of it can show.
-bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, Point& from, Point& to);
+// How a segment is cut. Exactly (a thin pen's line, a polygon's edge): what it paints in the box is what
+// GDI paints for all of it. A wide pen's stroke is cut so too where GDI could take all of it; past GDI's
+// range it is drawn in place, its pixels about the segment as near the origin, where a whole segment
+// GDI could paint does not exist.
+enum CutKind { CUT_EXACT, CUT_WIDE_STROKE };
+// Segment ab cut to whole-dot points from and to (GdiSegmentCut.cpp); false when nothing of it can show.
+bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point& from, Point& to);
 // A polyline (closed: a polygon) whose parts beyond the outer rectangle are replaced by walks along
-// its border, for the drawings that must stay one GDI call: an XOR polyline covers each pixel once, a
-// styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges.
+// its border, for the drawings that must stay one GDI call: a wide pen's XOR polyline covers each pixel
+// once, a styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges.
 // Appends the vertices to out and returns their count, 0 when nothing comes near the box.
-int  CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out);
-int  CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out);
+int  CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out);
+int  CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out);
 // Points of an ellipse's outline to measure a pen's reach from: the ends of its axes, or the ends of
 // an arc (from the ray through start counter-clockwise to the ray through end).
 int  EllipsePathPoints(const Rect64& ellipse, Point64 start, Point64 end, bool arc, Point64* points);

@@ -321,7 +321,7 @@ namespace {
 // both fill modes paint it as before. Within e each segment that meets the inner rectangle is cut as
 // CutSegment cuts it.
 template <class P>
-int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
     const Rect& e = frame.outer;
     int begin = out.GetCount();
@@ -367,7 +367,10 @@ int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vect
         if (out.GetCount() == begin || out.Top() != p)
             out.Add(p);
     };
+    // Only a closed path walks by the turn.
     auto turnTo = [&](double x, double y) {
+        if (!closed)
+            return;
         turn += Turn(px, py, x, y, cx, cy);
         px = x;
         py = y;
@@ -403,7 +406,7 @@ int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vect
             add(entry);
         }
         Point from, to;
-        if (CutSegment(a, b, frame, from, to)) {
+        if (CutSegment(a, b, frame, kind, from, to)) {
             add(from);
             add(to);
         }
@@ -432,14 +435,14 @@ int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, Vect
 
 }
 
-int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+int CutPath(const Point* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
-    return CutPathOf(vertices, n, closed, frame, out);
+    return CutPathOf(vertices, n, closed, frame, kind, out);
 }
 
-int CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, Vector<Point>& out)
+int CutPath(const Point64* vertices, int n, bool closed, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
-    return CutPathOf(vertices, n, closed, frame, out);
+    return CutPathOf(vertices, n, closed, frame, kind, out);
 }
 
 // Any point of the outline's stroke lies within the pen's reach of the ellipse, so the box widened by
@@ -507,6 +510,16 @@ bool IsLargeEllipse(const Rect64& ellipse)
 // of the outer rectangle of the widest cut frame, the stretch is one chord. Such a chord meets nothing
 // a cut keeps, and the box's centre lies on the same side of it as of the curve, so it turns round the
 // box as the curve does.
+//
+// A styled pen's dashes run on along the outline by the pixels each chord steps along its major axis,
+// so a far chord must step as many as the chords it stands for, or the dashes near the box move along
+// the curve. The chord from parameter t to t + h steps 2 sin(h / 2) (a |sin m|, b |cos m|) along x and
+// y, m its middle parameter, before its ends are rounded, which moves each step by less than one: where
+// the two steps differ by two or more, rounding leaves the major axis and the direction along it as
+// they are, and chords that all step the same way along the same major axis add up to one that steps
+// their sum. Between the four parameters where a |sin m| = b |cos m| their difference grows towards the
+// axis extremes and falls again, so the first and the last chord of a stretch that step alike and
+// clearly enough bound all of it.
 void EllipseOutline(const Rect64& ellipse, Point64 start, Point64 end, bool arc, const Rect& box, int width,
                     Vector<Point64>& points)
 {
@@ -523,6 +536,20 @@ void EllipseOutline(const Rect64& ellipse, Point64 start, Point64 end, bool arc,
         return std::min(p.x, q.x) - reach > kept.right || std::max(p.x, q.x) + reach < kept.left ||
                std::min(p.y, q.y) - reach > kept.bottom || std::max(p.y, q.y) + reach < kept.top;
     };
+    // How chord i steps: its major axis and direction (x: 1 or -1, y: 2 or -2), or 0 where rounding
+    // could change them.
+    double clearly = 1 / std::sin(span / 2);
+    auto stepsOf = [&](int64 i) {
+        double m = g.from + (g.to - g.from) * (double(i) + 0.5) / double(n);
+        double x = -g.a * std::sin(m), y = -g.b * std::cos(m);
+        if (std::abs(std::abs(x) - std::abs(y)) < clearly)
+            return 0;
+        return std::abs(x) > std::abs(y) ? (x > 0 ? 1 : -1) : (y > 0 ? 2 : -2);
+    };
+    auto stepsAlike = [&](int64 i, int64 k) {
+        int first = stepsOf(i);
+        return first != 0 && stepsOf(i + k - 1) == first;
+    };
     int64 longest = 1;
     while (2 * longest * span <= LONGEST_FAR_CHORD)
         longest *= 2;
@@ -531,7 +558,7 @@ void EllipseOutline(const Rect64& ellipse, Point64 start, Point64 end, bool arc,
     for (int64 i = 0; i <= last;) {
         points.Add(at(i));
         int64 k = longest;
-        while (k > 1 && (i + k > n || !clear(i, k)))
+        while (k > 1 && (i + k > n || !clear(i, k) || !stepsAlike(i, k)))
             k /= 2;
         i += k;
     }

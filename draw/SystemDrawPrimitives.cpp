@@ -60,12 +60,13 @@ const Point* AsGiven(const Point64* vertices, int n, Vector<Point>& buffer)
 }
 
 template <class P>
-void DrawWideSegments(HDC hdc, const P* vertices, const int* counts, int count_count, const CutFrame& frame)
+void DrawCutSegments(HDC hdc, const P* vertices, const int* counts, int count_count, const CutFrame& frame,
+                     CutKind kind)
 {
     for (int k = 0; k < count_count; vertices += counts[k++])
         for (int i = 1; i < counts[k]; i++) {
             Point a, b;
-            if (!CutSegment(Wide(vertices[i - 1]), Wide(vertices[i]), frame, a, b))
+            if (!CutSegment(Wide(vertices[i - 1]), Wide(vertices[i]), frame, kind, a, b))
                 continue;
             MoveToEx(hdc, a.x, a.y, nullptr);
             LineTo(hdc, b.x, b.y);
@@ -73,12 +74,13 @@ void DrawWideSegments(HDC hdc, const P* vertices, const int* counts, int count_c
 }
 
 template <class P>
-void DrawCutPolylines(HDC hdc, const P* vertices, const int* counts, int count_count, const CutFrame& frame)
+void DrawCutPolylines(HDC hdc, const P* vertices, const int* counts, int count_count, const CutFrame& frame,
+                      CutKind kind)
 {
     Vector<Point> cut;
     Vector<int> cutCounts;
     for (int k = 0; k < count_count; vertices += counts[k++]) {
-        int n = CutPath(vertices, counts[k], false, frame, cut);
+        int n = CutPath(vertices, counts[k], false, frame, kind, cut);
         if (n >= 2)
             cutCounts.Add(n);
         else
@@ -118,7 +120,7 @@ void CutPolygons(const P* vertices, int vertex_count, const int* subpolygon_coun
         int total = 0;
         for (int j = 0, at = first; j < k; j++) {
             int count = std::clamp(sub[j], 0, vertex_count - at);
-            int n = CutPath(vertices + at, count, true, frame, cut);
+            int n = CutPath(vertices + at, count, true, frame, CUT_EXACT, cut);
             if (n >= 2) {
                 cutSubpolygons.Add(n);
                 total += n;
@@ -179,7 +181,7 @@ void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color
     }
     Point a, b;
     if (width > 1 || PassesGdiRange(bounds)) {
-        if (!CutSegment(ends[0], ends[1], GetCutFrame(box, width), a, b))
+        if (!CutSegment(ends[0], ends[1], GetCutFrame(box, width), width > 1 ? CUT_WIDE_STROKE : CUT_EXACT, a, b))
             return;
     }
     else {
@@ -300,17 +302,20 @@ void SystemDraw::PolylinesOnGdi(const P* vertices, int vertex_count, const int* 
     if (xored)
         SetROP2(hdc_, R2_XORPEN);
     SelectPen(width, color);
-    // A wide pen joins segments round, so its polyline is the union of its segments; drawn one by one
-    // they can be cut. XOR drawing must cover each pixel once, so each of its polylines stays one, its
-    // far parts replaced by a walk around the box. GDI clips the lines of a 1-pixel pen itself, within
-    // its range; beyond it they too stay one polyline each, for a styled pen's dashes run on along it.
+    // A wide pen joins segments round, so its polyline is the union of its segments, and a solid pen a
+    // pixel wide paints each segment but its last pixel, which the next one paints, XOR-drawn too: drawn
+    // one by one they can be cut. XOR drawing of a wide pen must cover each pixel of the union once, and
+    // a styled pen's dashes run on along a polyline, so each of those polylines stays one, its far parts
+    // replaced by a walk around the box. GDI clips the lines of a 1-pixel pen itself, within its range.
     CutFrame frame = GetCutFrame(box, width);
     bool beyondRange = PassesGdiRange(bounds);
     if ((width > 1 || beyondRange) && ReachesBeyond(vertices, vertex_count, frame.outer)) {
-        if (xored || width <= 1)
-            DrawCutPolylines(hdc_, vertices, counts, count_count, frame);
+        CutKind kind = width > 1 ? CUT_WIDE_STROKE : CUT_EXACT;
+        bool styled = width < -2;
+        if ((xored && width > 1) || styled)
+            DrawCutPolylines(hdc_, vertices, counts, count_count, frame, kind);
         else
-            DrawWideSegments(hdc_, vertices, counts, count_count, frame);
+            DrawCutSegments(hdc_, vertices, counts, count_count, frame, kind);
     }
     else {
         Vector<Point> given;

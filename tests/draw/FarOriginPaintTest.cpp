@@ -169,15 +169,18 @@ const int64 GDI_END = int64(1) << 27;
 // Steps of a few dots taken this many times reach past GDI's range.
 const int64 FAR_STEPS = int64(1) << 25;
 
-// Shapes passing the 27 bits GDI takes while they cross the target, each with its exact cut within that
-// range: the same line between whole-dot points on it, the polygon clipped where its edges pass whole
-// dots. A polyline folding back across the target under XOR inverts each pixel its pen covers once, as
-// GDI does for its exact cut near the target. An arc whose ends are given by points past the int range
-// keeps their rays: points on them 2^20 dots out show the same. Wine takes coordinates past the 27
-// bits, so thin shapes show whether they are cut only where their places pass the int range. An
-// ellipse whose box passes GDI's range is flat across the target, as is the smaller one that stands for
-// it: they show the same rows within a pixel. Each is painted through ordinary origins, where its call
-// can give it, and far ones.
+// Shapes passing the 27 bits GDI takes while they cross the target, each with its cut near the target:
+// the same line between whole-dot points on it, the polygon clipped where its edges pass whole dots. A
+// wide line with no whole-dot points near the target lies in place: as the same line between the
+// whole-dot points nearest it above and below the target (150.00004 and 175.000003 at row 120, columns
+// 149 to 151 and 173 to 177), where GDI's rounding of a wide pen's edges put the whole line's pixels a
+// column to the right. A polyline folding back across the target under XOR inverts each pixel its pen
+// covers once, as GDI does for its exact cut near the target. An arc whose ends are given by points past
+// the int range keeps their rays: points on them 2^20 dots out show the same. Wine takes coordinates
+// past the 27 bits, so thin shapes show whether they are cut only where their places pass the int range.
+// An ellipse whose box passes GDI's range is flat across the target, as is the smaller one that stands
+// for it: they show the same rows within a pixel. Each is painted through ordinary origins, where its
+// call can give it, and far ones.
 struct BeyondRangeCase {
     const char*        name;
     DeviceShape        shape, cut;
@@ -192,8 +195,12 @@ const BeyondRangeCase beyondRangeCases[] = {
         Point(2147483000, -2000000000) } },
     { "a 3-pixel line from one end of GDI's range to the other",
       { FAR_LINE, { Point64(100, -GDI_END), Point64(200, GDI_END) }, 3 },
-      { FAR_LINE, { Point64(125, -GDI_END / 2), Point64(175, GDI_END / 2) }, 3 },
+      { FAR_LINE, { Point64(150, -8), Point64(150, 248) }, 3 },
       { Point(0, 0), Point(-7, 3), Point(0, 1000000000), Point(-2000000000, -2000000000) } },
+    { "a 5-pixel line whose ends lie past the int range through a far origin",
+      { FAR_LINE, { Point64(100, -3000000000), Point64(200, 1000000000) }, 5 },
+      { FAR_LINE, { Point64(175, -8), Point64(175, 248) }, 5 },
+      { Point(0, -1000000000), Point(-9, -1100000000) } },
     { "a line whose ends lie past the int range through a far origin",
       { FAR_LINE, { Point64(100, -3000000000), Point64(200, 1000000000) }, 1 },
       { FAR_LINE, { Point64(174, -40000000), Point64(176, 40000000) }, 1 },
@@ -248,13 +255,64 @@ void CompareBeyondRange(const FarRunner& run, const char* target)
 
 }
 
-TEST(FarOriginPaint, ShapesPassingGdisRangeShowWhatTheirExactCutShows)
+TEST(FarOriginPaint, ShapesPassingGdisRangeShowWhatTheirCutNearTheTargetShows)
 {
     const Size size(320, 240);
     for (int target = 0; target < FAR_TARGET_COUNT; target++)
         CompareBeyondRange(RunnerFor(target, size), FarTargetName(target));
     TestWindow window(size.cx, size.cy);
     CompareBeyondRange(WindowRunner(window, size), "a window");
+}
+
+namespace {
+
+// Wide lines and a wide polyline whose ends lie past GDI's range, given on the device: each must lie
+// within its pen's band on every target, through a far origin. The polyline's first segment crosses the
+// target along x + y = 314.
+struct WideFarCase {
+    const char*          name;
+    std::vector<Point64> vertices;
+    int                  width;
+    Point                origin;
+};
+
+const WideFarCase wideFarCases[] = {
+    { "a 3-pixel line from one end of GDI's range to the other", { Point64(100, -GDI_END), Point64(200, GDI_END) },
+      3, Point(0, 0) },
+    { "a 5-pixel line whose ends lie past the int range", { Point64(100, -3000000000), Point64(200, 1000000000) }, 5,
+      Point(0, -1000000000) },
+    { "a 3-pixel polyline with ends past the int range and a tail along row 12",
+      { Point64(2147483645, -2147454057), Point64(-1212168284, 1212152074), Point64(1720060952, -1720036460),
+        Point64(-1512677493, 1512656935), Point64(-51, 12), Point64(627, 12), Point64(-669, 12), Point64(2061, 12) },
+      3, Point(0, 29589) },
+    { "an 11-pixel line across the target", { Point64(906667063, -2078608122), Point64(-928602518, 2128897348) }, 11,
+      Point(134247588, -46523) },
+    { "a 5-pixel line into the target's right side",
+      { Point64(3546944953, -2147483646), Point64(-665051921, 402653357) }, 5, Point(1399461308, 0) },
+};
+
+void CheckWideFarLines(const FarRunner& run, const char* target)
+{
+    for (const WideFarCase& c : wideFarCases) {
+        DeviceShape shape{ c.vertices.size() == 2 ? FAR_LINE : FAR_POLYLINE, c.vertices, c.width };
+        bool given = true;
+        Image shown = run([&](Draw& w) { given = PaintThrough(w, shape, c.origin); });
+        ASSERT_TRUE(given) << c.name;
+        EXPECT_TRUE(PartlyDark(shown)) << target << ": " << c.name;
+        String fault = PenBandFault(shown, c.vertices.data(), int(c.vertices.size()), c.width);
+        EXPECT_TRUE(fault.IsEmpty()) << target << ": " << c.name << ": " << fault.Begin();
+    }
+}
+
+}
+
+TEST(FarOriginPaint, WideLinesPassingGdisRangeLieWithinTheirPensBand)
+{
+    const Size size(320, 240);
+    for (int target = 0; target < FAR_TARGET_COUNT; target++)
+        CheckWideFarLines(RunnerFor(target, size), FarTargetName(target));
+    TestWindow window(size.cx, size.cy);
+    CheckWideFarLines(WindowRunner(window, size), "a window");
 }
 
 namespace {

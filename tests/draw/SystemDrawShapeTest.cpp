@@ -214,6 +214,9 @@ const FarLineCase farLineCases[] = {
     // keeping every side had to be tilted the other way, and GDI rounds a wide pen's edges by the tilt.
     { Point(65534, 6), Point(-9000, 10), 3, true },
     { Point(2, -24250), Point(-8, 97048), 3, true },
+    // Where the pen's width across the rows is within a two-thousandth of a whole dot: a cut line
+    // keeping every side but tilted by a thousandth rounded the edges a dot further apart.
+    { Point(39, 38), Point(-16886, -65534), 4, false },
 };
 
 TEST(SystemDrawShapes, AFarWideLineShowsWhatGdiPaintsForAllOfIt)
@@ -294,6 +297,36 @@ TEST(SystemDrawShapes, AFarPolygonShowsWhatGdiPaintsForAllOfIt)
         EXPECT_TRUE(PartlyInked(gdi)) << c.name;
         EXPECT_EQ(PixelDifference(ours, gdi), "") << c.name;
     }
+}
+
+// A styled pen's dashes run on along a polyline by the pixels each segment steps along its major axis.
+// The arc of an ellipse taller than GDI's ellipses are drawn goes out as chords of its outline, merged
+// far from the target; a merged chord that stepped fewer pixels than the stretch of outline it stands
+// for moved the dashes near the target along the curve, where the arc comes back after going round (216
+// pixels differed). The dashes must lie where they lie along the outline's fine chords, each within half
+// a pixel of the curve, which the outline gives wherever the target would see all of it.
+TEST(SystemDrawShapes, TheDashesOfALargeArcLieAlongItsOutline)
+{
+    const Rect ellipse(78199, 34236, 78240, 107035);
+    const Point start(78023, 34516), end(78209, 34465), origin(-78100, -34200);
+    const Color color(66, 202, 150);
+    Vector<Point64> fine;
+    EllipseOutline(Rect64(ellipse.left, ellipse.top, ellipse.right, ellipse.bottom), ToPoint64(start), ToPoint64(end),
+                   true, ellipse.Inflated(1000), 1, fine);
+    Vector<Point> outline;
+    for (Point64 p : fine)
+        outline.Add(ToPoint(p));
+    auto paint = [&](const std::function<void(Draw&)>& shape) {
+        return Drawn([&](ImageDraw& w) {
+            w.MoveOrigin(origin);
+            shape(w);
+            w.Restore();
+        }, 320);
+    };
+    Image arc = paint([&](Draw& w) { w.PutArc(ellipse, start, end, -3, color); });
+    Image along = paint([&](Draw& w) { w.PutPolyline(outline, -3, color); });
+    EXPECT_TRUE(PartlyInked(along));
+    EXPECT_EQ(PixelDifference(arc, along), "");
 }
 
 // The fill of a polygon reaching ten million dots away took Wine 30 to 50 ms, however little of it

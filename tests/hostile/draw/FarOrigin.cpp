@@ -80,8 +80,8 @@ const Drawing& FarDrawing()
 }
 
 const char* const primitiveNames[FAR_PRIMITIVE_COUNT] = {
-    "FillRect", "DrawThickFrame", "DrawOutline", "PutLine", "PutPolyline", "PutPolygon", "PutEllipse", "PutArc",
-    "PutText",
+    "FillRect", "DrawThickFrame", "DrawOutline", "PutLine", "PutLine wide", "PutPolyline", "PutPolygon", "PutEllipse",
+    "PutArc", "PutText",
     "PutImage", "PutImage in a colour", "PutImage scaled", "PutImage of a part", "PutData", "PutDrawing",
 };
 
@@ -95,8 +95,8 @@ const char* const targetNames[FAR_TARGET_COUNT] = {
 bool TakesFarCorner(int primitive)
 {
     switch (primitive) {
-    case FAR_LINE: case FAR_POLYLINE: case FAR_POLYGON: case FAR_ELLIPSE: case FAR_ARC: case FAR_DATA:
-    case FAR_DRAWING:
+    case FAR_LINE: case FAR_WIDE_LINE: case FAR_POLYLINE: case FAR_POLYGON: case FAR_ELLIPSE: case FAR_ARC:
+    case FAR_DATA: case FAR_DRAWING:
         return true;
     default:
         return false;
@@ -112,6 +112,9 @@ std::vector<Point64> FarFormPoints(int primitive, Size size, int64 reach, int to
     switch (primitive) {
     case FAR_LINE:
         p = { Point64(0, 0), Point64((1 + r) * (cx - 1), (1 + r) * (cy - 1)) };
+        break;
+    case FAR_WIDE_LINE:
+        p = { Point64(0, 0), Point64((1 + r) * (cx - 1), (1 + r) * (cy - 1) + (r > 0)) };
         break;
     case FAR_POLYLINE:
         p = { Point64(0, 0), Point64(cx, cy / 2), Point64(cx / 3 + r * (cx / 3 - cx), cy + r * (cy - cy / 2)) };
@@ -144,11 +147,21 @@ bool FarFormCall(const FarCase& c, int64 reach, Point origin, std::vector<Point>
     return true;
 }
 
-void PaintFarForm(Draw& w, int primitive, const std::vector<Point>& p)
+// The wide line's pen: 3 to 11 dots by the shape's size.
+int WideLineWidth(Size size)
 {
+    return 3 + (size.cx + size.cy) % 9;
+}
+
+void PaintFarForm(Draw& w, const FarCase& c, const std::vector<Point>& p)
+{
+    int primitive = c.primitive;
     switch (primitive) {
     case FAR_LINE:
         w.PutLine(p[0], p[1], 3, Green());
+        break;
+    case FAR_WIDE_LINE:
+        w.PutLine(p[0], p[1], WideLineWidth(c.size), Navy());
         break;
     case FAR_POLYLINE:
         w.PutPolyline(p.data(), 3, 2, Blue());
@@ -192,6 +205,8 @@ bool ShowsAsFarForm(const FarCase& c, int64 r, Size target)
     switch (c.primitive) {
     case FAR_LINE:
         return SegmentClear(a[1], b[1], t);
+    case FAR_WIDE_LINE:
+        return false;
     case FAR_POLYLINE:
         return SegmentClear(a[2], b[2], t);
     case FAR_POLYGON: {
@@ -296,8 +311,8 @@ bool SameWithinAPixel(const Image& a, const Image& b)
 
 bool HasFarForm(int primitive)
 {
-    return primitive == FAR_LINE || primitive == FAR_POLYLINE || primitive == FAR_POLYGON ||
-           primitive == FAR_ELLIPSE || primitive == FAR_ARC;
+    return primitive == FAR_LINE || primitive == FAR_WIDE_LINE || primitive == FAR_POLYLINE ||
+           primitive == FAR_POLYGON || primitive == FAR_ELLIPSE || primitive == FAR_ARC;
 }
 
 bool FarCallPlace(const FarCase& c, Point& at)
@@ -322,7 +337,7 @@ void PaintFarShape(Draw& w, const FarCase& c, Point at)
     if (IsFarForm(c)) {
         std::vector<Point> call;
         FarFormCall(c, c.reach, Point(int(c.place.x - int64(at.x)), int(c.place.y - int64(at.y))), call);
-        PaintFarForm(w, c.primitive, call);
+        PaintFarForm(w, c, call);
         return;
     }
     int x = at.x, y = at.y, cx = c.size.cx, cy = c.size.cy;
@@ -340,6 +355,9 @@ void PaintFarShape(Draw& w, const FarCase& c, Point at)
         break;
     case FAR_LINE:
         w.PutLine(x, y, x + cx - 1, y + cy - 1, 3, Green());
+        break;
+    case FAR_WIDE_LINE:
+        w.PutLine(x, y, x + cx - 1, y + cy - 1, WideLineWidth(c.size), Navy());
         break;
     case FAR_POLYLINE:
         w.PutPolyline(polyline, 3, 2, Blue());
@@ -424,12 +442,15 @@ bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Image& throughFar, 
     std::function<void(Draw&)> nearCall = [&](Draw& w) { PaintFarShape(w, c, c.place); };
     throughFar = run(farCall);
     std::vector<Point> cut;
-    if (IsFarForm(c)) {
+    // A far wide line is held to its pen's band, not to a cut: the far paint stands for both.
+    if (IsFarForm(c) && c.primitive == FAR_WIDE_LINE)
+        nearCall = farCall;
+    else if (IsFarForm(c)) {
         FarCase exact = c;
         exact.reach = int(ExactCutReach(c, throughFar.GetSize()));
         if (exact.reach == 0 || !FarFormCall(exact, exact.reach, Point(0, 0), cut))
             return false;
-        nearCall = [&](Draw& w) { PaintFarForm(w, c.primitive, cut); };
+        nearCall = [&](Draw& w) { PaintFarForm(w, c, cut); };
     }
     reference = run(nearCall);
     return SamePixels(run(farCall), throughFar) && SamePixels(run(nearCall), reference);
@@ -437,9 +458,42 @@ bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Image& throughFar, 
 
 bool ShowsAsNear(const FarCase& c, const Image& throughFar, const Image& reference)
 {
+    if (IsFarForm(c) && c.primitive == FAR_WIDE_LINE) {
+        std::vector<Point64> ends = FarFormPoints(c.primitive, c.size, c.reach, c.toward);
+        for (Point64& p : ends)
+            p = Point64(p.x + c.place.x, p.y + c.place.y);
+        return PenBandFault(throughFar, ends.data(), int(ends.size()), WideLineWidth(c.size)).IsEmpty();
+    }
     if (IsFarForm(c) && (c.primitive == FAR_ELLIPSE || c.primitive == FAR_ARC))
         return SameWithinAPixel(throughFar, reference);
     return SamePixels(throughFar, reference);
+}
+
+// The distance from a pixel's centre to each segment in long double, whose 64-bit mantissa holds the
+// products of coordinates of 32 bits.
+String PenBandFault(const Image& img, const Point64* vertices, int count, int width)
+{
+    double inside = width / 2.0 - 1.5, outside = width / 2.0 + 1.5;
+    for (int y = 0; y < img.GetHeight(); y++)
+        for (int x = 0; x < img.GetWidth(); x++) {
+            long double nearest = HUGE_VALL;
+            for (int i = 0; i + 1 < count; i++) {
+                long double ax = vertices[i].x, ay = vertices[i].y;
+                long double dx = vertices[i + 1].x - ax, dy = vertices[i + 1].y - ay;
+                long double length = dx * dx + dy * dy;
+                long double t = length > 0 ? ((x - ax) * dx + (y - ay) * dy) / length : 0;
+                t = std::clamp<long double>(t, 0, 1);
+                nearest = std::min(nearest, std::hypot(ax + t * dx - x, ay + t * dy - y));
+            }
+            bool inked = img[y][x] != White().ToPixel();
+            if (inked ? nearest <= outside : nearest > inside)
+                continue;
+            char what[160];
+            snprintf(what, sizeof(what), "(%d, %d) %s %.2Lf from the line", x, y, inked ? "painted" : "left white",
+                     nearest);
+            return what;
+        }
+    return String();
 }
 
 const char* FarTargetName(int target)

@@ -2,8 +2,9 @@
 // shifted back into the ordinary range: a target shows a shape by its place on the device, however far
 // its origin lies, so both must show the same pixels. Lines, polylines, polygons, ellipses and arcs have
 // far-reaching forms too, which pass the range GDI takes: they must show what their exact cut shows,
-// the same form reaching just past the target. The far-origin reader and the drawing tests share the
-// shapes, the images and the targets.
+// the same form reaching just past the target. A wide line with no whole-dot points near the target has
+// no such cut: its far-reaching form must lie within its pen's band. The far-origin reader and the
+// drawing tests share the shapes, the images and the targets.
 #pragma once
 
 #include "draw/DrawInterface.h"
@@ -13,8 +14,9 @@
 namespace JovHostile {
 
 enum FarPrimitive {
-    FAR_RECT, FAR_FRAME, FAR_OUTLINE, FAR_LINE, FAR_POLYLINE, FAR_POLYGON, FAR_ELLIPSE, FAR_ARC, FAR_TEXT, FAR_IMAGE,
-    FAR_IMAGE_IN_COLOR, FAR_IMAGE_SCALED, FAR_IMAGE_PART, FAR_DATA, FAR_DRAWING, FAR_PRIMITIVE_COUNT
+    FAR_RECT, FAR_FRAME, FAR_OUTLINE, FAR_LINE, FAR_WIDE_LINE, FAR_POLYLINE, FAR_POLYGON, FAR_ELLIPSE, FAR_ARC,
+    FAR_TEXT, FAR_IMAGE, FAR_IMAGE_IN_COLOR, FAR_IMAGE_SCALED, FAR_IMAGE_PART, FAR_DATA, FAR_DRAWING,
+    FAR_PRIMITIVE_COUNT
 };
 
 enum FarImageKind { FAR_OPAQUE, FAR_ALPHA, FAR_MASK, FAR_IMAGE_KIND_COUNT };
@@ -35,11 +37,12 @@ struct FarCase {
     Jov::Point   place;       // the shape's top-left corner on the device
     Jov::Size    size;        // the shape's extent
     // Where the primitive has a far-reaching form and reach is positive, that form: a line running from
-    // the place along its direction, a polyline whose last segment runs on, a polygon whose two edges
-    // from its first vertex run on, an ellipse keeping its top side and growing to the sides and down
-    // (an arc of it from the ray through its top right corner to the one through its bottom left),
-    // its far parts reach times the shape's own steps away; then turned a quarter toward times
-    // clockwise about the place, so that it reaches down, left, up or right.
+    // the place along its direction, a wide line running from it a dot aside from its direction,
+    // a polyline whose last segment runs on, a polygon whose two edges from its first vertex run on, an
+    // ellipse keeping its top side and growing to the sides and down (an arc of it from the ray through
+    // its top right corner to the one through its bottom left), its far parts reach times the shape's
+    // own steps away; then turned a quarter toward times clockwise about the place, so that it reaches
+    // down, left, up or right.
     int          reach = 0;
     int          toward = 0;
 };
@@ -70,8 +73,14 @@ bool PaintFarAndNear(const FarRunner& run, const FarCase& c, Jov::Image& through
 
 // Whether the far paint shows what the near one does: the same pixels, or for the far-reaching form of
 // an ellipse or an arc the same within a pixel, for its chords and its exact cut's lie within half a
-// pixel of the curve.
+// pixel of the curve; for that of a wide line, what lies within its pen's band.
 bool ShowsAsNear(const FarCase& c, const Jov::Image& throughFar, const Jov::Image& reference);
+
+// Where a wide pen stroking the polyline, given on the device, paints other than it should on an image
+// painted white before: a pixel whose centre lies within width / 2 - 1.5 of the polyline left white,
+// or one farther than width / 2 + 1.5 painted, as text; empty when there is none. The margins hold
+// GDI's rounding of the pen's edges and the half dot a cut to whole dots may move the polyline.
+Jov::String PenBandFault(const Jov::Image& img, const Jov::Point64* vertices, int count, int width);
 
 // Whether two images of one size show the same pixels.
 bool SamePixels(const Jov::Image& a, const Jov::Image& b);
