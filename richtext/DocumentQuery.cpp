@@ -62,13 +62,15 @@ bool RichText::GetInvalid(PagePos& top, PagePos& bottom, const Rect& page, int s
     if (k == UPDATE_NONE)
         return false;
     if (k == 1) {
-        rc.py = top = GetPartContext(part, rc);
+        rc.py = GetPartContext(part, rc);
+        top = rc.py;
         bottom = Advance(part, rc);
         return true;
     }
     if (k == UPDATE_PART || k == UPDATE_FROM) {
         int i = update_first;
-        rc.py = top = GetPartContext(i, rc);
+        rc.py = GetPartContext(i, rc);
+        top = rc.py;
         if (k == UPDATE_PART && i < count) {
             if (IsTable(i)) {
                 PagePos t, b;

@@ -4,7 +4,7 @@
 // disturbs its caller's position.
 #pragma once
 
-#include "richtext/PagePos.h"
+#include "richtext/PlaceMove.h"
 #include "richtext/RichStyle.h"
 
 namespace Jov {
@@ -12,7 +12,7 @@ namespace Jov {
 struct RichLayoutContext {
     const RichStyles* styles = nullptr;   // the document's; null reads as no styles at all
     Rect              page;               // document units
-    PagePos           py;                 // where the next part begins
+    RichPlace         py;                 // where the next part begins
 };
 
 }

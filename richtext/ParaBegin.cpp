@@ -9,7 +9,7 @@
 
 namespace Jov {
 
-RichParagraphLines RichParagraph::Begin(const Rect& page, PagePos& pos, int nextBefore, int nextHeight) const
+RichParagraphLines RichParagraph::Begin(const Rect& page, RichPlace& pos, int nextBefore, int nextHeight) const
 {
     RichParagraphLines lines = LayOut(ClampToInt(double(int64(page.right) - page.left)), true);
     ParagraphStart s;
@@ -21,12 +21,10 @@ RichParagraphLines RichParagraph::Begin(const Rect& page, PagePos& pos, int next
     s.newPage = format.pageBreakBefore;
     s.keepTogether = format.keepTogether;
     s.keepWithNext = format.keepWithNext;
-    if (ParagraphStartsNextPage(page, pos.y, s)) {
-        pos.page++;
-        pos.y = page.top;
-    }
+    if (ParagraphStartsNextPage(page, pos.y, s))
+        pos = RichPlace(pos.page + 1, page.top);
     // Saturated: a paragraph placed near the int range's end, or after text past it, stays there.
-    pos.y = MovePlace(pos.y, s.lead, page);
+    pos = MovePlace(pos, s.lead, page);
     lines.Justify(format);
     return lines;
 }

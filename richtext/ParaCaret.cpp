@@ -12,7 +12,7 @@
 
 namespace Jov {
 
-RichCaretRect RichParagraph::GetCaret(int pos, const Rect& page, PagePos start, int nextBefore,
+RichCaretRect RichParagraph::GetCaret(int pos, const Rect& page, RichPlace start, int nextBefore,
                                       int nextHeight) const
 {
     RichParagraphLines lines = Begin(page, start, nextBefore, nextHeight);
@@ -67,7 +67,7 @@ RichCaretRect RichParagraph::GetCaret(int pos, const Rect& page, PagePos start, 
     return r;
 }
 
-int RichParagraph::GetPos(int x, PagePos target, const Rect& page, PagePos start, int nextBefore,
+int RichParagraph::GetPos(int x, PagePos target, const Rect& page, RichPlace start, int nextBefore,
                           int nextHeight) const
 {
     if (IsEmpty())

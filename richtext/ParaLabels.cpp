@@ -8,14 +8,12 @@
 
 namespace Jov {
 
-void RichParagraph::GatherLabels(Vector<RichValPos>& out, const Rect& page, PagePos start, int pos,
+void RichParagraph::GatherLabels(Vector<RichValPos>& out, const Rect& page, RichPlace start, int pos,
                                  int nextBefore, int nextHeight) const
 {
     RichParagraphLines lines = Begin(page, start, nextBefore, nextHeight);
-    if (lines.GetCount() && BreaksPage(start.y, lines, 0, page)) {
-        start.page++;
-        start.y = page.top;
-    }
+    if (lines.GetCount() && BreaksPage(start.y, lines, 0, page))
+        start = RichPlace(start.page + 1, page.top);
     if (format.labelText.IsEmpty())
         return;
     RichValPos& v = out.AddNew();
@@ -24,7 +22,7 @@ void RichParagraph::GatherLabels(Vector<RichValPos>& out, const Rect& page, Page
     v.text = format.labelText.ToWide();
 }
 
-void RichParagraph::GatherIndexEntries(Vector<RichValPos>& out, const Rect& page, PagePos start, int pos,
+void RichParagraph::GatherIndexEntries(Vector<RichValPos>& out, const Rect& page, RichPlace start, int pos,
                                        int nextBefore, int nextHeight) const
 {
     RichParagraphLines lines = Begin(page, start, nextBefore, nextHeight);

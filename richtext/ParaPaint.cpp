@@ -30,7 +30,7 @@ int EndOfText(const RichParagraphLines& lines, const RichParagraphLine& line, co
 
 }
 
-void RichParagraph::Paint(PageDraw& pw, const Rect& page, PagePos pos, const RichPaintParams& pi,
+void RichParagraph::Paint(PageDraw& pw, const Rect& page, RichPlace pos, const RichPaintParams& pi,
                           const int counters[8], const BitSet& marks, int nextBefore, int nextHeight) const
 {
     if (pw.tracer)

@@ -8,7 +8,7 @@
 // position queries there.
 #pragma once
 
-#include "richtext/PagePos.h"
+#include "richtext/PlaceMove.h"
 #include "richtext/ParaFormat.h"
 #include "richtext/RichObject.h"
 
@@ -135,7 +135,7 @@ public:
     // The lines for the page's width, justified; pos moves to the next page's top when the paragraph
     // must start there (ParagraphStartsNextPage), then down by the space before and the rule. With
     // keepWithNext, nextBefore and nextHeight are the next paragraph's lead and first line height.
-    RichParagraphLines Begin(const Rect& page, PagePos& pos, int nextBefore, int nextHeight) const;
+    RichParagraphLines Begin(const Rect& page, RichPlace& pos, int nextBefore, int nextHeight) const;
     // Whether the line, starting at y, moves to the next page (LineMovesToNextPage).
     bool BreaksPage(int y, const RichParagraphLines& lines, int line, const Rect& page) const;
     // The tab after x for a line of the width: the nearest stop beyond x (a from-right stop measured
@@ -150,7 +150,7 @@ public:
     // Paints the lines that reach from pi.top to pi.bottom on the pages of pw: paper, selection,
     // rule, bullets or the number label of counters (8 of them; null counts all 0), objects, marks
     // from marks, formatting marks and the tracer's calls.
-    void Paint(PageDraw& pw, const Rect& page, PagePos start, const RichPaintParams& pi, const int counters[8],
+    void Paint(PageDraw& pw, const Rect& page, RichPlace start, const RichPaintParams& pi, const int counters[8],
                const BitSet& marks, int nextBefore, int nextHeight) const;
     // How far past the band of the first line its number label may reach, up or down: the label is
     // drawn in the font of the line's first character, which an object there leaves out of the
@@ -166,9 +166,9 @@ public:
     // label, or a tab, which takes the metrics of the paragraph's own font but is drawn in its run's.
     bool MayPaintPastLines() const;
     // The caret of text position pos; past the last character it reaches to page.right.
-    RichCaretRect GetCaret(int pos, const Rect& page, PagePos start, int nextBefore, int nextHeight) const;
+    RichCaretRect GetCaret(int pos, const Rect& page, RichPlace start, int nextBefore, int nextHeight) const;
     // The text position at x in the line that reaches below target (the last line when none does).
-    int  GetPos(int x, PagePos target, const Rect& page, PagePos start, int nextBefore, int nextHeight) const;
+    int  GetPos(int x, PagePos target, const Rect& page, RichPlace start, int nextBefore, int nextHeight) const;
     // The text position of the character whose right edge first passes x, or of the first character
     // after the line (a wrapped line's trailing space included) when x lies beyond.
     int  PosInLine(int x, const Rect& page, const RichParagraphLines& lines, int line) const;
@@ -178,10 +178,10 @@ public:
     // The paragraph format with the character format at pos, and the character there (chr).
     void GetRichPos(RichPosInfo& out, int pos) const;
     // Appends the paragraph's label at its first line; pos is the paragraph's text position.
-    void GatherLabels(Vector<RichValPos>& out, const Rect& page, PagePos start, int pos, int nextBefore,
+    void GatherLabels(Vector<RichValPos>& out, const Rect& page, RichPlace start, int pos, int nextBefore,
                       int nextHeight) const;
     // Appends an entry where each non-empty index entry begins, at the line holding it.
-    void GatherIndexEntries(Vector<RichValPos>& out, const Rect& page, PagePos start, int pos,
+    void GatherIndexEntries(Vector<RichValPos>& out, const Rect& page, RichPlace start, int pos,
                             int nextBefore, int nextHeight) const;
 
 private:

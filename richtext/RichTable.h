@@ -73,10 +73,10 @@ struct RichTableCell {
     bool    ReduceRect(RichLayoutContext& rc) const;
     // Where the text starts: below the top border and margin, moved down by the alignment when the
     // span ends on the page it starts on.
-    PagePos AlignTop(const RichLayoutContext& rc, PagePos end) const;
+    RichPlace AlignTop(const RichLayoutContext& rc, PagePos end) const;
     PagePos GetTop(RichLayoutContext rc) const;
     // Where the cell ends: its text, borders and margins, at least its minimum height.
-    PagePos GetHeight(RichLayoutContext rc) const;
+    RichPlace GetHeight(RichLayoutContext rc) const;
     // Whether what the cell paints may stand outside its pieces from its row's top to the end of its
     // span: a negative border or margin, or text with a part that may paint above its own place
     // (RichTxt::LastPartReachingBack).
@@ -197,7 +197,7 @@ public:
     // The layout of all rows for rc: the cached one when it was made for rc's page and start.
     const RichTableLayout& Realize(const RichLayoutContext& rc) const;
     // Where the part after the table begins: below its last row, frame and space after.
-    PagePos       GetHeight(const RichLayoutContext& rc) const;
+    RichPlace     GetHeight(const RichLayoutContext& rc) const;
     // Where the first row's content begins, less the frame; rc.py for a table without rows.
     PagePos       GetTop(const RichLayoutContext& rc) const;
     // Grid, frame, cells and texts of the cells whose extent meets the band from pi.top to pi.bottom
@@ -233,14 +233,14 @@ public:
     mutable int                                layout_columns;  // the counts the layout was made for
     mutable int                                layout_rows;
     mutable Rect                               layout_page;     // the page it was made for
-    mutable PagePos                            layout_py;       // where it began; page -1 no layout
+    mutable RichPlace                          layout_py;       // where it began; page -1 no layout
     mutable Rect                               reduced_page;    // the page less margins and frame
     Vector<Vector<CellInfo>>                   ci;
     int                                        changed_row;     // -1 no usable record; -2 no change
     int                                        changed_col;
     Rect                                       saved_page;      // the changed cell's layout as it was
-    PagePos                                    saved_py;
-    PagePos                                    saved_end;
+    RichPlace                                  saved_py;
+    RichPlace                                  saved_end;
     mutable int                                length;          // -1 unknown
     mutable int                                table_count;     // -1 unknown
     mutable int                                reaching_first;  // rows reaching out; -2 unknown

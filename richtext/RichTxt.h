@@ -221,7 +221,7 @@ public:
     // Whether line `line` of the paragraph, starting at y, moves to the next page.
     static bool MustBreakPage(int y, const Para& para, int line, const Rect& page);
     // Where the part after part i begins when part i begins at rc.py.
-    PagePos Advance(int i, const RichLayoutContext& rc) const;
+    RichPlace Advance(int i, const RichLayoutContext& rc) const;
     // Told the band a paragraph covers on each page it reaches (Place).
     class PageSpans {
     public:
@@ -239,7 +239,7 @@ public:
     // and to the end of its space after on its last page (at most the page's foot) or the foot of
     // every page it leaves. Where the next part begins does not tell it: a negative space puts lines
     // above the paragraph's place and its rule below them, or the next part above its last lines.
-    PagePos Place(int i, const RichLayoutContext& rc, PageSpans* spans) const;
+    RichPlace Place(int i, const RichLayoutContext& rc, PageSpans* spans) const;
     // The last part that may put what it paints above the place where the body begins it, or the
     // parts after it above that place: a paragraph whose rule and space before or whose space after
     // is negative, whose rule a negative space before puts below its lines (below the end of a table
@@ -250,9 +250,9 @@ public:
     // (InvalidateCaches).
     int     LastPartReachingBack(const RichStyles& styles) const;
     // rc.py advanced over the parts before part n.
-    PagePos GetPartContext(int n, const RichLayoutContext& rc) const;
+    RichPlace GetPartContext(int n, const RichLayoutContext& rc) const;
     // The end of the text.
-    PagePos GetHeight(const RichLayoutContext& rc) const;
+    RichPlace GetHeight(const RichLayoutContext& rc) const;
     // Where the body's first line lands.
     PagePos GetTop(const RichLayoutContext& rc) const;
     // Paints the parts whose extent meets the band from pi.top to pi.bottom (PaintBand.h), moving

@@ -22,9 +22,9 @@ int ClampY(int64 y)
 
 // Where the text of a cell that begins at rc.py starts: below its top border and margin. One place
 // for the layout, the paint and the queries, so that they share one layout of any table in it.
-int TextTop(const RichCellFormat& f, const RichLayoutContext& rc)
+RichPlace TextTop(const RichCellFormat& f, const RichLayoutContext& rc)
 {
-    return MovePlace(rc.py.y, int64(f.border.top) + f.margin.top, rc.page);
+    return MovePlace(rc.py, int64(f.border.top) + f.margin.top, rc.page);
 }
 
 }
@@ -48,11 +48,11 @@ bool RichTableCell::ReduceRect(RichLayoutContext& rc) const
     return true;
 }
 
-PagePos RichTableCell::AlignTop(const RichLayoutContext& rc, PagePos end) const
+RichPlace RichTableCell::AlignTop(const RichLayoutContext& rc, PagePos end) const
 {
     const Rect& b = format.border;
     const Rect& m = format.margin;
-    PagePos start(rc.py.page, TextTop(format, rc));
+    RichPlace start = TextTop(format, rc);
     int align = format.align;
     if (end.page != rc.py.page || (align != RichCellFormat::ALIGN_BOTTOM && align != RichCellFormat::ALIGN_CENTER))
         return start;
@@ -65,7 +65,7 @@ PagePos RichTableCell::AlignTop(const RichLayoutContext& rc, PagePos end) const
         return start;
     int64 free = int64(end.y) - e.y - b.bottom - m.bottom;
     if (free > 0)
-        start.y = ClampY(start.y + (align == RichCellFormat::ALIGN_CENTER ? free / 2 : free));
+        start = MovePlace(start, align == RichCellFormat::ALIGN_CENTER ? free / 2 : free, rc.page);
     return start;
 }
 
@@ -80,29 +80,32 @@ PagePos RichTableCell::GetTop(RichLayoutContext rc) const
 {
     if (!ReduceRect(rc))
         return rc.py;
-    rc.py.y = TextTop(format, rc);
+    rc.py = TextTop(format, rc);
     return text.GetTop(rc);
 }
 
-PagePos RichTableCell::GetHeight(RichLayoutContext rc) const
+RichPlace RichTableCell::GetHeight(RichLayoutContext rc) const
 {
     const Rect& b = format.border;
     const Rect& m = format.margin;
     const Rect page = rc.page;
-    const PagePos start = rc.py;
+    const int64 start = PlaceFrom(rc.py, page);
+    const int pg = rc.py.page;
     int64 frame = int64(b.top) + m.top + b.bottom + m.bottom;
     if (!ReduceRect(rc)) {
-        int64 y = start.y + frame + 80;
+        int64 y = start + frame + 80;
         if (y >= page.bottom && HasPageControl(page))
-            return PagePos(start.page + 1, ClampY(int64(page.top) + 80));
-        return PagePos(start.page, ClampY(y));
+            return PagePos(pg + 1, ClampY(int64(page.top) + 80));
+        return PlaceAt(pg, y);
     }
-    rc.py.y = TextTop(format, rc);
-    PagePos end = text.GetHeight(rc);
-    end.y = MovePlace(end.y, int64(b.bottom) + m.bottom, rc.page);
-    int64 least = start.y + frame + format.min_height;
-    if (least <= page.bottom && PagePos(start.page, ClampY(least)) > end)
-        return PagePos(start.page, ClampY(least));
+    rc.py = TextTop(format, rc);
+    const RichPlace end = MovePlace(text.GetHeight(rc), int64(b.bottom) + m.bottom, rc.page);
+    // A minimum height that would pass the foot of a page with page control is dropped; an endless
+    // page has room for any, past the int range's end too.
+    const int64 least = start + frame + format.min_height;
+    const RichPlace atLeast = PlaceAt(pg, least);
+    if ((least <= page.bottom || !HasPageControl(page)) && PlaceBefore(end, atLeast))
+        return atLeast;
     return end;
 }
 

@@ -69,7 +69,7 @@ void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool
 
     const int grid = format.grid;
     const int half = grid / 2;
-    rc.py.y = MovePlace(rc.py.y, format.frame, rc.page);
+    rc.py = MovePlace(rc.py, format.frame, rc.page);
     l.end = rc.py;
     l.row.Resize(n);
     for (RichTableRowLayout& row : l.row)
@@ -80,7 +80,7 @@ void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool
         row.first = r == 0;
         row.py = rc.py;
         if (r > 0)
-            rc.py.y = MovePlace(rc.py.y, grid, rc.page);
+            rc.py = MovePlace(rc.py, grid, rc.page);
 
         // Stepping by hspan + 1 passes over the entries a span covers from the left; an entry met
         // that is not a master is covered from a row above.
@@ -132,7 +132,7 @@ void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool
             l.row[std::min(r + std::max(cell[r][c].vspan, 0), n - 1)].cell[c].end = cell[r][c].GetHeight(cc);
         }
         for (int c = 0; c < cols; c++)
-            if (row.cell[c].last && row.cell[c].end > rc.py)
+            if (row.cell[c].last && PlaceBefore(rc.py, row.cell[c].end))
                 rc.py = row.cell[c].end;
         row.pye = rc.py;
         l.end = rc.py;
@@ -141,7 +141,7 @@ void RichTable::LayoutRows(RichTableLayout& l, RichLayoutContext rc, int n, bool
 
 const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
 {
-    if (layout_py.page >= 0 && layout_py == rc0.py && layout_page == rc0.page && layout_rows == GetRows() &&
+    if (layout_py.page >= 0 && SamePlace(layout_py, rc0.py) && layout_page == rc0.page && layout_rows == GetRows() &&
         layout_columns == GetColumns())
         return layout;
     layout_page = rc0.page;
@@ -152,7 +152,7 @@ const RichTableLayout& RichTable::Realize(const RichLayoutContext& rc0) const
     RichLayoutContext rc = rc0;
     // A table moved to the next page starts where any part would: at the top of the body's page.
     auto nextPage = [&] { rc.py = PagePos(rc.py.page + 1, rc0.page.top); };
-    rc.py.y = MovePlace(rc.py.y, format.before, rc0.page);
+    rc.py = MovePlace(rc.py, format.before, rc0.page);
     if (rc.py.y > rc0.page.bottom && HasPageControl(rc0.page))
         nextPage();
     rc.page = ReducePage(rc0.page);
@@ -242,13 +242,13 @@ void RichTable::IndexRows(RichTableLayout& l) const
     }
 }
 
-PagePos RichTable::GetHeight(const RichLayoutContext& rc) const
+RichPlace RichTable::GetHeight(const RichLayoutContext& rc) const
 {
     const RichTableLayout& l = Realize(rc);
-    int64 y = PlaceFrom(l.end.y, rc.page) + format.frame + format.after;
+    int64 y = PlaceFrom(l.end, rc.page) + format.frame + format.after;
     if (y > rc.page.bottom && HasPageControl(rc.page))
         return PagePos(l.end.page + 1, rc.page.top);
-    return PagePos(l.end.page, ClampY(y));
+    return PlaceAt(l.end.page, y);
 }
 
 PagePos RichTable::GetTop(const RichLayoutContext& rc) const
@@ -256,9 +256,7 @@ PagePos RichTable::GetTop(const RichLayoutContext& rc) const
     const RichTableLayout& l = Realize(rc);
     if (l.row.IsEmpty())
         return rc.py;
-    PagePos top = l.row[0].pyy;
-    top.y = MovePlace(top.y, -int64(format.frame), rc.page);
-    return top;
+    return MovePlace(l.row[0].pyy, -int64(format.frame), rc.page);
 }
 
 }

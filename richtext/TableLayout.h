@@ -4,7 +4,7 @@
 // per page what the cells cover there, which the table's frame goes around.
 #pragma once
 
-#include "richtext/PagePos.h"
+#include "richtext/PlaceMove.h"
 
 #include "foundation/Vector.h"
 
@@ -13,19 +13,19 @@
 namespace Jov {
 
 struct RichTableCellLayout : Moveable<RichTableCellLayout> {
-    int     x0, x1;   // the cell's horizontal extent before the grid lines are taken off
-    Rect    rect;     // the cell's column rectangle after them
-    PagePos end;      // where the span ends; set in the layout of the span's last row
-    byte    master;   // a cell begins here
-    byte    last;     // a span ends in this row
+    int       x0, x1;   // the cell's horizontal extent before the grid lines are taken off
+    Rect      rect;     // the cell's column rectangle after them
+    RichPlace end;      // where the span ends; set in the layout of the span's last row
+    byte      master;   // a cell begins here
+    byte      last;     // a span ends in this row
 
     RichTableCellLayout() : x0(0), x1(0), master(0), last(0) {}
 };
 
 struct RichTableRowLayout : Moveable<RichTableRowLayout> {
-    PagePos                     py;      // where the row begins, before any grid line
-    PagePos                     pyy;     // where its content begins, after a page break
-    PagePos                     pye;     // where it ends
+    RichPlace                   py;      // where the row begins, before any grid line
+    RichPlace                   pyy;     // where its content begins, after a page break
+    RichPlace                   pye;     // where it ends
     byte                        first;   // the row begins a page, or is the first row
     Vector<RichTableCellLayout> cell;    // one per column
     int                         pos;       // text position of its first cell in the table
@@ -62,7 +62,7 @@ struct RichTablePageCover : Moveable<RichTablePageCover> {
 struct RichTableLayout {
     Vector<Rect>               col;   // per column: left and right from the widths, the page's height
     Vector<RichTableRowLayout> row;
-    PagePos                    end;   // after the last row
+    RichPlace                  end;   // after the last row
     int                        cover_page = 0;       // the page of cover[0]
     Vector<RichTablePageCover> cover;                // per page from cover_page
 };

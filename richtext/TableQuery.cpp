@@ -165,7 +165,7 @@ int RichTable::GetInvalid(PagePos& top, PagePos& bottom, const RichLayoutContext
     if (changed_row < 0 || changed_row >= l.row.GetCount() || changed_col < 0 || changed_col >= GetColumns())
         return 1;
     int last = std::min(changed_row + std::max(cell[changed_row][changed_col].vspan, 0), l.row.GetCount() - 1);
-    if (rc.page != saved_page || rc.py != saved_py || l.row[last].pye != saved_end)
+    if (rc.page != saved_page || !SamePlace(rc.py, saved_py) || !SamePlace(l.row[last].pye, saved_end))
         return 1;
     top = l.row[changed_row].pyy;
     bottom = saved_end;

@@ -83,7 +83,7 @@ void RichTxt::NextStart(int i, const RichLayoutContext& rc, int& lead, int& firs
     first = next.line_heights[0];
 }
 
-PagePos RichTxt::Advance(int i, const RichLayoutContext& rc) const
+RichPlace RichTxt::Advance(int i, const RichLayoutContext& rc) const
 {
     if (IsTable(i))
         return GetTable(i).GetHeight(rc);
@@ -138,23 +138,23 @@ private:
 
 }
 
-PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) const
+RichPlace RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) const
 {
     Sync(i, rc);
     const Para& p = PartPara(i);
     const Rect& page = rc.page;
-    PagePos py = rc.py;
+    RichPlace py = rc.py;
     int64 lead = int64(p.ruler) + p.before;
     Cover cover(spans, p, py);
     if (!HasPageControl(page)) {
-        const int64 from = PlaceFrom(py.y, page);
+        const int64 from = PlaceFrom(py, page);
         int64 end = from + lead + p.lines_height;
         cover.AddRule(from, p);
         cover.AddFirstLine(from + lead, p);
         cover.Add(end);
         cover.Add(std::min<int64>(end + p.after, page.bottom));
         cover.Leave();
-        return PagePos(py.page, ClampToInt(double(end + p.after)));
+        return PlaceAt(py.page, end + p.after);
     }
 
     ParagraphStart s;
@@ -168,8 +168,7 @@ PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) con
     if (ParagraphStartsNextPage(page, py.y, s)) {
         cover.Add(page.bottom);
         cover.Leave();
-        py.page++;
-        py.y = page.top;
+        py = RichPlace(py.page + 1, page.top);
         cover.Start(py.page, py.y);
     }
     cover.AddRule(py.y, p);
@@ -200,7 +199,7 @@ PagePos RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) con
     // The space after never carries over to the next page.
     if (y > page.bottom)
         return PagePos(py.page + 1, page.top);
-    return PagePos(py.page, ClampToInt(double(y)));
+    return PlaceAt(py.page, y);
 }
 
 namespace {
@@ -246,7 +245,7 @@ int RichTxt::LastPartReachingBack(const RichStyles& styles) const
     return last;
 }
 
-PagePos RichTxt::GetPartContext(int n, const RichLayoutContext& rc) const
+RichPlace RichTxt::GetPartContext(int n, const RichLayoutContext& rc) const
 {
     RichLayoutContext c = rc;
     for (int i = 0; i < n && i < GetPartCount(); i++)
@@ -254,7 +253,7 @@ PagePos RichTxt::GetPartContext(int n, const RichLayoutContext& rc) const
     return c.py;
 }
 
-PagePos RichTxt::GetHeight(const RichLayoutContext& rc) const
+RichPlace RichTxt::GetHeight(const RichLayoutContext& rc) const
 {
     return GetPartContext(GetPartCount(), rc);
 }
@@ -267,10 +266,10 @@ PagePos RichTxt::GetTop(const RichLayoutContext& rc) const
         return GetTable(0).GetTop(rc);
     Sync(0, rc);
     const Para& p = PartPara(0);
-    int y = MovePlace(rc.py.y, int64(p.ruler) + p.before, rc.page);
-    if (MustBreakPage(y, p, 0, rc.page))
+    const RichPlace top = MovePlace(rc.py, int64(p.ruler) + p.before, rc.page);
+    if (MustBreakPage(top.y, p, 0, rc.page))
         return PagePos(rc.py.page + 1, rc.page.top);
-    return PagePos(rc.py.page, y);
+    return top;
 }
 
 int RichTxt::GetWidth(const RichStyles& styles) const

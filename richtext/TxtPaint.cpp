@@ -70,7 +70,7 @@ bool RichTxt::Paint(PageDraw& pw, RichLayoutContext& rc, const RichPaintParams& 
                 AdvanceNumberCounters(counters, *p.number_format);
             }
             ParaShows shows(pw, band);
-            PagePos next = Place(i, rc, &shows);
+            RichPlace next = Place(i, rc, &shows);
             if (shows.meets) {
                 int lead, first;
                 NextStart(i, rc, lead, first);

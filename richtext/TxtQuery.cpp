@@ -27,7 +27,7 @@ int RichTxt::GetPos(int x, PagePos p, const RichLayoutContext& rc0) const
     RichLayoutContext rc = rc0;
     int pos = 0;
     for (int i = 0; i < GetPartCount(); i++) {
-        PagePos end = Advance(i, rc);
+        RichPlace end = Advance(i, rc);
         if (PagePosLess(p, end)) {
             if (IsTable(i))
                 return pos + GetTable(i).GetPos(x, p, rc);
@@ -107,7 +107,7 @@ RichHotPos RichTxt::GetHotPos(int x, PagePos p, int tolerance, const RichLayoutC
     RichLayoutContext rc = rc0;
     int tables = 0;
     for (int i = 0; i < GetPartCount(); i++) {
-        PagePos end = Advance(i, rc);
+        RichPlace end = Advance(i, rc);
         if (PagePosLess(p, end)) {
             if (IsPara(i))
                 return RichHotPos();

@@ -414,7 +414,7 @@ TEST(LineLayoutCache, AJustifiedLayoutIsNotServedWhereUnjustifiedLinesAreAsked)
     const Rect page(0, 0, Width(L"aa bb cc") + 200, 10000);
     Vector<int> unjustified(p.BreakLines(page.GetWidth()).advances, 0);
     {
-        PagePos pos(0, 0);
+        RichPlace pos(0, 0);
         RichParagraphLines placed = p.Begin(page, pos, 0, 0);
         EXPECT_TRUE(placed.justified);
         EXPECT_FALSE(placed.advances == unjustified);
@@ -425,7 +425,7 @@ TEST(LineLayoutCache, AJustifiedLayoutIsNotServedWhereUnjustifiedLinesAreAsked)
         EXPECT_TRUE(again.advances == unjustified);
     }
     {
-        PagePos pos(0, 0);
+        RichPlace pos(0, 0);
         RichParagraphLines placed = p.Begin(page, pos, 0, 0);
         EXPECT_TRUE(placed.justified) << "an unjustified layout taken from the cache is justified";
         EXPECT_EQ(LineLayoutCache().GetCount(), 0);

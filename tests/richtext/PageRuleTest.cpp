@@ -118,7 +118,7 @@ RichParagraph Spaced(int before, int rule, int after)
 TEST(ParagraphBegin, AddsSpaceBeforeAndRuleBelowWhereItStarts)
 {
     RichParagraph p = Spaced(50, 10, 0);
-    PagePos pos(2, 1000);
+    RichPlace pos(2, 1000);
     RichParagraphLines l = p.Begin(page, pos, 0, 0);
     EXPECT_TRUE(pos == PagePos(2, 1060));
     EXPECT_EQ(l.width, 3000);
@@ -150,7 +150,7 @@ TEST(ParagraphBegin, MovesToTheNextPageByTheSharedRule)
         RichParaFormat f;
         c.setup(f);
         RichParagraph p = TextParagraph(L"text", f);
-        PagePos pos(0, c.y);
+        RichPlace pos(0, c.y);
         p.Begin(page, pos, c.nextBefore, c.nextHeight);
         EXPECT_TRUE(pos == c.expected) << c.what << ": " << pos.page << ", " << pos.y;
     }
@@ -162,7 +162,7 @@ TEST(ParagraphBegin, NeverMovesOnAPageHigherThanPageControlReaches)
     f.pageBreakBefore = true;
     RichParagraph p = TextParagraph(L"text", f);
     for (int height : { int(PAGE_CONTROL_HEIGHT), PAGE_CONTROL_HEIGHT + 1 }) {
-        PagePos pos(0, 0);
+        RichPlace pos(0, 0);
         p.Begin(Rect(0, 0, 3000, height), pos, 0, 0);
         EXPECT_EQ(pos.page, height == PAGE_CONTROL_HEIGHT ? 1 : 0) << height;
     }
