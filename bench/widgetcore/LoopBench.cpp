@@ -1,8 +1,9 @@
 // The event loop under a flood and with input, against a raw Win32 loop (PeekMessageW, then
 // TranslateMessage and DispatchMessageW, MsgWaitForMultipleObjects when the queue is empty) doing
-// the same: the mean period of a 10 ms timed callback while another thread posts to the GUI thread,
-// at 5 posts a millisecond and without pause, against a 10 ms Win32 timer of a raw window under the
-// same flood; and a key's round trip from SendInput to the focused control, against a raw window's
+// the same: the mean period of a 10 ms timed callback while other threads post to the GUI thread,
+// one at 5 posts a millisecond, one and three without pause, and one without pause whose posts take
+// their handler 100 us each (a flood the loop cannot keep up with), against a 10 ms Win32 timer of a
+// raw window under the same flood; and a key's round trip from SendInput to the focused control, against a raw window's
 // WM_KEYDOWN.
 #include "bench/widgetcore/WindowLayer.h"
 #include "BaselineWindow.h"
@@ -23,16 +24,22 @@ namespace {
 const int PERIOD_RUNS = 40;
 const DWORD FLOOD_LIMIT_MS = 3000;
 
-// Posts WM_USER + 7 to a window from a thread of its own, perMs posts a millisecond (0: without
+// Posts WM_USER + 7 to a window from threads of its own, each perMs posts a millisecond (0: without
 // pause), until stopped or FLOOD_LIMIT_MS has passed.
 class Flood {
 public:
-    Flood(HWND to, int perMs) : to_(to), perMs_(perMs) { thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr); }
+    Flood(HWND to, int perMs, int threads) : to_(to), perMs_(perMs)
+    {
+        for (int i = 0; i < threads; i++)
+            threads_.push_back(CreateThread(nullptr, 0, Run, this, 0, nullptr));
+    }
     ~Flood()
     {
         InterlockedExchange(&stop_, 1);
-        WaitForSingleObject(thread_, INFINITE);
-        CloseHandle(thread_);
+        for (HANDLE t : threads_) {
+            WaitForSingleObject(t, INFINITE);
+            CloseHandle(t);
+        }
     }
 
 private:
@@ -49,15 +56,22 @@ private:
         return 0;
     }
 
-    HWND          to_;
-    int           perMs_;
-    HANDLE        thread_;
-    volatile LONG stop_ = 0;
+    HWND                to_;
+    int                 perMs_;
+    std::vector<HANDLE> threads_;
+    volatile LONG       stop_ = 0;
 };
+
+// How long the sink works on each post, in seconds: a flood its loop can keep up with, or not.
+double sinkWork;
 
 LRESULT CALLBACK SinkProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return message == WM_USER + 7 ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message != WM_USER + 7)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    for (double end = Seconds() + sinkWork; Seconds() < end;)
+        ;
+    return 0;
 }
 
 // A message-only window that takes the flood; destroying it drops what is left of it.
@@ -71,10 +85,11 @@ HWND CreateSink()
     return CreateWindowExW(0, L"JovBenchSink", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 }
 
-// Mean time from one run to the next, in nanoseconds.
-double MeanPeriod(const std::vector<DWORD>& ticks)
+// Mean time from one run to the next, the first counted from the start, in nanoseconds: a loop that
+// holds the callback back until the flood ends shows it.
+double MeanPeriod(DWORD start, const std::vector<DWORD>& ticks)
 {
-    return double(ticks.back() - ticks.front()) / double(ticks.size() - 1) * 1e6;
+    return double(ticks.back() - start) / double(ticks.size()) * 1e6;
 }
 
 Ctrl*              periodLoop;
@@ -87,17 +102,19 @@ void RecordRun()
         periodLoop->EndLoop();
 }
 
-double FrameworkPeriod(int perMs)
+double FrameworkPeriod(int perMs, int threads)
 {
     Ctrl loop;
     loop.SetRect(0, 0, 10, 10);
     loop.Create(nullptr, WS_POPUP, 0, false, SW_HIDE, false);
     HWND sink = CreateSink();
+    DWORD start;
     std::vector<DWORD>& ticks = periodTicks;
     ticks.clear();
     periodLoop = &loop;
     {
-        Flood flood(sink, perMs);
+        Flood flood(sink, perMs, threads);
+        start = GetTickCount();
         StartTimedCallback(-10, MakeCallback(RecordRun), &periodTicks);
         Ctrl::EventLoop(&loop);
         StopTimedCallbacks(&periodTicks);
@@ -105,7 +122,7 @@ double FrameworkPeriod(int perMs)
     DestroyWindow(sink);
     loop.Close();
     RequireWork(int(ticks.size()) == PERIOD_RUNS, "the timed callback ran its runs");
-    return MeanPeriod(ticks);
+    return MeanPeriod(start, ticks);
 }
 
 struct RawTimer {
@@ -136,21 +153,23 @@ void RawLoop(F done)
     }
 }
 
-double RawPeriod(int perMs)
+double RawPeriod(int perMs, int threads)
 {
     RawTimer timer;
     HWND raw = CreateBaselineWindow(L"JovBenchRawTimer", RawTimerProc, WS_POPUP, 0, 10, 10);
     SetWindowLongPtrW(raw, GWLP_USERDATA, LONG_PTR(&timer));
     HWND sink = CreateSink();
+    DWORD start;
     {
-        Flood flood(sink, perMs);
+        Flood flood(sink, perMs, threads);
+        start = GetTickCount();
         SetTimer(raw, 1, 10, nullptr);
         RawLoop([&] { return int(timer.ticks.size()) >= PERIOD_RUNS; });
         KillTimer(raw, 1);
     }
     DestroyWindow(sink);
     DestroyWindow(raw);
-    return MeanPeriod(timer.ticks);
+    return MeanPeriod(start, timer.ticks);
 }
 
 // Gives the key's press and release in one input call.
@@ -223,11 +242,22 @@ void PumpRaw()
 JOV_BENCH(loop)
 {
     EnsureWindowLayer();
-    for (int perMs : {5, 0}) {
-        double framework = FrameworkPeriod(perMs);
-        double raw = RawPeriod(perMs);
-        Report(perMs ? "period of a 10 ms timed callback, 5 posts a ms" : "period of a 10 ms timed callback, posts without pause",
-               framework, "10 ms Win32 timer, raw loop, same flood", raw);
+    struct FloodKind {
+        int         perMs;
+        int         threads;
+        double      work;
+        const char* row;
+    };
+    const FloodKind floods[] = {
+        {5, 1, 0, "period of a 10 ms timed callback, 5 posts a ms"},
+        {0, 1, 0, "period of a 10 ms timed callback, posts without pause"},
+        {0, 3, 0, "period of a 10 ms timed callback, 3 threads posting"},
+        {0, 1, 100e-6, "the same, each post handled in 100 us"},
+    };
+    for (const FloodKind& f : floods) {
+        sinkWork = f.work;
+        Report(f.row, FrameworkPeriod(f.perMs, f.threads), "10 ms Win32 timer, raw loop, same flood",
+               RawPeriod(f.perMs, f.threads));
     }
 
     const int keys = 200;
