@@ -301,8 +301,10 @@ TEST(EventLoop, ProcessEventsStartsANewImageCacheGenerationOnBothExits)
     Pump(20);
     // The exit without a message is reached on an emptied queue; the system may still post something
     // meanwhile, so only the exit with a message has a known answer.
+    // Without it, a tick could come due again while each batch ran, and the queue would never be
+    // seen empty on a busy machine.
+    UtilityTickStopped stopped;
     for (bool message : {false, true}) {
-        // A batch may end at a tick of the utility window, with another one due.
         bool emptied = false;
         for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; !emptied && int(GetTickCount() - end) < 0;)
             emptied = !Ctrl::ProcessEvents();

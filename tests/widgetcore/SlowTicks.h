@@ -9,6 +9,16 @@
 
 namespace JovTest {
 
+// While it lives, the utility window has no tick: a test can then see the queue empty however slowly
+// a busy machine runs its loop, where a tick would come due again at every look.
+class UtilityTickStopped {
+public:
+    UtilityTickStopped() { KillTimer(Jov::UtilityWindow(), 1); }
+    ~UtilityTickStopped() { SetTimer(Jov::UtilityWindow(), 1, 10, nullptr); }
+    UtilityTickStopped(const UtilityTickStopped&) = delete;
+    UtilityTickStopped& operator=(const UtilityTickStopped&) = delete;
+};
+
 // While it lives, the utility window's first `count` ticks each take twice the tick's period, the
 // ones after them none; Taken() counts every tick handled meanwhile.
 class SlowUtilityTicks {
