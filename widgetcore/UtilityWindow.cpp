@@ -29,8 +29,9 @@ HWND UtilityWindow()
 }
 
 // Besides the clipboard's delayed rendering and the marks of the event loop (which the window is never
-// given as characters otherwise), every message gets the default handling, the timer's WM_TIMER too. Being a top-level window that lives as long as the window layer, it hears every
-// change of the display and of the settings, and so the display's facts are kept while it exists.
+// given as characters otherwise), every message gets the default handling, the timer's WM_TIMER too.
+// Being a top-level window that lives as long as the window layer, it hears every change of the
+// display and of the settings, and so the display's facts are kept while it exists.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (NoteQueueMark(message, wParam))
