@@ -320,12 +320,19 @@ public:
         if (!hwnd || !child.SetFocus())
             return false;
         SetForegroundWindow(hwnd);
+        // A move to where the pointer already is (an earlier run left it there) makes no event, so
+        // it comes from a point beside it.
+        MouseTo(689, 580);
         MouseTo(690, 580);
         bool ready = PumpUntil([&] {
             return GetForegroundWindow() == hwnd && GetFocus() == hwnd && Ctrl::GetMouseCtrl() == &child;
         });
         TakeInDisplayAnswers();
         log.clear();
+        if (!ready)
+            log.push_back(std::string("foreground ") + (GetForegroundWindow() == hwnd ? "yes" : "no") +
+                          ", focus " + (GetFocus() == hwnd ? "yes" : "no") + ", pointer in the child " +
+                          (Ctrl::GetMouseCtrl() == &child ? "yes" : "no"));
         return ready;
     }
 
@@ -494,7 +501,7 @@ TEST_CHILD(FloodedLoopEndedByTheEndOfTheSession)
         std::vector<Stroke> strokes = Strokes(100);
         FloodedWindow w;
         if (!w.Open()) {
-            printf("the window did not get the focus and the pointer\n");
+            printf("the window did not get the focus and the pointer: %s\n", Join(w.log).c_str());
             return;
         }
         std::string faults = FloodFaults(w.Run(strokes, Ask::EndOfSession), strokes);
