@@ -320,19 +320,26 @@ public:
         if (!hwnd || !child.SetFocus())
             return false;
         SetForegroundWindow(hwnd);
-        // A move to where the pointer already is (an earlier run left it there) makes no event, so
-        // it comes from a point beside it.
-        MouseTo(689, 580);
+        // The pointer comes from a point beside its place: a move to where it already is (an
+        // earlier run left it there) makes no event. That first move is taken by itself, so that the
+        // system does not merge the two, and may be spent: the move that finds the window layer
+        // ignoring the mouse after an earlier press ends the ignoring and goes nowhere.
+        bool moved = MouseToTaken(689, 580);
         MouseTo(690, 580);
-        bool ready = PumpUntil([&] {
+        bool ready = moved && PumpUntil([&] {
             return GetForegroundWindow() == hwnd && GetFocus() == hwnd && Ctrl::GetMouseCtrl() == &child;
         });
         TakeInDisplayAnswers();
         log.clear();
-        if (!ready)
+        if (!ready) {
+            POINT p;
+            GetCursorPos(&p);
             log.push_back(std::string("foreground ") + (GetForegroundWindow() == hwnd ? "yes" : "no") +
                           ", focus " + (GetFocus() == hwnd ? "yes" : "no") + ", pointer in the child " +
-                          (Ctrl::GetMouseCtrl() == &child ? "yes" : "no"));
+                          (Ctrl::GetMouseCtrl() == &child ? "yes" : "no") + ", pointer at " +
+                          std::to_string(p.x) + "," + std::to_string(p.y) + ", left button " +
+                          (GetKeyState(VK_LBUTTON) < 0 ? "down" : "up"));
+        }
         return ready;
     }
 
