@@ -1,5 +1,6 @@
-// Consistency checks of the heap: every list, page and chunk is walked; damage and, at exit,
-// memory still in use end the process through Panic.
+// Consistency checks of the heap: every list, page and chunk of every heap is walked; damage and, at
+// exit, memory still in use end the process through Panic. A thread heap is walked under its walk
+// lock, the shared heap under the shared lock, the main heap only by its own thread.
 #include "HeapStatistics.h"
 #include "HeapInternal.h"
 
@@ -51,7 +52,8 @@ static void CheckChunk(ChunkLink* chunk)
     AssertHeapIntact(offset == ChunkEndHeader);
 }
 
-static void CheckHeap(MemoryHeap& h)
+// A cache is walked only by the thread that uses it.
+static void CheckHeap(MemoryHeap& h, bool ownCache)
 {
     // No list holds more pages than the system ever gave.
     int pageLimit = GetHeapKilobytes() / 4;
@@ -73,7 +75,8 @@ static void CheckHeap(MemoryHeap& h)
         else if (h.spare[c])
             CheckFreePage(h, h.spare[c], c);
         int room = InitialCacheRoom(c);
-        AssertHeapIntact(CountFreeList(h.cache[c], room) + h.cacheRoom[c] == room);
+        if (ownCache)
+            AssertHeapIntact(CountFreeList(h.cache[c], room) + h.cacheRoom[c] == room);
     }
     for (MediumFreeLink& list : h.freeLists)
         AssertHeapIntact(CheckListLinks(&list));
@@ -82,26 +85,78 @@ static void CheckHeap(MemoryHeap& h)
         CheckChunk(chunk);
 }
 
+static void CheckSharedHeap()
+{
+    SharedLocked shared;
+    if (!sharedHeap.initialised)
+        sharedHeap.Init();
+    CheckHeap(sharedHeap, true);
+}
+
 void MemoryHeap::Check()
 {
     if (!initialised)
         Init();
-    CheckHeap(*this);
-    if (this != &sharedHeap)
-        CheckHeap(sharedHeap);
+    if (this == &sharedHeap) {
+        CheckSharedHeap();
+        return;
+    }
+    CheckHeap(*this, true);
+    CheckSharedHeap();
+}
+
+// Whether a heap holds no memory in use: no page on its lists (a page whose last block comes back
+// leaves them) and no chunk with a block in use.
+static bool HoldsNothing(MemoryHeap& h)
+{
+    for (int c = 0; c < SmallClassCount; c++)
+        if (!ListEmpty(&h.partial[c]) || !ListEmpty(&h.full[c]))
+            return false;
+    for (ChunkLink* chunk = h.chunkList.next; chunk != &h.chunkList; chunk = chunk->next) {
+        MediumBlockHeader* first = FirstHeader(chunk);
+        if (!first->free || first->size != ChunkWholePayload)
+            return false;
+    }
+    return true;
+}
+
+// Runs check on every thread heap that serves a thread, under its walk lock.
+template <class F>
+static void ForEachServingThreadHeap(F check)
+{
+    for (MemoryHeap* h = FirstThreadHeap(); h; h = h->nextThreadHeap) {
+        if (ReadShared(h->thread) == 0)
+            continue;
+        LockHeap(h->walkLock);
+        if (h->initialised)
+            check(*h);
+        UnlockHeap(h->walkLock);
+    }
 }
 
 void CheckMainHeap()
 {
-    mainHeap.Check();
+    MemoryHeap* own = CallerThreadHeap();
+    ForEachServingThreadHeap([&](MemoryHeap& h) { CheckHeap(h, &h == own); });
+    if (own == &mainHeap) {
+        if (!mainHeap.initialised)
+            mainHeap.Init();
+        CheckHeap(mainHeap, true);
+    }
+    CheckSharedHeap();
 }
 
 void FinalHeapCheck()
 {
+    ForEachServingThreadHeap([](MemoryHeap& h) {
+        CheckHeap(h, false);
+        AssertNoLeaks(HoldsNothing(h));
+    });
+    SharedLocked shared;
     MemoryHeap& s = sharedHeap;
     if (!s.initialised)
         s.Init();
-    s.FreeRemoteList();
+    ForwardStrandedRemoteBlocks();
     s.Check();
     for (int c = 0; c < SmallClassCount; c++) {
         AssertHeapIntact(!s.cache[c]);

@@ -1,12 +1,23 @@
 // Private structures of the heap: the page and block headers, the size-class tables, MemoryHeap (one
-// allocator instance) and the system memory sources. Shared by the Heap*.cpp files and the heap tests.
-// Small blocks live in 4 KB pages (header first, blocks carved from the page end downwards); medium
-// blocks live in 64 KB chunks with a 16-byte header each; huge blocks are single system allocations.
+// allocator instance), the locks and thread heaps, and the system memory sources. Shared by the
+// Heap*.cpp files and the heap tests. Small blocks live in 4 KB pages (header first, blocks carved from
+// the page end downwards); medium blocks live in 64 KB chunks with a 16-byte header each; huge blocks
+// are single system allocations.
+//
+// Threads: every heap serves one thread. The main heap serves the thread that allocated first (the
+// GUI thread); any other thread gets a heap of its own on its first allocation, which is handed over
+// to the shared heap when the thread ends and then serves the next new thread. Only a heap's own
+// thread touches its cache, pages and chunks; a block released on another thread goes into that
+// thread's cache, and from there (or directly, for a medium block) onto the remote list of the heap
+// that owns its page or chunk, the one field other threads write (without a lock). The shared heap,
+// the chunk pool, the huge-block list and the system batches are used under the shared lock.
 #pragma once
 
 #include "Heap.h"
 
+#include <atomic>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 
 namespace Jov {
@@ -41,7 +52,11 @@ struct HeapPage {
     byte        sizeClass;
     byte        usedCount;     // blocks handed out, cached ones included
     byte        unused[2];
-    MemoryHeap* heap;          // owner
+    // Owner. Changed only by the owner itself (handing the page to the shared heap) and under the
+    // shared lock (a heap taking the page from the shared heap), so an owner that reads itself here
+    // may trust it; another thread may read an owner that has just given the page up, and its
+    // release then travels on from that heap's remote list.
+    MemoryHeap* heap;
     void*       freeList;      // first free block; each free block's first word links the next
     HeapPage*   next;
     HeapPage*   prev;
@@ -154,9 +169,35 @@ void BuildMediumTables();
 inline int MediumClassUp(size_t n) { return mediumTables.up[(n - 1) >> 3]; }
 inline int MediumClassDown(size_t s) { return mediumTables.down[s >> 3]; }
 
+// ---- Locks ---------------------------------------------------------------------------------------------
+
+// A slim lock of the system, held as the pointer-sized word it is; zero is unlocked.
+struct HeapLock {
+    void* word;
+};
+
+void LockHeap(HeapLock& lock);
+bool TryLockHeap(HeapLock& lock);
+void UnlockHeap(HeapLock& lock);
+
+// The shared lock: the shared heap, the chunk pool, the huge-block list, the system batches, the
+// permanent page and the list of thread heaps. A thread may take it again while it holds it. Order:
+// a thread heap's own lock before the shared lock, never the other way round.
+void LockShared();
+void UnlockShared();
+
+struct SharedLocked {
+    SharedLocked() { LockShared(); }
+    ~SharedLocked() { UnlockShared(); }
+    SharedLocked(const SharedLocked&) = delete;
+    SharedLocked& operator=(const SharedLocked&) = delete;
+};
+
 // ---- The allocator instance -------------------------------------------------------------------------
 
-// Lives in zero-filled static storage and initialises itself on first use; Shutdown zeroes it again.
+// Lives in zero-filled static storage (or zero-filled system memory, for a thread heap) and initialises
+// itself on first use; Shutdown zeroes it again up to its remote list, which other threads may still
+// be writing.
 struct MemoryHeap {
     HeapPage        partial[SmallClassCount];    // sentinels: pages with a free block (when last looked at)
     HeapPage        full[SmallClassCount];       // sentinels: pages without one
@@ -169,7 +210,14 @@ struct MemoryHeap {
     ChunkLink       chunkList;
     int32_t         chunkCount;
     MediumFreeLink  freeLists[MediumClassCount];
-    void*           remoteList;                  // blocks of this heap released into another one
+    std::atomic<void*> remoteList;               // blocks of this heap released on other threads
+
+    // Thread heaps only (made by ThreadHeapOfCaller): the lock the owner holds while it changes its
+    // pages and chunks, so that the checks and statistics may walk them from another thread; the
+    // thread served (0 while the heap waits for a new thread); the next thread heap ever made.
+    HeapLock        walkLock;
+    uint32_t        thread;
+    MemoryHeap*     nextThreadHeap;
 
     void  Init();
     void* AllocSmall(int c);
@@ -183,6 +231,7 @@ struct MemoryHeap {
     void  ReleaseChunk(ChunkLink* chunk, MediumFreeLink* block);
     void  FreeRemoteList();
     void  PushRemoteFree(void* p);
+    bool  HasRemoteBlocks() const { return remoteList.load(std::memory_order_relaxed) != nullptr; }
     void  Shutdown();
     void  Check();
     void  CollectStatistics(HeapStatistics& stats);
@@ -202,6 +251,41 @@ extern MemoryHeap sharedHeap;
 
 HeapPage* GetMainHeapPage(int c);
 
+// ---- Thread heaps -------------------------------------------------------------------------------------
+
+// Id of the thread the main heap serves: 0 until the process's first allocation claims it.
+extern uint32_t mainHeapThread;
+
+// The calling thread's id as GetCurrentThreadId reads it, without the call: the thread's environment
+// block (at the segment base the system keeps for each thread) holds it after its exception list
+// header (seven words), its environment pointer and the process id.
+inline uint32_t ThreadIdFromEnvironmentBlock()
+{
+    uint32_t id;
+#ifdef _WIN64
+    __asm__("movl %%gs:0x48, %0" : "=r"(id));
+#else
+    __asm__("movl %%fs:0x24, %0" : "=r"(id));
+#endif
+    return id;
+}
+
+// The calling thread's heap: the main heap for the thread that claims it, else a thread heap (made,
+// or taken from an ended thread, on the thread's first allocation).
+MemoryHeap& ThreadHeapOfCaller();
+// Whether the calling thread is the main heap's; the calling thread's heap, or null when it has none.
+bool        CallerServesMainHeap();
+MemoryHeap* CallerThreadHeap();
+
+// The first thread heap ever made (newest first through nextThreadHeap); read without a lock, since
+// heaps are only ever added at the head and never freed.
+MemoryHeap* FirstThreadHeap();
+
+// Under the shared lock: sends every block on the remote lists of heaps that own nothing (thread heaps
+// waiting for a thread, and the main heap when its thread has shut it down) on to the heap that owns
+// it now, then frees the shared heap's remote list.
+void ForwardStrandedRemoteBlocks();
+
 // ---- Process-wide lists -------------------------------------------------------------------------------
 
 extern ChunkLink       FreeChunkPool;    // wholly free chunks that belong to no heap
@@ -210,6 +294,10 @@ extern int             hugeBlockCount;
 
 // Sets up the huge list and the chunk pool once per process.
 void InitHeapGlobals();
+
+// A field another thread may be changing at the same moment (a page's or chunk's owner), read whole.
+template <class T>
+inline T ReadShared(const T& field) { return __atomic_load_n(&field, __ATOMIC_RELAXED); }
 
 // ---- List helpers -----------------------------------------------------------------------------------
 
@@ -233,10 +321,13 @@ inline bool ListEmpty(const T* head) { return head->next == head; }
 
 // ---- System sources (the only code that asks the system for memory) ------------------------------
 
+// The batch sources are called under the shared lock; the huge ones take it for their counter.
 void* AllocPage4K();
 void* AllocChunk64K();
 void* SystemAllocHuge(size_t size);
 void  SystemFreeHuge(void* p, size_t size);
+// Zero-filled system memory for one thread heap; never given back.
+MemoryHeap* AllocThreadHeapRecord();
 
 // Panics with the text; ends the process itself when a panic is already on its way, so that no
 // allocation ever returns null and no check walks on through a damaged heap.

@@ -89,6 +89,7 @@ void* MemoryHeap::Carve(MediumFreeLink* b, int sz)
 
 void* MemoryHeap::AddChunk()
 {
+    SharedLocked shared;
     ChunkLink* chunk;
     if (!ListEmpty(&FreeChunkPool)) {
         chunk = FreeChunkPool.next;
@@ -121,12 +122,15 @@ void* MemoryHeap::AllocHuge(size_t& n)
         HeapFatal("Out of memory!");
     size_t total = n + HugeHeaderSize;
     HugeBlockHeader* block = (HugeBlockHeader*)SystemAllocHuge(total);
-    ListLinkAfter(&HugeBlockList, block);
     block->size = RoundUpPage(total) - HugeHeaderSize;
     block->block.free = 0;
     block->block.size = 0;
     block->block.owner = this;
-    hugeBlockCount++;
+    {
+        SharedLocked shared;
+        ListLinkAfter(&HugeBlockList, block);
+        hugeBlockCount++;
+    }
     n = block->size;
     return block + 1;
 }
@@ -141,12 +145,13 @@ void* MemoryHeap::AllocLarge(size_t& n)
     int sz = mediumTables.size[c];
     n = sz;
     MediumFreeLink* b = FindFree(c);
-    if (!b && remoteList) {
+    if (!b && HasRemoteBlocks()) {
         FreeRemoteList();
         b = FindFree(c);
     }
     if (!b) {
-        sharedHeap.FreeRemoteList();
+        SharedLocked shared;
+        ForwardStrandedRemoteBlocks();
         if (this != &sharedHeap)
             while (!ListEmpty(&sharedHeap.chunkList))
                 sharedHeap.MoveChunk(this, sharedHeap.chunkList.next);
@@ -165,13 +170,19 @@ void MemoryHeap::FreeLarge(void* p)
     MediumBlockHeader* h = HeaderOf(p);
     if (h->size == 0) {
         HugeBlockHeader* block = (HugeBlockHeader*)p - 1;
-        ListUnlink(block);
+        {
+            SharedLocked shared;
+            ListUnlink(block);
+            hugeBlockCount--;
+        }
         SystemFreeHuge(block, block->size + HugeHeaderSize);
-        hugeBlockCount--;
         return;
     }
-    if (h->owner != this) {
-        h->owner->PushRemoteFree(p);
+    // Only the owner changes a chunk; like a page's, the owner changes only by the owner's own hand-over
+    // or under the shared lock.
+    MemoryHeap* owner = ReadShared(h->owner);
+    if (owner != this) {
+        owner->PushRemoteFree(p);
         return;
     }
     if (h->prevSize) {
@@ -199,6 +210,7 @@ void MemoryHeap::FreeLarge(void* p)
 
 void MemoryHeap::ReleaseChunk(ChunkLink* chunk, MediumFreeLink* block)
 {
+    SharedLocked shared;
     ListUnlink(block);
     ListUnlink(chunk);
     ListLinkAfter(&FreeChunkPool, chunk);
@@ -207,6 +219,7 @@ void MemoryHeap::ReleaseChunk(ChunkLink* chunk, MediumFreeLink* block)
 
 void MemoryHeap::MoveChunk(MemoryHeap* to, ChunkLink* chunk)
 {
+    SharedLocked shared;
     to->chunkCount++;
     ListUnlink(chunk);
     ListLinkAfter(&to->chunkList, chunk);

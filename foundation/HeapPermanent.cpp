@@ -1,5 +1,5 @@
 // Memory that lives until the process ends: small pieces cut from pages with byte granularity,
-// larger ones from the run time's malloc. Nothing here is ever released.
+// larger ones from the run time's malloc. Any thread may take some; nothing here is ever released.
 #include "HeapInternal.h"
 
 #include <cstdlib>
@@ -18,6 +18,7 @@ void* AllocPermanent(size_t n)
             HeapFatal("Out of memory!");
         return p;
     }
+    SharedLocked shared;
     if (permanentNext && permanentNext + n < permanentEnd) {
         void* p = permanentNext;
         permanentNext += n;

@@ -1,5 +1,5 @@
-// The public allocation entry points, the small tier (pages, caches, spare pages), heap start-up,
-// the remote lists and the hand-over of a heap to the shared heap.
+// The small tier (pages, caches, spare pages), heap start-up, the remote lists and the hand-over of a
+// heap to the shared heap.
 #include "HeapInternal.h"
 
 #include <cstring>
@@ -10,71 +10,7 @@ namespace Jov {
 MemoryHeap mainHeap;
 MemoryHeap sharedHeap;
 
-static inline void* PopCache(MemoryHeap& h, int c)
-{
-    void* p = h.cache[c];
-    if (!p)
-        return nullptr;
-    h.cache[c] = *(void**)p;
-    h.cacheRoom[c]++;
-    return p;
-}
-
-static inline void* AllocMainSmall(int c)
-{
-    if (void* p = PopCache(mainHeap, c))
-        return p;
-    return mainHeap.AllocSmall(c);
-}
-
-static inline void ReleaseMainSmall(void* p, int c)
-{
-    MemoryHeap& h = mainHeap;
-    if (h.cacheRoom[c] > 0) {
-        h.cacheRoom[c]--;
-        *(void**)p = h.cache[c];
-        h.cache[c] = p;
-        return;
-    }
-    h.FreeSmall(p);
-}
-
-void* AllocMemory(size_t n)
-{
-    if (n <= SmallMax)
-        return AllocMainSmall(SmallClass(n));
-    return mainHeap.AllocLarge(n);
-}
-
-void* AllocMemoryRounded(size_t& n)
-{
-    if (n <= SmallMax) {
-        int c = SmallClass(n);
-        n = SmallClassSize[c];
-        return AllocMainSmall(c);
-    }
-    return mainHeap.AllocLarge(n);
-}
-
-void ReleaseMemory(void* p)
-{
-    if (!p)
-        return;
-    if (!IsSmallBlock(p)) {
-        mainHeap.FreeLarge(p);
-        return;
-    }
-    ReleaseMainSmall(p, PageOf(p)->sizeClass);
-}
-
-void* AllocSmall32() { return AllocMainSmall(1); }
-void* AllocSmall48() { return AllocMainSmall(2); }
-void  ReleaseSmall32(void* p) { ReleaseMainSmall(p, 1); }
-void  ReleaseSmall48(void* p) { ReleaseMainSmall(p, 2); }
-
 HeapPage* GetMainHeapPage(int c) { return mainHeap.GetPage(c); }
-
-void ShutdownMainHeap() { mainHeap.Shutdown(); }
 
 void MemoryHeap::Init()
 {
@@ -89,14 +25,17 @@ void MemoryHeap::Init()
         cache[c] = nullptr;
         cacheRoom[c] = InitialCacheRoom(c);
     }
-    BuildMediumTables();
     for (MediumFreeLink& list : freeLists)
         ListInit(&list);
     ListInit(&chunkList);
     chunkCount = 0;
-    if (this != &sharedHeap && !sharedHeap.initialised)
-        sharedHeap.Init();
-    InitHeapGlobals();
+    {
+        SharedLocked shared;
+        BuildMediumTables();
+        if (this != &sharedHeap && !sharedHeap.initialised)
+            sharedHeap.Init();
+        InitHeapGlobals();
+    }
     initialised = 1;
 }
 
@@ -146,26 +85,29 @@ HeapPage* MemoryHeap::GetPage(int c)
     if (!initialised)
         Init();
     HeapPage* page = TakeSpare(*this, c);
-    if (!page) {
+    if (!page && HasRemoteBlocks()) {
         FreeRemoteList();
         page = TakeSpare(*this, c);
     }
     if (!page)
         page = TakeAnySpare(*this, c);
     if (!page) {
-        sharedHeap.FreeRemoteList();
+        SharedLocked shared;
+        ForwardStrandedRemoteBlocks();
         if (!ListEmpty(&sharedHeap.partial[c])) {
             page = sharedHeap.partial[c].next;
             ListUnlink(page);
         }
-    }
-    if (!page)
-        page = TakeSpare(sharedHeap, c);
-    if (!page)
-        page = TakeAnySpare(sharedHeap, c);
-    if (!page) {
-        page = (HeapPage*)AllocPage4K();
-        FormatPage(page, c);
+        if (!page)
+            page = TakeSpare(sharedHeap, c);
+        if (!page)
+            page = TakeAnySpare(sharedHeap, c);
+        if (!page) {
+            page = (HeapPage*)AllocPage4K();
+            FormatPage(page, c);
+        }
+        LinkNewPage(page, c);
+        return page;
     }
     LinkNewPage(page, c);
     return page;
@@ -176,8 +118,15 @@ void* MemoryHeap::AllocSmall(int c)
     if (!initialised)
         Init();
     HeapPage* head = &partial[c];
+    bool remoteFreed = false;
     for (;;) {
         HeapPage* page = head->next;
+        // Blocks that other threads gave back may refill a page of this class before a new one is taken.
+        if (page == head && !remoteFreed && HasRemoteBlocks()) {
+            FreeRemoteList();
+            remoteFreed = true;
+            continue;
+        }
         if (page == head)
             page = GetPage(c);
         if (void* p = page->freeList) {
@@ -193,20 +142,21 @@ void* MemoryHeap::AllocSmall(int c)
 // Hands a wholly free page to the shared heap's free-page list of its class.
 void MemoryHeap::GiveUpPage(HeapPage* page)
 {
+    SharedLocked shared;
     int c = page->sizeClass;
     page->heap = &sharedHeap;
     page->next = sharedHeap.spare[c];
     sharedHeap.spare[c] = page;
 }
 
-// Puts a block back on its page; a page that empties becomes the spare page of its class.
+// Puts a block back on its page, which this heap owns; a page that empties becomes the spare page of
+// its class.
 void MemoryHeap::FreeToPage(HeapPage* page, void* p)
 {
     int c = page->sizeClass;
     if (!page->freeList) {
         ListUnlink(page);
         ListLinkAfter(&partial[c], page);
-        page->heap = this;
     }
     *(void**)p = page->freeList;
     page->freeList = p;
@@ -220,15 +170,18 @@ void MemoryHeap::FreeToPage(HeapPage* page, void* p)
     if (spare[c])
         GiveUpPage(spare[c]);
     spare[c] = page;
-    page->heap = this;
 }
 
+// A block whose page another heap owns goes to that heap's remote list: only the owner changes a page.
 void MemoryHeap::FreeSmall(void* p)
 {
-    // A heap zeroed by Shutdown has empty sentinels: set it up before relinking pages into it.
-    if (!initialised)
-        Init();
-    FreeToPage(PageOf(p), p);
+    HeapPage* page = PageOf(p);
+    MemoryHeap* owner = ReadShared(page->heap);
+    if (owner != this) {
+        owner->PushRemoteFree(p);
+        return;
+    }
+    FreeToPage(page, p);
 }
 
 void MemoryHeap::Free(void* p)
@@ -248,19 +201,23 @@ void MemoryHeap::Free(void* p)
         cache[c] = p;
         return;
     }
-    FreeToPage(PageOf(p), p);
+    FreeSmall(p);
 }
 
+// Any thread may push; only the heap's own thread (or, for a heap that owns nothing, the holder of the
+// shared lock) takes the whole list at once, so no block is ever taken from the middle of the list.
 void MemoryHeap::PushRemoteFree(void* p)
 {
-    *(void**)p = remoteList;
-    remoteList = p;
+    void* head = remoteList.load(std::memory_order_relaxed);
+    do
+        *(void**)p = head;
+    while (!remoteList.compare_exchange_weak(head, p, std::memory_order_release, std::memory_order_relaxed));
 }
 
+// Each block goes back to its page or chunk, or on to the heap that owns it now.
 void MemoryHeap::FreeRemoteList()
 {
-    void* p = remoteList;
-    remoteList = nullptr;
+    void* p = remoteList.exchange(nullptr, std::memory_order_acquire);
     while (p) {
         void* next = *(void**)p;
         if (IsSmallBlock(p))
@@ -289,12 +246,14 @@ void MemoryHeap::Shutdown()
     if (!initialised)
         Init();
     FreeRemoteList();
-    for (int c = 0; c < SmallClassCount; c++) {
+    for (int c = 0; c < SmallClassCount; c++)
         while (cache[c]) {
             void* p = cache[c];
             cache[c] = *(void**)p;
-            FreeToPage(PageOf(p), p);
+            FreeSmall(p);
         }
+    SharedLocked shared;
+    for (int c = 0; c < SmallClassCount; c++) {
         MovePages(&full[c], c);
         MovePages(&partial[c], c);
         if (spare[c])
@@ -309,7 +268,7 @@ void MemoryHeap::Shutdown()
         else
             MoveChunk(&sharedHeap, chunk);
     }
-    memset((void*)this, 0, sizeof(*this));
+    memset((void*)this, 0, offsetof(MemoryHeap, remoteList));
 }
 
 }

@@ -32,6 +32,7 @@ static void AddLargeFree(HeapStatistics& s, size_t size)
     AddTo(s.largeFreeTotal, size);
 }
 
+// A thread heap's spare pages, or the shared heap's free-page lists.
 static int CountFreePages(const MemoryHeap& h)
 {
     int count = 0;
@@ -46,37 +47,77 @@ static int CountFreePages(const MemoryHeap& h)
     return count;
 }
 
+// Adds what one heap holds: its pages' blocks, its chunks' blocks and its wholly free pages.
+static void CountHeap(const MemoryHeap& h, HeapStatistics& s)
+{
+    for (int c = 0; c < SmallClassCount; c++) {
+        int index = SmallClassSize[c] / 4;
+        for (HeapPage* page = h.partial[c].next; page != &h.partial[c]; page = page->next) {
+            s.allocated[index] += page->usedCount;
+            s.fragmented[index] += BlocksPerPage(c) - page->usedCount;
+        }
+        for (HeapPage* page = h.full[c].next; page != &h.full[c]; page = page->next)
+            s.allocated[index] += page->usedCount;
+    }
+    for (ChunkLink* chunk = h.chunkList.next; chunk != &h.chunkList; chunk = chunk->next)
+        for (MediumBlockHeader* b = FirstHeader(chunk); b->size; b = NextHeader(b)) {
+            if (b->free)
+                AddLargeFree(s, b->size);
+            else
+                AddLarge(s, b->size);
+        }
+    s.freePages += CountFreePages(h);
+}
+
+// Under the shared lock.
+static void CountHugeBlocks(HeapStatistics& s)
+{
+    for (HugeBlockHeader* block = HugeBlockList.next; block != &HugeBlockList; block = block->next)
+        AddLarge(s, block->size);
+}
+
 void MemoryHeap::CollectStatistics(HeapStatistics& s)
 {
     if (!initialised)
         Init();
     memset((void*)&s, 0, sizeof(s));
-    for (int c = 0; c < SmallClassCount; c++) {
-        int index = SmallClassSize[c] / 4;
-        for (HeapPage* page = partial[c].next; page != &partial[c]; page = page->next) {
-            s.allocated[index] += page->usedCount;
-            s.fragmented[index] += BlocksPerPage(c) - page->usedCount;
-        }
-        for (HeapPage* page = full[c].next; page != &full[c]; page = page->next)
-            s.allocated[index] += page->usedCount;
-    }
-    for (HugeBlockHeader* block = HugeBlockList.next; block != &HugeBlockList; block = block->next)
-        AddLarge(s, block->size);
-    for (ChunkLink* chunk = chunkList.next; chunk != &chunkList; chunk = chunk->next)
-        for (MediumBlockHeader* h = FirstHeader(chunk); h->size; h = NextHeader(h)) {
-            if (h->free)
-                AddLargeFree(s, h->size);
-            else
-                AddLarge(s, h->size);
-        }
-    s.freePages = CountFreePages(*this);
+    CountHeap(*this, s);
+    SharedLocked shared;
+    CountHugeBlocks(s);
     if (this != &sharedHeap)
         s.freePages += CountFreePages(sharedHeap);
 }
 
+// Every heap the caller may walk: the thread heaps (under their walk locks; with wait false, only
+// those whose lock is free at once), the main heap when the caller is its thread, and the shared heap.
+static void CollectEveryHeap(HeapStatistics& s, bool wait)
+{
+    memset((void*)&s, 0, sizeof(s));
+    for (MemoryHeap* h = FirstThreadHeap(); h; h = h->nextThreadHeap) {
+        if (ReadShared(h->thread) == 0)
+            continue;
+        if (wait)
+            LockHeap(h->walkLock);
+        else if (!TryLockHeap(h->walkLock))
+            continue;
+        if (h->initialised)
+            CountHeap(*h, s);
+        UnlockHeap(h->walkLock);
+    }
+    if (CallerServesMainHeap()) {
+        if (!mainHeap.initialised)
+            mainHeap.Init();
+        CountHeap(mainHeap, s);
+    }
+    SharedLocked shared;
+    if (sharedHeap.initialised)
+        CountHeap(sharedHeap, s);
+    CountHugeBlocks(s);
+}
+
 void CollectMainHeapStatistics(HeapStatistics& stats)
 {
-    mainHeap.CollectStatistics(stats);
+    CollectEveryHeap(stats, true);
 }
 
 HeapStatistics::HeapStatistics()
@@ -128,6 +169,7 @@ String HeapStatistics::ToString() const
 
 HeapStatistics* PeakHeapStatistics()
 {
+    SharedLocked shared;
     if (peakStatistics)
         return peakStatistics;
     // Taken from the run time, not from the heap it describes.
@@ -137,10 +179,12 @@ HeapStatistics* PeakHeapStatistics()
     return nullptr;
 }
 
+// The system sources call this under the shared lock, so the thread heaps whose lock another thread
+// holds (it may be waiting for the shared lock) are left out of that refresh.
 void RefreshPeakStatistics()
 {
-    if (peakStatistics)
-        CollectMainHeapStatistics(*peakStatistics);
+    if (peakStatistics && CallerServesMainHeap())
+        CollectEveryHeap(*peakStatistics, false);
 }
 
 }

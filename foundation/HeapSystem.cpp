@@ -1,5 +1,6 @@
 // The heap's only contact with the system's virtual memory: pages and chunks in growing batches,
-// huge blocks one by one, and the count of kilobytes taken.
+// huge blocks one by one, the thread heaps' records, and the count of kilobytes taken. The batches,
+// the counter and the small-page range are kept under the shared lock.
 #include "HeapInternal.h"
 #include "HeapStatistics.h"
 #include "Panic.h"
@@ -72,6 +73,7 @@ static byte* CommitPages(int pages)
 
 void* AllocPage4K()
 {
+    SharedLocked shared;
     Batch& b = pageBatch;
     if (b.left == 0) {
         int pages = b.counter / 32;
@@ -91,6 +93,7 @@ void* AllocPage4K()
 
 void* AllocChunk64K()
 {
+    SharedLocked shared;
     Batch& b = chunkBatch;
     if (b.left == 0) {
         int chunks = b.counter / 32;
@@ -111,6 +114,7 @@ void* AllocChunk64K()
 void* SystemAllocHuge(size_t size)
 {
     void* p = ReserveAndCommit(size);
+    SharedLocked shared;
     heapKilobytes += (int)(RoundUpPage(size) / 1024);
     RefreshPeakStatistics();
     return p;
@@ -118,13 +122,25 @@ void* SystemAllocHuge(size_t size)
 
 void SystemFreeHuge(void* p, size_t size)
 {
-    heapKilobytes -= (int)(RoundUpPage(size) / 1024);
+    {
+        SharedLocked shared;
+        heapKilobytes -= (int)(RoundUpPage(size) / 1024);
+    }
     VirtualFree(p, 0, MEM_RELEASE);
+}
+
+MemoryHeap* AllocThreadHeapRecord()
+{
+    size_t bytes = RoundUpPage(sizeof(MemoryHeap));
+    void* p = ReserveAndCommit(bytes);
+    SharedLocked shared;
+    heapKilobytes += (int)(bytes / 1024);
+    return (MemoryHeap*)p;
 }
 
 int GetHeapKilobytes()
 {
-    return heapKilobytes;
+    return ReadShared(heapKilobytes);
 }
 
 }

@@ -2,6 +2,10 @@
 // the object, 15 to 31 characters in a private 32-byte pool block, and longer texts in a
 // reference-counted block that copies share (writers copy it first). A void String is empty but
 // distinguishable from "". The text is always followed by a 0 byte.
+// Threads: any thread may build and use Strings (the heap is safe for every thread), but a String
+// belongs to one thread at a time: the count of a shared block is a plain integer, so two threads must
+// never hold copies that share one block. Hand a whole String over (moved, or made by the thread that
+// gives it away and not touched there again), never a copy of one still in use.
 // AString holds the operations String and WString share in form; TextHolder keeps a borrowed or an
 // owned text in a small holder.
 #pragma once

@@ -3,6 +3,9 @@
 // Value points at the shared void rep. Unlike std::any it copies by sharing the rep, compares and
 // hashes across numeric and text types (1 == 1.0 == true), has a Null in every type, and serializes
 // by a fixed type number. The reps themselves are in ValueRep.h.
+// Threads: a Value belongs to one thread at a time. Copies share their rep through a plain count, so
+// a Value, and every Value copied from it, stays on one thread; a worker builds its own Values and
+// hands them over whole (never keeping a copy), as for String.
 #pragma once
 
 #include "foundation/Hash.h"

@@ -283,14 +283,23 @@ TEST_F(SmallHeap, ShutdownHandsPagesToTheSharedHeapAndAnotherHeapAdoptsThem)
     other.Shutdown();
 }
 
-TEST_F(SmallHeap, ReleaseAfterShutdownStartsTheHeapAgain)
+// Only a page's owner changes it: a heap releasing a block of a page it gave up sends the block on.
+TEST_F(SmallHeap, ReleaseAfterShutdownGoesToThePagesNewOwner)
 {
     const int c = 4;
     void* p = heap.AllocSmall(c);
+    HeapPage* page = PageOf(p);
     heap.Shutdown();
-    heap.FreeSmall(p);                       // must not relink into the zeroed sentinels
-    EXPECT_TRUE(heap.initialised);
-    EXPECT_EQ(heap.spare[c], PageOf(p));
+    heap.FreeSmall(p);
+    EXPECT_FALSE(heap.initialised);
+    EXPECT_EQ(sharedHeap.remoteList, p);
+    EXPECT_EQ(page->usedCount, 1);
+    {
+        SharedLocked shared;
+        sharedHeap.FreeRemoteList();
+    }
+    EXPECT_EQ(page->usedCount, 0);
+    EXPECT_EQ(sharedHeap.spare[c], page);
     heap.Check();
 }
 

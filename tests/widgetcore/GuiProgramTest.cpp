@@ -71,6 +71,16 @@ TEST(GuiProgram, WindowClosedFromATimerEndsTheProgramWithZero)
     EXPECT_TRUE(Contains(log, "exit: windows [JOV-TIMER], queued 0")) << log;
 }
 
+TEST(GuiProgram, AWorkerBuildsStandardStringsBesideTheGuiThreadsStrings)
+{
+    GuiProgram program;
+    ASSERT_TRUE(program.IsReady());
+    std::string log;
+    EXPECT_EQ(program.Run("worker-strings", log), 0u) << log;
+    EXPECT_TRUE(Contains(log, "worker strings: 20 rounds\n")) << log;
+    EXPECT_TRUE(Contains(log, farewell)) << log;
+}
+
 TEST(GuiProgram, CommandLineBecomesTheArguments)
 {
     struct ArgsCase { const char* line; const char* expected; };

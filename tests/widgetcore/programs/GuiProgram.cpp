@@ -16,6 +16,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace Jov;
 
@@ -138,6 +141,35 @@ void LeaveOpen()
     Say("leaving");
 }
 
+// Twenty rounds of a worker building standard strings while the GUI thread builds the framework's,
+// both through the one heap, as a program that grows a worker thread first does.
+void WorkerStrings()
+{
+    const int rounds = 20, texts = 200000, kept = 1000;
+    for (int round = 0; round < rounds; round++) {
+        std::thread worker([round] {
+            unsigned seed = 2 * round + 1;
+            std::vector<std::string> made;
+            for (int i = 0; i < texts; i++) {
+                seed = seed * 1103515245 + 12345;
+                made.push_back(std::string(40 + (seed >> 16) % 200, char('a' + i % 26)));
+                if ((int)made.size() == kept)
+                    made.clear();
+            }
+        });
+        unsigned seed = 2 * round + 2;
+        Vector<String> made;
+        for (int i = 0; i < texts; i++) {
+            seed = seed * 1103515245 + 12345;
+            made.Add(String(char('a' + i % 26), 40 + (seed >> 16) % 200));
+            if (made.GetCount() == kept)
+                made.Clear();
+        }
+        worker.join();
+    }
+    Say(Format("worker strings: %d rounds", rounds));
+}
+
 }
 
 void GuiAppMain()
@@ -152,6 +184,8 @@ void GuiAppMain()
         EndSession(false);
     else if (scenario == "leave-open")
         LeaveOpen();
+    else if (scenario == "worker-strings")
+        WorkerStrings();
     else {
         Say(Format("arguments %d", args.GetCount()));
         for (const WString& a : args)
