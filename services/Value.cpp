@@ -10,10 +10,14 @@ namespace Jov {
 
 Value::Void* Value::VoidRep()
 {
-    // Built in static storage with one reference that is never dropped: it is never freed, and values
-    // released by destructors running at exit still find it alive.
+    // Built in static storage and never freed: values released by destructors running at exit still
+    // find it alive, and default Values made on any thread share it.
     alignas(Void) static byte storage[sizeof(Void)];
-    static Void* voidRep = new (storage) Void;
+    static Void* voidRep = [] {
+        Void* rep = new (storage) Void;
+        rep->ShareWithEveryThread();
+        return rep;
+    }();
     voidRep->Retain();
     return voidRep;
 }

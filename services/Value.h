@@ -84,6 +84,11 @@ public:
         void Release() { if (--refs_ == 0) delete this; }
         int  GetRefCount() const { return refs_; }
 
+        // For a rep every thread shares (the void rep, the empty containers' reps): a count so far
+        // above one that the updates lost when threads change it at the same moment never bring it down
+        // to one (where it would be changed in place) or to zero (where it would be freed).
+        void ShareWithEveryThread() { refs_ = 1 << 30; }
+
     private:
         int refs_;   // a plain count: values live on one thread
 

@@ -23,14 +23,19 @@ Value::Void* LoadNewContainerRep(Stream& s)
     return d;
 }
 
-// The one empty rep of type N (the Null kind of D), with a new reference for the caller. Its static
-// storage holds one reference that is never dropped: the instance is never modified or freed, so
-// handles released by destructors running at exit still find it alive.
+// The one empty rep of type N (the Null kind of D), with a new reference for the caller. It lives in
+// static storage with a count that never comes down to one (Value::Void::ShareWithEveryThread): the
+// instance is never modified or freed, so handles released by destructors running at exit still find
+// it alive, and empty containers made on any thread share it.
 template <class D, class N>
 D* SharedEmptyContainerRep()
 {
     alignas(N) static byte storage[sizeof(N)];
-    static D* empty = new (storage) N;
+    static D* empty = [] {
+        D* rep = new (storage) N;
+        rep->ShareWithEveryThread();
+        return rep;
+    }();
     empty->Retain();
     return empty;
 }
