@@ -80,6 +80,30 @@ static HeapPage* TakeAnySpare(MemoryHeap& h, int c)
     return nullptr;
 }
 
+// A page from the shared heap (a partly used page another heap gave up, then a free page of the class,
+// then any free page), or a new one from the system. Its owner becomes h before the shared lock is let
+// go: the shared heap frees blocks released into its remote list only into pages it still owns.
+static HeapPage* TakeSharedPage(MemoryHeap& h, int c)
+{
+    SharedLocked shared;
+    ForwardStrandedRemoteBlocks();
+    HeapPage* page = nullptr;
+    if (!ListEmpty(&sharedHeap.partial[c])) {
+        page = sharedHeap.partial[c].next;
+        ListUnlink(page);
+    }
+    if (!page)
+        page = TakeSpare(sharedHeap, c);
+    if (!page)
+        page = TakeAnySpare(sharedHeap, c);
+    if (!page) {
+        page = (HeapPage*)AllocPage4K();
+        FormatPage(page, c);
+    }
+    page->heap = &h;
+    return page;
+}
+
 HeapPage* MemoryHeap::GetPage(int c)
 {
     if (!initialised)
@@ -91,24 +115,8 @@ HeapPage* MemoryHeap::GetPage(int c)
     }
     if (!page)
         page = TakeAnySpare(*this, c);
-    if (!page) {
-        SharedLocked shared;
-        ForwardStrandedRemoteBlocks();
-        if (!ListEmpty(&sharedHeap.partial[c])) {
-            page = sharedHeap.partial[c].next;
-            ListUnlink(page);
-        }
-        if (!page)
-            page = TakeSpare(sharedHeap, c);
-        if (!page)
-            page = TakeAnySpare(sharedHeap, c);
-        if (!page) {
-            page = (HeapPage*)AllocPage4K();
-            FormatPage(page, c);
-        }
-        LinkNewPage(page, c);
-        return page;
-    }
+    if (!page)
+        page = TakeSharedPage(*this, c);
     LinkNewPage(page, c);
     return page;
 }
