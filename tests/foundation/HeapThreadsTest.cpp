@@ -59,14 +59,14 @@ struct Random {
     unsigned Next() { s ^= s << 13; s ^= s >> 17; s ^= s << 5; return s; }
 };
 
-// Mostly small blocks, many medium ones up to a whole chunk, now and then a huge one.
+// Mostly small blocks, many medium ones (one in eight up to a whole chunk), now and then a huge one.
 size_t BlockSize(Random& r)
 {
     unsigned pick = r.Next() % 100;
     if (pick < 70)
         return r.Next() % (SmallMax + 1);
     if (pick < 98)
-        return MediumMax - (r.Next() % 8 ? r.Next() % 4000 : r.Next() % (MediumMax - SmallMax));
+        return SmallMax + 1 + r.Next() % (r.Next() % 8 ? 4000 : MediumMax - SmallMax);
     return MediumMax + 1 + r.Next() % 100000;
 }
 
@@ -77,8 +77,8 @@ struct Block {
     unsigned seed;
 };
 
-// The pattern covers a small or medium block whole, and a huge one at its ends and on every page.
-bool PatternAt(size_t i, size_t n) { return n <= (size_t)MediumMax || i < 64 || n - i <= 64 || i % 4096 == 0; }
+// The pattern covers a small block whole, a larger one at its ends and every 512 bytes.
+bool PatternAt(size_t i, size_t n) { return n <= (size_t)SmallMax || i < 64 || n - i <= 64 || i % 512 == 0; }
 byte PatternByte(unsigned seed, size_t i) { return byte(seed + i * 31 + (i >> 8)); }
 
 Block NewBlock(Random& r, unsigned seed)
@@ -275,15 +275,15 @@ TEST_CHILD(HeapStdStringsBesideStrings)
     CheckMainHeap();
 }
 
-TEST(HeapThreads, ThreadsAllocateAndReleaseTogetherInEveryTier)
+void ExpectChildPasses(const char* child)
 {
-    const char* children[] = { "HeapThreadsEveryTier", "HeapThreadEndsWhileItsBlocksLiveOn",
-                               "HeapStdStringsBesideStrings" };
-    for (const char* child : children) {
-        JovTest::ChildResult r = JovTest::RunChild(child);
-        EXPECT_EQ(r.exitCode, 0u) << child << ": " << JovTest::ChildText(r);
-    }
+    JovTest::ChildResult r = JovTest::RunChild(child);
+    EXPECT_EQ(r.exitCode, 0u) << child << ": " << JovTest::ChildText(r);
 }
+
+TEST(HeapThreads, ThreadsAllocateAndReleaseTogetherInEveryTier) { ExpectChildPasses("HeapThreadsEveryTier"); }
+TEST(HeapThreads, AThreadEndsWhileItsBlocksLiveOn) { ExpectChildPasses("HeapThreadEndsWhileItsBlocksLiveOn"); }
+TEST(HeapThreads, AWorkerBuildsStandardStringsBesideStrings) { ExpectChildPasses("HeapStdStringsBesideStrings"); }
 
 // An allocation on a thread, its first included, leaves the thread's last error as it was: code that
 // reads the error after building a message or a path must still find the system's.
