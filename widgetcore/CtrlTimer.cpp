@@ -61,18 +61,6 @@ static TimerEntry* NextDueEntry(dword tick, unsigned pass)
     return best;
 }
 
-// The entry the pass was running, unless its callback removed it; a nested pass cannot have marked
-// it, since it skips running entries.
-static void EndRun(unsigned pass)
-{
-    TimerEntry& head = TimerList();
-    for (TimerEntry* e = head.GetNext(); e != &head; e = e->GetNext())
-        if (e->running && e->pass == pass) {
-            e->running = false;
-            return;
-        }
-}
-
 // After every run the search starts again from the head, since the callback may have added or
 // removed entries. A one-shot entry is removed before it runs. A repeating entry runs at most once per
 // pass and counts its next period from the end of the pass that ran it last. Callbacks may open
@@ -94,10 +82,12 @@ void Ctrl::TimerProc(dword tick)
             cb.Invoke();
             continue;
         }
+        bool present = true;
         e->pass = pass;
-        e->running = true;
+        e->running = &present;
         cb.Invoke();
-        EndRun(pass);
+        if (present)
+            e->running = nullptr;
     }
 
     TimerEntry& head = TimerList();

@@ -16,8 +16,15 @@ struct TimerEntry : Link<TimerEntry> {
     // nested pass (a callback running a loop of its own) runs and re-arms the entries an outer pass
     // ran before, so that a repeating callback goes on while a dialog opened by another one is open.
     unsigned pass = 0;
-    // Set while the callback runs: no pass, however deeply nested, runs it inside itself.
-    bool     running = false;
+    // While the callback runs, the running pass's note that the entry still exists, which removing
+    // the entry clears; null otherwise. No pass, however deeply nested, runs a running entry.
+    bool*    running = nullptr;
+
+    ~TimerEntry()
+    {
+        if (running)
+            *running = false;
+    }
 };
 
 // The head; deletes the entries still linked when the process ends.

@@ -38,12 +38,12 @@ HWND UtilityWindow()
 //
 // While a loop of the system runs (a message box, a dialog of the system, the move or size loop of a
 // window) no batch of the framework runs, and with it no timed callback: the tick runs the due ones
-// itself, so that a clock or an animation goes on while a window is dragged. Whoever takes the tick
-// runs them: the framework's batch takes it only as its first message, when nothing else waits, so
-// there the pass comes at the batch's start rather than its end, and the batch's own pass, at the
-// same tick, runs nothing again. A callback that opens a loop of the system in its turn is not run
-// inside it: the pass skips the entries whose callbacks are running, as it does for the framework's
-// loops.
+// itself, so that a clock or an animation goes on while a window is dragged. It does so whoever takes
+// it: the system gives a tick only when nothing else waits, so a batch of the framework takes one only
+// as its first message, where the pass it runs is the one the batch would run on an empty queue, and
+// the batch's own pass after it runs only what came due meanwhile. A callback that opens a loop of
+// the system is not run again inside it: a pass skips the entries whose callbacks are running,
+// whichever loop runs it.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (NoteQueueMark(message, wParam))

@@ -119,14 +119,15 @@ public:
 }
 
 // A callback opens a dialog and another one ends it; a repeating callback set before must go on
-// while the dialog is open. The two that meet are due at one tick, the repeating one older, so it
-// runs first in the pass that opens the dialog: the case where it stopped.
+// while the dialog is open. Set while the clock is held, the two are due at one tick, the repeating
+// one older, so it runs first in the pass that opens the dialog: the case where it stopped.
 TEST(TimedCallbackLoops, ARepeatingCallbackGoesOnInADialogThatAnotherCallbackRuns)
 {
     TopWindow dialog;
     dialog.SetRect(200, 200, 200, 100);
     int owner;
     int runsInDialog = 0;
+    bool dialogHadWindow = false;
     int runsAfter = 0;
     dword clockTick = 0;
     bool ranEarlierInThePass = false;
@@ -138,7 +139,10 @@ TEST(TimedCallbackLoops, ARepeatingCallbackGoesOnInADialogThatAnotherCallbackRun
             clockTick = Ctrl::LastTimerTick();
             if (closed)
                 runsAfter++;
-            else if (dialog.InLoop() && ++runsInDialog == 3)
+            if (closed || !dialog.InLoop())
+                return;
+            dialogHadWindow = dialog.GetHWND() != nullptr;
+            if (++runsInDialog == 3)
                 StartTimedCallback(0, Fn([&] { dialog.Break(4); }), &owner);
         }), &owner);
         StartTimedCallback(1, Fn([&] {
@@ -151,6 +155,7 @@ TEST(TimedCallbackLoops, ARepeatingCallbackGoesOnInADialogThatAnotherCallbackRun
     EXPECT_TRUE(PumpUntil([&] { return closed && runsAfter > 0; }));
     StopTimedCallbacks(&owner);
     EXPECT_TRUE(ranEarlierInThePass);
+    EXPECT_TRUE(dialogHadWindow) << "the dialog's window could not be created";
     EXPECT_FALSE(guard.fired);
     EXPECT_EQ(runsInDialog, 3);
     EXPECT_EQ(code, 4);
@@ -167,6 +172,7 @@ TEST(TimedCallbackLoops, ARepeatingCallbackGoesOnInAMessageBox)
         Log log;
         WindowProbe w(log, "w");
         HWND hwnd = OpenWindow(w, Rect(100, 100, 300, 250));
+        ASSERT_TRUE(hwnd) << "the window could not be created";
         ClockInSystemLoop clock(EndMessageBox, nullptr);
         SystemLoopWatchdog watchdog(EndMessageBox, nullptr);
         ASSERT_TRUE(watchdog.Started());
@@ -224,6 +230,7 @@ TEST(TimedCallbackLoops, ARepeatingCallbackGoesOnWhileTheSystemMovesOrSizesAWind
         Log log;
         WindowProbe w(log, "w");
         HWND hwnd = OpenWindow(w, Rect(100, 100, 300, 250));
+        ASSERT_TRUE(hwnd) << "the window could not be created";
         ClockInSystemLoop clock(EndMoveOrSize, hwnd);
         SystemLoopWatchdog watchdog(EndMoveOrSize, hwnd);
         ASSERT_TRUE(watchdog.Started());
