@@ -43,16 +43,17 @@ dword Ctrl::LastTimerTick()
     return lastTimerTick;
 }
 
-// The most overdue entry that is not running, the older one on a tie; null when none is due. The
+// The most overdue entry the pass may run, the older one on a tie; null when none is due. A pass
+// runs a repeating entry at most once, and no pass runs an entry whose callback is running. The
 // overdue is a signed 32-bit difference, so the wrap-around of the tick count is harmless.
-static TimerEntry* NextDueEntry(dword tick)
+static TimerEntry* NextDueEntry(dword tick, unsigned pass)
 {
     TimerEntry& head = TimerList();
     TimerEntry* best = nullptr;
     int bestOverdue = 0;
     for (TimerEntry* e = head.GetNext(); e != &head; e = e->GetNext()) {
         int overdue = int(tick - e->due);
-        if (!e->pass && overdue >= 0 && (!best || overdue > bestOverdue)) {
+        if (!e->running && e->pass != pass && overdue >= 0 && (!best || overdue > bestOverdue)) {
             best = e;
             bestOverdue = overdue;
         }
@@ -61,10 +62,11 @@ static TimerEntry* NextDueEntry(dword tick)
 }
 
 // After every run the search starts again from the head, since the callback may have added or
-// removed entries. A repeating entry runs at most once per pass and counts its next period from the
-// end of the pass. Callbacks may open nested loops that run passes of their own; each pass marks
-// its repeating entries with its own number and re-arms only those, so an entry an outer pass is
-// running is neither run nor re-armed by a nested one.
+// removed entries. A one-shot entry is removed before it runs. A repeating entry runs at most once per
+// pass and counts its next period from the end of the pass that ran it last. Callbacks may open
+// loops that run passes of their own, from the framework's batches or from the utility window's tick
+// in a loop of the system: such a nested pass runs every due entry but the ones whose callbacks are
+// running, the ones the outer pass ran before included, and re-arms what it ran itself.
 void Ctrl::TimerProc(dword tick)
 {
     if (IsPanicking() || tick == lastTimerTick)
@@ -73,13 +75,19 @@ void Ctrl::TimerProc(dword tick)
     CheckMouseCtrl();
     SyncCaret();
     unsigned pass = ++lastPass ? lastPass : ++lastPass;
-    while (TimerEntry* e = NextDueEntry(tick)) {
+    while (TimerEntry* e = NextDueEntry(tick, pass)) {
         Callback cb = e->cb;
-        if (e->delay < 0)
-            e->pass = pass;
-        else
+        if (e->delay >= 0) {
             delete e;
+            cb.Invoke();
+            continue;
+        }
+        bool present = true;
+        e->pass = pass;
+        e->running = &present;
         cb.Invoke();
+        if (present)
+            e->running = nullptr;
     }
 
     TimerEntry& head = TimerList();

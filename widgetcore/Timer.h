@@ -1,7 +1,8 @@
 // Timed callbacks: one process-wide list of delayed and repeating callbacks of the GUI thread, run by
-// Ctrl::TimerProc after every batch of messages. No Win32 timer is involved, so the resolution is
-// that of the loop's wake-ups. Every entry carries an owner id, an address chosen by its owner, by
-// which it is found and removed; several entries may share one id.
+// Ctrl::TimerProc after every batch of messages, and by the utility window's tick while a loop of the
+// system (a message box, the move or size loop of a window) holds the thread. No Win32 timer of their
+// own is involved, so the resolution is that of the loop's wake-ups. Every entry carries an owner id,
+// an address chosen by its owner, by which it is found and removed; several entries may share one id.
 #pragma once
 
 #include "services/Callback.h"

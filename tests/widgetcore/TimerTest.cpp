@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 using namespace Jov;
 using namespace JovTest;
@@ -191,6 +193,38 @@ TEST_F(TimerTest, NestedPassLeavesTheOuterRunningEntryToItsOwnPass)
     RunAt(fakeNow + 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "outer"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "reentered"), 0);
+}
+
+// Two callbacks each open a loop of their own, one inside the other, after a clock ran in the outer
+// pass: every nested pass runs the clock once, however often the outer passes ran it, and none runs a
+// callback whose loop is still open. Each pass re-arms what it ran from its own end.
+TEST_F(TimerTest, NestedPassesRunEveryDueEntryButTheOnesStillRunning)
+{
+    dword t0 = fakeNow;
+    Log* l = &log;
+    auto opener = [l](const char* name) {
+        auto opened = std::make_shared<bool>(false);
+        return Fn([l, name, opened] {
+            l->push_back(name);
+            if (*opened)
+                return;
+            *opened = true;
+            fakeNow += 10;
+            Ctrl::TimerProc(fakeNow);
+            l->push_back(std::string(name) + " closed");
+        });
+    };
+    StartTimedCallback(-10, Note("clock"), &ids[0]);
+    StartTimedCallback(-10, opener("outer"), &ids[1]);
+    StartTimedCallback(-10, opener("inner"), &ids[2]);
+    RunAt(t0 + 10);
+    EXPECT_EQ(log, Log({"clock", "outer", "clock", "inner", "clock", "inner closed", "outer closed"}));
+    log.clear();
+    RunAt(t0 + 39);
+    EXPECT_TRUE(log.empty()) << Join(log);
+    RunAt(t0 + 40);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, Log({"clock", "inner", "outer"}));
 }
 
 TEST_F(TimerTest, StopInRangeRemovesOnlyIdsInsideTheHalfOpenRange)
