@@ -31,7 +31,8 @@ protected:
     std::vector<std::string> chosen;
     // Whether the strip is filled before it is added to its window; the guide adds it first.
     bool                     fillFirst = false;
-    // A point of the window below the strip, away from every entry.
+    // A point of the window below the strip, away from every entry and from where the drop-down
+    // opens.
     Point                    rest;
 
     void SetUp() override
@@ -46,7 +47,7 @@ protected:
             Fill();
         OpenDialog(320, 160);
         // The pointer rests in the window below the strip, wherever an earlier test left it.
-        rest = w.GetScreenView().CenterPos(0, 0);
+        rest = w.GetScreenView().BottomRight() - Point(10, 10);
         EXPECT_TRUE(MouseToTaken(rest.x, rest.y)) << "the move into the window was not taken";
         Settle();
     }
