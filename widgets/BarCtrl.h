@@ -21,6 +21,8 @@ public:
     // A null ctrl is a gap of gap pixels: Null is a row break, INT_MAX fills the rest of the row.
     // A control becomes the pane's last child (re-adding moves it to the end).
     void AddEntry(Ctrl* ctrl, int gap);
+    // Puts now where old stands, in the list and among the children; old leaves the pane.
+    void ReplaceEntry(Ctrl* old, Ctrl* now);
     void ClearEntries();
     // Removes every child, then every entry.
     void RemoveAll();

@@ -55,6 +55,17 @@ void BarPane::AddEntry(Ctrl* ctrl, int gap)
         AddChild(ctrl);
 }
 
+void BarPane::ReplaceEntry(Ctrl* old, Ctrl* now)
+{
+    for (Entry& e : entries_)
+        if (e.ctrl == old)
+            e.ctrl = now;
+    if (mouse_ctrl_ == old)
+        mouse_ctrl_ = nullptr;
+    AddChildBefore(now, old);
+    RemoveChild(old);
+}
+
 void BarPane::ClearEntries()
 {
     breaks_.Clear();

@@ -1,6 +1,6 @@
-// The menu's content: its style record, the entries its adders make, rebuilding and clearing, and
-// its painting as a strip or a pop-up. The Alt-key hooks are installed here, in the object file that
-// every program with a menu links.
+// The menu's content: its style record, the entries its adders make (made again in the form of where
+// the menu is placed), rebuilding and clearing, and its painting as a strip or a pop-up. The Alt-key
+// hooks are installed here, in the object file that every program with a menu links.
 #include "widgets/MenuItem.h"
 
 #include "draw/DrawInterface.h"
@@ -25,6 +25,11 @@ Image PopupFrameImage()
     b.SetHotSpot(Point(3, 3));
     b.SetSecondSpot(Point(3, 3));
     return Image(b);
+}
+
+bool IsStripEntry(MenuItemBase& entry)
+{
+    return dynamic_cast<TopMenuItem*>(&entry) || dynamic_cast<TopSubMenuItem*>(&entry);
 }
 
 const bool menu_alt_hooks_installed = [] {
@@ -135,9 +140,16 @@ void MenuBar::AddEntry(MenuItemBase* entry)
                    style_, IsNull(max_icon_size_) ? style_->max_icon_size : max_icon_size_);
 }
 
+MenuItemBase* MenuBar::NewEntry(bool submenu) const
+{
+    if (IsStrip())
+        return submenu ? static_cast<MenuItemBase*>(new TopSubMenuItem) : new TopMenuItem;
+    return submenu ? static_cast<MenuItemBase*>(new SubMenuItem) : new MenuItem;
+}
+
 Bar::Item& MenuBar::AddActionItem(Callback action)
 {
-    MenuItemBase* entry = IsStrip() ? static_cast<MenuItemBase*>(new TopMenuItem) : new MenuItem;
+    MenuItemBase* entry = NewEntry(false);
     AddEntry(entry);
     // The chain closes first, then the entry's own action runs.
     entry->SetAction(MakeCallback(this, &MenuBar::CloseAll));
@@ -147,23 +159,41 @@ Bar::Item& MenuBar::AddActionItem(Callback action)
 
 Bar::Item& MenuBar::AddSubBarItem(Callback1<Bar&> proc)
 {
-    MenuItemBase* entry;
-    SubMenuBase* sub;
-    if (IsStrip()) {
-        TopSubMenuItem* top = new TopSubMenuItem;
-        entry = top;
-        sub = top;
-    }
-    else {
-        SubMenuItem* item = new SubMenuItem;
-        entry = item;
-        sub = item;
-    }
+    MenuItemBase* entry = NewEntry(true);
     AddEntry(entry);
+    SubMenuBase* sub = dynamic_cast<SubMenuBase*>(entry);
     sub->parent_menu_ = this;
     sub->menu_.max_icon_size_ = max_icon_size_;
     sub->procedure_ = proc;
     return *entry;
+}
+
+// The form of the entries follows from where the menu sits, as the menu's own form does: a strip
+// filled before it was added to its window holds pop-up entries, which would open their drop-downs
+// beside themselves, and by the pointer resting on them. All entries are of one form, made by the
+// adders in the form of the moment or made again here, each in its place with all it was given.
+void MenuBar::ParentChanged()
+{
+    BarCtrl::ParentChanged();
+    if (lock_ || items_.IsEmpty() || IsStripEntry(items_[0]) == IsStrip())
+        return;
+    SetOpenSubmenu(nullptr, nullptr);
+    for (int i = 0; i < items_.GetCount(); i++) {
+        MenuItemBase& old = items_[i];
+        SubMenuBase* old_sub = dynamic_cast<SubMenuBase*>(&old);
+        MenuItemBase* entry = NewEntry(old_sub != nullptr);
+        entry->TakeSetup(old);
+        if (old_sub) {
+            SubMenuBase* sub = dynamic_cast<SubMenuBase*>(entry);
+            sub->parent_menu_ = this;
+            sub->menu_.max_icon_size_ = old_sub->menu_.max_icon_size_;
+            sub->procedure_ = old_sub->procedure_;
+        }
+        GetPane().ReplaceEntry(&old, entry);
+        items_.Insert(i, entry);
+        items_.Remove(i + 1);
+    }
+    SyncBarLayout();
 }
 
 void MenuBar::Rebuild(Callback1<Bar&> proc)

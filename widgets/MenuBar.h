@@ -1,9 +1,11 @@
 // MenuBar: one class behind a window's menu strip and every pop-up menu. Which form a menu takes
 // follows from where it sits: with a parent control (normally added to a window as a frame) it is a
 // strip of TopMenuItem and TopSubMenuItem entries in a row; without one it opens as a pop-up window
-// of MenuItem and SubMenuItem entries in a column. Unlike a native menu, nothing is stored as a
-// description: sub-menus are filled from their bar procedures each time they open, and the open
-// menus form a chain linked both ways, which a chosen entry closes whole before its action runs.
+// of MenuItem and SubMenuItem entries in a column. The entries follow the menu's place: a menu filled
+// before it was placed (a strip filled before it was added to its window) makes its entries again
+// in the form of where it is placed. Unlike a native menu, nothing is stored as a description:
+// sub-menus are filled from their bar procedures each time they open, and the open menus form a
+// chain linked both ways, which a chosen entry closes whole before its action runs.
 #pragma once
 
 #include "widgets/BarCtrl.h"
@@ -60,6 +62,7 @@ public:
     bool  HotKey(dword key) override;
     void  ChildGotFocus() override;
     void  ChildLostFocus() override;
+    void  ParentChanged() override;
     Item& AddActionItem(Callback action) override;
     Item& AddSubBarItem(Callback1<Bar&> proc) override;
     bool  IsMenuBar() const override;
@@ -142,6 +145,7 @@ private:
     Size                max_icon_size_;
     LookFrame           frame_;
 
+    MenuItemBase* NewEntry(bool submenu) const;
     void     AddEntry(MenuItemBase* entry);
     MenuBar* Innermost();
     MenuBar* Outermost();

@@ -34,6 +34,11 @@ public:
     // upper-case letter): an entry whose text comes from outside, such as a file name.
     MenuItemBase& SetLiteralText(const char* text, int accesskey);
 
+    // Takes what the entry from was given (text, key, mark, enabled state, help texts, action and
+    // look), for an entry of the other form made in its place; strip entries show no image, so no
+    // image goes over.
+    void TakeSetup(const MenuItemBase& from);
+
     // What the menu copies into each new entry.
     void SetLook(Font font, int gutter_width, int text_gap, const MenuBarStyle* style, Size max_icon_size);
 
@@ -112,6 +117,7 @@ public:
     void MouseEnter(Point p, dword keyflags) override;
     void MouseLeave() override;
     bool Key(dword key, int count) override;
+    void LostFocus() override;
     bool HotKey(dword key) override;
     int  ComputeVisualState() const override;
     void Open() override;

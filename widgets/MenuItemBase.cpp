@@ -114,6 +114,20 @@ Bar::Item& MenuItemBase::SetRadio(bool radio)
     return *this;
 }
 
+void MenuItemBase::TakeSetup(const MenuItemBase& from)
+{
+    text_ = from.text_;
+    key_ = from.key_;
+    item_enabled_ = from.item_enabled_;
+    mark_ = from.mark_;
+    access_key_ = from.access_key_;
+    Ctrl::SetHelpLine(from.GetHelpLine());
+    Ctrl::SetHelpTopic(from.GetHelpTopic());
+    Ctrl::SetDescription(from.GetDescriptionText());
+    OnAction = from.OnAction;
+    SetLook(from.font_, from.gutter_width_, from.text_gap_, from.style_, from.max_icon_size_);
+}
+
 void MenuItemBase::SetLook(Font font, int gutter_width, int text_gap, const MenuBarStyle* style,
                            Size max_icon_size)
 {

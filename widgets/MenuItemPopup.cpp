@@ -240,6 +240,17 @@ void SubMenuItem::MouseLeave()
     StopTimer(SUBMENU_OPEN_TIMER);
 }
 
+// The delayed opening lasts while the entry holds the focus its hover gave it. Everything that
+// ends the hover's claim takes the focus away: a key moving to another entry, the sub-menu opening
+// (by a key, the access key or the delay itself: the opened menu takes the focus), the pointer
+// moving on, and the chain closing (the entry's window goes). So a pending opening never opens a
+// menu the user has closed or moved away from.
+void SubMenuItem::LostFocus()
+{
+    StopTimer(SUBMENU_OPEN_TIMER);
+    MenuItem::LostFocus();
+}
+
 bool SubMenuItem::Key(dword key, int count)
 {
     if (key == 13 || key == KEY_RIGHT) {

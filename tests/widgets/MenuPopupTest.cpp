@@ -210,3 +210,32 @@ TEST_F(PopupCornerTest, MovingOverEntriesSendsEachHelpLineOncePerChange)
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
               (std::vector<std::string>{"first", "", "second", "", "first"}));
 }
+
+// A pop-up closes while the pointer rests on its cascade entry, within the cascade's delay (the
+// program closes it here, as a window coming up would), and opens again elsewhere, away from the
+// pointer: the delay of the old hover opens nothing. The clock of the timed callbacks stands still
+// from the hover until the menu is open again, and then moves past the delay.
+TEST_F(PopupCornerTest, AMenuOpenedAgainOpensNoCascadeForAHoverOfBefore)
+{
+    MenuBar menu;
+    menu.Add("Go", Image(), Callback());
+    menu.Add("More", Proc([](Bar& b) { b.Add("Inner", Image(), Callback()); }));
+    menu.ShowPopupAt(&w, Point(300, 300), Size(0, 0));
+    Settle();
+    MenuItemBase* more = EntryOf(&menu, "More");
+    {
+        HeldTimerClock held;
+        MouseTo(CenterOfEntry(more));
+        ASSERT_TRUE(PumpUntil([&] { return more->HasFocus() && more->HasTimer(1); }))
+            << "the hover did not start the cascade's delay";
+        menu.CloseAll();
+        EXPECT_TRUE(Drain());
+        menu.ShowPopupAt(&w, Point(700, 300), Size(0, 0));
+        EXPECT_TRUE(Drain());
+        held.Advance(450);
+        ASSERT_TRUE(PumpPastTimedCallbacks(0));
+        EXPECT_EQ(menu.GetOpenSubmenu(), nullptr) << "the cascade opened by itself";
+        EXPECT_EQ(OpenMenus().size(), 1u);
+    }
+    menu.CloseAll();
+}

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 using namespace Jov;
 using namespace JovTest;
 
@@ -26,15 +29,20 @@ protected:
     Events    log;
     int       builds = 0;
     Callback1<Bar&> proc;
+    // Whether the strip is filled before it is added to its window; the guide adds it first.
+    bool      fillFirst = false;
 
     void SetUp() override
     {
         SetLookPopUpEffect(0);
         proc = Proc([this](Bar& bar) { Build(bar); });
+        if (fillFirst)
+            strip.Rebuild(proc);
         w.AddFrame(strip);
         field.SetRect(20, 20, 100, 20);
         w.AddChild(&field);
-        strip.Rebuild(proc);
+        if (!fillFirst)
+            strip.Rebuild(proc);
         OpenDialog(420, 240);
         field.SetFocus();
         Settle();
@@ -62,6 +70,7 @@ protected:
                 r.Add("First", Image(), Logs("First"));
                 r.Add("Second", Image(), Logs("Second"));
             }));
+            b.Add("&Close", Image(), Logs("Close"));
         }));
         bar.Add(false, "&Edit", Proc([this](Bar& b) {
             b.Add("Undo", Image(), Logs("Undo")).SetKey(0x3005A);
@@ -187,6 +196,69 @@ TEST_F(StripTest, ACascadeOpensAfterItsDelayAndGoesBackWithLeftAndEscape)
     EXPECT_TRUE(OpenMenus().empty());
 }
 
+// Alt+F, the pointer onto "Recent", and within the cascade's delay only keys: the keys end the
+// delay the hover started, so the cascade does not open by itself afterwards and what the keys chose
+// stands. The clock of the timed callbacks stands still from the hover until the keys have been
+// handled, so all of them come within the delay however busy the machine, and then moves past it.
+TEST_F(StripTest, KeysWithinACascadesDelayLeaveItClosed)
+{
+    struct KeysCase {
+        const char*                         name;
+        std::function<bool(MenuBar* drop)> give;
+        const char*                         focused;
+        const char*                         enterRuns;
+    };
+    auto menus = [](size_t n) { return [n] { return OpenMenus().size() == n; }; };
+    const KeysCase cases[] = {
+        {"Down to the next entry", [](MenuBar* drop) {
+             Tap(VK_DOWN);
+             return PumpUntil([drop] { return EntryOf(drop, "Close")->HasFocus(); });
+         }, "Close", "Close"},
+        {"Right, then Escape", [&](MenuBar* drop) {
+             Tap(VK_RIGHT);
+             if (!PumpUntil(menus(2)))
+                 return false;
+             Tap(VK_ESCAPE);
+             return PumpUntil([&] { return menus(1)() && EntryOf(drop, "Recent")->HasFocus(); });
+         }, "Recent", nullptr},
+    };
+    for (const KeysCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Point away = Outside() + Point(0, 100);
+        ASSERT_TRUE(MouseToTaken(away.x, away.y)) << "the move away was not taken";
+        TakeInDisplayAnswers();
+        KeyInput(VK_MENU, true);
+        Tap('F');
+        KeyInput(VK_MENU, false);
+        ASSERT_TRUE(OpenFrom("File"));
+        MenuBar* drop = TopMenu();
+        MenuItemBase* recent = EntryOf(drop, "Recent");
+        ASSERT_NE(recent, nullptr);
+        {
+            HeldTimerClock held;
+            MouseTo(CenterOfEntry(recent));
+            ASSERT_TRUE(PumpUntil([&] { return recent->HasFocus() && recent->HasTimer(1); }))
+                << "the hover did not start the cascade's delay";
+            TakeInDisplayAnswers();
+            ASSERT_TRUE(c.give(drop)) << "the keys were not taken";
+            held.Advance(450);
+            ASSERT_TRUE(PumpPastTimedCallbacks(0));
+            EXPECT_EQ(drop->GetOpenSubmenu(), nullptr) << "the cascade opened by itself";
+            EXPECT_EQ(OpenMenus().size(), 1u);
+            EXPECT_TRUE(EntryOf(drop, c.focused)->HasFocus());
+        }
+        if (c.enterRuns && !HasFailure()) {
+            Tap(VK_RETURN);
+            ASSERT_TRUE(PumpUntil([&] { return !log.empty(); }));
+            EXPECT_EQ(log, (Events{c.enterRuns}));
+        }
+        strip.CloseAll();
+        field.SetFocus();
+        Settle();
+    }
+}
+
 TEST_F(StripTest, FocusLeavingAnOpenCascadesEntryClosesItAfterTheDelay)
 {
     Click(CenterOfEntry(Top("File")));
@@ -248,6 +320,54 @@ TEST_F(StripTest, AltAloneFocusesTheStripAltLetterOpensAndF10Toggles)
     KeyInput(VK_MENU, false);
     Settle();
     EXPECT_TRUE(OpenMenus().empty());
+}
+
+namespace {
+
+class StripFilledFirstTest : public StripTest {
+protected:
+    StripFilledFirstTest() { fillFirst = true; }
+};
+
+}
+
+// Filled before it was added to its window, the strip is the same strip: its entries took the
+// strip's form where it was placed, with their texts, access keys, states, actions and sub-menus.
+TEST_F(StripFilledFirstTest, TheEntriesTakeTheStripsFormWithAllTheyWereGiven)
+{
+    Click(CenterOfEntry(Top("File")));
+    ASSERT_TRUE(OpenFrom("File"));
+    Rect entry = Top("File")->GetScreenRect();
+    Rect drop = TopMenu()->GetScreenRect();
+    EXPECT_LE(std::abs(drop.top - entry.bottom), 2) << "the drop-down's top, the entry's bottom";
+    EXPECT_LE(std::abs(drop.left - entry.left), 2) << "the drop-down's left, the entry's left";
+    EXPECT_NE(EntryOf(TopMenu(), "Recent"), nullptr);
+    // Hovering switches to the next drop-down, as on a strip.
+    MouseTo(CenterOfEntry(Top("View")));
+    ASSERT_TRUE(OpenFrom("View"));
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().empty() && field.HasFocus(); }));
+
+    // The disabled entry stays disabled, and the keys of its sub-menu still run.
+    Click(CenterOfEntry(Top("Edit")));
+    Settle();
+    EXPECT_TRUE(OpenMenus().empty());
+    KeyInput(VK_CONTROL, true);
+    Tap('Z');
+    KeyInput(VK_CONTROL, false);
+    ASSERT_TRUE(PumpUntil([&] { return log.size() == 1; }));
+    // The access key opens its drop-down; a click on an action entry runs its action.
+    KeyInput(VK_MENU, true);
+    Tap('V');
+    KeyInput(VK_MENU, false);
+    ASSERT_TRUE(OpenFrom("View"));
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return OpenMenus().empty() && field.HasFocus(); }));
+    Click(CenterOfEntry(Top("Go")));
+    ASSERT_TRUE(PumpUntil([&] { return log.size() == 2; }));
+    EXPECT_EQ(log, (Events{"Undo", "Go"}));
 }
 
 TEST_F(StripTest, ActivatingAWindowClearsTheAltFlag)
