@@ -16,10 +16,11 @@
 #include "foundation/Charset8.h"
 #include "foundation/Panic.h"
 #include "foundation/StringBuilder.h"
-#include "foundation/Vector.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace Jov {
 
@@ -135,8 +136,10 @@ inline bool EscapeOne(const byte*& p, char*& out, const byte* action)
     return true;
 }
 
-// The most one byte or character writes: the raw-byte escapes of a lead's window of three bytes.
-const int MAX_ONE_BYTES = 3 * 7;
+// The most a byte of the text becomes: its raw-byte code.
+const int MOST_PER_BYTE = 7;
+// The most one byte or character writes: the raw-byte codes of a lead's window of three bytes.
+const int MAX_ONE_BYTES = 3 * MOST_PER_BYTE;
 
 // ---- Eight bytes at a time ----
 // The bytes of a 64-bit word are judged each in its own lane: a lane's flag is its bit 7, and each
@@ -240,51 +243,89 @@ constexpr Tables TABLES;
 // byte or character at a time.
 const uintptr_t PAGE = 4096;
 
-// The escaped text gathers in a buffer on the stack (below the size at which a frame is probed page
-// by page), which hands on HANDED bytes at a time to a piece of its own; the pieces are joined once
-// at the end into a text of the exact size. A builder that doubled instead would take, for a long
-// text, block after block of 64 KB or more from the system, fresh memory whose first touch costs
-// more than escaping the text; the pieces come from the heap's chunks, which it keeps. The bytes of
-// a character that a block leaves open are copied before the next block shows whether it is one;
-// when it is not, they are taken back, so the buffer keeps at least the last KEPT bytes. Past that
-// it keeps room for a block with a backtick before each byte, or the longest escape of one byte or
-// character, and a byte more (each step of a block stores two bytes).
-const int HANDED = 2048;
-const int KEPT = 2;
+// Where the text ends: its terminating 0 at or after p, looked for eight bytes at a time. Each load
+// is aligned, so it reads nothing of a page that holds no byte of the text.
+const byte* TextEnd(const byte* p)
+{
+    const uintptr_t skew = uintptr_t(p) & 7;
+    const byte* at = p - skew;
+    uint64 w;
+    memcpy(&w, at, 8);
+    // The bytes before p read as not 0.
+    w |= (uint64(1) << (8 * skew)) - 1;
+    uint64 zero;
+    while (!(zero = ZeroBytes(w))) {
+        at += 8;
+        memcpy(&w, at, 8);
+    }
+    return at + __builtin_ctzll(zero) / 8;
+}
+
+// The escaped text is written first into a buffer on the stack (below the size at which a frame is
+// probed page by page), which holds the escape of a short text. The escape of a longer text goes on
+// in a String with room for the rest of the text escaped as the part before it was, and a sixteenth
+// more, and is written there once: no piece of it is copied again, and no block larger than it needs
+// is filled, whose memory, fresh from the system for a long text, costs more to touch the first time
+// than escaping the text. Room it does not write is never touched. A text that needs more moves to a
+// block estimated again from all it has escaped and at least half as large again, or as large as the
+// rest could need, with every byte a raw-byte code. A step may write ROOM bytes from where it begins:
+// a block with a backtick before each byte, or the longest escape of one byte or character, and a
+// byte more (each step of a block stores two bytes); a block has room for the last step and for one
+// more beyond what was written when it was taken. A character that a block leaves open and the next
+// shows to be broken is taken back from what was written.
+const int STACK = 2048;
 const int ROOM = 2 * 8 + MAX_ONE_BYTES + 1;
+// The longest escaped text: what a String holds, less a margin for its block's header.
+const double LARGEST = INT_MAX - 65536;
 
-struct Escaped {
-    Vector<String> pieces;
-    char           buffer[HANDED + KEPT + ROOM];
+class Output {
+public:
+    Output() : base_(buffer_), limit_(buffer_ + STACK) {}
 
-    bool IsFull(const char* out) const { return out >= buffer + HANDED + KEPT; }
+    char* Begin() { return buffer_; }
 
-    // Hands the first HANDED bytes on; returns where the next byte goes.
-    char* HandOver(char* out)
+    // Whether a step at out could pass the end of the room there is.
+    bool IsFull(const char* out) const { return out >= limit_; }
+
+    // Moves what was written up to out, the escape of the text from start to p, to a block with room
+    // for the rest; returns where the next byte goes.
+    char* Grow(const char* out, const byte* start, const byte* p)
     {
-        pieces.Add(String(buffer, HANDED));
-        const int rest = int(out - buffer) - HANDED;
-        memmove(buffer, buffer + HANDED, rest);
-        return buffer + rest;
+        const int64 written = out - base_;
+        if (!end_)
+            end_ = TextEnd(p);
+        const double remaining = double(end_ - p);
+        const double perByte = double(written) / double(std::max<int64>(p - start, 1));
+        double rest = remaining * perByte + remaining / 16;
+        if (base_ != buffer_)
+            rest = std::max(rest, 1.5 * double(limit_ + ROOM - base_) - double(written));
+        rest = std::min(rest, remaining * MOST_PER_BYTE);
+        const double capacity = std::min(double(written) + rest + 2 * ROOM, LARGEST);
+        if (capacity < double(written + 2 * ROOM))
+            PanicOutOfMemory();
+        StringBuilder block(static_cast<int>(capacity));
+        memcpy(block.Begin(), base_, written);
+        text_ = String(block);
+        base_ = text_.Unshare();
+        limit_ = base_ + text_.GetLength() - ROOM;
+        return base_ + written;
     }
 
     String Finish(const char* out)
     {
-        const int rest = int(out - buffer);
-        if (pieces.IsEmpty())
-            return String(buffer, rest);
-        const int64 length = int64(pieces.GetCount()) * HANDED + rest;
-        if (length > INT_MAX)
-            PanicOutOfMemory();
-        StringBuilder text(static_cast<int>(length));
-        char* t = text.Begin();
-        for (const String& piece : pieces) {
-            memcpy(t, piece.Begin(), HANDED);
-            t += HANDED;
-        }
-        memcpy(t, buffer, rest);
-        return String(text);
+        const int length = int(out - base_);
+        if (base_ == buffer_)
+            return String(buffer_, length);
+        text_.Truncate(length);
+        return std::move(text_);
     }
+
+private:
+    char        buffer_[STACK + ROOM];
+    String      text_;
+    char*       base_;
+    char*       limit_;
+    const byte* end_ = nullptr;
 };
 
 template <bool LINES, bool UTF8>
@@ -292,18 +333,19 @@ String EscapeText(const byte* p)
 {
     const byte* action = TABLES.action[LINES][UTF8];
     const int64* step = TABLES.step[LINES];
-    Escaped escaped;
-    char* out = escaped.buffer;
+    const byte* const start = p;
+    Output output;
+    char* out = output.Begin();
     // Up to here the escape of one byte or character at a time; from here the blocks, with what the
     // last one handed on.
     const byte* oneByOne = p;
     Carry carry;
     for (;;) {
-        if (escaped.IsFull(out))
-            out = escaped.HandOver(out);
+        if (output.IsFull(out))
+            out = output.Grow(out, start, p);
         if (p < oneByOne) {
             if (!EscapeOne<LINES>(p, out, action))
-                return escaped.Finish(out);
+                return output.Finish(out);
             continue;
         }
         // Where the bytes go one by one up to, when this block does not go on as a block.
@@ -317,7 +359,7 @@ String EscapeText(const byte* p)
             zero = ZeroBytes(w);
             // The text ends where the last block did, with no character left open.
             if ((zero & 0x80) && !carry.expected)
-                return escaped.Finish(out);
+                return output.Finish(out);
             if (zero)
                 w &= zero ^ (zero - 1);
             if (UTF8 && ((w & HIGH) | carry.expected)) {
@@ -362,7 +404,7 @@ String EscapeText(const byte* p)
         }
         out += 8;
         if (zero)
-            return escaped.Finish(out);
+            return output.Finish(out);
         p += 8;
     }
 }

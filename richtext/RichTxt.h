@@ -301,6 +301,9 @@ private:
     // Layout: the next paragraph's lead and first line height that a paragraph with keep-with-next
     // adds to its own, 0 otherwise.
     void        NextStart(int i, const RichLayoutContext& rc, int& lead, int& first) const;
+    // Place of paragraph i begun at py instead of rc.py. The walk over the parts (GetPartContext) has
+    // it inlined, so that the place it carries from one part to the next stays in registers.
+    RichPlace   PlaceParaAt(int i, const RichLayoutContext& rc, RichPlace py, PageSpans* spans) const;
     static bool TableReachesBack(const RichTable& table, const RichStyles& styles);
 };
 

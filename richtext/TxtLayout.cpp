@@ -138,12 +138,16 @@ private:
 
 }
 
-RichPlace RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) const
+// A place is 12 bytes, more than Windows x64 returns in registers: Place hands it back through
+// memory, written a field at a time, and a walk that copied it on read its page and y with one load
+// across two of those stores, which the processor cannot serve from stores in flight: every part
+// waited for them to reach the cache. Inlined into the walk, the place stays in registers.
+[[gnu::always_inline]] inline RichPlace RichTxt::PlaceParaAt(int i, const RichLayoutContext& rc, RichPlace py,
+                                                           PageSpans* spans) const
 {
     Sync(i, rc);
     const Para& p = PartPara(i);
     const Rect& page = rc.page;
-    RichPlace py = rc.py;
     int64 lead = int64(p.ruler) + p.before;
     Cover cover(spans, p, py);
     if (!HasPageControl(page)) {
@@ -202,6 +206,11 @@ RichPlace RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) c
     return PlaceAt(py.page, y);
 }
 
+RichPlace RichTxt::Place(int i, const RichLayoutContext& rc, PageSpans* spans) const
+{
+    return PlaceParaAt(i, rc, rc.py, spans);
+}
+
 namespace {
 
 // A negative lead puts the lines above the paragraph's place, a negative space after the next part
@@ -248,9 +257,16 @@ int RichTxt::LastPartReachingBack(const RichStyles& styles) const
 RichPlace RichTxt::GetPartContext(int n, const RichLayoutContext& rc) const
 {
     RichLayoutContext c = rc;
-    for (int i = 0; i < n && i < GetPartCount(); i++)
-        c.py = Advance(i, c);
-    return c.py;
+    RichPlace py = rc.py;
+    for (int i = 0; i < n && i < GetPartCount(); i++) {
+        if (IsTable(i)) {
+            c.py = py;
+            py = GetTable(i).GetHeight(c);
+        }
+        else
+            py = PlaceParaAt(i, rc, py, nullptr);
+    }
+    return py;
 }
 
 RichPlace RichTxt::GetHeight(const RichLayoutContext& rc) const

@@ -303,10 +303,29 @@ Vector<String> RandomTexts(unsigned seed)
         texts.Add(text.Left(count));
     }
     // A character left open by a run of letters of every length around the sizes at which the
-    // escape hands its escaped text on, so that it is taken back across a hand-over.
+    // escape moves its escaped text from its buffer on the stack to a block of its own, so that it
+    // is taken back across the move.
     for (int n = 2000; n <= 4200; n++)
         texts.Add(String('a', n) + (n % 2 ? "\xC3" "a" : "\xE4\xB8" "a"));
+    // Texts whose end escapes to more bytes a byte than their beginning (a line's control bytes
+    // left out, then letters; letters, then bytes with a backtick or as raw-byte codes), so that the
+    // room the escape estimates from the beginning falls short, once or several times; and the
+    // reverse, which leaves room unused.
+    const char* const runs[][2] = {
+        { "\t", "a" }, { "a", "`" }, { "a", "\x80" }, { "\xE4\xB8\xAD", "\xC3" }, { "\x80", "a" },
+    };
+    for (const auto& run : runs)
+        texts.Add(Repeat(run[0], 2100) + Repeat(run[1], 3000));
     return texts;
+}
+
+// Whether an escape wrote what the escape of one byte or character at a time wrote. The texts are
+// shown in hex only when not: in hex, the long texts take far longer than their escapes.
+testing::AssertionResult SameEscape(const String& got, const String& want, const String& text)
+{
+    if (got == want)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "text " << Hex(text) << "\nwrote " << Hex(got) << "\nwant  " << Hex(want);
 }
 
 // A text copied to end where a page that faults on any access begins.
@@ -351,10 +370,10 @@ TEST(QtfEscape, WritesWhatTheEscapeOfOneByteOrCharacterAtATimeWrites)
     for (const char* charset : CHARSETS) {
         DefaultCharset in(charset);
         for (const String& text : texts) {
-            EXPECT_EQ(Hex(QtfEscape(text)), Hex(RichTest::QtfEscapeByBytes(text)))
-                << "seed " << seed << ", " << charset << ", text " << Hex(text);
-            EXPECT_EQ(Hex(QtfEscapeLines(text)), Hex(RichTest::QtfEscapeLinesByBytes(text)))
-                << "seed " << seed << ", " << charset << ", lines " << Hex(text);
+            EXPECT_TRUE(SameEscape(QtfEscape(text), RichTest::QtfEscapeByBytes(text), text))
+                << "seed " << seed << ", " << charset;
+            EXPECT_TRUE(SameEscape(QtfEscapeLines(text), RichTest::QtfEscapeLinesByBytes(text), text))
+                << "seed " << seed << ", " << charset << ", lines";
             if (HasFailure())
                 return;
         }
@@ -372,8 +391,8 @@ TEST(QtfEscape, ATextEndingWhereReadableMemoryEndsIsReadNoFurther)
         DefaultCharset in(charset);
         for (int i = 0; i < 300; i++) {
             const char* s = guarded.Place(texts[i]);
-            EXPECT_EQ(Hex(QtfEscape(s)), Hex(RichTest::QtfEscapeByBytes(s))) << charset << ", text " << Hex(String(s));
-            EXPECT_EQ(Hex(QtfEscapeLines(s)), Hex(RichTest::QtfEscapeLinesByBytes(s))) << charset << ", lines " << Hex(String(s));
+            EXPECT_TRUE(SameEscape(QtfEscape(s), RichTest::QtfEscapeByBytes(s), s)) << charset;
+            EXPECT_TRUE(SameEscape(QtfEscapeLines(s), RichTest::QtfEscapeLinesByBytes(s), s)) << charset << ", lines";
         }
     }
 }
