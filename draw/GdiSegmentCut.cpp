@@ -23,9 +23,14 @@
 // then takes the whole-dot points nearest the segment, which may move a pixel.
 //
 // A wide stroke whose segment passes GDI's range has no whole segment GDI could paint; it is drawn in
-// place instead: between the whole-dot points nearest the segment where it enters and leaves the inner
-// rectangle, or between points of its own where the reach holds two, so that its pixels lie about the
-// segment as those of a segment near the origin lie about it.
+// place instead: between points of its own where the reach holds two, elsewhere between the whole-dot
+// points nearest the segment of all in the columns just before and just after the inner rectangle, so
+// that its pixels lie about the segment as those of a segment near the origin lie about it. The points
+// nearest it where it enters and leaves the rectangle may both lie almost half a dot off on one side:
+// GDI under Wine paints a diagonal wide stroke up to 1.3 dots past its pen's half width (2.8 for a pen
+// of 3), and a stroke moved a third of a dot more left the band of the half width and 1.5 dots. A
+// slope very near a simple fraction passes every whole dot nearby about as far off: such a stroke lies
+// along the grid, as one near the origin does.
 #include "GdiInternal.h"
 
 #include <algorithm>
@@ -166,6 +171,44 @@ void NeighbourFractions(int64 n, int64 d, int64 limit, Fraction& first, Fraction
     second = Fraction{ p1, q1 };
 }
 
+// The first x in [0, n) at which (a x + b) mod m is least (Least) or greatest (Most), for 0 <= a, b < m
+// and n >= 1, from Euclid's steps on m and a. The values grow by a until they pass m, so the least of
+// each run is its first, at the k-th pass x_k = ceil((k m - b) / a), of value (b - k m) mod a: values
+// of the same form with modulus a; the greatest of each run is its last. A step above m / 2 is a step
+// down of m - a, the least of a sequence that is the greatest of its reflection m - 1 - value.
+int64 Most(int64 n, int64 m, int64 a, int64 b);
+
+int64 Least(int64 n, int64 m, int64 a, int64 b)
+{
+    if (n == 1 || a == 0)
+        return 0;
+    if (2 * a > m)
+        return Most(n, m, m - a, m - 1 - b);
+    int64 passes = (a * (n - 1) + b) / m;
+    if (passes == 0)
+        return 0;
+    int64 c = Modulo(-m, a);
+    int64 k = 1 + Least(passes, a, c, (b % a + c) % a);
+    int64 x = CeilDiv(k * m - b, a);
+    return a * x + b - k * m < b ? x : 0;
+}
+
+// The last value of each run but the last lies before the k-th pass, a - m more than the first after it.
+int64 Most(int64 n, int64 m, int64 a, int64 b)
+{
+    if (n == 1 || a == 0)
+        return 0;
+    if (2 * a > m)
+        return Least(n, m, m - a, m - 1 - b);
+    int64 passes = (a * (n - 1) + b) / m;
+    if (passes == 0)
+        return n - 1;
+    int64 c = Modulo(-m, a);
+    int64 k = 1 + Most(passes, a, c, (b % a + c) % a);
+    int64 x = CeilDiv(k * m - b, a) - 1;
+    return a * x + b - (k - 1) * m >= a * (n - 1) + b - passes * m ? x : n - 1;
+}
+
 // The same for any x, and their mediant, which lies between them.
 void NearestFractions(Fraction x, int64 limit, Fraction* nearest)
 {
@@ -194,6 +237,11 @@ const int64 MAX_LENGTH = int64(1) << 34;
 const int WINDOW_PARTS = 8;
 // The most columns that can bind a cut; a segment whose hulls have more vertices is cut otherwise.
 const int MAX_CONSTRAINTS = 160;
+// How many columns before and after the inner rectangle a stroke drawn in place takes its ends from.
+// Among so many the segment passes a whole dot within a few hundredths of one but for the slopes
+// nearest simple fractions (on 2,000 random far wide polylines 32 did as well); GDI under Wine walks a
+// wide stroke row by row, so a stroke reaching farther would cost more than what shows.
+const int64 IN_PLACE_COLUMNS = 64;
 
 // An offset sigma = num / (du den) from the segment's slope, den > 0.
 struct Offset {
@@ -219,6 +267,10 @@ public:
     // The whole-dot points nearest the segment where it enters and leaves the inner rectangle, a kept
     // a itself, within the window.
     void Nearest(bool keep_a, const Rect& window, Point& from, Point& to);
+    // The whole-dot points nearest the segment of all in the columns of the window just before and just
+    // after the inner rectangle (IN_PLACE_COLUMNS), a kept a itself; as Nearest where the rectangle is
+    // too large for exact products.
+    void InPlace(bool keep_a, const Rect& window, Point& from, Point& to);
 
 private:
     // In half-dot column c the segment passes at m(c) / du half dots, m(c) = 2 v0 + c dv = low du +
@@ -265,6 +317,8 @@ private:
     bool  Usable(Point p) const { return !InClosed(inner_, p) && InClosed(window_, p); }
     // The whole-dot point nearest the segment in column u, within the window.
     Point NearestIn(int64 u) const;
+    // The whole-dot point nearest the segment of all in the columns [first, last], within the window.
+    Point NearestAmong(int64 first, int64 last) const;
 
     void Prepare(const Rect& window);
     // The first column at or after from where the segment passes through a grid point, and how many
@@ -339,6 +393,22 @@ Point SegmentCut::NearestIn(int64 u) const
 {
     double v = double(av_) + (double(u) - double(au_)) * (double(dv_) / double(du_));
     Point p = Back(u, std::llround(v));
+    return Point(std::clamp(p.x, window_.left, window_.right), std::clamp(p.y, window_.top, window_.bottom));
+}
+
+// The segment passes whole-dot column u at (v0 + u dv) / du: in column first + x, ((b + a x) mod du) / du
+// past a whole dot, with b and a taken modulo du, so that the least of those rests lies nearest past a
+// dot and the greatest nearest before the next. Within MAX_COLUMNS of the inner rectangle the products
+// stay in 64 bits.
+Point SegmentCut::NearestAmong(int64 first, int64 last) const
+{
+    if (first > last)
+        return NearestIn(last);
+    int64 n = last - first + 1, a = Modulo(dv_, du_), b = Modulo(v0_ + first * dv_, du_);
+    int64 low = Least(n, du_, a, b), high = Most(n, du_, a, b);
+    bool past = Modulo(b + a * low, du_) <= du_ - Modulo(b + a * high, du_);
+    int64 u = first + (past ? low : high);
+    Point p = Back(u, FloorDiv(v0_ + u * dv_, du_) + (past ? 0 : 1));
     return Point(std::clamp(p.x, window_.left, window_.right), std::clamp(p.y, window_.top, window_.bottom));
 }
 
@@ -675,6 +745,17 @@ void SegmentCut::Nearest(bool keep_a, const Rect& window, Point& from, Point& to
     to = NearestIn(w2From_);
 }
 
+void SegmentCut::InPlace(bool keep_a, const Rect& window, Point& from, Point& to)
+{
+    if (std::max(inner_.GetWidth(), inner_.GetHeight()) > MAX_COLUMNS) {
+        Nearest(keep_a, window, from, to);
+        return;
+    }
+    Prepare(window);
+    from = keep_a ? ToPoint(a_) : NearestAmong(std::max(w1From_, w1To_ - IN_PLACE_COLUMNS + 1), w1To_);
+    to = NearestAmong(w2From_, std::min(w2To_, w2From_ + IN_PLACE_COLUMNS - 1));
+}
+
 }
 
 bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point& from, Point& to)
@@ -698,7 +779,7 @@ bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point
     const Point64 ends[2] = { a, b };
     if (kind == CUT_WIDE_STROKE && PassesGdiRange(VertexBounds(ends, 2))) {
         if (!cut.OnSegment(keepA, frame.outer, from, to))
-            cut.Nearest(keepA, frame.outer, from, to);
+            cut.InPlace(keepA, frame.outer, from, to);
     }
     else if (!cut.Exact(keepA, frame.outer, from, to) && !cut.Exact(keepA, frame.wider, from, to))
         cut.Nearest(keepA, frame.outer, from, to);

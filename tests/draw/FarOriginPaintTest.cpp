@@ -279,9 +279,11 @@ TEST(FarOriginPaint, ShapesPassingGdisRangeShowWhatTheirCutNearTheTargetShows)
 
 namespace {
 
-// Wide lines and a wide polyline whose ends lie past GDI's range, given on the device: each must lie
-// within its pen's band on every target, through a far origin. The polyline's first segment crosses the
-// target along x + y = 314.
+// Wide lines and polylines whose ends lie past GDI's range, given on the device: each must lie within
+// its pen's band on every target, through a far origin. The first polyline's first segment crosses the
+// target along x + y = 314. The polylines folding back and forth (and the line, one of their segments)
+// pass the whole dots nearest them where they enter and leave the target up to 0.48 of a dot off, all
+// on one side, where Wine's diagonal strokes already reach 1.3 dots past the pen's half width.
 struct WideFarCase {
     const char*          name;
     std::vector<Point64> vertices;
@@ -302,6 +304,18 @@ const WideFarCase wideFarCases[] = {
       Point(134247588, -46523) },
     { "a 5-pixel line into the target's right side",
       { Point64(3546944953, -2147483646), Point64(-665051921, 402653357) }, 5, Point(1399461308, 0) },
+    { "a 3-pixel line crossing the target near the diagonal",
+      { Point64(-1756775535, 1749789535), Point64(184043317, -183311141) }, 3, Point(-16782878, 8178410) },
+    { "a 3-pixel polyline folding back and forth across the target",
+      { Point64(-2164266524, 2155662055), Point64(1333792603, -1328488871), Point64(-1517189165, 1511156452),
+        Point64(2098371535, -2090026400), Point64(-1756775535, 1749789535), Point64(184043317, -183311141),
+        Point64(-355816267, 354402035), Point64(369093737, -367625635) },
+      3, Point(-16782878, 8178410) },
+    { "a 21-pixel polyline folding back and forth across the target",
+      { Point64(3998158517, 1277733307), Point64(-150558587, -48115613), Point64(172543078, 55141372),
+        Point64(-172542410, -55140920), Point64(235989142, 75417112), Point64(-156996854, -50172584),
+        Point64(195222166, 62388688) },
+      21, Point(1850674872, 0) },
 };
 
 void CheckWideFarLines(const FarRunner& run, const char* target)
