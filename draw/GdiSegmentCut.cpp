@@ -193,7 +193,7 @@ int64 Least(int64 n, int64 m, int64 a, int64 b)
     return a * x + b - k * m < b ? x : 0;
 }
 
-// The last value of each run but the last lies before the k-th pass, a - m more than the first after it.
+// The last value of each run but the last lies before the k-th pass, m - a more than the first after it.
 int64 Most(int64 n, int64 m, int64 a, int64 b)
 {
     if (n == 1 || a == 0)
