@@ -23,14 +23,19 @@
 // then takes the whole-dot points nearest the segment, which may move a pixel.
 //
 // A wide stroke whose segment passes GDI's range has no whole segment GDI could paint; it is drawn in
-// place instead: between points of its own where the reach holds two, elsewhere between the whole-dot
-// points nearest the segment of all in the columns just before and just after the inner rectangle, so
-// that its pixels lie about the segment as those of a segment near the origin lie about it. The points
-// nearest it where it enters and leaves the rectangle may both lie almost half a dot off on one side:
-// GDI under Wine paints a diagonal wide stroke up to 1.3 dots past its pen's half width (2.8 for a pen
-// of 3), and a stroke moved a third of a dot more left the band of the half width and 1.5 dots. A
-// slope very near a simple fraction passes every whole dot nearby about as far off: such a stroke lies
-// along the grid, as one near the origin does.
+// place instead. A segment through whole dots at most CUT_REACH columns apart, of which every frame
+// holds two beyond its inner rectangle whatever the box, is drawn between two of them, as itself. Any
+// other is drawn along a chain of whole-dot points near it: in each run of IN_PLACE_COLUMNS columns
+// counted from its first end the point nearest the segment of all, from the run before the inner
+// rectangle to the run after it, a kept end itself, and without the points that lie on one line with
+// their neighbours, so that a stroke along the grid (a slope very near a simple fraction passes every
+// whole dot nearby about as far off) is one line, as one near the origin is. Its pixels lie about the
+// segment as those of a segment near the origin lie about it: the points nearest it where it enters
+// and leaves the rectangle may both lie almost half a dot off on one side, and GDI under Wine paints a
+// diagonal wide stroke up to 1.3 dots past its pen's half width (2.8 for a pen of 3), so that a stroke
+// moved a third of a dot more left the band of the half width and 1.5 dots. Neither choice depends on
+// the box or on where the device's origin lies, so a paint of a part of a window, clipped or on a
+// buffer of its own, draws there what the paint of the whole draws.
 #include "GdiInternal.h"
 
 #include <algorithm>
@@ -237,10 +242,10 @@ const int64 MAX_LENGTH = int64(1) << 34;
 const int WINDOW_PARTS = 8;
 // The most columns that can bind a cut; a segment whose hulls have more vertices is cut otherwise.
 const int MAX_CONSTRAINTS = 160;
-// How many columns before and after the inner rectangle a stroke drawn in place takes its ends from.
-// Among so many the segment passes a whole dot within a few hundredths of one but for the slopes
-// nearest simple fractions (on 2,000 random far wide polylines 32 did as well); GDI under Wine walks a
-// wide stroke row by row, so a stroke reaching farther would cost more than what shows.
+// How many columns each point of a stroke drawn in place is the nearest of. Among so many the segment
+// passes a whole dot within a few hundredths of one but for the slopes nearest simple fractions (on
+// 2,000 random far wide polylines 32 did as well); GDI under Wine walks a wide stroke row by row, so a
+// chain reaching farther past the box would cost more than what shows.
 const int64 IN_PLACE_COLUMNS = 64;
 
 // An offset sigma = num / (du den) from the segment's slope, den > 0.
@@ -267,10 +272,14 @@ public:
     // The whole-dot points nearest the segment where it enters and leaves the inner rectangle, a kept
     // a itself, within the window.
     void Nearest(bool keep_a, const Rect& window, Point& from, Point& to);
-    // The whole-dot points nearest the segment of all in the columns of the window just before and just
-    // after the inner rectangle (IN_PLACE_COLUMNS), a kept a itself; as Nearest where the rectangle is
-    // too large for exact products.
-    void InPlace(bool keep_a, const Rect& window, Point& from, Point& to);
+    // How many columns apart the segment's whole-dot points lie.
+    int64 Period() const { return du_ / g_; }
+    // The chain of a stroke drawn in place, appended to out: a kept a itself, then the whole-dot point
+    // nearest the segment of all in each run of IN_PLACE_COLUMNS columns counted from the end given
+    // first (first_end), from the last run before the inner rectangle to the first after it, without
+    // those on a line with their neighbours; as Nearest where the rectangle is too large for exact
+    // products.
+    void InPlace(bool keep_a, const Rect& window, Point64 first_end, Vector<Point>& out);
 
 private:
     // In half-dot column c the segment passes at m(c) / du half dots, m(c) = 2 v0 + c dv = low du +
@@ -745,29 +754,76 @@ void SegmentCut::Nearest(bool keep_a, const Rect& window, Point& from, Point& to
     to = NearestIn(w2From_);
 }
 
-void SegmentCut::InPlace(bool keep_a, const Rect& window, Point& from, Point& to)
+void SegmentCut::InPlace(bool keep_a, const Rect& window, Point64 first_end, Vector<Point>& out)
 {
     if (std::max(inner_.GetWidth(), inner_.GetHeight()) > MAX_COLUMNS) {
+        Point from, to;
         Nearest(keep_a, window, from, to);
+        out.Add(from);
+        out.Add(to);
         return;
     }
     Prepare(window);
-    from = keep_a ? ToPoint(a_) : NearestAmong(std::max(w1From_, w1To_ - IN_PLACE_COLUMNS + 1), w1To_);
-    to = NearestAmong(w2From_, std::min(w2To_, w2From_ + IN_PLACE_COLUMNS - 1));
+    // Runs start where the major coordinate lies a multiple of IN_PLACE_COLUMNS past the first end's,
+    // whichever way u grows.
+    int64 offset = (swap_ ? first_end.y - inner_.top : first_end.x - inner_.left) % IN_PLACE_COLUMNS;
+    int64 start = Modulo(sign_ > 0 ? offset : -offset - (IN_PLACE_COLUMNS - 1), IN_PLACE_COLUMNS);
+    auto nearest = [&](int64 k) {
+        int64 u = start + k * IN_PLACE_COLUMNS;
+        return NearestAmong(u, u + IN_PLACE_COLUMNS - 1);
+    };
+    auto column = [&](Point p) { return U(Point64(p.x, p.y)); };
+    // From the last point before the inner rectangle's columns, or after a kept a, to the first after
+    // them: a stroke reaching farther costs rows GDI walks for nothing.
+    int64 first = FloorDiv(w1To_ - start, IN_PLACE_COLUMNS);
+    if (keep_a)
+        first = FloorDiv(au_ - start, IN_PLACE_COLUMNS) + 1;
+    else if (column(nearest(first)) > w1To_)
+        first--;
+    int64 last = FloorDiv(w2From_ - start, IN_PLACE_COLUMNS);
+    if (column(nearest(last)) < w2From_)
+        last++;
+    int begin = out.GetCount();
+    auto add = [&](Point p) {
+        int n = out.GetCount() - begin;
+        if (n >= 2) {
+            Point q = out[out.GetCount() - 2], r = out.Top();
+            if (int64(r.x - q.x) * (p.y - q.y) == int64(r.y - q.y) * (p.x - q.x))
+                out.DropLast();
+        }
+        if (n == 0 || out.Top() != p)
+            out.Add(p);
+    };
+    if (keep_a)
+        add(ToPoint(a_));
+    for (int64 k = first; k <= last; k++)
+        add(nearest(k));
+    // The end chords are drawn from and to the whole dots on them nearest the inner rectangle's columns:
+    // along the grid the chain's ends may lie most of two runs out.
+    auto shorten = [&](Point& p, Point q, int64 room) {
+        int64 dx = q.x - p.x, dy = q.y - p.y, g = Gcd(std::abs(dx), std::abs(dy));
+        int64 step = std::abs(swap_ ? dy : dx) / g, k = std::max(room, int64(0)) / step;
+        p = Point(int(p.x + k * (dx / g)), int(p.y + k * (dy / g)));
+    };
+    if (out.GetCount() - begin < 2)
+        return;
+    if (!keep_a)
+        shorten(out[begin], out[begin + 1], w1To_ - column(out[begin]));
+    shorten(out.Top(), out[out.GetCount() - 2], column(out.Top()) - w2From_);
 }
 
 }
 
-bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point& from, Point& to)
+int CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
     double t0, t1;
     if (!SegmentInside(a, b, frame.inner.left, frame.inner.top, frame.inner.right, frame.inner.bottom, t0, t1))
-        return false;
+        return 0;
     bool keepA = InClosed(frame.outer, a), keepB = InClosed(frame.outer, b);
     if (keepA && keepB) {
-        from = ToPoint(a);
-        to = ToPoint(b);
-        return true;
+        out.Add(ToPoint(a));
+        out.Add(ToPoint(b));
+        return 2;
     }
     // The cut keeps the first end only.
     bool reversed = keepB;
@@ -777,15 +833,25 @@ bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point
     }
     SegmentCut cut(a, b, frame.inner);
     const Point64 ends[2] = { a, b };
+    int begin = out.GetCount();
+    Point from, to;
     if (kind == CUT_WIDE_STROKE && PassesGdiRange(VertexBounds(ends, 2))) {
-        if (!cut.OnSegment(keepA, frame.outer, from, to))
-            cut.InPlace(keepA, frame.outer, from, to);
+        if (cut.Period() <= CUT_REACH && cut.OnSegment(keepA, frame.outer, from, to)) {
+            out.Add(from);
+            out.Add(to);
+        }
+        else
+            cut.InPlace(keepA, frame.outer, reversed ? b : a, out);
     }
-    else if (!cut.Exact(keepA, frame.outer, from, to) && !cut.Exact(keepA, frame.wider, from, to))
-        cut.Nearest(keepA, frame.outer, from, to);
+    else {
+        if (!cut.Exact(keepA, frame.outer, from, to) && !cut.Exact(keepA, frame.wider, from, to))
+            cut.Nearest(keepA, frame.outer, from, to);
+        out.Add(from);
+        out.Add(to);
+    }
     if (reversed)
-        std::swap(from, to);
-    return true;
+        std::reverse(out.Begin() + begin, out.End());
+    return out.GetCount() - begin;
 }
 
 }

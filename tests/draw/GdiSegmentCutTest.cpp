@@ -136,8 +136,9 @@ void MakeSegment(int kind, Size box, int64 kept, std::mt19937_64& random, Point6
 std::string CutFault(Point64 a, Point64 b, Size size, int width, bool& cut)
 {
     CutFrame frame = GetCutFrame(Rect(Point(0, 0), size), width);
-    Point from, to;
-    cut = CutSegment(a, b, frame, CUT_EXACT, from, to);
+    Vector<Point> ends;
+    cut = CutSegment(a, b, frame, CUT_EXACT, ends) == 2;
+    Point from = cut ? ends[0] : Point(0, 0), to = cut ? ends[1] : Point(0, 0);
     // What a pen of the width can reach from the box.
     Rect region = frame.inner.Deflated(2);
     Point64 at;
