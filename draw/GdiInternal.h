@@ -127,6 +127,11 @@ bool SegmentInside(Point64 a, Point64 b, double left, double top, double right, 
 struct CutFrame {
     Rect inner, outer, wider;
 };
+// A shape reaching farther than this beyond the box, and 16 times the box's size more, is cut: Wine
+// draws a wide line in time proportional to its rows, 16 ns each, and the points of a cut are
+// searched for along this reach (GdiSegmentCut.cpp), at most the longest. Every frame's outer
+// rectangle reaches this far beyond its inner one.
+const int64 CUT_REACH = 4096;
 CutFrame GetCutFrame(const Rect& box, int width);
 // Whether a vertex lies beyond the outer rectangle, so that the shape is cut.
 bool ReachesBeyond(const Point* vertices, int n, const Rect& outer);
@@ -136,8 +141,10 @@ bool ReachesBeyond(const Point64* vertices, int n, const Rect& outer);
 // range it is drawn in place, its pixels about the segment as near the origin, where a whole segment
 // GDI could paint does not exist.
 enum CutKind { CUT_EXACT, CUT_WIDE_STROKE };
-// Segment ab cut to whole-dot points from and to (GdiSegmentCut.cpp); false when nothing of it can show.
-bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point& from, Point& to);
+// Segment ab cut to whole-dot points, appended to out as a polyline from a's side (GdiSegmentCut.cpp): two
+// points, or for a wide stroke drawn in place as many as its chain holds. Returns their count, 0 when
+// nothing of it can show.
+int  CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Vector<Point>& out);
 // A polyline (closed: a polygon) whose parts beyond the outer rectangle are replaced by walks along
 // its border, for the drawings that must stay one GDI call: a wide pen's XOR polyline covers each pixel
 // once, a styled pen's dashes run on along a polyline, and a polygon's fill depends on all of its edges.

@@ -23,9 +23,19 @@
 // then takes the whole-dot points nearest the segment, which may move a pixel.
 //
 // A wide stroke whose segment passes GDI's range has no whole segment GDI could paint; it is drawn in
-// place instead: between the whole-dot points nearest the segment where it enters and leaves the inner
-// rectangle, or between points of its own where the reach holds two, so that its pixels lie about the
-// segment as those of a segment near the origin lie about it.
+// place instead. A segment through whole dots at most CUT_REACH columns apart, of which every frame
+// holds two beyond its inner rectangle whatever the box, is drawn between two of them, as itself. Any
+// other is drawn along a chain of whole-dot points near it: in each run of IN_PLACE_COLUMNS columns
+// counted from its first end the point nearest the segment of all, from the run before the inner
+// rectangle to the run after it, a kept end itself, and without the points that lie on one line with
+// their neighbours, so that a stroke along the grid (a slope very near a simple fraction passes every
+// whole dot nearby about as far off) is one line, as one near the origin is. Its pixels lie about the
+// segment as those of a segment near the origin lie about it: the points nearest it where it enters
+// and leaves the rectangle may both lie almost half a dot off on one side, and GDI under Wine paints a
+// diagonal wide stroke up to 1.3 dots past its pen's half width (2.8 for a pen of 3), so that a stroke
+// moved a third of a dot more left the band of the half width and 1.5 dots. Neither choice depends on
+// the box or on where the device's origin lies, so a paint of a part of a window, clipped or on a
+// buffer of its own, draws there what the paint of the whole draws.
 #include "GdiInternal.h"
 
 #include <algorithm>
@@ -166,6 +176,44 @@ void NeighbourFractions(int64 n, int64 d, int64 limit, Fraction& first, Fraction
     second = Fraction{ p1, q1 };
 }
 
+// The first x in [0, n) at which (a x + b) mod m is least (Least) or greatest (Most), for 0 <= a, b < m
+// and n >= 1, from Euclid's steps on m and a. The values grow by a until they pass m, so the least of
+// each run is its first, at the k-th pass x_k = ceil((k m - b) / a), of value (b - k m) mod a: values
+// of the same form with modulus a; the greatest of each run is its last. A step above m / 2 is a step
+// down of m - a, the least of a sequence that is the greatest of its reflection m - 1 - value.
+int64 Most(int64 n, int64 m, int64 a, int64 b);
+
+int64 Least(int64 n, int64 m, int64 a, int64 b)
+{
+    if (n == 1 || a == 0)
+        return 0;
+    if (2 * a > m)
+        return Most(n, m, m - a, m - 1 - b);
+    int64 passes = (a * (n - 1) + b) / m;
+    if (passes == 0)
+        return 0;
+    int64 c = Modulo(-m, a);
+    int64 k = 1 + Least(passes, a, c, (b % a + c) % a);
+    int64 x = CeilDiv(k * m - b, a);
+    return a * x + b - k * m < b ? x : 0;
+}
+
+// The last value of each run but the last lies before the k-th pass, m - a more than the first after it.
+int64 Most(int64 n, int64 m, int64 a, int64 b)
+{
+    if (n == 1 || a == 0)
+        return 0;
+    if (2 * a > m)
+        return Least(n, m, m - a, m - 1 - b);
+    int64 passes = (a * (n - 1) + b) / m;
+    if (passes == 0)
+        return n - 1;
+    int64 c = Modulo(-m, a);
+    int64 k = 1 + Most(passes, a, c, (b % a + c) % a);
+    int64 x = CeilDiv(k * m - b, a) - 1;
+    return a * x + b - (k - 1) * m >= a * (n - 1) + b - passes * m ? x : n - 1;
+}
+
 // The same for any x, and their mediant, which lies between them.
 void NearestFractions(Fraction x, int64 limit, Fraction* nearest)
 {
@@ -194,6 +242,11 @@ const int64 MAX_LENGTH = int64(1) << 34;
 const int WINDOW_PARTS = 8;
 // The most columns that can bind a cut; a segment whose hulls have more vertices is cut otherwise.
 const int MAX_CONSTRAINTS = 160;
+// How many columns each point of a stroke drawn in place is the nearest of. Among so many the segment
+// passes a whole dot within a few hundredths of one but for the slopes nearest simple fractions (on
+// 2,000 random far wide polylines 32 did as well); GDI under Wine walks a wide stroke row by row, so a
+// chain reaching farther past the box would cost more than what shows.
+const int64 IN_PLACE_COLUMNS = 64;
 
 // An offset sigma = num / (du den) from the segment's slope, den > 0.
 struct Offset {
@@ -219,6 +272,14 @@ public:
     // The whole-dot points nearest the segment where it enters and leaves the inner rectangle, a kept
     // a itself, within the window.
     void Nearest(bool keep_a, const Rect& window, Point& from, Point& to);
+    // How many columns apart the segment's whole-dot points lie.
+    int64 Period() const { return du_ / g_; }
+    // The chain of a stroke drawn in place, appended to out: a kept a itself, then the whole-dot point
+    // nearest the segment of all in each run of IN_PLACE_COLUMNS columns counted from the end given
+    // first (first_end), from the last run before the inner rectangle to the first after it, without
+    // those on a line with their neighbours; as Nearest where the rectangle is too large for exact
+    // products.
+    void InPlace(bool keep_a, const Rect& window, Point64 first_end, Vector<Point>& out);
 
 private:
     // In half-dot column c the segment passes at m(c) / du half dots, m(c) = 2 v0 + c dv = low du +
@@ -265,6 +326,8 @@ private:
     bool  Usable(Point p) const { return !InClosed(inner_, p) && InClosed(window_, p); }
     // The whole-dot point nearest the segment in column u, within the window.
     Point NearestIn(int64 u) const;
+    // The whole-dot point nearest the segment of all in the columns [first, last], within the window.
+    Point NearestAmong(int64 first, int64 last) const;
 
     void Prepare(const Rect& window);
     // The first column at or after from where the segment passes through a grid point, and how many
@@ -339,6 +402,22 @@ Point SegmentCut::NearestIn(int64 u) const
 {
     double v = double(av_) + (double(u) - double(au_)) * (double(dv_) / double(du_));
     Point p = Back(u, std::llround(v));
+    return Point(std::clamp(p.x, window_.left, window_.right), std::clamp(p.y, window_.top, window_.bottom));
+}
+
+// The segment passes whole-dot column u at (v0 + u dv) / du: in column first + x, ((b + a x) mod du) / du
+// past a whole dot, with b and a taken modulo du, so that the least of those rests lies nearest past a
+// dot and the greatest nearest before the next. Within MAX_COLUMNS of the inner rectangle the products
+// stay in 64 bits.
+Point SegmentCut::NearestAmong(int64 first, int64 last) const
+{
+    if (first > last)
+        return NearestIn(last);
+    int64 n = last - first + 1, a = Modulo(dv_, du_), b = Modulo(v0_ + first * dv_, du_);
+    int64 low = Least(n, du_, a, b), high = Most(n, du_, a, b);
+    bool past = Modulo(b + a * low, du_) <= du_ - Modulo(b + a * high, du_);
+    int64 u = first + (past ? low : high);
+    Point p = Back(u, FloorDiv(v0_ + u * dv_, du_) + (past ? 0 : 1));
     return Point(std::clamp(p.x, window_.left, window_.right), std::clamp(p.y, window_.top, window_.bottom));
 }
 
@@ -675,18 +754,76 @@ void SegmentCut::Nearest(bool keep_a, const Rect& window, Point& from, Point& to
     to = NearestIn(w2From_);
 }
 
+void SegmentCut::InPlace(bool keep_a, const Rect& window, Point64 first_end, Vector<Point>& out)
+{
+    if (std::max(inner_.GetWidth(), inner_.GetHeight()) > MAX_COLUMNS) {
+        Point from, to;
+        Nearest(keep_a, window, from, to);
+        out.Add(from);
+        out.Add(to);
+        return;
+    }
+    Prepare(window);
+    // Runs start where the major coordinate lies a multiple of IN_PLACE_COLUMNS past the first end's,
+    // whichever way u grows.
+    int64 offset = (swap_ ? first_end.y - inner_.top : first_end.x - inner_.left) % IN_PLACE_COLUMNS;
+    int64 start = Modulo(sign_ > 0 ? offset : -offset - (IN_PLACE_COLUMNS - 1), IN_PLACE_COLUMNS);
+    auto nearest = [&](int64 k) {
+        int64 u = start + k * IN_PLACE_COLUMNS;
+        return NearestAmong(u, u + IN_PLACE_COLUMNS - 1);
+    };
+    auto column = [&](Point p) { return U(Point64(p.x, p.y)); };
+    // From the last point before the inner rectangle's columns, or after a kept a, to the first after
+    // them: a stroke reaching farther costs rows GDI walks for nothing.
+    int64 first = FloorDiv(w1To_ - start, IN_PLACE_COLUMNS);
+    if (keep_a)
+        first = FloorDiv(au_ - start, IN_PLACE_COLUMNS) + 1;
+    else if (column(nearest(first)) > w1To_)
+        first--;
+    int64 last = FloorDiv(w2From_ - start, IN_PLACE_COLUMNS);
+    if (column(nearest(last)) < w2From_)
+        last++;
+    int begin = out.GetCount();
+    auto add = [&](Point p) {
+        int n = out.GetCount() - begin;
+        if (n >= 2) {
+            Point q = out[out.GetCount() - 2], r = out.Top();
+            if (int64(r.x - q.x) * (p.y - q.y) == int64(r.y - q.y) * (p.x - q.x))
+                out.DropLast();
+        }
+        if (n == 0 || out.Top() != p)
+            out.Add(p);
+    };
+    if (keep_a)
+        add(ToPoint(a_));
+    for (int64 k = first; k <= last; k++)
+        add(nearest(k));
+    // The end chords are drawn from and to the whole dots on them nearest the inner rectangle's columns:
+    // along the grid the chain's ends may lie most of two runs out.
+    auto shorten = [&](Point& p, Point q, int64 room) {
+        int64 dx = q.x - p.x, dy = q.y - p.y, g = Gcd(std::abs(dx), std::abs(dy));
+        int64 step = std::abs(swap_ ? dy : dx) / g, k = std::max(room, int64(0)) / step;
+        p = Point(int(p.x + k * (dx / g)), int(p.y + k * (dy / g)));
+    };
+    if (out.GetCount() - begin < 2)
+        return;
+    if (!keep_a)
+        shorten(out[begin], out[begin + 1], w1To_ - column(out[begin]));
+    shorten(out.Top(), out[out.GetCount() - 2], column(out.Top()) - w2From_);
 }
 
-bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point& from, Point& to)
+}
+
+int CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Vector<Point>& out)
 {
     double t0, t1;
     if (!SegmentInside(a, b, frame.inner.left, frame.inner.top, frame.inner.right, frame.inner.bottom, t0, t1))
-        return false;
+        return 0;
     bool keepA = InClosed(frame.outer, a), keepB = InClosed(frame.outer, b);
     if (keepA && keepB) {
-        from = ToPoint(a);
-        to = ToPoint(b);
-        return true;
+        out.Add(ToPoint(a));
+        out.Add(ToPoint(b));
+        return 2;
     }
     // The cut keeps the first end only.
     bool reversed = keepB;
@@ -696,15 +833,25 @@ bool CutSegment(Point64 a, Point64 b, const CutFrame& frame, CutKind kind, Point
     }
     SegmentCut cut(a, b, frame.inner);
     const Point64 ends[2] = { a, b };
+    int begin = out.GetCount();
+    Point from, to;
     if (kind == CUT_WIDE_STROKE && PassesGdiRange(VertexBounds(ends, 2))) {
-        if (!cut.OnSegment(keepA, frame.outer, from, to))
-            cut.Nearest(keepA, frame.outer, from, to);
+        if (cut.Period() <= CUT_REACH && cut.OnSegment(keepA, frame.outer, from, to)) {
+            out.Add(from);
+            out.Add(to);
+        }
+        else
+            cut.InPlace(keepA, frame.outer, reversed ? b : a, out);
     }
-    else if (!cut.Exact(keepA, frame.outer, from, to) && !cut.Exact(keepA, frame.wider, from, to))
-        cut.Nearest(keepA, frame.outer, from, to);
+    else {
+        if (!cut.Exact(keepA, frame.outer, from, to) && !cut.Exact(keepA, frame.wider, from, to))
+            cut.Nearest(keepA, frame.outer, from, to);
+        out.Add(from);
+        out.Add(to);
+    }
     if (reversed)
-        std::swap(from, to);
-    return true;
+        std::reverse(out.Begin() + begin, out.End());
+    return out.GetCount() - begin;
 }
 
 }

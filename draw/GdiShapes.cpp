@@ -12,10 +12,7 @@ namespace Jov {
 
 namespace {
 
-// A shape reaching farther than this beyond the box, and 16 times the box's size more, is cut: Wine
-// draws a wide line in time proportional to its rows, 16 ns each, and the points of a cut are
-// searched for along this reach (GdiSegmentCut.cpp), at most the longest.
-const int64 CUT_REACH = 4096;
+// The longest reach of a cut frame beyond its inner rectangle, of CUT_REACH and 16 times the box's size.
 const int64 MAX_CUT_REACH = 1 << 17;
 // Ellipses wider or taller than this are drawn as polygons of their outline.
 const double LARGE_ELLIPSE = 65536;
@@ -405,11 +402,10 @@ int CutPathOf(const P* vertices, int n, bool closed, const CutFrame& frame, CutK
             }
             add(entry);
         }
-        Point from, to;
-        if (CutSegment(a, b, frame, kind, from, to)) {
-            add(from);
-            add(to);
-        }
+        Vector<Point> cut;
+        CutSegment(a, b, frame, kind, cut);
+        for (Point p : cut)
+            add(p);
         if (t1 < 1) {
             exit = PointOnBorder(a, b, t1, e);
             exited = true;

@@ -59,17 +59,26 @@ const Point* AsGiven(const Point64* vertices, int n, Vector<Point>& buffer)
     return buffer.Begin();
 }
 
+// The segments of a cut one by one: a wide pen's round ends join them as a polyline's joins would, and
+// GDI under Wine joins a polyline's segments at a cost that grows with all of them.
+void DrawCut(HDC hdc, const Vector<Point>& cut)
+{
+    for (int i = 1; i < cut.GetCount(); i++) {
+        MoveToEx(hdc, cut[i - 1].x, cut[i - 1].y, nullptr);
+        LineTo(hdc, cut[i].x, cut[i].y);
+    }
+}
+
 template <class P>
 void DrawCutSegments(HDC hdc, const P* vertices, const int* counts, int count_count, const CutFrame& frame,
                      CutKind kind)
 {
+    Vector<Point> cut;
     for (int k = 0; k < count_count; vertices += counts[k++])
         for (int i = 1; i < counts[k]; i++) {
-            Point a, b;
-            if (!CutSegment(Wide(vertices[i - 1]), Wide(vertices[i]), frame, kind, a, b))
-                continue;
-            MoveToEx(hdc, a.x, a.y, nullptr);
-            LineTo(hdc, b.x, b.y);
+            cut.Clear();
+            CutSegment(Wide(vertices[i - 1]), Wide(vertices[i]), frame, kind, cut);
+            DrawCut(hdc, cut);
         }
 }
 
@@ -179,18 +188,17 @@ void SystemDraw::EmitLine(int x1, int y1, int x2, int y2, int width, Color color
         }
         width = HeldPenWidth(width);
     }
-    Point a, b;
     if (width > 1 || PassesGdiRange(bounds)) {
-        if (!CutSegment(ends[0], ends[1], GetCutFrame(box, width), width > 1 ? CUT_WIDE_STROKE : CUT_EXACT, a, b))
+        Vector<Point> cut;
+        if (CutSegment(ends[0], ends[1], GetCutFrame(box, width), width > 1 ? CUT_WIDE_STROKE : CUT_EXACT, cut) == 0)
             return;
-    }
-    else {
-        a = ToPoint(ends[0]);
-        b = ToPoint(ends[1]);
+        SelectPen(width, color);
+        DrawCut(hdc_, cut);
+        return;
     }
     SelectPen(width, color);
-    MoveToEx(hdc_, a.x, a.y, nullptr);
-    LineTo(hdc_, b.x, b.y);
+    MoveToEx(hdc_, int(ends[0].x), int(ends[0].y), nullptr);
+    LineTo(hdc_, int(ends[1].x), int(ends[1].y));
 }
 
 namespace {

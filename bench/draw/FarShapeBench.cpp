@@ -1,8 +1,9 @@
 // Polylines whose vertices lie two billion dots either side of a 320 x 240 ImageDraw, each segment
 // crossing it along the rows, against the same segments cut near the target (where they pass 16 dots
 // beyond its sides, rounded to whole dots) and drawn as lines through the same target: what the cut of
-// far segments costs beyond drawing what shows. Thin, wide and XOR pens; and a zigzag of 1,000 points
-// 1.5 billion dots either side of an 800 x 800 target.
+// far segments costs beyond drawing what shows. Thin, wide and XOR pens; wide segments along the
+// target's diagonal, which GDI under Wine draws row by row; and a zigzag of 1,000 points 1.5 billion dots
+// either side of an 800 x 800 target.
 #include "Bench.h"
 #include "PaintedPixels.h"
 
@@ -36,6 +37,18 @@ FarRun Alternating(int segments)
     r.target = Size(320, 240);
     for (int i = 0; i <= segments; i++)
         r.vertices.Add(i % 2 ? Point(2000000000, 120 + i % 7) : Point(-2000000000, 100 + i % 11));
+    return r;
+}
+
+// Through points near the target's middle at slopes near 0.77, none of them near a simple fraction.
+FarRun Diagonal(int segments)
+{
+    FarRun r;
+    r.target = Size(320, 240);
+    for (int i = 0; i <= segments; i++) {
+        int side = i % 2 ? 1 : -1, shift = i % 13 - 6;
+        r.vertices.Add(Point(160 + side * 1600000000 + 7 * (i % 5), 120 + side * 1234567891 + shift));
+    }
     return r;
 }
 
@@ -91,11 +104,13 @@ void Row(const char* what, FarRun& r, int width, Color doxor, int runs)
 JOV_BENCH(far_polyline)
 {
     FarRun thin = Alternating(2000), many = Alternating(100000), wide = Alternating(2000), xored = Alternating(2000);
+    FarRun diagonal = Diagonal(2000);
     FarRun zigzag = Zigzag(1000);
     Row("2,000 far segments, 1 pixel, per segment", thin, 1, Null, 3);
     Row("100,000 far segments, 1 pixel, per segment", many, 1, Null, 1);
     Row("2,000 far segments, 20 pixels, per segment", wide, 20, Null, 3);
     Row("2,000 far segments, XOR, per segment", xored, 1, White(), 3);
+    Row("2,000 far diagonal segments, 3 pixels, per segment", diagonal, 3, Null, 3);
     Row("zigzag of 1,000 points on 800 x 800, per segment", zigzag, 1, Null, 3);
     JovBench::Note("the baseline draws each segment from %d dots left of the target to %d right of it", MARGIN,
                    MARGIN);

@@ -174,7 +174,8 @@ const int64 FAR_STEPS = int64(1) << 25;
 // wide line with no whole-dot points near the target lies in place: as the same line between the
 // whole-dot points nearest it above and below the target (150.00004 and 175.000003 at row 120, columns
 // 149 to 151 and 173 to 177), where GDI's rounding of a wide pen's edges put the whole line's pixels a
-// column to the right. A polyline folding back across the target under XOR inverts each pixel its pen
+// column to the right; crossing the target at 149.70 or 175.75, the dots nearest it lie on the next
+// column or row, where a rounding that took the pixel's corner for its centre would take the one before. A polyline folding back across the target under XOR inverts each pixel its pen
 // covers once, as GDI does for its exact cut near the target. An arc whose ends are given by points past
 // the int range keeps their rays: points on them 2^20 dots out show the same. Wine takes coordinates
 // past the 27 bits, so thin shapes show whether they are cut only where their places pass the int range.
@@ -200,6 +201,18 @@ const BeyondRangeCase beyondRangeCases[] = {
     { "a 5-pixel line whose ends lie past the int range through a far origin",
       { FAR_LINE, { Point64(100, -3000000000), Point64(200, 1000000000) }, 5 },
       { FAR_LINE, { Point64(175, -8), Point64(175, 248) }, 5 },
+      { Point(0, -1000000000), Point(-9, -1100000000) } },
+    { "a 3-pixel line from one end of GDI's range to the other crossing the target at column 149.70",
+      { FAR_LINE, { Point64(100, -GDI_END), Point64(200, GDI_END + 1610613) }, 3 },
+      { FAR_LINE, { Point64(150, -8), Point64(150, 248) }, 3 },
+      { Point(0, 0), Point(-7, 3), Point(0, 1000000000), Point(-2000000000, -2000000000) } },
+    { "a 4-pixel line from one end of GDI's range to the other crossing the target at row 149.70",
+      { FAR_LINE, { Point64(-GDI_END, 100), Point64(GDI_END + 1610613, 200) }, 4 },
+      { FAR_LINE, { Point64(-8, 150), Point64(328, 150) }, 4 },
+      { Point(0, 0), Point(3, -7), Point(1000000000, 0), Point(-2000000000, -2000000000) } },
+    { "a 5-pixel line whose ends lie past the int range through a far origin, crossing at column 175.75",
+      { FAR_LINE, { Point64(100, -3000000000), Point64(201, 1000000000) }, 5 },
+      { FAR_LINE, { Point64(176, -8), Point64(176, 248) }, 5 },
       { Point(0, -1000000000), Point(-9, -1100000000) } },
     { "a line whose ends lie past the int range through a far origin",
       { FAR_LINE, { Point64(100, -3000000000), Point64(200, 1000000000) }, 1 },
@@ -266,9 +279,11 @@ TEST(FarOriginPaint, ShapesPassingGdisRangeShowWhatTheirCutNearTheTargetShows)
 
 namespace {
 
-// Wide lines and a wide polyline whose ends lie past GDI's range, given on the device: each must lie
-// within its pen's band on every target, through a far origin. The polyline's first segment crosses the
-// target along x + y = 314.
+// Wide lines and polylines whose ends lie past GDI's range, given on the device: each must lie within
+// its pen's band on every target, through a far origin. The first polyline's first segment crosses the
+// target along x + y = 314. The polylines folding back and forth (and the line, one of their segments)
+// pass the whole dots nearest them where they enter and leave the target up to 0.48 of a dot off, all
+// on one side, where Wine's diagonal strokes already reach 1.3 dots past the pen's half width.
 struct WideFarCase {
     const char*          name;
     std::vector<Point64> vertices;
@@ -289,6 +304,18 @@ const WideFarCase wideFarCases[] = {
       Point(134247588, -46523) },
     { "a 5-pixel line into the target's right side",
       { Point64(3546944953, -2147483646), Point64(-665051921, 402653357) }, 5, Point(1399461308, 0) },
+    { "a 3-pixel line crossing the target near the diagonal",
+      { Point64(-1756775535, 1749789535), Point64(184043317, -183311141) }, 3, Point(-16782878, 8178410) },
+    { "a 3-pixel polyline folding back and forth across the target",
+      { Point64(-2164266524, 2155662055), Point64(1333792603, -1328488871), Point64(-1517189165, 1511156452),
+        Point64(2098371535, -2090026400), Point64(-1756775535, 1749789535), Point64(184043317, -183311141),
+        Point64(-355816267, 354402035), Point64(369093737, -367625635) },
+      3, Point(-16782878, 8178410) },
+    { "a 21-pixel polyline folding back and forth across the target",
+      { Point64(3998158517, 1277733307), Point64(-150558587, -48115613), Point64(172543078, 55141372),
+        Point64(-172542410, -55140920), Point64(235989142, 75417112), Point64(-156996854, -50172584),
+        Point64(195222166, 62388688) },
+      21, Point(1850674872, 0) },
 };
 
 void CheckWideFarLines(const FarRunner& run, const char* target)

@@ -2,11 +2,15 @@
 // of the half-dot grid near the box lies on the side of the cut line that it lies on of the whole
 // segment, or on both. Segments of every kind the cut treats apart: across the box anywhere, through a
 // whole-dot or a half-dot grid point, along a row far out on both sides through a grid point, within a
-// thousandth of a dot of a grid point, and with one end kept in the box or short of the far window.
+// thousandth of a dot of a grid point, and with one end kept in the box or anywhere before the border of
+// the rectangle whose ends a cut keeps, where the many columns between a kept end and the box bind the
+// cut's slope.
 #include "GdiTestSupport.h"
 
 #include <cmath>
 #include <random>
+#include <sstream>
+#include <string>
 
 using namespace Jov;
 
@@ -21,20 +25,39 @@ int Side(Point64 a, Point64 b, int64 x2, int64 y2)
 }
 
 // The first point of the half-dot grid (in half dots) within the region, and along the segment's
-// extent on its major axis, that the cut leaves on another side; false when there is none.
+// extent on its major axis, that the cut leaves on another side; false when there is none. In a column
+// across the major axis the points beyond where both lines cross it lie on one side of both, or each on
+// different sides when the cut runs the other way: the points between the crossings and one more on
+// either side tell, and the rest of the column is not looked at, but where the cut runs along the column.
 bool FirstMisplaced(Point64 a, Point64 b, Point from, Point to, const Rect& region, Point64& at)
 {
     bool xMajor = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
-    int64 low = 2 * std::min(xMajor ? a.x : a.y, xMajor ? b.x : b.y);
-    int64 high = 2 * std::max(xMajor ? a.x : a.y, xMajor ? b.x : b.y);
-    for (int64 x2 = 2 * int64(region.left); x2 <= 2 * int64(region.right); x2++)
-        for (int64 y2 = 2 * int64(region.top); y2 <= 2 * int64(region.bottom); y2++) {
-            int64 along = xMajor ? x2 : y2;
-            if (along >= low && along <= high && Side(a, b, x2, y2) != Side(ToPoint64(from), ToPoint64(to), x2, y2)) {
+    auto u = [&](Point64 p) { return xMajor ? p.x : p.y; };
+    auto v = [&](Point64 p) { return xMajor ? p.y : p.x; };
+    Point64 cutFrom = ToPoint64(from), cutTo = ToPoint64(to);
+    int64 vLow = 2 * int64(xMajor ? region.top : region.left), vHigh = 2 * int64(xMajor ? region.bottom : region.right);
+    int64 first = std::max(2 * int64(xMajor ? region.left : region.top), 2 * std::min(u(a), u(b)));
+    int64 last = std::min(2 * int64(xMajor ? region.right : region.bottom), 2 * std::max(u(a), u(b)));
+    for (int64 u2 = first; u2 <= last; u2++) {
+        int64 lo = vLow, hi = vHigh;
+        if (u(cutTo) != u(cutFrom)) {
+            // In long double: the products of these 33-bit numbers lose only their last bits of 64, and a
+            // crossing far less than the point added on either side.
+            auto crossing = [&](Point64 p, Point64 q) {
+                return 2 * (long double)v(p) + (u2 - 2 * (long double)u(p)) * (v(q) - v(p)) / (u(q) - u(p));
+            };
+            long double s = crossing(a, b), c = crossing(cutFrom, cutTo);
+            lo = std::max(lo, int64(std::floor(std::min(s, c))) - 1);
+            hi = std::min(hi, int64(std::ceil(std::max(s, c))) + 1);
+        }
+        for (int64 v2 = lo; v2 <= hi; v2++) {
+            int64 x2 = xMajor ? u2 : v2, y2 = xMajor ? v2 : u2;
+            if (Side(a, b, x2, y2) != Side(cutFrom, cutTo, x2, y2)) {
                 at = Point64(x2, y2);
                 return true;
             }
         }
+    }
     return false;
 }
 
@@ -42,8 +65,9 @@ enum SegmentKind {
     ACROSS, THROUGH_WHOLE_DOT, THROUGH_HALF_DOT, ALONG_A_ROW, NEAR_A_GRID_POINT, KEPT_END, KIND_COUNT
 };
 
-// A segment of the kind meeting the box, ends up to 3 x 10^9 dots away.
-void MakeSegment(int kind, Size box, std::mt19937_64& random, Point64& a, Point64& b)
+// A segment of the kind meeting the box, ends up to 3 x 10^9 dots away; a kept end lies within kept
+// dots of the box.
+void MakeSegment(int kind, Size box, int64 kept, std::mt19937_64& random, Point64& a, Point64& b)
 {
     std::uniform_real_distribution<double> unit(0, 1);
     auto distance = [&] { return std::pow(10, 4 + 5.5 * unit(random)); };
@@ -93,8 +117,8 @@ void MakeSegment(int kind, Size box, std::mt19937_64& random, Point64& a, Point6
         break;
     }
     default: {
-        // From a point in the box, or one short of the far window, through the box and far on.
-        double r = whole(2) ? 0 : 20 + unit(random) * 3000;
+        // From a point in the box, or one out to the kept rectangle's border, through the box and far on.
+        double r = whole(2) ? 0 : 20 + unit(random) * double(kept - 20);
         int64 x = int64(whole(box.cx) + r * std::cos(angle)), y = int64(whole(box.cy) + r * std::sin(angle));
         double dx = unit(random) * box.cx - x, dy = unit(random) * box.cy - y, length = std::hypot(dx, dy) + 1;
         double f = distance();
@@ -107,32 +131,70 @@ void MakeSegment(int kind, Size box, std::mt19937_64& random, Point64& a, Point6
         std::swap(a, b);
 }
 
+// Where the cut of ab for a pen of the width in a box of the size leaves a point of the grid near the
+// box on another side, as text; empty when it leaves none or when nothing of ab can show (cut false).
+std::string CutFault(Point64 a, Point64 b, Size size, int width, bool& cut)
+{
+    CutFrame frame = GetCutFrame(Rect(Point(0, 0), size), width);
+    Vector<Point> ends;
+    cut = CutSegment(a, b, frame, CUT_EXACT, ends) == 2;
+    Point from = cut ? ends[0] : Point(0, 0), to = cut ? ends[1] : Point(0, 0);
+    // What a pen of the width can reach from the box.
+    Rect region = frame.inner.Deflated(2);
+    Point64 at;
+    if (!cut || !FirstMisplaced(a, b, from, to, region, at))
+        return std::string();
+    std::ostringstream s;
+    s << "(" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ") pen " << width << " in " << size.cx
+      << " x " << size.cy << " cut to (" << from.x << ", " << from.y << ") - (" << to.x << ", " << to.y
+      << ") leaves (" << at.x / 2.0 << ", " << at.y / 2.0 << ")";
+    return s.str();
+}
+
+}
+
+// Segments with an end kept far out that a cut whose slope was held by the fractions one step short of
+// the nearest (in the columns between the kept end and the box) left a grid point on the wrong side.
+TEST(GdiSegmentCut, ACutFromAKeptEndFarOutLeavesEveryPointNearTheBoxOnItsSide)
+{
+    const struct {
+        Point64 a, b;
+        Size    box;
+        int     width;
+    } cases[] = {
+        { Point64(-2867, 465), Point64(2750688830, -426928890), Size(64, 48), 1 },
+        { Point64(-2850, 184), Point64(870067981, -41869222), Size(64, 48), 9 },
+        { Point64(-40902, 32215), Point64(8218, -6178), Size(320, 24), 9 },
+        { Point64(277391849, -1813764276), Point64(-437, 2935), Size(64, 48), 1 },
+        { Point64(12684147, -40793223), Point64(-809, 2733), Size(64, 48), 9 },
+    };
+    for (const auto& c : cases) {
+        bool cut;
+        std::string fault = CutFault(c.a, c.b, c.box, c.width, cut);
+        EXPECT_TRUE(cut) << c.a.x << ", " << c.a.y;
+        EXPECT_EQ(fault, "");
+    }
 }
 
 TEST(GdiSegmentCut, ACutLeavesEveryPointOfTheHalfDotGridNearTheBoxOnItsSide)
 {
-    const unsigned seed = 20261215;
-    std::mt19937_64 random(seed);
     const Size boxes[] = { Size(64, 48), Size(12, 150), Size(320, 24) };
-    int cuts = 0;
-    for (int width : { 1, 9 })
-        for (Size size : boxes)
-            for (int kind = 0; kind < KIND_COUNT; kind++)
-                for (int i = 0; i < 60; i++) {
-                    Point64 a, b;
-                    MakeSegment(kind, size, random, a, b);
-                    CutFrame frame = GetCutFrame(Rect(Point(0, 0), size), width);
-                    Point from, to;
-                    if (!CutSegment(a, b, frame, CUT_EXACT, from, to))
-                        continue;
-                    cuts++;
-                    // What a pen of the width can reach from the box.
-                    Rect region = frame.inner.Deflated(2);
-                    Point64 at;
-                    ASSERT_FALSE(FirstMisplaced(a, b, from, to, region, at))
-                        << "seed " << seed << ": (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y
-                        << ") pen " << width << " in " << size.cx << " x " << size.cy << " cut to (" << from.x << ", " << from.y
-                        << ") - (" << to.x << ", " << to.y << ") leaves (" << at.x / 2.0 << ", " << at.y / 2.0 << ")";
-                }
-    EXPECT_GT(cuts, 1500);
+    const unsigned firstSeed = 20261215;
+    for (unsigned seed = firstSeed; seed < firstSeed + 20; seed++) {
+        std::mt19937_64 random(seed);
+        int cuts = 0;
+        for (int width : { 1, 9 })
+            for (Size size : boxes)
+                for (int kind = 0; kind < KIND_COUNT; kind++)
+                    for (int i = 0; i < 60; i++) {
+                        int64 kept = GetCutFrame(Rect(Point(0, 0), size), width).outer.right - size.cx;
+                        Point64 a, b;
+                        MakeSegment(kind, size, kept, random, a, b);
+                        bool cut;
+                        std::string fault = CutFault(a, b, size, width, cut);
+                        cuts += cut;
+                        ASSERT_EQ(fault, "") << "seed " << seed;
+                    }
+        EXPECT_GT(cuts, 1500) << "seed " << seed;
+    }
 }

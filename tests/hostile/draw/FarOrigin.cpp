@@ -489,8 +489,8 @@ String PenBandFault(const Image& img, const Point64* vertices, int count, int wi
             if (inked ? nearest <= outside : nearest > inside)
                 continue;
             char what[160];
-            snprintf(what, sizeof(what), "(%d, %d) %s %.2Lf from the line", x, y, inked ? "painted" : "left white",
-                     nearest);
+            snprintf(what, sizeof(what), "(%d, %d) %s %.4Lf from the line, %s %.2f", x, y,
+                     inked ? "painted" : "left white", nearest, inked ? "past" : "within", inked ? outside : inside);
             return what;
         }
     return String();
