@@ -34,7 +34,7 @@ HWND UtilityWindow()
 // display and of the settings, and so the display's facts are kept while it exists.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (NoteQueueMark(message, wParam))
+    if (NoteQueueMark(message, lParam))
         return 0;
     if (message == WM_DISPLAYCHANGE || message == WM_SETTINGCHANGE)
         ForgetDisplayFacts();

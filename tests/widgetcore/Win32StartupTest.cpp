@@ -1,5 +1,6 @@
 // What start-up leaves behind (the classes, the utility window and its timer) and what shutdown does
 // to the windows, the messages and the controls still there.
+#include "ImportEntry.h"
 #include "OwnWindows.h"
 #include "Windows.h"
 
@@ -41,18 +42,6 @@ BOOL WINAPI RecordKillTimer(HWND hwnd, UINT_PTR id)
 {
     timerCalls += "KillTimer " + WindowName(hwnd) + " " + std::to_string(id) + "\n";
     return systemKillTimer(hwnd, id);
-}
-
-// Points an entry of the import table elsewhere; returns what it pointed to.
-template <class F>
-F* ReplaceImport(F** entry, F* with)
-{
-    DWORD protection;
-    VirtualProtect(entry, sizeof(*entry), PAGE_READWRITE, &protection);
-    F* was = *entry;
-    *entry = with;
-    VirtualProtect(entry, sizeof(*entry), protection, &protection);
-    return was;
 }
 
 }
