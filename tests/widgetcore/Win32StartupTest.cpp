@@ -236,6 +236,62 @@ TEST(Win32Exit, ShutdownDestroysWindowsAndDropsMessagesWithoutNotifyingControls)
 
 namespace {
 
+// Posts to a thread without pause from a thread of its own, numbering the posts from 1, until told
+// to stop, or until four times the wait limit has passed: past the limit of the child it runs in, so
+// that an exit that waits for the posts to end fails the child's test. Plain C data only.
+struct ThreadPoster {
+    DWORD         to;
+    volatile LONG posted = 0;
+    volatile LONG stop = 0;
+    volatile LONG stoppedByItself = 0;
+
+    static DWORD WINAPI Run(void* p)
+    {
+        ThreadPoster& t = *static_cast<ThreadPoster*>(p);
+        for (DWORD end = GetTickCount() + 4 * WAIT_LIMIT_MS; !InterlockedCompareExchange(&t.stop, 0, 0);) {
+            if (int(GetTickCount() - end) >= 0) {
+                InterlockedExchange(&t.stoppedByItself, 1);
+                break;
+            }
+            PostThreadMessageW(t.to, WM_USER + 9, WPARAM(InterlockedIncrement(&t.posted)), 0);
+        }
+        return 0;
+    }
+};
+
+}
+
+// A worker still posting to the GUI thread when the window layer goes down: the exit removes what
+// waited when it began and ends while the worker goes on posting.
+TEST_CHILD(ExitWhileAThreadPosts)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    ThreadPoster poster{GetCurrentThreadId()};
+    HANDLE thread = CreateThread(nullptr, 0, ThreadPoster::Run, &poster, 0, nullptr);
+    while (InterlockedCompareExchange(&poster.posted, 0, 0) < 100 && WaitForSingleObject(thread, 1) == WAIT_TIMEOUT)
+        ;
+    // Every post numbered below this one was made before the exit began.
+    long waiting = InterlockedCompareExchange(&poster.posted, 0, 0);
+    Ctrl::ExitWin32();
+    bool posting = !InterlockedCompareExchange(&poster.stoppedByItself, 0, 0);
+    InterlockedExchange(&poster.stop, 1);
+    AwaitThread(thread, "the posting thread");
+    CloseHandle(thread);
+    MSG msg;
+    bool left = PeekMessageW(&msg, nullptr, WM_USER + 9, WM_USER + 9, PM_NOREMOVE) && long(msg.wParam) < waiting;
+    printf("%s; %s\n", posting ? "the exit ended while the thread posted" : "the exit ended when the thread stopped posting",
+           left ? "a post made before it began was left" : "what waited when it began was removed");
+}
+
+TEST(Win32Exit, TheExitEndsWhileAThreadStillPostsToTheGuiThread)
+{
+    ChildResult r = RunChild("ExitWhileAThreadPosts", 2 * WAIT_LIMIT_MS);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r), "the exit ended while the thread posted; what waited when it began was removed\n");
+}
+
+namespace {
+
 class CountingClose : public Ctrl {
 public:
     std::string* order;
