@@ -34,14 +34,28 @@ Rect SlideStep(const Rect& s, const Rect& target, int e)
 
 }
 
-// Time is read from the timer list's clock, which tests can step.
+// Time is read from the timer list's clock, which tests can step. A program may replace that clock
+// with one that stands still: the loop also ends once it has stood still for the animation's whole
+// length by the system's tick count, which no program stops.
 void AnimateCtrl(Ctrl& ctrl, const Rect& target, int effect)
 {
     if (effect < 0)
         effect = LookPopUpEffect();
     Rect s = ctrl.GetRect();
     dword t0 = TimedCallbackClock();
-    for (dword e; effect && (e = TimedCallbackClock() - t0) <= dword(DURATION);) {
+    dword last = t0;
+    DWORD lastMoved = GetTickCount();
+    while (effect) {
+        dword now = TimedCallbackClock();
+        if (now != last) {
+            last = now;
+            lastMoved = GetTickCount();
+        }
+        else if (GetTickCount() - lastMoved > DWORD(DURATION))
+            break;
+        dword e = now - t0;
+        if (e > dword(DURATION))
+            break;
         if (effect == 1)
             ctrl.SetRect(SlideStep(s, target, int(e)));
         else if (effect == 2)

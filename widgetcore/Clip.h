@@ -100,24 +100,29 @@ String RenderImageClip(const Value& image);
 String RenderImageClipFormat(const Image& img, const String& format);
 
 // --- Writing the system clipboard: each call opens and closes the clipboard itself ---
+// Each says whether it wrote everything: false when another program held the clipboard through
+// every try of OpenClipboardRetry, or the system refused a format's data (a format that failed does
+// not keep the ones after it from being written).
 // Forgets the delayed formats and empties the clipboard; the framework becomes its owner.
-void ClearClipboard();
+bool ClearClipboard();
 // The clipboard must be open. Null bytes announce the format for delayed rendering.
-void SetClipboardBytes(int code, const void* bytes, int length);
-void PutClipboardFormat(int code, const void* bytes, int length);
-void AppendClipboard(const char* formats, const void* bytes, int length);
-void AppendClipboard(const char* formats, const String& data);
+bool SetClipboardBytes(int code, const void* bytes, int length);
+bool PutClipboardFormat(int code, const void* bytes, int length);
+bool AppendClipboard(const char* formats, const void* bytes, int length);
+bool AppendClipboard(const char* formats, const String& data);
 // Announces each format of the list without data; render(data) gives its bytes when asked.
-void AppendClipboardDelayed(const char* formats, const Value& data, ClipItem::Render render);
+bool AppendClipboardDelayed(const char* formats, const Value& data, ClipItem::Render render);
 // "text" in the system code page.
-void AppendClipboardText(const String& text);
+bool AppendClipboardText(const String& text);
 // "text" and "wtext".
-void AppendClipboardWText(const WString& text);
-void WriteClipboardWText(const WString& text);
-// The typed format first, then "dib", both delayed; nothing for an empty image.
-void AppendClipboardImage(const Image& img);
-// Six tries, sleeping 10, 20, 40, 80 and 160 ms between them: a hold of about 300 ms by another
-// program is outlasted.
+bool AppendClipboardWText(const WString& text);
+bool WriteClipboardWText(const WString& text);
+// The typed format first, then "dib", both delayed; nothing (and true) for an empty image.
+bool AppendClipboardImage(const Image& img);
+// Six tries, waiting 10, 20, 40, 80 and 160 ms between them: a hold of about 300 ms by another
+// program is outlasted. The waits answer what other threads and processes send to the program's
+// windows (a holder may be waiting for the utility window to render a delayed format) and take
+// nothing else from the queue.
 bool OpenClipboardRetry();
 
 // --- Reading the system clipboard: one try to open it; empty when it fails or lacks the format ---

@@ -19,7 +19,7 @@ const UINT BATCH_MARK_MESSAGE = WM_APP + 1;
 // this many of input and paint.
 const int BATCH_BOUND = 100;
 
-// A mark posted to the utility window, with its number in wParam. The thread's posted messages come
+// A mark posted to the utility window, with its number in lParam. The thread's posted messages come
 // in the order they were posted, so it comes after every message waiting then. Whatever loop takes it
 // (a batch, one nested in a message it handles, or a loop of the system such as a menu's) dispatches
 // it to the utility window, which notes its number: a mark taken means every mark of its message
@@ -34,6 +34,8 @@ public:
     bool Posted() const { return posted_; }
     // Whether some loop has taken the mark.
     bool Taken() const;
+    // Whether the message is this mark, for a loop that removes messages without dispatching them.
+    bool Is(const MSG& msg) const;
 
 private:
     UINT  message_;
@@ -42,6 +44,6 @@ private:
 };
 
 // Called by the utility window for a mark it was given; false when the message is no mark.
-bool NoteQueueMark(UINT message, WPARAM number);
+bool NoteQueueMark(UINT message, LPARAM number);
 
 }

@@ -69,7 +69,8 @@ struct Batch {
     }
 
     // The translation of a press has posted its characters, if any; a mark posted behind them ends
-    // them, so the look for them never comes back empty (see ProcessEvents).
+    // them, so the look for them never comes back empty (see ProcessEvents). The look is one the
+    // messages other threads send meanwhile cannot make answer nothing while the mark waits.
     void TakeCharacters(bool system)
     {
         QueueMark mark(system ? WM_SYSCHAR : WM_CHAR);
@@ -96,15 +97,30 @@ static void TakeQuit(bool* quit)
         *quit = true;
 }
 
+// What a batch takes after its first message when more waited: the posted messages up to its mark
+// (a bound of them when the mark could not be posted), then the input and paint, then a quit.
+static void TakeTheRest(Batch& batch, const QueueMark& mark, bool* quit)
+{
+    for (int taken = 0; taken < BATCH_BOUND && (!mark.Posted() || !mark.Taken()) && !LoopLeft() && batch.Process(0);
+         taken++)
+        ;
+    for (int taken = 0; taken < BATCH_BOUND && !LoopLeft(); taken++)
+        if (!batch.Process(PM_QS_INPUT | PM_QS_PAINT)) {
+            TakeQuit(quit);
+            return;
+        }
+}
+
 // A batch takes only messages that waited when it began, and a bound of them, so the due timed
 // callbacks run soon after it however fast another thread posts and however long the queue has
-// grown. Its first message is whatever the system gives first; the batch's mark is posted before
-// that message is handled, and the batch goes on with the posted messages up to the mark (the system
-// gives every posted message before any other kind, so until the mark only posted ones come), then
-// the input and paint waiting, which a thread that keeps posting would otherwise hold back for good,
-// and a quit. What is posted meanwhile waits for the next batch; what the bound leaves, too (a batch
-// whose mark could not be posted takes its bound of posted messages). Two things keep the input in
-// the order the system gives it:
+// grown. Its first message is whatever the system gives first. When nothing else waits, that message
+// is the batch, as in a loop that drains the queue: three calls of the system, the look that finds
+// the queue empty included. Otherwise the batch's mark is posted before that message is handled, and
+// the batch goes on with the posted messages up to the mark (the system gives every posted message
+// before any other kind, so until the mark only posted ones come), then the input and paint waiting,
+// which a thread that keeps posting would otherwise hold back for good, and a quit. What is posted
+// meanwhile waits for the next batch; what the bound leaves, too. Two things keep the input in the
+// order the system gives it:
 // - A key press's translation posts its characters, which the system gives before any later input;
 //   a thread that keeps posting would put its posts before them. They are taken right after the
 //   press.
@@ -124,19 +140,14 @@ bool Ctrl::ProcessEvents(bool* quit)
         TimerProc(TimedCallbackClock());
         return false;
     }
-    QueueMark mark(BATCH_MARK_MESSAGE);
-    batch.Handle(first);
-    for (int taken = 0; taken < BATCH_BOUND && mark.Posted() && !mark.Taken() && !LoopLeft() && batch.Process(0);
-         taken++)
-        ;
-    bool inputTaken = false;
-    for (int taken = 0; taken < BATCH_BOUND && !LoopLeft(); taken++)
-        if (!batch.Process(PM_QS_INPUT | PM_QS_PAINT)) {
-            inputTaken = true;
-            break;
-        }
-    if (inputTaken && !LoopLeft())
-        TakeQuit(quit);
+    if (MessageWaits()) {
+        QueueMark mark(BATCH_MARK_MESSAGE);
+        batch.Handle(first);
+        if (!LoopLeft())
+            TakeTheRest(batch, mark, quit);
+    }
+    else
+        batch.Handle(first);
     TimerProc(TimedCallbackClock());
     NewImageCacheGeneration();
     return true;

@@ -55,10 +55,21 @@ bool PeekMessageOfKinds(MSG& msg, UINT kinds)
     return TakeMessage(msg, 0, WM_KEYFIRST - 1, kinds) || TakeMessage(msg, WM_KEYLAST + 1, UINT_MAX, kinds);
 }
 
+// Not restricted by kind: such a look, once it has answered a message another thread sent, looks for
+// nothing but sent messages (Wine), and so answers nothing while the characters wait. Only posted
+// messages have these numbers.
 bool PeekCharacterMessage(MSG& msg, bool system)
 {
-    return system ? TakeMessage(msg, WM_SYSCHAR, WM_SYSDEADCHAR, PM_QS_POSTMESSAGE)
-                  : TakeMessage(msg, WM_CHAR, WM_DEADCHAR, PM_QS_POSTMESSAGE);
+    return system ? TakeMessage(msg, WM_SYSCHAR, WM_SYSDEADCHAR, 0) : TakeMessage(msg, WM_CHAR, WM_DEADCHAR, 0);
+}
+
+bool MessageWaits()
+{
+    MSG msg;
+    if (drainingLevel != keysLeftAtLevel)
+        return PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    return PeekMessageA(&msg, nullptr, 0, WM_KEYFIRST - 1, PM_NOREMOVE) ||
+           PeekMessageA(&msg, nullptr, WM_KEYLAST + 1, UINT_MAX, PM_NOREMOVE);
 }
 
 bool Ctrl::PeekMsg(MSG& msg)

@@ -46,7 +46,7 @@ HWND UtilityWindow()
 // whichever loop runs it.
 LRESULT CALLBACK UtilityWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (NoteQueueMark(message, wParam))
+    if (NoteQueueMark(message, lParam))
         return 0;
     if (message == WM_TIMER && wParam == TICK_TIMER) {
         Ctrl::TimerProc(TimedCallbackClock());

@@ -1,8 +1,9 @@
 // Taking the window layer down after the application's main function: the remaining top-level
 // controls are closed first, then shutdown begins, after which no control sees another message, the
-// remaining windows are destroyed, the queue is emptied without dispatching and the overwatch thread
-// ends.
+// remaining windows are destroyed, the messages waiting are removed without dispatching and the
+// overwatch thread ends.
 #include "ClipInternal.h"
+#include "EventBatch.h"
 #include "Win32Layer.h"
 
 #include <ole2.h>
@@ -32,17 +33,42 @@ void Ctrl::CloseTopCtrls()
             c->Close();
 }
 
-// Removed messages are answered with one WM_QUIT so that the queue ends; a removed WM_PAINT does not
-// validate its window, so the window is validated here, or its WM_PAINT would come back forever.
+// The most posted messages a thread's queue holds on Windows (its default quota): the drain removes
+// no more of them than that, even where the platform has no quota or the mark could not be posted.
+static const int POSTED_BOUND = 10000;
+
+// A removed WM_PAINT does not validate its window, so the window is validated here, or its WM_PAINT
+// would come back forever.
+static void Drop(const MSG& msg)
+{
+    if (msg.message == WM_PAINT && msg.hwnd)
+        ValidateRect(msg.hwnd, nullptr);
+}
+
+// The messages that waited when the drain began are removed, as a batch of the event loop takes
+// them, without being dispatched: the posted ones up to a mark posted behind them, then the input and
+// paint, a bound of them. What a thread that keeps posting adds meanwhile stays, so the exit ends
+// however fast it posts. A message that is not dispatched needs no look at its window's character
+// width first: one call removes it. Removed messages are answered with one WM_QUIT, which is taken
+// last: the system gives it only once no posted message waits.
 static void DrainMessages()
 {
+    QueueMark mark(BATCH_MARK_MESSAGE);
     MSG msg;
-    while (Ctrl::PeekMsg(msg)) {
-        if (msg.message == WM_PAINT && msg.hwnd)
-            ValidateRect(msg.hwnd, nullptr);
-        if (msg.message != WM_QUIT)
-            PostQuitMessage(0);
+    bool removed = false;
+    for (int taken = 0; taken < POSTED_BOUND && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) && !mark.Is(msg);
+         taken++) {
+        Drop(msg);
+        removed = removed || msg.message != WM_QUIT;
     }
+    for (int taken = 0;
+         taken < BATCH_BOUND && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_PAINT); taken++) {
+        Drop(msg);
+        removed = true;
+    }
+    if (removed)
+        PostQuitMessage(0);
+    PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 void Ctrl::ExitWin32()

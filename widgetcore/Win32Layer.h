@@ -54,6 +54,8 @@ bool PeekMessageOfKinds(MSG& msg, UINT kinds);
 // Takes the next character message posted to the thread, of the system keys (WM_SYSCHAR,
 // WM_SYSDEADCHAR) or of the others (WM_CHAR, WM_DEADCHAR), as Ctrl::PeekMsg takes a message.
 bool PeekCharacterMessage(MSG& msg, bool system);
+// Whether a message Ctrl::PeekMsg would take waits, without taking it.
+bool MessageWaits();
 
 // One level of the framework's draining for its lifetime: Ctrl::ProcessEvents holds one, so that
 // the loops nested in the events it runs count one level deeper.

@@ -165,3 +165,34 @@ TEST(AnimateCtrl, SlidingWindowGrowsDownToItsTarget)
     EXPECT_EQ(Ctrl::ClientScreenRect(popup.GetHWND()), Rect(300, 300, 420, 380));
     popup.DestroyNativeWindow();
 }
+
+namespace {
+
+DWORD standingSince;
+bool  clockMoved;
+
+// A clock of the timed callbacks that stands still, as a program's own may: it moves past any
+// animation's end only once the test has waited its limit, so that a loop that waits for it ends and
+// says so.
+dword StandingClock()
+{
+    if (int(GetTickCount() - standingSince) < WAIT_LIMIT_MS)
+        return 5000;
+    clockMoved = true;
+    return 5000 + WAIT_LIMIT_MS;
+}
+
+}
+
+TEST(AnimateCtrl, AClockOfTheTimedCallbacksThatStandsStillDoesNotHoldTheAnimation)
+{
+    Moving m;
+    m.SetRect(100, 100, 100, 1);
+    standingSince = GetTickCount();
+    clockMoved = false;
+    SetTimedCallbackClock(StandingClock);
+    AnimateCtrl(m, Rect(100, 100, 200, 251), 1);
+    SetTimedCallbackClock(nullptr);
+    EXPECT_FALSE(clockMoved) << "the animation ended only once its clock moved, " << WAIT_LIMIT_MS << " ms on";
+    EXPECT_EQ(m.GetRect(), Rect(100, 100, 200, 251));
+}

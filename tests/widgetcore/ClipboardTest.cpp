@@ -347,6 +347,132 @@ TEST(Clipboard, OpenClipboardRetryOutlastsAQuarterSecondHold)
 
 namespace {
 
+// Refuses the first `refusals` tries, then opens the clipboard.
+int refusals;
+
+BOOL WINAPI OpenerRefusingAtFirst(HWND owner)
+{
+    return refusals-- > 0 ? FALSE : OpenClipboard(owner);
+}
+
+// A writer and what it leaves on the clipboard when it succeeds (empty: nothing to read back).
+struct WriterCase {
+    const char*           what;
+    std::function<bool()> write;
+};
+
+}
+
+// A writer tells its caller when another program held the clipboard through every try; a list of
+// formats goes on with the next format after one that failed.
+TEST(Clipboard, AWriteThatFindsTheClipboardHeldThroughEveryTrySaysSo)
+{
+    String marker = Marker("held");
+    const WriterCase writers[] = {
+        {"ClearClipboard", [] { return ClearClipboard(); }},
+        {"AppendClipboard", [&] { return AppendClipboard("Jov test held", marker); }},
+        {"AppendClipboardDelayed", [&] { return AppendClipboardDelayed("Jov test held", marker, CountedRender); }},
+        {"WriteClipboardWText", [&] { return WriteClipboardWText(marker.ToWide()); }},
+    };
+    for (const WriterCase& w : writers) {
+        SetClipboardOpener(RefusingOpener);
+        bool written = w.write();
+        SetClipboardOpener(nullptr);
+        EXPECT_FALSE(written) << w.what;
+    }
+
+    bool written = true;
+    EXPECT_TRUE(RoundTrip([&] {
+        ClearClipboard();
+        refusals = 6;
+        SetClipboardOpener(OpenerRefusingAtFirst);
+        written = AppendClipboard("Jov test held first;Jov test held second", marker);
+        SetClipboardOpener(nullptr);
+        return ReadClipboard("Jov test held second").StartsWith(marker.Begin(), marker.GetLength()) &&
+               !IsClipboardAvailable("Jov test held first");
+    }));
+    EXPECT_FALSE(written);
+}
+
+namespace {
+
+// A thread of its own, with a window of its own, that opens the clipboard and asks for a format
+// announced without data: the system asks the clipboard's owner for it and waits for its answer,
+// holding the clipboard meanwhile. Plain C data only.
+struct Asker {
+    UINT   code = 0;
+    HANDLE opened = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    char   got[64] = {};
+
+    ~Asker()
+    {
+        CloseHandle(opened);
+        CloseHandle(done);
+    }
+
+    static DWORD WINAPI Run(void* p)
+    {
+        Asker& a = *static_cast<Asker*>(p);
+        HWND own = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        if (OpenClipboardWhenFree(own)) {
+            SetEvent(a.opened);
+            if (HANDLE data = GetClipboardData(a.code))
+                if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+                    SIZE_T size = GlobalSize(data);
+                    memcpy(a.got, bytes, size < sizeof(a.got) - 1 ? size : sizeof(a.got) - 1);
+                    GlobalUnlock(data);
+                }
+            CloseClipboard();
+        }
+        DestroyWindow(own);
+        SetEvent(a.done);
+        return 0;
+    }
+};
+
+}
+
+// Another thread holds the clipboard while it waits for the framework to render a delayed format,
+// as a clipboard tool that reads every format of a copy does; the program copies again meanwhile.
+// The write's retry answers the request, so the holder gets the delayed data and lets go, and the
+// new text is written. The write begins once the request waits for the GUI thread.
+TEST(Clipboard, AWriteAnswersAHolderThatWaitsForADelayedFormat)
+{
+    String marker = Marker("asked");
+    String after = Marker("after");
+    Asker* last = nullptr;
+    bool written = false;
+    auto copyAgainWhileAsked = [&] {
+        renders = 0;
+        ClearClipboard();
+        AppendClipboardDelayed("Jov test asked", marker, CountedRender);
+        delete last;
+        Asker* a = last = new Asker;
+        a->code = UINT(ClipFormatCode("Jov test asked"));
+        HANDLE thread = CreateThread(nullptr, 0, Asker::Run, a, 0, nullptr);
+        HANDLE openedOrDone[2] = {a->opened, a->done};
+        bool opened = WaitForMultipleObjects(2, openedOrDone, FALSE, WAIT_LIMIT_MS) == WAIT_OBJECT_0;
+        // The request is sent to the utility window: a message sent to the thread waits, unanswered.
+        bool asked = opened && MsgWaitForMultipleObjectsEx(1, &a->done, WAIT_LIMIT_MS, QS_SENDMESSAGE,
+                                                           MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0 + 1;
+        written = asked && AppendClipboard("text", after);
+        // A holder still waiting for its answer gets it here.
+        PumpUntil([a] { return WaitForSingleObject(a->done, 0) == WAIT_OBJECT_0; });
+        AwaitThread(thread, "the thread asking for the delayed format");
+        CloseHandle(thread);
+        return asked && ReadClipboardText() == after && String(a->got) == marker && renders == 1;
+    };
+    EXPECT_TRUE(RoundTrip(copyAgainWhileAsked));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadClipboardText(), after);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(String(last->got), marker);
+    delete last;
+}
+
+namespace {
+
 // WidgetCoreClipProgram.exe copied into a folder of its own, where it leaves its user log.
 class ClipProgram {
 public:

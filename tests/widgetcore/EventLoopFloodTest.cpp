@@ -2,6 +2,7 @@
 // without pause and input comes meanwhile: a batch takes what waited when it began and a bound more,
 // so the timed callbacks keep their turn and a loop asked to end ends; the posts and the input keep
 // their order, and the keys their modifiers.
+#include "ImportEntry.h"
 #include "Input.h"
 #include "TopWindows.h"
 
@@ -219,6 +220,43 @@ TEST(EventLoopFlood, AMessagePostedDuringABatchWaitsForTheNext)
 
 namespace {
 
+BOOL (WINAPI* systemPostMessageA)(HWND, UINT, WPARAM, LPARAM);
+
+// Refuses the batch's mark, as the system refuses any post to a queue that holds its quota of posted
+// messages (10,000 on Windows), and passes every other post on.
+BOOL WINAPI RefuseBatchMarks(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hwnd == UtilityWindow() && message == BATCH_MARK_MESSAGE) {
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+        return FALSE;
+    }
+    return systemPostMessageA(hwnd, message, wParam, lParam);
+}
+
+}
+
+// The import table's entry of the call the mark is posted with, filled by the loader.
+extern "C" BOOL (WINAPI* __imp_PostMessageA)(HWND, UINT, WPARAM, LPARAM);
+
+// A batch whose mark could not be posted does not know where what waited ends: it takes a bound of
+// posted messages after its first, as many as it would take up to its mark.
+TEST(EventLoopFlood, ABatchWhoseMarkCannotBePostedTakesItsBoundOfPostedMessages)
+{
+    MessageOnlyWindow probe;
+    int taken = 0;
+    probe.onMessage = [&](UINT message, WPARAM) { taken += message == WM_USER + 1; };
+    ASSERT_TRUE(TakePostedMessages(probe));
+    for (int i = 0; i < 2 * BATCH_BOUND; i++)
+        PostMessageW(probe.hwnd, WM_USER + 1, 0, 0);
+    systemPostMessageA = ReplaceImport(&__imp_PostMessageA, RefuseBatchMarks);
+    Ctrl::ProcessEvents();
+    ReplaceImport(&__imp_PostMessageA, systemPostMessageA);
+    EXPECT_EQ(taken, 1 + BATCH_BOUND);
+    EXPECT_TRUE(PumpUntil([&] { return taken == 2 * BATCH_BOUND; }));
+}
+
+namespace {
+
 // One stroke of the input: a letter key with the modifier held around it (0: none), or a click
 // (vk 0).
 struct Stroke {
@@ -226,14 +264,15 @@ struct Stroke {
     WORD modifier;
 };
 
-// keys letter keys, one in five with Shift and one in five with Ctrl, and a click after every tenth.
-std::vector<Stroke> Strokes(int keys)
+// keys letter keys, one in five with Shift and one in five with Ctrl, and when asked a click after
+// every tenth.
+std::vector<Stroke> Strokes(int keys, bool clicks = true)
 {
     std::vector<Stroke> strokes;
     for (int i = 0; i < keys; i++) {
         WORD modifier = i % 5 == 1 ? VK_SHIFT : i % 5 == 3 ? VK_CONTROL : 0;
         strokes.push_back({WORD('A' + i % 26), modifier});
-        if (i % 10 == 9)
+        if (clicks && i % 10 == 9)
             strokes.push_back({0, 0});
     }
     return strokes;
@@ -258,28 +297,110 @@ std::vector<std::string> InputOf(const std::vector<Stroke>& strokes)
     return input;
 }
 
-// Gives the strokes from a thread of its own, 0 to 3 ms apart as a fast typist does, the clicks at
-// the pointer's place; done is set once all have been given.
+// Gives the strokes from a thread of its own, 0 to 3 ms apart as a fast typist does, the keys of
+// `together` strokes in a row by one input call (so that the next key already waits when one is
+// taken), the clicks by themselves at the pointer's place; done is set once all have been given.
 struct Typist {
     const std::vector<Stroke>* strokes;
+    int                        together = 1;
     volatile LONG              done = 0;
 
     static DWORD WINAPI Run(void* p)
     {
         Typist* t = static_cast<Typist*>(p);
-        int i = 0;
-        for (const Stroke& s : *t->strokes) {
-            if (s.vk)
-                PressInOneInput(s.vk, s.modifier);
-            else {
+        const std::vector<Stroke>& strokes = *t->strokes;
+        int pause = 0;
+        for (size_t i = 0; i < strokes.size(); Sleep(DWORD(pause++ % 4))) {
+            if (!strokes[i].vk) {
                 MouseButton(1, true);
                 MouseButton(1, false);
+                i++;
+                continue;
             }
-            Sleep(DWORD(i++ % 4));
+            INPUT in[32] = {};
+            int n = 0;
+            auto add = [&](WORD key, bool down) {
+                in[n].type = INPUT_KEYBOARD;
+                in[n].ki.wVk = key;
+                in[n].ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+                n++;
+            };
+            for (int k = 0; k < t->together && i < strokes.size() && strokes[i].vk; k++, i++) {
+                if (strokes[i].modifier)
+                    add(strokes[i].modifier, true);
+                add(strokes[i].vk, true);
+                add(strokes[i].vk, false);
+                if (strokes[i].modifier)
+                    add(strokes[i].modifier, false);
+            }
+            SendInput(UINT(n), in, sizeof(INPUT));
         }
         InterlockedExchange(&t->done, 1);
         return 0;
     }
+};
+
+const UINT SENT_MESSAGE = WM_USER + 8;
+
+// Two threads that send a window of the GUI thread SENT_MESSAGE (with the sender's number) without
+// pause, until stopped or until the wait limit has passed. A sender waits in each send until the
+// GUI thread answers, which any look at its queue does, so the end answers them until both are gone.
+class Senders {
+public:
+    explicit Senders(HWND to) : to_(to)
+    {
+        for (int i = 0; i < 2; i++) {
+            self_[i] = {this, i};
+            threads_[i] = CreateThread(nullptr, 0, Run, &self_[i], 0, nullptr);
+        }
+    }
+    ~Senders()
+    {
+        InterlockedExchange(&stop_, 1);
+        for (DWORD end = GetTickCount() + WAIT_LIMIT_MS; Running() && int(GetTickCount() - end) < 0;) {
+            MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+            MSG msg;
+            PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        for (HANDLE t : threads_)
+            if (t) {
+                AwaitThread(t, "a sending thread");
+                CloseHandle(t);
+            }
+    }
+    Senders(const Senders&) = delete;
+    Senders& operator=(const Senders&) = delete;
+
+    bool Started() const { return threads_[0] && threads_[1]; }
+
+private:
+    struct Self {
+        Senders* senders;
+        int      number;
+    };
+
+    static DWORD WINAPI Run(void* p)
+    {
+        Self* self = static_cast<Self*>(p);
+        Senders* s = self->senders;
+        for (DWORD end = GetTickCount() + WAIT_LIMIT_MS;
+             !InterlockedCompareExchange(&s->stop_, 0, 0) && int(GetTickCount() - end) < 0;)
+            SendMessageW(s->to_, SENT_MESSAGE, WPARAM(self->number), 0);
+        return 0;
+    }
+
+    bool Running() const
+    {
+        for (HANDLE t : threads_)
+            if (t && WaitForSingleObject(t, 0) == WAIT_TIMEOUT)
+                return true;
+        return false;
+    }
+
+    HWND          to_;
+    Self          self_[2];
+    HANDLE        threads_[2] = {};
+    volatile LONG stop_ = 0;
 };
 
 // How a flooded loop is asked to end once every stroke has been taken: by a timed callback, by the
@@ -436,6 +557,47 @@ public:
         return run;
     }
 
+    // The input the child takes of the strokes, given two by two while two other threads send a
+    // window of this thread messages without pause, once both have been answered; the loop ends once
+    // every stroke has been taken. Empty, with what it lacked in the log, when the senders were not
+    // answered or the loop did not take every stroke within its limit.
+    std::vector<std::string> RunWhileOthersSend(const std::vector<Stroke>& strokes)
+    {
+        MessageOnlyWindow target;
+        bool answered[2] = {false, false};
+        target.onMessage = [&](UINT message, WPARAM sender) {
+            if (message == SENT_MESSAGE && sender < 2)
+                answered[sender] = true;
+        };
+        Senders senders(target.hwnd);
+        if (!senders.Started() || !PumpUntil([&] { return answered[0] && answered[1]; })) {
+            log.push_back("the sending threads were not answered");
+            return {};
+        }
+        Typist typist{&strokes, 2};
+        const size_t all = InputOf(strokes).size();
+        DWORD deadline = GetTickCount() + 3 * WAIT_LIMIT_MS;
+        bool hung = false;
+        int owner;
+        StartTimedCallback(-1, Fn([&] {
+            hung = int(GetTickCount() - deadline) >= 0;
+            if (hung || (typist.done && Taken().size() >= all))
+                top.EndLoop();
+        }), &owner);
+        HANDLE typing = CreateThread(nullptr, 0, Typist::Run, &typist, 0, nullptr);
+        if (typing) {
+            Ctrl::EventLoop(&top);
+            AwaitThread(typing, "the typing thread");
+            CloseHandle(typing);
+        }
+        StopTimedCallbacks(&owner);
+        std::vector<std::string> input = Taken();
+        log.clear();
+        if (hung)
+            log.push_back("the loop had not taken every stroke after " + std::to_string(3 * WAIT_LIMIT_MS) + " ms");
+        return input;
+    }
+
 private:
     // The child's input so far, as InputOf gives it.
     std::vector<std::string> Taken() const
@@ -458,6 +620,22 @@ private:
     }
 };
 
+// Where the input taken first differs from what the strokes give, and whether it lacks any; empty
+// when it is all there in order.
+std::string InputFaults(const std::vector<std::string>& taken, const std::vector<Stroke>& strokes)
+{
+    std::string faults;
+    std::vector<std::string> input = InputOf(strokes);
+    for (size_t i = 0; i < input.size() && i < taken.size(); i++)
+        if (taken[i] != input[i]) {
+            faults += "input " + std::to_string(i) + " came as " + taken[i] + ", not " + input[i] + "\n";
+            break;
+        }
+    if (taken.size() != input.size())
+        faults += std::to_string(taken.size()) + " inputs came, not " + std::to_string(input.size()) + "\n";
+    return faults;
+}
+
 // What went wrong in a run, one fault a line; empty when nothing did.
 std::string FloodFaults(const FloodRun& run, const std::vector<Stroke>& strokes)
 {
@@ -472,15 +650,7 @@ std::string FloodFaults(const FloodRun& run, const std::vector<Stroke>& strokes)
         faults += run.takenAfterAsk < 0 ? "the loop was never asked to end\n"
                                         : "the loop took " + std::to_string(run.takenAfterAsk) +
                                               " posts after it was asked to end\n";
-    std::vector<std::string> input = InputOf(strokes);
-    for (size_t i = 0; i < input.size() && i < run.input.size(); i++)
-        if (run.input[i] != input[i]) {
-            faults += "input " + std::to_string(i) + " came as " + run.input[i] + ", not " + input[i] + "\n";
-            break;
-        }
-    if (run.input.size() != input.size())
-        faults += std::to_string(run.input.size()) + " inputs came, not " + std::to_string(input.size()) + "\n";
-    return faults;
+    return faults + InputFaults(run.input, strokes);
 }
 
 }
@@ -498,6 +668,19 @@ TEST(EventLoopFlood, TimedCallbacksKeepTheirTurnAndInputItsOrderUnderAFloodOfPos
         ASSERT_TRUE(w.Open()) << what << "\n" << Join(w.log);
         EXPECT_EQ(FloodFaults(w.Run(strokes, ask), strokes), "") << what;
     }
+}
+
+// 100 keys given while two other threads send a window of the GUI thread messages without pause,
+// which every look at the queue answers first: each key comes in order with its modifier and its
+// character right after it, though the keys come two by two, so that the next one already waits
+// when a key's characters are looked for.
+TEST(EventLoopFlood, AKeysCharacterComesRightAfterItWhileOtherThreadsSendMessages)
+{
+    std::vector<Stroke> strokes = Strokes(100, false);
+    FloodedWindow w;
+    ASSERT_TRUE(w.Open()) << Join(w.log);
+    std::vector<std::string> input = w.RunWhileOthersSend(strokes);
+    EXPECT_EQ(InputFaults(input, strokes), "") << Join(w.log);
 }
 
 // The end of the session stays for the rest of the process, so it comes in a process of its own.

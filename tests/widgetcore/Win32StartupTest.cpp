@@ -1,5 +1,6 @@
 // What start-up leaves behind (the classes, the utility window and its timer) and what shutdown does
 // to the windows, the messages and the controls still there.
+#include "ImportEntry.h"
 #include "OwnWindows.h"
 #include "Windows.h"
 
@@ -41,18 +42,6 @@ BOOL WINAPI RecordKillTimer(HWND hwnd, UINT_PTR id)
 {
     timerCalls += "KillTimer " + WindowName(hwnd) + " " + std::to_string(id) + "\n";
     return systemKillTimer(hwnd, id);
-}
-
-// Points an entry of the import table elsewhere; returns what it pointed to.
-template <class F>
-F* ReplaceImport(F** entry, F* with)
-{
-    DWORD protection;
-    VirtualProtect(entry, sizeof(*entry), PAGE_READWRITE, &protection);
-    F* was = *entry;
-    *entry = with;
-    VirtualProtect(entry, sizeof(*entry), protection, &protection);
-    return was;
 }
 
 }
@@ -243,6 +232,62 @@ TEST(Win32Exit, ShutdownDestroysWindowsAndDropsMessagesWithoutNotifyingControls)
               "shutting down 1, seen \"\", window 0, still attached 1, queued 0\n"
               "hot key free 1\n"
               "late seen \"\", mapped 0\n");
+}
+
+namespace {
+
+// Posts to a thread without pause from a thread of its own, numbering the posts from 1, until told
+// to stop, or until four times the wait limit has passed: past the limit of the child it runs in, so
+// that an exit that waits for the posts to end fails the child's test. Plain C data only.
+struct ThreadPoster {
+    DWORD         to;
+    volatile LONG posted = 0;
+    volatile LONG stop = 0;
+    volatile LONG stoppedByItself = 0;
+
+    static DWORD WINAPI Run(void* p)
+    {
+        ThreadPoster& t = *static_cast<ThreadPoster*>(p);
+        for (DWORD end = GetTickCount() + 4 * WAIT_LIMIT_MS; !InterlockedCompareExchange(&t.stop, 0, 0);) {
+            if (int(GetTickCount() - end) >= 0) {
+                InterlockedExchange(&t.stoppedByItself, 1);
+                break;
+            }
+            PostThreadMessageW(t.to, WM_USER + 9, WPARAM(InterlockedIncrement(&t.posted)), 0);
+        }
+        return 0;
+    }
+};
+
+}
+
+// A worker still posting to the GUI thread when the window layer goes down: the exit removes what
+// waited when it began and ends while the worker goes on posting.
+TEST_CHILD(ExitWhileAThreadPosts)
+{
+    Ctrl::InitWin32(GetModuleHandleA(nullptr));
+    ThreadPoster poster{GetCurrentThreadId()};
+    HANDLE thread = CreateThread(nullptr, 0, ThreadPoster::Run, &poster, 0, nullptr);
+    while (InterlockedCompareExchange(&poster.posted, 0, 0) < 100 && WaitForSingleObject(thread, 1) == WAIT_TIMEOUT)
+        ;
+    // Every post numbered below this one was made before the exit began.
+    long waiting = InterlockedCompareExchange(&poster.posted, 0, 0);
+    Ctrl::ExitWin32();
+    bool posting = !InterlockedCompareExchange(&poster.stoppedByItself, 0, 0);
+    InterlockedExchange(&poster.stop, 1);
+    AwaitThread(thread, "the posting thread");
+    CloseHandle(thread);
+    MSG msg;
+    bool left = PeekMessageW(&msg, nullptr, WM_USER + 9, WM_USER + 9, PM_NOREMOVE) && long(msg.wParam) < waiting;
+    printf("%s; %s\n", posting ? "the exit ended while the thread posted" : "the exit ended when the thread stopped posting",
+           left ? "a post made before it began was left" : "what waited when it began was removed");
+}
+
+TEST(Win32Exit, TheExitEndsWhileAThreadStillPostsToTheGuiThread)
+{
+    ChildResult r = RunChild("ExitWhileAThreadPosts", 2 * WAIT_LIMIT_MS);
+    EXPECT_EQ(r.exitCode, 0u);
+    EXPECT_EQ(ChildText(r), "the exit ended while the thread posted; what waited when it began was removed\n");
 }
 
 namespace {

@@ -1,11 +1,14 @@
 // A program of raw Win32 calls alone, no framework: a window takes 1,000 letter keys (one in five
 // with Shift, one in five with Ctrl) and a click after every tenth, all given by SendInput from a
 // thread 0 to 3 ms apart, while another thread posts to a window of the GUI thread once a
-// millisecond; a plain GetMessageW, TranslateMessage, DispatchMessageW loop takes them. It prints
-// how many characters came without their modifier. Run by hand (see the README):
-//   RawKeysUnderFlood [moves|still] [flood|quiet]
+// millisecond; a loop that waits for input and drains the queue (PeekMessageW, TranslateMessage,
+// DispatchMessageW) takes them. It prints how many characters came without their modifier, and how
+// many looks at the queue found nothing (QueueLooks.h). Run by hand (see the README):
+//   RawKeysUnderFlood [moves|still] [flood|quiet|unthrottled]
 // "moves" gives each click with a move of the pointer to a new place in the window, "still" clicks
-// where the pointer already is; "quiet" posts nothing.
+// where the pointer already is; "quiet" posts nothing, "unthrottled" posts without pause.
+#include "QueueLooks.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -17,7 +20,7 @@ namespace {
 
 HWND          window, sink;
 volatile LONG stop;
-bool          moves = true, flood = true;
+bool          moves = true, flood = true, unthrottled = false;
 std::string   taken, given;
 int           clicks;
 
@@ -40,7 +43,8 @@ DWORD WINAPI Post(void*)
 {
     while (flood && !InterlockedCompareExchange(&stop, 0, 0)) {
         PostMessageW(sink, WM_USER + 7, 0, 0);
-        Sleep(1);
+        if (!unthrottled)
+            Sleep(1);
     }
     return 0;
 }
@@ -97,6 +101,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; i++) {
         moves = moves && strcmp(argv[i], "still") != 0;
         flood = flood && strcmp(argv[i], "quiet") != 0;
+        unthrottled = unthrottled || strcmp(argv[i], "unthrottled") == 0;
     }
     WNDCLASSW wc = {};
     wc.lpfnWndProc = Proc;
@@ -119,6 +124,7 @@ int main(int argc, char** argv)
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
+    CountQueueLooks();
     HANDLE poster = CreateThread(nullptr, 0, Post, nullptr, 0, nullptr);
     HANDLE typist = CreateThread(nullptr, 0, Type, nullptr, 0, nullptr);
     DWORD end = GetTickCount() + 60000;
@@ -137,8 +143,10 @@ int main(int argc, char** argv)
             bool withoutModifier = taken[i] == (given[i] < 32 ? given[i] + 'a' - 1 : given[i] - 'A' + 'a');
             (withoutModifier ? lost : other)++;
         }
-    printf("%s, %s: %zu of %zu characters, %d clicks of 100; %d without their modifier, %d otherwise wrong\n",
-           moves ? "clicks with moves" : "clicks in place", flood ? "a post a millisecond" : "no posts", taken.size(),
-           given.size(), clicks, lost, other);
+    const QueueLooks& looks = CountedLooks();
+    printf("%s, %s: %zu of %zu characters, %d clicks of 100; %d without their modifier, %d otherwise wrong; "
+           "%ld looks found nothing, %ld of them while input waited; %ld waits\n",
+           moves ? "clicks with moves" : "clicks in place", !flood ? "no posts" : unthrottled ? "posts without pause" : "a post a millisecond", taken.size(),
+           given.size(), clicks, lost, other, looks.empty, looks.amidInput, looks.waits);
     return 0;
 }
