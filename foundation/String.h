@@ -249,6 +249,8 @@ public:
 
     String& operator+=(const String& s)          { Append(s); return *this; }
     String& operator+=(const char* s)            { Append(s); return *this; }
+    // An int here, as after +, is a character code (65 appends "A"); << appends a number in digits
+    // (foundation/NumberFormat.h) and a Value's ToText (services/Value.h).
     String& operator+=(char c)                   { AppendChar(byte(c)); return *this; }
 
     void        Shrink();

@@ -137,10 +137,11 @@ public:
     bool     IsVoidOrError() const       { dword t = TypeNumber(); return t == VOID_VALUE || t == ERROR_VALUE; }
     // 0 for every Null, so that all Nulls, equal to each other, hash alike.
     unsigned Hash() const                { return IsNull() ? 0 : rep_->Hash(); }
+    // The value as a cell or a label shows it, a number in digits; ToString is not that.
     String   ToText() const              { return rep_->ToText(); }
 
     // Conversions of the plain types; a Null value of any type gives the target's Null. A value of
-    // a type the conversion does not take gives the Null too.
+    // a type the conversion does not take gives the Null too: ToString of a number is "".
     int     ToInt() const;
     int64   ToInt64() const;
     double  ToDouble() const;

@@ -555,6 +555,9 @@ public:
     void         RefocusOnClick();
     static void  IgnoreMouseIfButtonDown();
     static void  EndMouseIgnoreIfUp();
+    // Runs cb at once on the calling thread, whichever that is. The window layer passes its native
+    // calls through it, all on the GUI thread; it is no way for another thread to reach the GUI
+    // thread (a worker posts a message to a window's GetHWND() for that).
     static void  CallInGuiThread(Callback cb)  { cb.Invoke(); }
     static Rect  GetVirtualWorkArea();
     Rect         GetWorkArea() const;

@@ -9,7 +9,9 @@
 
 namespace Jov {
 
-// delay >= 0 runs once, delay ms from now; a negative delay repeats every -delay ms.
+// delay >= 0 runs once, delay ms from now; a negative delay repeats every -delay ms, each period
+// counted from the pass that ran it, so a late run delays every later one: a clock re-arms a single
+// callback for its next whole second instead.
 void StartTimedCallback(int delay, Callback cb, void* id);
 void StopTimedCallbacks(void* id);
 // Every entry whose id lies in [lo, hi), in unsigned address order, running ones included.

@@ -21,8 +21,9 @@ public:
 
 class Label : public StaticText {
 public:
-    // Shows the text as it is ('&' included) and forgets any access key, so the next assignment may
-    // pick a new one.
+    // Shows the text as it is ('&' included) and forgets any access key, so the next assignment, when
+    // the window opens, may pick one from the text: SetText("Folder:") before an edit field shows
+    // its F underlined, unless SetNoAutoAccessKey.
     Label& SetText(const char* text);
     // Strips the '&' marker and keeps the letter after it as the access key.
     Label& SetTextWithKey(const char* text);

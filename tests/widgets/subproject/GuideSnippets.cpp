@@ -1,7 +1,9 @@
 // The snippets of GUIDE.md, each where the guide places it, compiled by the test run for both targets
 // (scripts/compile-guide-snippets.sh, which writes each snippet to NAME.inc). The guide's snippets
 // are parts of a program: the members and functions around each include are the ones it uses, and
-// they stand in for the rest of that program. Compiled only, never linked or run.
+// they stand in for the rest of that program. The worker's window, which the guide quotes from
+// PrimesWindow.h, is compiled here too, by the same line. Compiled only, never linked or run (the
+// widget tests run the worker's window).
 #include "Widgets.h"
 
 using namespace Jov;
@@ -57,6 +59,20 @@ struct Budgets : TopWindow {
 #include "date-format.inc"
     }
 
+    String Summary(const String& name)
+    {
+        double total = Total();
+        int    count = list.GetCount();
+#include "string-append.inc"
+        return title;
+    }
+
+    String CountWhat()
+    {
+#include "word-count.inc"
+        return report;
+    }
+
     void FileMenu(Bar& bar)
     {
 #include "recent-files.inc"
@@ -93,3 +109,15 @@ struct Budgets : TopWindow {
 // namespace scope as the guide shows them.
 #include "sketch.inc"
 #include "sketch-picture.inc"
+
+// Section 3's worker thread: the window, quoted whole from the file the tests run, and the program's
+// GuiAppMain, at namespace scope as the guide shows them.
+#include "PrimesWindow.h"
+#include "primes-main.inc"
+
+// Section 3's clock is a method of a window with a status bar.
+struct Scanner : TopWindow {
+    StatusBar status;
+
+#include "status-clock.inc"
+};
