@@ -6,8 +6,7 @@
 // block, each release finds it still there (the line the release touches anyway), so that blocks
 // missing, shared or overlapping stop the benchmark.
 #include "Bench.h"
-
-#include "foundation/Heap.h"
+#include "BenchAllocators.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,16 +55,6 @@ void Untag(void* p, unsigned tag)
     faults += *static_cast<unsigned*>(p) != tag;
     A::Free(p);
 }
-
-struct JovHeap {
-    static void* Alloc(size_t n) { return Jov::AllocMemory(n); }
-    static void  Free(void* p) { Jov::ReleaseMemory(p); }
-};
-
-struct Malloc {
-    static void* Alloc(size_t n) { return malloc(n); }
-    static void  Free(void* p) { free(p); }
-};
 
 struct ProcessHeap {
     static void* Alloc(size_t n) { return HeapAlloc(GetProcessHeap(), 0, n); }

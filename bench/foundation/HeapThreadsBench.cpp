@@ -5,8 +5,7 @@
 // Under Wine the baseline is Wine's heap, which serialises its threads on one lock. Every block carries
 // a tag that its release checks, so that blocks lost or shared between threads stop the benchmark.
 #include "Bench.h"
-
-#include "foundation/Heap.h"
+#include "BenchAllocators.h"
 
 #include <atomic>
 #include <cstdio>
@@ -32,16 +31,6 @@ struct Random {
 size_t BlockSize(Random& r) { return r.Next() % 8 ? 16 + r.Next() % 561 : 577 + r.Next() % 8000; }
 
 std::atomic<long long> faults{ 0 };
-
-struct JovHeap {
-    static void* Alloc(size_t n) { return Jov::AllocMemory(n); }
-    static void  Free(void* p) { Jov::ReleaseMemory(p); }
-};
-
-struct Malloc {
-    static void* Alloc(size_t n) { return malloc(n); }
-    static void  Free(void* p) { free(p); }
-};
 
 template <class A>
 void* Tagged(size_t n, unsigned tag)

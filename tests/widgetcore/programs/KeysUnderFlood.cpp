@@ -6,6 +6,7 @@
 // the loop can be set beside the raw one. Run by hand (see the README), with the same arguments:
 //   KeysUnderFlood [moves|still] [flood|quiet|unthrottled]
 // The threads that give the input and the posts use plain C data only.
+#include "FloodInput.h"
 #include "QueueLooks.h"
 
 #include "widgetcore/Mouse.h"
@@ -13,17 +14,14 @@
 #include "widgetcore/TopWindow.h"
 
 #include <cstdio>
-#include <cstring>
 
 using namespace Jov;
+using namespace FloodInput;
 
 namespace {
 
 const int KEYS = 1000;
 
-HWND          sink;
-volatile LONG stop;
-bool          moves = true, flood = true, unthrottled = false;
 // The modifier of each key given (0, VK_SHIFT, VK_CONTROL), and of each press taken as the flags
 // the framework gave it.
 WORD          givenModifier[KEYS];
@@ -49,39 +47,6 @@ public:
 LRESULT CALLBACK SinkProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return message == WM_USER + 7 ? 0 : DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-DWORD WINAPI Post(void*)
-{
-    while (flood && !InterlockedCompareExchange(&stop, 0, 0)) {
-        PostMessageW(sink, WM_USER + 7, 0, 0);
-        if (!unthrottled)
-            Sleep(1);
-    }
-    return 0;
-}
-
-void KeyEvent(WORD vk, bool up)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
-void Click(int x, int y)
-{
-    INPUT in[2] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = x * 65536 / GetSystemMetrics(SM_CXSCREEN);
-        i.mi.dy = y * 65536 / GetSystemMetrics(SM_CYSCREEN);
-    }
-    DWORD move = moves ? MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE : 0;
-    in[0].mi.dwFlags = move | MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = move | MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
 }
 
 RECT      windowRect;
@@ -121,11 +86,7 @@ DWORD WINAPI Type(void*)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; i++) {
-        moves = moves && strcmp(argv[i], "still") != 0;
-        flood = flood && strcmp(argv[i], "quiet") != 0;
-        unthrottled = unthrottled || strcmp(argv[i], "unthrottled") == 0;
-    }
+    ReadArguments(argc, argv);
     Ctrl::InitWin32(GetModuleHandleA(nullptr));
     {
         WNDCLASSW wc = {};
@@ -171,8 +132,7 @@ int main(int argc, char** argv)
         const QueueLooks& looks = CountedLooks();
         printf("%s, %s: %d of %d presses, %d clicks of 100; %d without their modifier, %d otherwise wrong; "
                "%ld looks found nothing, %ld of them while input waited; %ld waits\n",
-               moves ? "clicks with moves" : "clicks in place", !flood ? "no posts" : unthrottled ? "posts without pause" : "a post a millisecond", taken,
-               KEYS, clicks, lost, other, looks.empty, looks.amidInput, looks.waits);
+               ClicksChosen(), PostsChosen(), taken, KEYS, clicks, lost, other, looks.empty, looks.amidInput, looks.waits);
         keys.Close();
         DestroyWindow(sink);
     }

@@ -7,20 +7,20 @@
 //   RawKeysUnderFlood [moves|still] [flood|quiet|unthrottled]
 // "moves" gives each click with a move of the pointer to a new place in the window, "still" clicks
 // where the pointer already is; "quiet" posts nothing, "unthrottled" posts without pause.
+#include "FloodInput.h"
 #include "QueueLooks.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+
+using namespace FloodInput;
 
 namespace {
 
-HWND          window, sink;
-volatile LONG stop;
-bool          moves = true, flood = true, unthrottled = false;
+HWND          window;
 std::string   taken, given;
 int           clicks;
 
@@ -39,39 +39,6 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-DWORD WINAPI Post(void*)
-{
-    while (flood && !InterlockedCompareExchange(&stop, 0, 0)) {
-        PostMessageW(sink, WM_USER + 7, 0, 0);
-        if (!unthrottled)
-            Sleep(1);
-    }
-    return 0;
-}
-
-void Key(WORD vk, bool up)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
-void Click(int x, int y)
-{
-    INPUT in[2] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = x * 65536 / GetSystemMetrics(SM_CXSCREEN);
-        i.mi.dy = y * 65536 / GetSystemMetrics(SM_CYSCREEN);
-    }
-    DWORD move = moves ? MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE : 0;
-    in[0].mi.dwFlags = move | MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = move | MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
 DWORD WINAPI Type(void*)
 {
     RECT r;
@@ -81,11 +48,11 @@ DWORD WINAPI Type(void*)
         WORD vk = WORD(c - 'a' + 'A');
         WORD modifier = i % 5 == 1 ? VK_SHIFT : i % 5 == 3 ? VK_CONTROL : 0;
         if (modifier)
-            Key(modifier, false);
-        Key(vk, false);
-        Key(vk, true);
+            KeyEvent(modifier, false);
+        KeyEvent(vk, false);
+        KeyEvent(vk, true);
         if (modifier)
-            Key(modifier, true);
+            KeyEvent(modifier, true);
         given += modifier == VK_SHIFT ? char(vk) : modifier == VK_CONTROL ? char(vk - 'A' + 1) : c;
         if (i % 10 == 9)
             Click(r.left + 20 + i * 7 % 200, r.top + 40 + i * 3 % 100);
@@ -98,11 +65,7 @@ DWORD WINAPI Type(void*)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; i++) {
-        moves = moves && strcmp(argv[i], "still") != 0;
-        flood = flood && strcmp(argv[i], "quiet") != 0;
-        unthrottled = unthrottled || strcmp(argv[i], "unthrottled") == 0;
-    }
+    ReadArguments(argc, argv);
     WNDCLASSW wc = {};
     wc.lpfnWndProc = Proc;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -146,7 +109,6 @@ int main(int argc, char** argv)
     const QueueLooks& looks = CountedLooks();
     printf("%s, %s: %zu of %zu characters, %d clicks of 100; %d without their modifier, %d otherwise wrong; "
            "%ld looks found nothing, %ld of them while input waited; %ld waits\n",
-           moves ? "clicks with moves" : "clicks in place", !flood ? "no posts" : unthrottled ? "posts without pause" : "a post a millisecond", taken.size(),
-           given.size(), clicks, lost, other, looks.empty, looks.amidInput, looks.waits);
+           ClicksChosen(), PostsChosen(), taken.size(), given.size(), clicks, lost, other, looks.empty, looks.amidInput, looks.waits);
     return 0;
 }
