@@ -249,7 +249,7 @@ TEST_CHILD(HeapThreadEndsWhileItsBlocksLiveOn)
     CheckMainHeap();
 }
 
-// The first program, in the core alone: a worker builds standard strings while the main
+// A first program with a worker, in the core alone: a worker builds standard strings while the main
 // thread builds the framework's, both through the one heap.
 TEST_CHILD(HeapStdStringsBesideStrings)
 {
