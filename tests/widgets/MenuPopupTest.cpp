@@ -193,6 +193,10 @@ TEST_F(PopupCornerTest, MovingOverEntriesSendsEachHelpLineOncePerChange)
     menu.OnHelp = Callback1<const String&>(new Record(lines));
     menu.Add("One", Image(), Callback()).SetHelpLine("first");
     menu.Add("Two", Image(), Callback()).SetHelpLine("second");
+    // The pointer starts away from where the menu opens: an earlier test may have left it where this
+    // menu's second entry comes, which would take the focus first.
+    Point away = Outside();
+    ASSERT_TRUE(MouseToTaken(away.x, away.y)) << "the move away was not taken";
     // Each move once the one before has reached the menu: an entry the mouse enters takes the focus.
     auto focused = [&](const char* entry) { return [&menu, entry] { return EntryOf(&menu, entry)->HasFocus(); }; };
     Script script;
