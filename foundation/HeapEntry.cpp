@@ -6,6 +6,11 @@
 
 namespace Jov {
 
+// Defined here, beside the entry points, so that their common path reaches both at a fixed address
+// rather than through an indirection for data of another unit.
+MemoryHeap mainHeap;
+uint32_t   mainHeapThread;
+
 static inline bool OnMainHeapThread()
 {
     return ThreadIdFromEnvironmentBlock() == ReadShared(mainHeapThread);

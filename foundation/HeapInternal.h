@@ -171,14 +171,30 @@ inline int MediumClassDown(size_t s) { return mediumTables.down[s >> 3]; }
 
 // ---- Locks ---------------------------------------------------------------------------------------------
 
-// A slim lock of the system, held as the pointer-sized word it is; zero is unlocked.
+// A word, 0 when free and 1 when held (zero-filled memory holds a free lock). Taking a free lock is one
+// atomic exchange and letting it go one plain store, so that moving a page between heaps costs about
+// what it did with one thread; a thread that finds the lock held spins a little, then gives up its
+// turn until the holder lets go (WaitForHeapLock). Held only for a few list steps or one call for
+// memory of the system.
 struct HeapLock {
-    void* word;
+    std::atomic<int> word;
 };
 
-void LockHeap(HeapLock& lock);
-bool TryLockHeap(HeapLock& lock);
-void UnlockHeap(HeapLock& lock);
+void WaitForHeapLock(HeapLock& lock);
+
+inline void LockHeap(HeapLock& lock)
+{
+    if (lock.word.exchange(1, std::memory_order_acquire) != 0)
+        WaitForHeapLock(lock);
+}
+
+inline bool TryLockHeap(HeapLock& lock)
+{
+    return lock.word.load(std::memory_order_relaxed) == 0 &&
+           lock.word.exchange(1, std::memory_order_acquire) == 0;
+}
+
+inline void UnlockHeap(HeapLock& lock) { lock.word.store(0, std::memory_order_release); }
 
 // The shared lock: the shared heap, the chunk pool, the huge-block list, the system batches, the
 // permanent page and the list of thread heaps. A thread may take it again while it holds it. Order:

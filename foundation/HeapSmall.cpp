@@ -6,8 +6,7 @@
 
 namespace Jov {
 
-// Zero-filled static storage: both heaps initialise themselves on first use.
-MemoryHeap mainHeap;
+// Zero-filled static storage, as the main heap is: it initialises itself on first use.
 MemoryHeap sharedHeap;
 
 HeapPage* GetMainHeapPage(int c) { return mainHeap.GetPage(c); }

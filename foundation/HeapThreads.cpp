@@ -12,17 +12,23 @@
 
 namespace Jov {
 
-uint32_t mainHeapThread;
-
 // ---- Locks -----------------------------------------------------------------------------------------
 
-static_assert(sizeof(SRWLOCK) == sizeof(HeapLock), "a heap lock is a slim lock of the system");
-
-static SRWLOCK* SlimLock(HeapLock& lock) { return reinterpret_cast<SRWLOCK*>(&lock.word); }
-
-void LockHeap(HeapLock& lock) { AcquireSRWLockExclusive(SlimLock(lock)); }
-bool TryLockHeap(HeapLock& lock) { return TryAcquireSRWLockExclusive(SlimLock(lock)) != 0; }
-void UnlockHeap(HeapLock& lock) { ReleaseSRWLockExclusive(SlimLock(lock)); }
+// A holder lets go within a few steps unless the system took its processor away: a short spin, then
+// the waiter yields, and once that has not been enough it sleeps between tries.
+void WaitForHeapLock(HeapLock& lock)
+{
+    for (int tries = 0;; tries++) {
+        if (TryLockHeap(lock))
+            return;
+        if (tries < 64)
+            __builtin_ia32_pause();
+        else if (tries < 128)
+            SwitchToThread();
+        else
+            Sleep(1);
+    }
+}
 
 static HeapLock sharedLock;
 // The thread that holds the shared lock and how often it took it. Only the holder writes them, so a
@@ -139,7 +145,6 @@ MemoryHeap& ThreadHeapOfCaller()
 
 void ForwardStrandedRemoteBlocks()
 {
-    SharedLocked shared;
     for (MemoryHeap* h = FirstThreadHeap(); h; h = h->nextThreadHeap)
         if (h->thread == 0 && h->HasRemoteBlocks())
             h->FreeRemoteList();
@@ -147,7 +152,8 @@ void ForwardStrandedRemoteBlocks()
     // can take only under the shared lock held here.
     if (!ReadShared(mainHeap.initialised) && mainHeap.HasRemoteBlocks())
         mainHeap.FreeRemoteList();
-    sharedHeap.FreeRemoteList();
+    if (sharedHeap.HasRemoteBlocks())
+        sharedHeap.FreeRemoteList();
 }
 
 // Hands the ending thread's heap over to the shared heap. The main heap's thread ending before the
