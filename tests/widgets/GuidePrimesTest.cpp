@@ -1,7 +1,7 @@
 // The guide's worker program (subproject/PrimesWindow.h, which GUIDE.md quotes) run as the guide
 // runs it: the 1,000 results reach the list in the order the worker found them, a message posted
-// while they flow waits behind no more than the results in flight, and Cancel stops the worker with
-// no result shown after it.
+// while they flow waits behind no more than the results in flight and one message of them, and
+// Cancel stops the worker with no result shown after it.
 #include "subproject/PrimesWindow.h"
 #include "widgetcore/Windows.h"
 
@@ -45,6 +45,9 @@ struct Expected {
 struct Watched : PrimesWindow {
     static constexpr UINT MARKER = WM_APP + 0x3FFF;
     int  rowsAtMarker = -1;
+    // Messages of results taken while the marker was on its way: at most one is ever in flight.
+    int  resultMessagesBeforeMarker = 0;
+    bool markerOnItsWay = false;
     bool cancelAtFirstResults = false;
     int  rowsAtCancel = -1;
 
@@ -52,8 +55,11 @@ struct Watched : PrimesWindow {
     {
         if (message == MARKER) {
             rowsAtMarker = list.GetCount();
+            markerOnItsWay = false;
             return 0;
         }
+        if (message == WM_RESULTS && markerOnItsWay)
+            resultMessagesBeforeMarker++;
         LRESULT result = PrimesWindow::WindowProc(message, wParam, lParam);
         // As a user's press would, between two messages of results.
         bool first = rowsAtCancel < 0 && list.GetCount() > 0;
@@ -69,6 +75,8 @@ struct Watched : PrimesWindow {
     int RowsWhenAPostNowArrives()
     {
         rowsAtMarker = -1;
+        resultMessagesBeforeMarker = 0;
+        markerOnItsWay = true;
         PostMessageW(GetHWND(), MARKER, 0, 0);
         PumpUntil([this] { return rowsAtMarker >= 0; });
         return rowsAtMarker;
@@ -108,6 +116,8 @@ TEST(GuidePrimes, TheThousandResultsArriveInOrderAndAPostWaitsBehindNoMoreThanTh
     ASSERT_GE(shownWhenPosted, 0) << "a message posted while the results flow did not arrive";
     EXPECT_LE(shownWhenPosted - shown, PrimesWindow::MAX_WAITING)
         << "results taken ahead of a message posted while they flowed";
+    EXPECT_LE(w.resultMessagesBeforeMarker, 1)
+        << "messages of results taken ahead of a message posted while they flowed";
 
     ASSERT_TRUE(w.PumpUntilAllShown()) << "only " << w.list.GetCount() << " results arrived";
     w.AwaitWorkerEnd("after its last result");
